@@ -1,0 +1,32 @@
+#pragma once
+// Errors that end the program. Library code throws them; only the shell catches them, prints the
+// message, closes the log and exits with status 1.
+#include <stdexcept>
+#include <string>
+
+namespace qn {
+
+class ProgramError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A word that had to be a number and is not: "\"<word>\" is an invalid integer".
+class ConversionError : public ProgramError {
+public:
+    using ProgramError::ProgramError;
+};
+
+// A file that cannot be opened, read or written.
+class FileError : public ProgramError {
+public:
+    using ProgramError::ProgramError;
+};
+
+// A wrong command-line option.
+class OptionError : public ProgramError {
+public:
+    using ProgramError::ProgramError;
+};
+
+}  // namespace qn

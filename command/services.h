@@ -1,0 +1,69 @@
+#pragma once
+// The outside world as the command program sees it: time, the console window and the folders.
+// Production code gets the real ones (command/system_services.h); tests get recording fakes.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace qn {
+
+class Sleeper {
+public:
+    virtual ~Sleeper() = default;
+    // Blocks for ms milliseconds (callers pass the low 16 bits of their setting).
+    virtual void SleepMs(uint32_t ms) = 0;
+};
+
+// Local date and time as a count of days, day 0 = 1899-12-30, the time of day as the fraction.
+class WallClock {
+public:
+    virtual ~WallClock() = default;
+    virtual double Now() = 0;
+};
+
+class MonotonicClock {
+public:
+    virtual ~MonotonicClock() = default;
+    virtual int64_t NowMs() = 0;
+};
+
+// Standard 16-colour console palette indexes.
+enum ConsoleColour : int {
+    Blue = 1,
+    LightGreen = 10,
+    LightCyan = 11,
+    Yellow = 14,
+    White = 15,
+};
+
+class Console {
+public:
+    virtual ~Console() = default;
+    // Sets the text colour, then writes the text as it stands (no line end added).
+    virtual void Write(std::string_view text, int colour) = 0;
+    virtual void SetBackground(int colour) = 0;
+    // Reads one line without its line end; false at the end of the input.
+    virtual bool ReadLine(std::string& line) = 0;
+    virtual void WaitKey() = 0;
+    virtual void Clear() = 0;
+};
+
+class Folders {
+public:
+    virtual ~Folders() = default;
+    // Full path of the running executable.
+    virtual std::string ExePath() = 0;
+    // The executable's folder, ending with "/".
+    virtual std::string ExeFolder() = 0;
+};
+
+// What one run of the program is given from outside.
+struct Services {
+    Sleeper& Sleep;
+    WallClock& Clock;
+    MonotonicClock& Mono;
+    Console& Con;
+    Folders& Dirs;
+};
+
+}  // namespace qn

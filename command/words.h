@@ -1,0 +1,46 @@
+#pragma once
+// Word and text helpers: every command line is taken apart word by word with these.
+// Positions count from 1. A word runs up to the next single blank; a word that starts with a double
+// quote runs to the next double quote and keeps both quotes.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qn {
+
+// Decimal n with "0" put in front until it is width characters long ("/ch/" + ZeroPad(1, 2) = "/ch/01").
+std::string ZeroPad(int32_t n, int32_t width);
+// s followed by 1 to 4 NUL bytes, so that the length is a multiple of four (OSC string padding).
+std::string OscPad(std::string_view s);
+// The first n characters of s, ASCII lower-cased.
+std::string KeyPrefix(std::string_view s, int32_t n);
+// True when KeyPrefix(word, n) equals key. A key shorter than n matches only a word of exactly its length.
+bool KeyMatches(std::string_view word, int32_t n, std::string_view key);
+// Removes filler words and units from an English sentence; returns s unchanged when strip is off.
+// Text between double quotes is left untouched.
+std::string NormalizeSentence(std::string_view s, bool stripCommandLine);
+// The four bytes of v as they lie in memory (callers byte-reverse first for network order).
+std::string Int32Bytes(uint32_t v);
+// v as 4 big-endian bytes.
+std::string BigEndianBytes(uint32_t v);
+// Text strictly between the (2n-1)-th and 2n-th double quote of s.
+std::string NthQuoted(int32_t n, std::string_view s);
+std::string NthWord(int32_t n, std::string_view s);
+std::string LastWord(std::string_view s);
+std::string StripQuotes(std::string_view s);
+// Clears rangeList and fills it with the comma-separated items of s (not trimmed; empty items kept).
+void SplitList(std::string_view s, std::vector<std::string>& rangeList);
+// One end (which = 1 or 2) of an index range word such as "1-8"; 0 where there is none.
+int32_t RangeBound(std::string_view word, int32_t which);
+
+// Small text tools shared by the command layers.
+std::string ToLowerAscii(std::string_view s);
+std::string ToUpperAscii(std::string_view s);
+bool ContainsNoCase(std::string_view haystack, std::string_view needle);
+bool StartsWith(std::string_view s, std::string_view prefix);
+// Every occurrence of find (ASCII case ignored) replaced by replace.
+std::string ReplaceAllNoCase(std::string_view s, std::string_view find, std::string_view replace);
+std::string ReplaceAll(std::string_view s, std::string_view find, std::string_view replace);
+
+}  // namespace qn

@@ -1,0 +1,38 @@
+#pragma once
+// The UDP link to the console: one object for the program's lifetime, at most one socket at a time,
+// aimed at one address and port. It knows bytes and addresses, nothing of OSC.
+#include <cstdint>
+#include <string>
+
+namespace qn {
+
+struct Datagram {
+    std::string Bytes;
+    std::string SenderAddress;  // dotted IPv4
+    uint16_t SenderPort = 0;
+};
+
+class MixerLink {
+public:
+    virtual ~MixerLink() = default;
+    // Closes the current socket if any, opens a new one (broadcast allowed) aimed at address:port.
+    // Failures are not reported: a link that could not be aimed simply sends nothing.
+    virtual void Connect(const std::string& address, uint16_t port) = 0;
+    // One datagram to the current peer; nothing without a socket.
+    virtual void Send(const std::string& bytes) = 0;
+    // Waits at most timeoutMs for one datagram on the current socket (0: only what already arrived).
+    virtual bool Receive(int timeoutMs, Datagram& out) = 0;
+    // Re-aims the current socket at another address on the same port (a console that answered a search).
+    virtual void SetPeerAddress(const std::string& address) = 0;
+    virtual void Disconnect() = 0;
+    // The address the socket is aimed at, dotted; empty without a socket.
+    virtual std::string PeerAddress() const = 0;
+    virtual bool HasSocket() const = 0;
+
+    // Where a search sends its "/info" query. Tests aim it at a loopback receiver.
+    std::string BroadcastAddress = "255.255.255.255";
+    // How long the event pass after a query waits for its answer.
+    int ReplyTimeoutMs = 100;
+};
+
+}  // namespace qn

@@ -1,0 +1,131 @@
+// The one interface through which the Vardel core reaches everything outside itself.
+//
+// The core (check logic, procedures, program state, file and text rules) never touches a
+// window, a process, a clock or the disk directly: it calls the members below. The Qt shell
+// implements them for real; the tests implement them with a recording fake, so a whole batch
+// runs in milliseconds and no test ever starts a program or ends a process.
+//
+// What each call means:
+//   Processes
+//     EndStaleCommandProcesses  end every running process named exactly "QN_Command" that
+//                               belongs to the same user, without a shell; result ignored.
+//     LaunchDetached            start `program` with the argument vector `args` (one element
+//                               per argument, never joined into a shell line), detached, with
+//                               Vardel's environment and current folder, not waited for, output
+//                               not read. Returns false when the process could not be created.
+//     OpenWebPage               open an address in the default browser; result ignored.
+//   Folders and files
+//     CurrentFolder             the folder Vardel was started in (absolute path, no trailing
+//                               separator needed). "qnk.exe" and "config.ini" are looked up here.
+//     FileOpensForReading       true when the file at `path` exists and can be opened to read.
+//     ReadFile                  the whole content of the file at `path`, byte for byte;
+//                               std::nullopt when it does not open.
+//     ReplaceFile               create (or replace) the file at `path` with exactly `bytes`;
+//                               false when it cannot be created. A failed write must not
+//                               destroy the old file (write a temporary file, then rename;
+//                               DiskReplaceFile in disk_files.h does exactly that).
+//   Window
+//     LoadPictures              load the 40 reference pictures (images 0..38 and the menu icon).
+//     CreateMainWindow          create the main window hidden: white background, picture area,
+//                               status bar with one full-width field, the given title.
+//     BuildMenus                build the menu bar from the menu table (in table order;
+//                               separators included); every item carries the menu icon.
+//     BuildChecklist            create the 37 checklist rows with these texts (white background).
+//     ShowMainWindow            show the main window (centred on the screen).
+//     DrawPicture               draw picture `image` (0..38) at (0, 0), full size 676 x 500.
+//     SetStatusField            show `text` in status-bar part `part` with the given text and
+//                               back colour and drawing format (1 = centred horizontally,
+//                               4 = centred vertically, 32 = single line); false for a part
+//                               outside 0..15.
+//     SetChecklistRowColour     set the background of checklist row `number` (1..37).
+//     SetMenuEnabled            enable or disable the menu item with identifier `id`.
+//     DrainEvents               fetch and discard pending window events until none is left.
+//                               While doing so the shell delivers a click on "Stop Batch" to
+//                               VardelCore::StopBatch; every other menu selection that arrives
+//                               while the core is busy is ignored by the core.
+//   Dialogs
+//     ShowErrorBox              the system's standard message window (one OK button), modal.
+//     ShowMsgBox                the program's own timed message box (buttons: 0 = OK,
+//                               4 = Yes/No, other = Yes/No/Cancel; seconds 0 = no countdown;
+//                               default_code 6/7/2 picks the default button) -> result code
+//                               6, 7, 2 or 0. The box is closed when the call returns.
+//     RunIpDialog               the "Mixer IP..." dialog, entry preset to 192.168.1.16. On each
+//                               Save it calls `on_save(entered_text)`; when that returns true
+//                               the dialog closes, when false it stays open. Cancel closes it.
+//     ShowInfoWindow            an information window (About, Report Bug) with a read-only text
+//                               (lines separated by CR) and an OK button; returns on OK.
+//   Time
+//     Now                       the local date and time.
+//     SleepMs                   a blocking pause of `ms` milliseconds (no events handled).
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vardel {
+
+// A colour as red, green and blue bytes.
+struct Rgb {
+  int red = 0;
+  int green = 0;
+  int blue = 0;
+  friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+// Local date and time as the wall clock gives it.
+struct LocalDateTime {
+  int year = 1899;
+  int month = 12;
+  int day = 30;
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+};
+
+struct MenuEntry;  // menu_table.h
+
+class VardelEnvironment {
+ public:
+  virtual ~VardelEnvironment() = default;
+
+  // Processes
+  virtual void EndStaleCommandProcesses() = 0;
+  virtual bool LaunchDetached(const std::string& program, const std::vector<std::string>& args) = 0;
+  virtual void OpenWebPage(const std::string& address) = 0;
+
+  // Folders and files
+  virtual std::string CurrentFolder() = 0;
+  virtual bool FileOpensForReading(const std::string& path) = 0;
+  virtual std::optional<std::string> ReadFile(const std::string& path) = 0;
+  virtual bool ReplaceFile(const std::string& path, const std::string& bytes) = 0;
+
+  // Window
+  virtual void LoadPictures() = 0;
+  virtual void CreateMainWindow(const std::string& title) = 0;
+  virtual void BuildMenus(std::span<const MenuEntry> entries) = 0;
+  virtual void BuildChecklist(std::span<const std::string_view> rows) = 0;
+  virtual void ShowMainWindow() = 0;
+  virtual void DrawPicture(int image) = 0;
+  virtual bool SetStatusField(int part, const std::string& text, Rgb text_colour, Rgb back_colour,
+                              int format) = 0;
+  virtual void SetChecklistRowColour(int number, Rgb colour) = 0;
+  virtual void SetMenuEnabled(int id, bool enabled) = 0;
+  virtual void DrainEvents() = 0;
+
+  // Dialogs
+  virtual void ShowErrorBox(const std::string& caption, const std::string& text) = 0;
+  virtual int ShowMsgBox(const std::string& text, const std::string& caption, int buttons, int seconds,
+                         int default_code) = 0;
+  virtual void RunIpDialog(const std::function<bool(const std::string& entered)>& on_save) = 0;
+  virtual void ShowInfoWindow(const std::string& title, const std::string& text) = 0;
+
+  // Time
+  virtual LocalDateTime Now() = 0;
+  virtual void SleepMs(int ms) = 0;
+};
+
+}  // namespace vardel

@@ -1,0 +1,129 @@
+#pragma once
+// Everything that outlives one command line: settings switches, mixer family and model, the pending
+// OSC message with its reply slot, the context one command leaves for a later one, the shared lists,
+// the name tables and the trigger table, and the program shell's own variables. One object per run;
+// every handler takes it by reference, so each test starts from a fresh one.
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "command/services.h"
+#include "osc/link.h"
+#include "tables/name_tables.h"
+
+namespace qn {
+
+// One scheduled command.
+struct TTriggerRec {
+    double DueTime = 0;               // date-time (days since 1899-12-30)
+    std::string Command;              // empty: the slot is inactive
+    std::string RepeatMode = "once";
+    std::string Interval;
+    std::string Kind = "t";
+};
+
+inline constexpr int TriggerSlots = 20;
+inline constexpr int CaptureBufferCount = 10;
+
+struct SharedState {
+    SharedState(Services& services, MixerLink& link);
+    SharedState(const SharedState&) = delete;
+    SharedState& operator=(const SharedState&) = delete;
+
+    Services& Env;
+
+    // Settings switches.
+    int32_t SendDelay = 5;       // ms after every message sent
+    int32_t BufferDelay = 3;     // ms between the messages of a wave
+    bool StripCommandLine = true;
+    bool RealWorldValues = false;
+    bool ShowOutput = true;
+
+    // Mixer and link.
+    MixerLink& UdpLink;
+    bool Connected = false;
+    std::string MixerFamily;     // "X32" or "X-Air" once known
+    std::string MixerModel;
+
+    // Pending message and reply slot.
+    std::string PendingAddress;
+    std::string PendingTypes;
+    std::string PendingValue;
+    int32_t PendingInt = 0;
+    float PendingFloat = 0.0f;
+    float PendingPercent = 0.0f;
+    float PendingDbStep = 0.0f;
+    float LinearValue = 0.0f;
+    float LinearLow = 0.0f;
+    float LinearHigh = 0.0f;
+    int32_t WrapMin = 0;
+    int32_t WrapMax = 1;
+    std::string ActionLetter;
+    std::string BuiltMessage;    // binary form of the last message built (may hold NULs)
+    std::string ReplyText;
+    std::string ReplyValueText;
+    bool MessageReady = true;
+
+    // Receive path: the address whose answer the last send expects, and whether the last query
+    // was answered. Code that would write back a value it never read checks ReplyAnswered.
+    std::string ExpectedReplyAddress;
+    bool ReplyAnswered = false;
+
+    // Command context.
+    bool IndexInRange = false;
+    int32_t CurrentFxType = -1;
+    std::string MuteSense = "ON";
+    int32_t PrefsBitIndex = -1;
+    std::string DelayUnit;
+    int32_t IqSpeakerType = 0;
+
+    // Tap tempo.
+    double FirstTapTime = 0;
+    double TapTime = 0;
+    int32_t TapCount = 0;
+    int32_t TapsNeeded = 3;
+    std::string FxTempoParam = "01";
+
+    // Waits of the update verb, ms.
+    int32_t SceneLoadWait = 7000;
+    int32_t SnapshotLoadWait = 1000;
+    int32_t ApplyWait = 3000;
+
+    // Values of the program shell and the file verbs.
+    std::string VersionText;
+    std::string ExeFolder;
+    std::string SecondTidbitFolder;
+    std::string SceneFileVersion = "2.7";
+
+    // Shared objects.
+    std::vector<std::string> OutputList;
+    std::vector<std::string> RangeList;
+    std::array<std::vector<std::string>, CaptureBufferCount> CaptureBuffers;
+    EnumNameTables Names;
+    std::array<TTriggerRec, TriggerSlots> TriggerTable;  // slot n is TriggerTable[n - 1]
+
+    // The program shell's variables.
+    bool AllDone = false;
+    bool LogOK = false;
+    bool DisplayIt = true;
+    std::string LogFn = "QN_Log.txt";
+    std::string TidbitFn;
+    std::string IP;
+    std::string Port = "10023";
+    std::string OptionError;
+    std::string TerminalLine;
+    std::ofstream LogFile;
+    double StartTime = 0;
+    bool EndRequested = false;  // the run loop ends after the current step
+    int TidbitDepth = 0;        // nesting of tidbit files launching tidbit files
+};
+
+// The start-up: defaults, the lists, the name tables, the trigger table. Sends nothing, reads no file.
+void InitializeOscTxRx(SharedState& state);
+// The end: closes the link's socket (nothing is sent) and frees the lists.
+void FinalizeOscTxRx(SharedState& state);
+
+}  // namespace qn
