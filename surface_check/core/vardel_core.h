@@ -1,0 +1,108 @@
+// The Vardel core: program state and the entry points that the window shell calls.
+//
+// The shell creates one VardelEnvironment implementation and one VardelCore, calls StartUp()
+// once, then forwards every menu selection to SelectMenuItem(id), the "Stop Batch" item (also
+// while a check runs, from inside DrainEvents) to StopBatch(), and a move of the main window to
+// WindowMoved(). When an entry point returns Outcome::kEndProgram the shell ends the program.
+#pragma once
+
+#include <string>
+
+#include "core/environment.h"
+#include "core/window_data.h"
+
+namespace vardel {
+
+// The program-wide state; every member starts at its start-up value.
+struct VardelState {
+  std::string ConfigIp;         // mixer IPv4 address, put into every command line
+  int ConfigLoaded = 0;         // 1 once an address has been read from "config.ini"
+  int ModelCode = 999;          // 999 none, 1 X32 Compact (group fader-bank commands only then)
+  int RunFlag = 10;             // 10 run, 0 stop requested
+  int BatchFlag = 0;            // 100 while a batch runs, else 0
+  std::string ModelListText;    // text of the model box, built at start-up
+  std::string BatchStartTime;   // FormatTimeStamp() when the checks of a batch begin
+  std::string EnteredIp;        // entry field text of the last Save in the IP dialog
+  int StepDelay = 420;          // ms, base pause of the checks
+  int SweepDelay = 200;         // ms, after each value of an encoder sweep
+  int ColorDelay = 250;         // ms, after a colour command
+  int InvertedColorDelay = 600; // ms, after an inverted-colour command
+  int PictureDelay = 500;       // ms, settle time after a picture is drawn
+  int ChecklistTop = kChecklistTop;
+  std::string ToolPath;         // current folder + separator + "qnk.exe"
+};
+
+// What the shell does after an entry point returns.
+enum class Outcome { kContinue, kEndProgram };
+
+class VardelCore {
+ public:
+  explicit VardelCore(VardelEnvironment& env) : env_(env) {}
+  VardelCore(const VardelCore&) = delete;
+  VardelCore& operator=(const VardelCore&) = delete;
+
+  // The start-up sequence, up to (not including) the event loop. kEndProgram when "qnk.exe"
+  // cannot be opened in the current folder (the error box has been shown).
+  Outcome StartUp();
+
+  // A menu item was chosen. While a check, batch or dialog runs (Busy()), every item but
+  // "Stop Batch" is ignored. Unknown identifiers are ignored.
+  Outcome SelectMenuItem(int id);
+
+  // "Stop Batch": RunFlag := 0 and the stopping text in the status field.
+  void StopBatch();
+
+  // The main window was moved: draws the home picture while idle; ignored while busy.
+  void WindowMoved();
+
+  // True while a menu handler (check, batch, dialog, info window) runs.
+  bool Busy() const { return busy_; }
+
+  const VardelState& State() const { return state_; }
+  VardelState& MutableState() { return state_; }
+
+  // ---- Engine operations (also used by the check procedures) -----------------------------
+  // Starts the command program once for `command`, detached, with the argument vector
+  // -c -i <ConfigIp> -p 10023 -o <command> -e -n.
+  void LaunchCommandTool(const std::string& command);
+  void BeginTestStep(const std::string& label, int checklist_number, int picture);
+  void ShowHomePicture();
+  std::string FormatTimeStamp();
+  void SelectChannel1();
+  void SelectEqBand1();
+  void SetStatus(const std::string& text);
+  void Pause(int ms) { env_.SleepMs(ms); }
+  void Drain() { env_.DrainEvents(); }
+  bool Running() const { return state_.RunFlag != 0; }
+
+  // ---- Procedures -------------------------------------------------------------------------
+  void RunCheck(int number);  // one of the 37 checks, 1..37 (others ignored)
+  void RunBatch();
+  void InitMixerSurface();
+  void ResetMixer();
+  void EnableTestMenus();
+  // Re-reads "config.ini"; kEndProgram after "Couldn't find data".
+  Outcome LoadConfigIni();
+  // The IP dialog and what follows it; kEndProgram when the re-read finds no address.
+  Outcome RunMixerIpDialog();
+
+  // Path of a file in the current folder.
+  std::string PathInCurrentFolder(std::string_view name);
+
+ private:
+  // Reads the first line of "config.ini". nullopt when it does not open; an address that is
+  // not a dotted IPv4 address is refused with an error box and also gives nullopt.
+  enum class ReadResult { kNoFile, kRefused, kRead };
+  ReadResult ReadConfigAddress(std::string& address);
+  bool SaveEnteredAddress(const std::string& entered);
+  void RunDonate();
+
+  VardelEnvironment& env_;
+  VardelState state_;
+  bool busy_ = false;
+};
+
+// Builds the model list shown at start-up (ten lines joined by CR).
+std::string BuildModelListText();
+
+}  // namespace vardel
