@@ -1,0 +1,32 @@
+#pragma once
+// Handlers of the objects whose commands are not built yet. Each has its final name and signature so
+// that the object table is complete; until its own code lands it leaves the pending message as the
+// object stage handed it over (MessageReady and the address untouched), so nothing new is sent.
+#include <string>
+
+#include "tables/shared_state.h"
+
+namespace qn {
+
+// X-Live card recorder and USB recorder.
+void DoXLiveCommand(SharedState& state, const std::string& sentence);
+void DoTapeCommand(SharedState& state, const std::string& sentence);
+// Real-time analyser: has no parameters of its own and stays a do-nothing handler for good.
+void DoRtaCommand(SharedState& state, const std::string& sentence);
+// Routing of the two families.
+void DoX32Routing(SharedState& state, const std::string& sentence);
+void DoXAirRouting(SharedState& state, const std::string& sentence);
+// Preferences and configuration.
+void DoX32PrefsCommand(SharedState& state, const std::string& sentence);
+void DoXAirPrefsCommand(SharedState& state, const std::string& sentence);
+void DoConfigCommand(SharedState& state, const std::string& sentence);
+// FX slots; slot is the index text of the slot.
+void DoFxCommand(SharedState& state, const std::string& sentence, const std::string& slot);
+// DP48 personal mixer settings.
+void DoDp48Command(SharedState& state, const std::string& sentence);
+
+// Capture of one OSC line into a capture buffer ("0" to "9"; an empty command empties the buffer).
+// Placeholder until the capture buffers land: it records nothing and sends nothing.
+void CaptureLine(SharedState& state, const std::string& buffer, const std::string& command);
+
+}  // namespace qn

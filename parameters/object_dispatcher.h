@@ -1,0 +1,26 @@
+#pragma once
+// The object stage of an English command: reads the object word and the index word of a sentence,
+// either changes a setting of the program itself (tool settings) or walks the index list, builds the
+// address prefix of each indexed object for the mixer family, lets the object's handler complete the
+// pending message and sends it (or, for the store verb, hands its address to a capture buffer).
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "tables/shared_state.h"
+
+namespace qn {
+
+// The only entry from the English language into the parameter handlers. ActionLetter is already set
+// by the verb (S, T, I, D, G, O or C). Reports to the user only through lines in OutputList.
+void RunObjectCommand(SharedState& state, const std::string& sentence);
+
+// The index text of object number n as the addresses of the current MixerFamily write it
+// ("01", "3", "000" for headamp 1 on X32). objectKey is the object word cut to four letters.
+std::string ObjectIndexText(const SharedState& state, std::string_view objectKey, int32_t n);
+
+// The link query address of a pairable object kind ("/config/chlink/"), chosen by the first three
+// letters of the object word lower-cased; empty for kinds that cannot be linked in pairs.
+std::string LinkQueryPrefix(std::string_view objectWord);
+
+}  // namespace qn

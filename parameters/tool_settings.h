@@ -1,0 +1,19 @@
+#pragma once
+// Settings of the program itself reached through the object stage: scheduled triggers and countdowns,
+// the strip switch, the real-world-values switch, a pause, the mixer model, the send delay and the
+// buffer delay. None of them is ever sent to the mixer.
+#include <string>
+#include <string_view>
+
+#include "tables/shared_state.h"
+
+namespace qn {
+
+// When objectKey (the object word cut to four lower-case letters) names a tool setting, applies it
+// for ActionLetter and returns true; otherwise returns false and changes nothing.
+// workingText is the normalised sentence; indexWord is its word 3 as typed.
+// Throws ConversionError for a trigger slot word that is not an integer.
+bool RunToolSetting(SharedState& state, std::string_view objectKey, const std::string& workingText,
+                    const std::string& indexWord);
+
+}  // namespace qn
