@@ -1,0 +1,279 @@
+#include "command/words.h"
+
+#include <array>
+#include <cstring>
+
+#include "command/conversions.h"
+
+namespace qn {
+
+namespace {
+
+char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// Position of the first occurrence of needle in haystack at or after from, ASCII case ignored.
+size_t FindNoCase(std::string_view haystack, std::string_view needle, size_t from) {
+    if (needle.size() > haystack.size()) return std::string_view::npos;
+    for (size_t i = from; i + needle.size() <= haystack.size(); ++i) {
+        size_t k = 0;
+        while (k < needle.size() && LowerAscii(haystack[i + k]) == LowerAscii(needle[k])) ++k;
+        if (k == needle.size()) return i;
+    }
+    return std::string_view::npos;
+}
+
+// Walks a sentence word by word: a word ends before the next blank; a word that starts with a
+// double quote runs to the next double quote, keeps both quotes and swallows the character after it.
+class WordWalker {
+public:
+    explicit WordWalker(std::string_view s) : rest_(s) {}
+
+    bool AtEnd() const { return rest_.empty(); }
+
+    // The word at the front of the rest; empty for an unclosed quoted word.
+    std::string_view Current() const {
+        if (rest_.front() == '"') {
+            size_t close = rest_.find('"', 1);
+            if (close == std::string_view::npos) return {};
+            return rest_.substr(0, close + 1);
+        }
+        return rest_.substr(0, rest_.find(' '));
+    }
+
+    // Drops the word at the front and its separator.
+    void Skip() {
+        size_t drop = 0;
+        if (rest_.front() == '"') {
+            size_t close = rest_.find('"', 1);
+            // Without a closing quote only the opening quote goes.
+            drop = (close == std::string_view::npos) ? 1 : close + 2;
+        } else {
+            size_t blank = rest_.find(' ');
+            drop = (blank == std::string_view::npos) ? rest_.size() : blank + 1;
+        }
+        rest_.remove_prefix(drop < rest_.size() ? drop : rest_.size());
+    }
+
+private:
+    std::string_view rest_;
+};
+
+struct Replacement {
+    std::string_view find;
+    std::string_view replace;
+    bool isMillisecondUnit;  // skipped when the sentence speaks of an output delay
+};
+
+// Filler words and units dropped from English sentences, in the order they are applied.
+constexpr std::array<Replacement, 16> kSentenceReplacements{{
+    {" to ", " ", false},
+    {" from ", " ", false},
+    {" with ", " ", false},
+    {" by ", " ", false},
+    {" for ", " ", false},
+    {" of ", " ", false},
+    {" current ", " ", false},
+    {" db", "", false},
+    {" hz", "", false},
+    {" %", "", false},
+    {" ms", "", true},
+    {" milliseconds", "", true},
+    {" millisecond", "", true},
+    {" seconds", "", false},
+    {" second", "", false},
+    {" sec", "", false},
+}};
+
+// Replaces every occurrence of find outside double-quoted text (a quote pair and what it encloses
+// is copied as it is; an opening quote without a partner does not start quoted text).
+std::string ReplaceOutsideQuotes(std::string_view s, std::string_view find, std::string_view replace) {
+    std::string out;
+    out.reserve(s.size());
+    size_t pos = 0;
+    while (pos < s.size()) {
+        size_t open = s.find('"', pos);
+        size_t close = (open == std::string_view::npos) ? std::string_view::npos : s.find('"', open + 1);
+        size_t plainEnd = (close == std::string_view::npos) ? s.size() : open;
+        out += ReplaceAllNoCase(s.substr(pos, plainEnd - pos), find, replace);
+        if (close == std::string_view::npos) break;
+        out.append(s.substr(open, close - open + 1));
+        pos = close + 1;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string ZeroPad(int32_t n, int32_t width) {
+    if (width < 1) return {};
+    std::string digits = std::to_string(n);
+    if (static_cast<int64_t>(digits.size()) >= width) return digits;
+    return std::string(static_cast<size_t>(width) - digits.size(), '0') + digits;
+}
+
+std::string OscPad(std::string_view s) {
+    std::string out(s);
+    out.append(4 - s.size() % 4, '\0');
+    return out;
+}
+
+std::string KeyPrefix(std::string_view s, int32_t n) {
+    if (n <= 0) return {};
+    return ToLowerAscii(s.substr(0, static_cast<size_t>(n)));
+}
+
+bool KeyMatches(std::string_view word, int32_t n, std::string_view key) {
+    // A word shorter than n yields all of itself, so a short key only matches a word of its own length.
+    return KeyPrefix(word, n) == key;
+}
+
+std::string NormalizeSentence(std::string_view s, bool stripCommandLine) {
+    std::string text(s);
+    if (!stripCommandLine) return text;
+    for (const Replacement& r : kSentenceReplacements) {
+        // An output delay command keeps its unit word; the output settings read it themselves.
+        if (r.isMillisecondUnit && ContainsNoCase(text, "outp") && ContainsNoCase(text, "delay")) continue;
+        text = ReplaceOutsideQuotes(text, r.find, r.replace);
+    }
+    return text;
+}
+
+std::string Int32Bytes(uint32_t v) {
+    std::string out(4, '\0');
+    std::memcpy(out.data(), &v, 4);
+    return out;
+}
+
+std::string BigEndianBytes(uint32_t v) {
+    std::string out(4, '\0');
+    out[0] = static_cast<char>((v >> 24) & 0xFF);
+    out[1] = static_cast<char>((v >> 16) & 0xFF);
+    out[2] = static_cast<char>((v >> 8) & 0xFF);
+    out[3] = static_cast<char>(v & 0xFF);
+    return out;
+}
+
+std::string NthQuoted(int32_t n, std::string_view s) {
+    if (n < 1) return {};
+    const int64_t openIndex = 2 * static_cast<int64_t>(n) - 1;  // count of the opening quote
+    int64_t count = 0;
+    size_t open = std::string_view::npos;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] != '"') continue;
+        ++count;
+        if (count == openIndex) {
+            open = i;
+        } else if (count == openIndex + 1) {
+            return std::string(s.substr(open + 1, i - open - 1));
+        }
+    }
+    return {};
+}
+
+std::string NthWord(int32_t n, std::string_view s) {
+    if (n < 1) return {};
+    WordWalker walker(s);
+    for (int32_t i = 1; !walker.AtEnd(); ++i) {
+        if (i == n) return std::string(walker.Current());
+        walker.Skip();
+    }
+    return {};
+}
+
+std::string LastWord(std::string_view s) {
+    constexpr int kMaxWords = 199;
+    WordWalker walker(s);
+    std::string_view last;
+    for (int i = 1; i <= kMaxWords && !walker.AtEnd(); ++i) {
+        std::string_view word = walker.Current();
+        if (word.empty()) break;
+        last = word;
+        walker.Skip();
+    }
+    return std::string(last);
+}
+
+std::string StripQuotes(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (char c : s)
+        if (c != '"') out += c;
+    return out;
+}
+
+void SplitList(std::string_view s, std::vector<std::string>& rangeList) {
+    rangeList.clear();
+    size_t start = 0;
+    while (true) {
+        size_t comma = s.find(',', start);
+        if (comma == std::string_view::npos) {
+            rangeList.emplace_back(s.substr(start));
+            return;
+        }
+        rangeList.emplace_back(s.substr(start, comma - start));
+        start = comma + 1;
+    }
+}
+
+int32_t RangeBound(std::string_view word, int32_t which) {
+    if (word.empty() || (which != 1 && which != 2)) return 0;
+    size_t dash = word.find('-');
+    std::string_view part = word;
+    if (dash != std::string_view::npos) part = (which == 1) ? word.substr(0, dash) : word.substr(dash + 1);
+    return LenientInt(part);
+}
+
+std::string ToLowerAscii(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = LowerAscii(c);
+    return out;
+}
+
+std::string ToUpperAscii(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = UpperAscii(c);
+    return out;
+}
+
+bool ContainsNoCase(std::string_view haystack, std::string_view needle) {
+    return FindNoCase(haystack, needle, 0) != std::string_view::npos;
+}
+
+bool StartsWith(std::string_view s, std::string_view prefix) {
+    return s.substr(0, prefix.size()) == prefix;
+}
+
+std::string ReplaceAllNoCase(std::string_view s, std::string_view find, std::string_view replace) {
+    if (find.empty()) return std::string(s);
+    std::string out;
+    out.reserve(s.size());
+    size_t pos = 0;
+    while (true) {
+        size_t hit = FindNoCase(s, find, pos);
+        if (hit == std::string_view::npos) break;
+        out.append(s.substr(pos, hit - pos));
+        out.append(replace);
+        pos = hit + find.size();
+    }
+    out.append(s.substr(pos));
+    return out;
+}
+
+std::string ReplaceAll(std::string_view s, std::string_view find, std::string_view replace) {
+    if (find.empty()) return std::string(s);
+    std::string out;
+    out.reserve(s.size());
+    size_t pos = 0;
+    while (true) {
+        size_t hit = s.find(find, pos);
+        if (hit == std::string_view::npos) break;
+        out.append(s.substr(pos, hit - pos));
+        out.append(replace);
+        pos = hit + find.size();
+    }
+    out.append(s.substr(pos));
+    return out;
+}
+
+}  // namespace qn
