@@ -1,0 +1,20 @@
+#pragma once
+// The channel strip handler: the parameter words of input channels, buses, matrices, the main and
+// mono strips, aux and FX returns, FX sends, DCAs and headamps, turned into the address and value of
+// one parameter. The object stage calls it once per index with the strip's address prefix.
+#include <string>
+
+#include "tables/shared_state.h"
+
+namespace qn {
+
+// base: the strip's address prefix without a trailing slash ("/ch/01", "/bus/3", "/main/st",
+// "/headamp"); "/rtn/aux", "/lr", "/main/st" and "/main/m" are strips without an index word.
+// text: the working sentence of the object stage. indexText: the index as addresses write it
+// ("01", "3", "000"), empty for the strips without an index.
+// Leaves the message in the pending slots with MessageReady set for the caller to send (or capture);
+// the send and EQ-band loops send (or capture) each message themselves and clear MessageReady.
+void DoStripCommand(SharedState& state, const std::string& base, const std::string& text,
+                    const std::string& indexText);
+
+}  // namespace qn

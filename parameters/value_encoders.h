@@ -1,0 +1,48 @@
+#pragma once
+// Value encoders: turn the user's value word into the argument and type tag of the pending message,
+// according to the verb in ActionLetter. A set converts and writes the value; an increase or
+// decrease first queries the mixer for the current value and works from the reply slot; a get or a
+// store leaves a plain query of the address. Also the prologue that every parameter handler runs
+// before it looks at its parameter word.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "tables/shared_state.h"
+
+namespace qn {
+
+// Handler prologue: MessageReady := on, PendingAddress := "", PendingInt := 0, and the type tags by
+// verb: T "t", S setTypes ("i"; the FX slot handler passes "f"), O none, I "t", G none, D "r";
+// any other letter (C, or none) leaves PendingTypes as it is.
+void RunHandlerPrologue(SharedState& state, std::string_view setTypes = "i");
+
+// A number on a linear range lo..hi (lo maps to 0.0, hi to 1.0; a range may run downwards).
+// S: the number clamped into the range, as "f" unit value. I/D: query, then the current value plus
+// or minus the number, the result clamped into the range. A word that is not a number leaves a
+// query of the address. Under T the address is left as the handler set it (nothing is sent after
+// the prologue).
+void SetLinearValue(SharedState& state, float lo, float hi, const std::string& word,
+                    const std::string& address);
+// The same on a logarithmic range.
+void SetLogValue(SharedState& state, float lo, float hi, const std::string& word,
+                 const std::string& address);
+// A level in dB on the fader law. S is not clamped (the law passes values above +10 dB through);
+// the result of I/D is kept within -90..+10 dB.
+void SetFaderValue(SharedState& state, const std::string& word, const std::string& address);
+// An integer step. S: "i" step; I/D: query, then the current integer plus or minus step.
+void SetIntValue(SharedState& state, int32_t step, const std::string& address);
+// An on/off switch. sense "o" is plain (on = 1), "m" inverted (on = 0, the mutes of "/mix/on" and
+// "/on"). The word is compared lower-cased: "on" or empty is on, "off" is off; any other word leaves
+// PendingInt as the handler set it. T, I and D step within 0..1. Sets MuteSense ("ON" / "MU").
+void SetSwitchValue(SharedState& state, std::string_view sense, const std::string& word,
+                    const std::string& address);
+// One bit of an integer bit mask (DCA and mute-group membership). bitText counts from 1 at the
+// lowest bit. S and T query the current mask, then write it with the bit set/cleared (S, by the
+// word: anything but "off..." is on) or flipped (T). A bit text that is not an integer throws
+// ConversionError; a bit number outside 1..32 adds "Incorrect value", clears MessageReady and
+// sends nothing.
+void SetMaskBitValue(SharedState& state, const std::string& word, const std::string& bitText,
+                     const std::string& address);
+
+}  // namespace qn
