@@ -1,0 +1,52 @@
+#include "pictures/surface_layout.h"
+
+#include <algorithm>
+
+namespace vardel {
+
+std::span<const SurfaceControl> SurfaceControls() { return kSurfaceControls; }
+
+const SurfaceControl* FindControl(std::string_view name) {
+  for (const SurfaceControl& c : kSurfaceControls) {
+    if (name == c.rect.name) return &c;
+  }
+  return nullptr;
+}
+
+const PictureSpec* FindPictureSpec(int index) {
+  for (const PictureSpec& spec : kPictureSpecs) {
+    if (spec.index == index) return &spec;
+  }
+  return nullptr;
+}
+
+namespace {
+
+bool IsMarked(const PictureSpec& spec, const SurfaceControl& control) {
+  if (control.kind == ControlKind::kSection) return false;
+  if (spec.group[0] != '\0' && std::string_view(spec.group) == control.group) return true;
+  return std::any_of(spec.names.begin(), spec.names.end(), [&](const char* name) {
+    return name != nullptr && std::string_view(name) == control.rect.name;
+  });
+}
+
+}  // namespace
+
+std::vector<ControlRect> MarkedControls(int index) {
+  std::vector<ControlRect> marked;
+  const PictureSpec* spec = FindPictureSpec(index);
+  if (spec == nullptr) return marked;
+  for (const SurfaceControl& c : kSurfaceControls) {
+    if (IsMarked(*spec, c)) marked.push_back(c.rect);
+  }
+  return marked;
+}
+
+int PictureOfCheck(int check) {
+  for (const PictureSpec& spec : kPictureSpecs) {
+    if (check != 0 && spec.check == check) return spec.index;
+  }
+  return -1;
+}
+
+}  // namespace vardel
