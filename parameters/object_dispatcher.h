@@ -16,8 +16,8 @@ namespace qn {
 void RunObjectCommand(SharedState& state, const std::string& sentence);
 
 // The index text of object number n as the addresses of the current MixerFamily write it
-// ("01", "3", "000" for headamp 1 on X32). objectKey is the object word cut to four letters.
-std::string ObjectIndexText(const SharedState& state, std::string_view objectKey, int32_t n);
+// ("01", "3", "000" for headamp 1 on X32). Only the first four letters of the object word count.
+std::string ObjectIndexText(const SharedState& state, std::string_view objectWord, int32_t n);
 
 // The link query address of a pairable object kind ("/config/chlink/"), chosen by the first three
 // letters of the object word lower-cased; empty for kinds that cannot be linked in pairs.

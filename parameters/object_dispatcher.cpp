@@ -1,0 +1,290 @@
+#include "parameters/object_dispatcher.h"
+
+#include <array>
+#include <vector>
+
+#include "command/conversions.h"
+#include "command/words.h"
+#include "osc/engine.h"
+#include "parameters/later_objects.h"
+#include "parameters/strip_handler.h"
+#include "parameters/tool_settings.h"
+#include "parameters/value_encoders.h"
+
+namespace qn {
+
+namespace {
+
+constexpr int32_t kObjectKeyLength = 4;
+
+// What an object word leads to.
+enum class Action {
+    XLive,
+    Tape,
+    FxSendXAir,  // a strip under "/fxsend/" on X-Air; nothing on other families
+    Rta,
+    Routing,
+    MuteGroup,
+    Strip,         // DoStripCommand with Base (+ index text unless NoIndex)
+    StripByFamily, // as Strip, with Base on X32 and OtherBase elsewhere
+    Prefs,
+    Fx,
+    Dp48,
+    Config,
+};
+
+struct ObjectRow {
+    std::string_view Key;
+    Action Kind;
+    std::string_view Base = {};       // X32 (or every family)
+    std::string_view OtherBase = {};  // other families, for StripByFamily
+    bool NoIndex = false;             // on X32 (or every family)
+    bool OtherNoIndex = false;        // other families, for StripByFamily
+};
+
+// Compared in this order; the first equal key wins. A key shorter than four letters matches only a
+// word of its own length ("ch" matches "ch", "chan" matches "channel").
+constexpr std::array<ObjectRow, 27> kObjects{{
+    {"xliv", Action::XLive},
+    {"x-li", Action::XLive},
+    {"usb", Action::Tape},
+    {"send", Action::FxSendXAir, "/fxsend/"},
+    {"rta", Action::Rta},
+    {"rout", Action::Routing},
+    {"mute", Action::MuteGroup},
+    {"mono", Action::Strip, "/main/m", {}, true},
+    {"mixb", Action::Strip, "/bus/"},
+    {"mc", Action::Strip, "/main/m", {}, true},
+    {"matr", Action::Strip, "/mtx/"},
+    {"main", Action::StripByFamily, "/main/st", "/lr", true, true},
+    {"lr", Action::StripByFamily, "/main/st", "/lr", true, true},
+    // The headamp number goes to the handler as the index text, beside the bare base.
+    {"head", Action::Strip, "/headamp"},
+    {"ha", Action::Strip, "/headamp"},
+    {"glob", Action::Prefs},
+    {"fxse", Action::FxSendXAir, "/fxsend/"},
+    {"fxrt", Action::StripByFamily, "/fxrtn/", "/rtn/"},
+    {"fxre", Action::StripByFamily, "/fxrtn/", "/rtn/"},
+    {"fx", Action::Fx},
+    {"effe", Action::Fx},
+    {"dp48", Action::Dp48},
+    {"dca", Action::Strip, "/dca/"},
+    {"conf", Action::Config},
+    {"chan", Action::Strip, "/ch/"},
+    {"ch", Action::Strip, "/ch/"},
+    {"bus", Action::Strip, "/bus/"},
+}};
+
+// "auxi" and "aux" differ by family in base and in having an index, so they get their own rows.
+constexpr std::array<ObjectRow, 2> kAuxObjects{{
+    {"auxi", Action::StripByFamily, "/auxin/", "/rtn/aux", false, true},
+    {"aux", Action::StripByFamily, "/auxin/", "/rtn/aux", false, true},
+}};
+
+struct LinkRow {
+    std::string_view Letters;  // the first three letters of the object word, lower-cased
+    std::string_view Prefix;
+};
+
+constexpr std::array<LinkRow, 9> kLinkRows{{
+    {"mtx", "/config/mtxlink/"},
+    {"mat", "/config/mtxlink/"},
+    {"mix", "/config/buslink/"},
+    {"bus", "/config/buslink/"},
+    {"fxr", "/config/fxlink/"},
+    {"eff", "/config/fxlink/"},
+    {"cha", "/config/chlink/"},
+    {"ch", "/config/chlink/"},
+    {"aux", "/config/auxlink/"},
+}};
+
+// Object words whose index is written n-1 with three digits on X32, plain elsewhere on X32, and with
+// two digits on the other families.
+constexpr std::array<std::string_view, 2> kHeadampKeys{"head", "ha"};
+constexpr std::array<std::string_view, 4> kPlainIndexKeysX32{"mute", "fx", "effe", "dca"};
+constexpr std::array<std::string_view, 4> kTwoDigitKeysOther{"chan", "ch", "head", "ha"};
+
+template <size_t N>
+bool MatchesAny(std::string_view word, const std::array<std::string_view, N>& keys) {
+    for (std::string_view key : keys) {
+        if (KeyMatches(word, kObjectKeyLength, key)) return true;
+    }
+    return false;
+}
+
+const ObjectRow* FindObject(std::string_view objectWord) {
+    for (const ObjectRow& row : kObjects) {
+        if (KeyMatches(objectWord, kObjectKeyLength, row.Key)) return &row;
+    }
+    for (const ObjectRow& row : kAuxObjects) {
+        if (KeyMatches(objectWord, kObjectKeyLength, row.Key)) return &row;
+    }
+    return nullptr;
+}
+
+// Runs the object's action for one index. False when nothing is built at all for this family.
+bool ApplyObject(SharedState& state, const ObjectRow& row, const std::string& text, const std::string& indexText) {
+    const bool x32 = state.MixerFamily == "X32";
+    switch (row.Kind) {
+        case Action::XLive:
+            DoXLiveCommand(state, text);
+            return true;
+        case Action::Tape:
+            DoTapeCommand(state, text);
+            return true;
+        case Action::FxSendXAir:
+            if (state.MixerFamily != "X-Air") return false;
+            DoStripCommand(state, std::string(row.Base) + indexText, text, indexText);
+            return true;
+        case Action::Rta:
+            DoRtaCommand(state, text);
+            return true;
+        case Action::Routing:
+            if (x32) {
+                DoX32Routing(state, text);
+            } else {
+                DoXAirRouting(state, text);
+            }
+            return true;
+        case Action::MuteGroup:
+            // The message starts afresh for every group number, so a range never inherits the type
+            // tags or the value of the group before it.
+            state.MessageReady = true;
+            state.PendingTypes.clear();
+            state.PendingInt = 0;
+            SetSwitchValue(state, "o", KeyPrefix(NthWord(4, text), 3), "/config/mute/" + indexText);
+            return true;
+        case Action::Strip:
+        case Action::StripByFamily: {
+            const bool other = row.Kind == Action::StripByFamily && !x32;
+            const std::string_view base = other ? row.OtherBase : row.Base;
+            const bool noIndex = other ? row.OtherNoIndex : row.NoIndex;
+            const bool headamp = base == "/headamp";
+            const std::string handedIndex = noIndex ? std::string() : indexText;
+            const std::string address = std::string(base) + (noIndex || headamp ? std::string() : indexText);
+            DoStripCommand(state, address, text, handedIndex);
+            return true;
+        }
+        case Action::Prefs:
+            if (x32) {
+                DoX32PrefsCommand(state, text);
+            } else {
+                DoXAirPrefsCommand(state, text);
+            }
+            return true;
+        case Action::Fx:
+            DoFxCommand(state, text, indexText);
+            return true;
+        case Action::Dp48:
+            DoDp48Command(state, text);
+            return true;
+        case Action::Config:
+            DoConfigCommand(state, text);
+            return true;
+    }
+    return false;
+}
+
+// Sends the finished message, or for the store verb hands its address to the capture buffer.
+void FinishIndex(SharedState& state, const std::string& captureSlot) {
+    if (!state.MessageReady) return;
+    if (state.ActionLetter == "O") {
+        if (!state.PendingAddress.empty()) CaptureLine(state, captureSlot, state.PendingAddress);
+        return;
+    }
+    SendOscMessage(state);
+}
+
+// Asks whether the pair n, n+1 is linked. The caller's message is put back afterwards, so a handler
+// that leaves the message as it found it does not send the link query a second time.
+bool PairIsLinked(SharedState& state, const std::string& linkPrefix, int32_t n) {
+    const std::string savedAddress = state.PendingAddress;
+    const std::string savedTypes = state.PendingTypes;
+    const std::string savedValue = state.PendingValue;
+    const float savedFloat = state.PendingFloat;
+    const bool savedShow = state.ShowOutput;
+
+    state.PendingAddress = linkPrefix + std::to_string(n) + "-" + std::to_string(int64_t{n} + 1);
+    state.PendingTypes.clear();
+    state.PendingInt = 0;  // a value left by an earlier message must not count as "linked"
+    state.ShowOutput = false;
+    SendOscMessage(state);
+    const bool linked = state.PendingInt == 1;
+
+    state.ShowOutput = savedShow;
+    state.PendingAddress = savedAddress;
+    state.PendingTypes = savedTypes;
+    state.PendingValue = savedValue;
+    state.PendingInt = 0;
+    state.PendingFloat = savedFloat;
+    return linked;
+}
+
+}  // namespace
+
+std::string LinkQueryPrefix(std::string_view objectWord) {
+    for (const LinkRow& row : kLinkRows) {
+        if (KeyMatches(objectWord, 3, row.Letters)) return std::string(row.Prefix);
+    }
+    return {};
+}
+
+std::string ObjectIndexText(const SharedState& state, std::string_view objectWord, int32_t n) {
+    if (state.MixerFamily == "X32") {
+        if (MatchesAny(objectWord, kHeadampKeys)) return ZeroPad(n - 1, 3);
+        if (MatchesAny(objectWord, kPlainIndexKeysX32)) return std::to_string(n);
+        return ZeroPad(n, 2);
+    }
+    if (MatchesAny(objectWord, kTwoDigitKeysOther)) return ZeroPad(n, 2);
+    return std::to_string(n);
+}
+
+void RunObjectCommand(SharedState& state, const std::string& sentence) {
+    const std::string text =
+        ReplaceOutsideQuotesNoCase(NormalizeSentence(sentence, state.StripCommandLine), " slot ", " ");
+    const std::string objectWord = NthWord(2, text);
+    const std::string objectKey = KeyPrefix(objectWord, kObjectKeyLength);
+    const std::string indexWord = NthWord(3, text);
+
+    std::string captureSlot;
+    if (state.ActionLetter == "O") {
+        captureSlot = LastWord(text);
+        if (!ParseInt(captureSlot)) captureSlot = "0";
+    }
+
+    if (RunToolSetting(state, objectKey, text, indexWord)) return;
+
+    // An object word that names nothing builds nothing and sends nothing, not even a link query.
+    const ObjectRow* row = FindObject(objectWord);
+    if (row == nullptr) return;
+    const std::string linkPrefix = LinkQueryPrefix(objectWord);
+
+    SplitList(indexWord, state.RangeList);
+    // A handler may split lists of its own into RangeList while this walk goes on.
+    const std::vector<std::string> items = state.RangeList;
+    for (const std::string& item : items) {
+        state.IndexInRange = false;
+        const int32_t lo = RangeBound(item, 1);
+        const int32_t hi = RangeBound(item, 2);
+        if (hi < lo) continue;
+        bool linked = false;
+        for (int64_t i = lo; i <= hi; ++i) {
+            const auto n = static_cast<int32_t>(i);
+            if (lo != hi) {
+                state.IndexInRange = true;
+                if (!linkPrefix.empty()) {
+                    if (n % 2 != 0) {
+                        linked = PairIsLinked(state, linkPrefix, n);
+                    } else if (linked && n - 1 >= lo) {
+                        // A linked pair is addressed through its odd member.
+                        continue;
+                    }
+                }
+            }
+            const std::string indexText = ObjectIndexText(state, objectKey, n);
+            if (ApplyObject(state, *row, text, indexText)) FinishIndex(state, captureSlot);
+        }
+    }
+}
+
+}  // namespace qn
