@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "core/check_tables.h"
 #include "core/environment.h"
 #include "core/window_data.h"
 
@@ -89,17 +90,45 @@ class VardelCore {
   // Path of a file in the current folder.
   std::string PathInCurrentFolder(std::string_view name);
 
+  // The enable state the core last gave a menu item (false for unknown identifiers).
+  bool MenuItemEnabled(int id) const;
+
  private:
-  // Reads the first line of "config.ini". nullopt when it does not open; an address that is
-  // not a dotted IPv4 address is refused with an error box and also gives nullopt.
+  // Reads the first line of "config.ini" into `address`. kNoFile when it does not open; an
+  // address that is neither empty nor a dotted IPv4 address is refused with an error box
+  // (kRefused) and `address` is left alone.
   enum class ReadResult { kNoFile, kRefused, kRead };
   ReadResult ReadConfigAddress(std::string& address);
   bool SaveEnteredAddress(const std::string& entered);
   void RunDonate();
+  void SetMenu(int id, bool enabled);
+  Outcome RunMenuAction(const MenuEntry& entry);
+
+  // The check procedures.
+  void RunToggleCheck(int number);
+  void RunSweepCheck(int number);
+  void RunEqBandCheck(int number);
+  void TestSelect();
+  void TestSoloOrMute(bool solo);
+  void TestInputs();
+  void TestBusesGroups();
+  void TestMuteGroups();
+  void TestLcdColor();
+  void TestLcdScreen();
+  void TestLcdText();
+  void TestFaders();
+  void TestViewButtons();
+  void ShowPhaseStatus(std::string_view text);
+  int StepPauseMs(StepPause which) const;
+  void BeginStep(const CheckStep& step, bool extra_drains);
+  void BeginStepWith(const std::string& label, int checklist_number, int picture, bool extra_drains);
+
+  static constexpr int kMaxMenuId = 125;
 
   VardelEnvironment& env_;
   VardelState state_;
   bool busy_ = false;
+  bool menu_enabled_[kMaxMenuId + 1] = {};
 };
 
 // Builds the model list shown at start-up (ten lines joined by CR).

@@ -1,0 +1,75 @@
+// The timed message box without a toolkit: buttons, default button, result codes, countdown
+// captions and the window layout. The shell measures text and draws; this decides.
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vardel {
+
+inline constexpr int kMsgBoxMinWidth = 120;
+inline constexpr int kMsgBoxMaxWidth = 300;
+inline constexpr int kMsgBoxScreenReserve = 300;
+inline constexpr int kMsgBoxButtonWidth = 80;
+inline constexpr int kMsgBoxButtonHeight = 25;
+inline constexpr int kMsgBoxButtonGap = 15;
+inline constexpr int kMsgBoxTopMargin = 15;
+inline constexpr int kMsgBoxSideMargin = 20;
+inline constexpr int kMsgBoxTextGap = 15;
+inline constexpr int kMsgBoxBottomMargin = 15;
+inline constexpr int kMsgBoxLineHeight = 36;
+inline constexpr int kMsgBoxFontPoints = 8;  // Arial
+inline constexpr int kMsgBoxTextBackground[3] = {247, 247, 247};
+
+// Button captions for a button set: 0 "OK"; 4 "Yes", "No"; any other "Yes", "No", "Cancel".
+std::vector<std::string> MsgBoxButtons(int button_set);
+
+// The button (1-based) that a default code selects among `count` buttons: 6 -> 1, 7 -> 2,
+// 2 -> 3, anything else 1; a number beyond the buttons present becomes 1.
+int MsgBoxDefaultButton(int default_code, int count);
+
+// Result code for the button that has the focus at the end (1-based; 0 = none): 6, 7, 2 or 0.
+int MsgBoxResult(int focused_button);
+
+// The caption shown: an empty caption becomes "MsgBox:".
+std::string MsgBoxCaption(std::string_view caption);
+
+// The default button's caption after `elapsed_ms` of a countdown of `seconds`:
+// caption + " (" + remaining whole seconds + ")".
+std::string MsgBoxCountdownCaption(std::string_view caption, int seconds, int elapsed_ms);
+
+struct MsgBoxButtonPlace {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
+struct MsgBoxLayout {
+  std::string text;    // text with leading and trailing blanks removed
+  int width = 0;       // window inner width W
+  int height = 0;      // window inner height H
+  int x = 0;           // window position on the screen
+  int y = 0;
+  int lines = 0;       // L
+  int text_left = 0;   // left margin of the text field
+  int text_width = 0;  // text area width
+  bool scrolling = false;
+  int button_width = 0;
+  int button_gap = 0;
+  std::vector<MsgBoxButtonPlace> buttons;
+};
+
+// Lays out a box. `measure` gives the width in pixels of a text set on one line in the box's
+// font. A text that fits on one line gets one line (not the ten line heights of the start value).
+MsgBoxLayout LayOutMsgBox(std::string_view text, int button_set, int screen_width, int screen_height,
+                          const std::function<int(std::string_view)>& measure);
+
+// Number of lines `text` takes when wrapped at blanks into `width` pixels; a word wider than the
+// width gets a line of its own. CR-separated lines each start a new line.
+int CountWrappedLines(std::string_view text, int width, const std::function<int(std::string_view)>& measure);
+
+}  // namespace vardel
