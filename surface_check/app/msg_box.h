@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <vector>
@@ -41,6 +42,7 @@ struct MsgBoxLayout {
   int buttonGap = 0;
   int buttonY = 0;
   std::vector<int> buttonX;  // left edge of each button, left to right
+  QStringList shownLines;    // the text's lines as shown, wrapped where needed
 };
 
 // The text without leading and trailing blanks, split at CR (and LF) into its lines.

@@ -1,0 +1,16 @@
+// Vardel: checks the control surface of a mixing console by sending it commands
+// through the command program, one program run per command.
+#include <QApplication>
+
+#include "app/shell.h"
+#include "app/system_services.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  vardel::TRealSystemServices services;
+  // The window ends only through File > Exit or a fatal error, never by closing.
+  QApplication::setQuitOnLastWindowClosed(false);
+  vardel::TVardelShell shell(services);
+  if (!shell.Start()) return *shell.EndCode();
+  return app.exec();
+}

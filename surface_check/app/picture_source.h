@@ -1,0 +1,16 @@
+// The reference pictures as the window shows them. Kept apart from the window code
+// so that the picture tables and the window data can be included side by side.
+#pragma once
+
+#include <QImage>
+
+#include <vector>
+
+namespace vardel {
+
+// Images 0 to 38 in order.
+std::vector<QImage> LoadReferencePictures();
+// The 16 x 16 icon shown beside every menu item.
+QImage LoadMenuIcon();
+
+}  // namespace vardel

@@ -1,0 +1,176 @@
+#include "app/qt_environment.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QSaveFile>
+
+#include "app/msg_box.h"
+#include "app/small_windows.h"
+#include "app/picture_source.h"
+
+namespace vardel {
+
+namespace {
+
+QString Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string Bytes(const QString& text) { return text.toUtf8().toStdString(); }
+
+}  // namespace
+
+TQtEnvironment::TQtEnvironment(TSystemServices& services, int msgBoxTickMs)
+    : services_(services), msgBoxTickMs_(msgBoxTickMs) {}
+
+TQtEnvironment::~TQtEnvironment() {
+  if (window_) window_->AllowClose();
+}
+
+void TQtEnvironment::RunDialogHook(QDialog* dialog) {
+  if (dialogHook_) dialogHook_(dialog);
+}
+
+// ---- Processes -------------------------------------------------------------------------------
+
+void TQtEnvironment::EndStaleCommandProcesses() { services_.EndStaleCommandProcesses(); }
+
+bool TQtEnvironment::LaunchDetached(const std::string& program,
+                                    const std::vector<std::string>& args) {
+  return services_.LaunchDetached(program, args, CurrentFolder());
+}
+
+void TQtEnvironment::OpenWebPage(const std::string& address) { services_.OpenWebPage(address); }
+
+// ---- Folders and files -----------------------------------------------------------------------
+
+std::string TQtEnvironment::CurrentFolder() { return Bytes(QDir::currentPath()); }
+
+bool TQtEnvironment::FileOpensForReading(const std::string& path) {
+  const QString name = QString::fromStdString(path);
+  if (!QFileInfo(name).isFile()) return false;
+  QFile file(name);
+  return file.open(QIODevice::ReadOnly);
+}
+
+std::optional<std::string> TQtEnvironment::ReadFile(const std::string& path) {
+  const QString name = QString::fromStdString(path);
+  if (!QFileInfo(name).isFile()) return std::nullopt;
+  QFile file(name);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  return file.readAll().toStdString();
+}
+
+bool TQtEnvironment::ReplaceFile(const std::string& path, const std::string& bytes) {
+  // Written to a temporary file and renamed, so a failed write keeps the old file.
+  QSaveFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+      static_cast<qint64>(bytes.size())) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
+}
+
+// ---- Window ----------------------------------------------------------------------------------
+
+void TQtEnvironment::LoadPictures() {
+  pictures_ = LoadReferencePictures();
+  menuIcon_ = LoadMenuIcon();
+}
+
+void TQtEnvironment::CreateMainWindow(const std::string& title) {
+  window_ = std::make_unique<TMainWindow>();
+  window_->setWindowTitle(Text(title));
+  connect(window_.get(), &TMainWindow::MenuItemChosen, this, &TQtEnvironment::MenuItemChosen);
+  connect(window_.get(), &TMainWindow::Moved, this, &TQtEnvironment::WindowMoved);
+}
+
+void TQtEnvironment::BuildMenus(std::span<const MenuEntry> entries) {
+  if (!window_) return;
+  const QIcon icon(QPixmap::fromImage(menuIcon_));
+  window_->BuildMenus(entries, icon);
+}
+
+void TQtEnvironment::BuildChecklist(std::span<const std::string_view> rows) {
+  if (window_) window_->BuildChecklist(rows);
+}
+
+void TQtEnvironment::ShowMainWindow() {
+  if (window_) window_->ShowCentred();
+}
+
+void TQtEnvironment::DrawPicture(int image) {
+  if (!window_ || image < 0 || image >= static_cast<int>(pictures_.size())) return;
+  window_->PictureArea()->ShowImage(pictures_[static_cast<std::size_t>(image)]);
+}
+
+bool TQtEnvironment::SetStatusField(int part, const std::string& text, Rgb text_colour,
+                                    Rgb back_colour, int format) {
+  if (!window_) return false;
+  return window_->StatusField()->SetStatusField(
+      part, Text(text), RgbValue(text_colour.red, text_colour.green, text_colour.blue),
+      RgbValue(back_colour.red, back_colour.green, back_colour.blue), format,
+      window_->StatusFont());
+}
+
+void TQtEnvironment::SetChecklistRowColour(int number, Rgb colour) {
+  if (window_) window_->SetChecklistRowColour(number, QColor(colour.red, colour.green, colour.blue));
+}
+
+void TQtEnvironment::SetMenuEnabled(int id, bool enabled) {
+  if (window_) window_->SetMenuEnabled(id, enabled);
+}
+
+void TQtEnvironment::DrainEvents() {
+  // Every pending event is handled; menu selections reach the core, which ignores
+  // them while it is busy, all but "Stop Batch".
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+// ---- Dialogs ---------------------------------------------------------------------------------
+
+void TQtEnvironment::ShowErrorBox(const std::string& caption, const std::string& text) {
+  QMessageBox box(QMessageBox::NoIcon, Text(caption), Text(text), QMessageBox::Ok,
+                  window_ ? window_.get() : nullptr);
+  RunDialogHook(&box);
+  box.exec();
+}
+
+int TQtEnvironment::ShowMsgBox(const std::string& text, const std::string& caption, int buttons,
+                               int seconds, int default_code) {
+  TMsgBox box(Text(text), Text(caption), buttons, seconds, default_code,
+              window_ ? window_.get() : nullptr, msgBoxTickMs_);
+  RunDialogHook(&box);
+  const int result = box.Run();
+  box.hide();
+  return result;
+}
+
+void TQtEnvironment::RunIpDialog(const std::function<bool(const std::string& entered)>& on_save) {
+  TIpDialog dialog([&on_save](const QString& entered) { return on_save(Bytes(entered)); },
+                   Text(kIpDialogPreset), window_ ? window_.get() : nullptr);
+  RunDialogHook(&dialog);
+  dialog.exec();
+}
+
+void TQtEnvironment::ShowInfoWindow(const std::string& title, const std::string& text) {
+  TInfoWindow window(Text(title), Text(text), window_ ? window_.get() : nullptr);
+  RunDialogHook(&window);
+  window.exec();
+}
+
+// ---- Time ------------------------------------------------------------------------------------
+
+LocalDateTime TQtEnvironment::Now() { return services_.Now(); }
+
+void TQtEnvironment::SleepMs(int ms) { services_.WaitMs(ms); }
+
+}  // namespace vardel

@@ -1,0 +1,48 @@
+// The window program put together: the Qt environment, the core, and the wiring
+// of menu selections and window moves from the one to the other.
+#pragma once
+
+#include <QObject>
+
+#include <optional>
+
+#include "app/qt_environment.h"
+#include "app/system_services.h"
+#include "core/vardel_core.h"
+
+namespace vardel {
+
+// Exit status when the program ends by File > Exit, and after a fatal error.
+inline constexpr int kExitNormal = 0;
+inline constexpr int kExitFatal = 1;
+
+class TVardelShell : public QObject {
+  Q_OBJECT
+ public:
+  explicit TVardelShell(TSystemServices& services, int msgBoxTickMs = 1000);
+
+  // Runs the start-up; false when the program ends at once (the command program
+  // is missing).
+  bool Start();
+
+  // Set once the program has to end: the exit status.
+  std::optional<int> EndCode() const { return endCode_; }
+
+  TQtEnvironment& Environment() { return env_; }
+  VardelCore& Core() { return core_; }
+  TMainWindow* Window() const { return env_.Window(); }
+
+ signals:
+  void EndRequested(int exitCode);
+
+ private:
+  void OnMenuItem(int id);
+  void OnWindowMoved();
+  void End(int exitCode);
+
+  TQtEnvironment env_;
+  VardelCore core_;
+  std::optional<int> endCode_;
+};
+
+}  // namespace vardel

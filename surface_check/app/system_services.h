@@ -1,0 +1,68 @@
+// What the window shell needs from the operating system beyond the window itself:
+// starting and ending processes, opening web pages, the local clock and the wait of
+// a pause. The shell takes them through this interface so that tests can put in a
+// recording fake that never starts or ends a process and never really waits.
+#pragma once
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/environment.h"
+
+namespace vardel {
+
+class TSystemServices {
+ public:
+  virtual ~TSystemServices() = default;
+
+  // Ends the stale command processes of the same user (see EndProcessesNamed).
+  virtual void EndStaleCommandProcesses() = 0;
+  // Starts `program` with the argument vector `args` in `folder`, detached and
+  // not waited for; false when the process could not be created.
+  virtual bool LaunchDetached(const std::string& program, const std::vector<std::string>& args,
+                              const std::string& folder) = 0;
+  virtual void OpenWebPage(const std::string& address) = 0;
+  virtual LocalDateTime Now() = 0;
+  // Waits `ms` milliseconds of real time. The real wait keeps the window painted
+  // (timers and paint events run) but handles no input; a fake returns at once.
+  virtual void WaitMs(int ms) = 0;
+};
+
+// The real services of a running program.
+class TRealSystemServices : public TSystemServices {
+ public:
+  void EndStaleCommandProcesses() override;
+  bool LaunchDetached(const std::string& program, const std::vector<std::string>& args,
+                      const std::string& folder) override;
+  void OpenWebPage(const std::string& address) override;
+  LocalDateTime Now() override;
+  void WaitMs(int ms) override;
+};
+
+// The name of the command program's processes that the start-up ends.
+inline constexpr const char* kCommandProcessName = "QN_Command";
+
+// One entry of the process table as far as the task-kill needs it.
+struct ProcessInfo {
+  pid_t pid = 0;
+  uid_t uid = 0;
+  std::string comm;      // the process name ("comm")
+  std::string exeName;   // last path element of the running executable; empty when unknown
+};
+
+// Reads the process table from a proc file system (normally "/proc").
+std::vector<ProcessInfo> ReadProcessTable(const std::string& procRoot);
+
+// The processes to end: named exactly `name` (by process name or by the name of
+// the running executable), owned by `uid`, never the process `self`.
+std::vector<pid_t> SelectProcessesToEnd(const std::vector<ProcessInfo>& table,
+                                        const std::string& name, uid_t uid, pid_t self);
+
+// Ends every process of the same user named exactly `name` with SIGKILL; no shell
+// is involved. Returns the number of processes signalled.
+int EndProcessesNamed(const std::string& name);
+
+}  // namespace vardel
