@@ -1,0 +1,511 @@
+#include "parameters/strip_handler.h"
+
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "command/conversions.h"
+#include "command/words.h"
+#include "osc/engine.h"
+#include "parameters/enum_lookups.h"
+#include "parameters/later_objects.h"
+#include "parameters/query_helpers.h"
+#include "parameters/value_encoders.h"
+
+namespace qn {
+
+namespace {
+
+// What a parameter row does once its key matched.
+enum class Kind : uint8_t {
+    Linear,      // SetLinearValue lo..hi
+    Log,         // SetLogValue lo..hi
+    Fader,       // SetFaderValue
+    SwitchO,     // SetSwitchValue, plain sense
+    SwitchM,     // SetSwitchValue, inverted sense (mutes)
+    Enum,        // SetEnumValue with enumKey
+    SourceEnum,  // SetEnumValue with "auxsr" for the object word "aux", else "insrc"
+    MaskBit,     // SetMaskBitValue: the word after the bit number says on/off, the next word is the bit
+    Sub,         // a further ladder on a later word
+    SendLoop,    // one message per send bus of a range
+    BandLoop,    // one message per EQ band of a range
+    Solo,        // the solo switch, by the strip's position in the solo list
+    Phantom,     // headamp phantom power
+    Gain,        // headamp gain
+    Name,        // the strip name, a string
+    Icon,        // the strip icon number
+    Link,        // the pair link switch of two neighbouring strips
+};
+
+// Which word carries the value.
+enum class Val : uint8_t {
+    Next,   // the word after the one the row matched
+    Here,   // the word the row matched itself
+    Fixed,  // the row's fixedWord
+};
+
+struct Ladder;
+
+// One parameter row. keys holds the keys separated by '|'; an empty key matches an empty word and
+// "*" matches every word. A row with a family applies only to that MixerFamily; when the first row
+// whose keys match is for another family, the rows right after it with the same keys are tried.
+struct Row {
+    std::string_view keys;
+    Kind kind;
+    std::string_view suffix = {};  // empty: the suffix of the row that led here
+    Val val = Val::Next;
+    float lo = 0.0f;
+    float hi = 0.0f;
+    std::string_view enumKey = {};
+    std::string_view fixedWord = {};
+    const Ladder* sub = nullptr;
+    std::string_view family = {};
+    std::string_view dcaSuffix = {};  // suffix used instead on a DCA strip
+};
+
+// A list of rows matched on one word: the word `offset` places after the word of the row that led
+// here, compared on its first `letters` letters, lower-cased.
+struct Ladder {
+    int32_t letters;
+    int32_t offset;
+    std::span<const Row> rows;
+};
+
+// Switch positions spelled as words ("pre"/"post", "exp"/"comp" ...), each sent as a plain switch.
+constexpr std::array PrePostRows{
+    Row{.keys = "pre", .kind = Kind::SwitchO, .val = Val::Fixed, .fixedWord = "off"},
+    Row{.keys = "post", .kind = Kind::SwitchO, .val = Val::Fixed, .fixedWord = "on"},
+};
+constexpr Ladder PrePost{4, 1, PrePostRows};
+
+constexpr std::array DynModeRows{
+    Row{.keys = "exp", .kind = Kind::SwitchO, .val = Val::Fixed, .fixedWord = "on"},
+    Row{.keys = "com", .kind = Kind::SwitchO, .val = Val::Fixed, .fixedWord = "off"},
+    Row{.keys = "", .kind = Kind::SwitchO, .val = Val::Here},
+};
+constexpr Ladder DynMode{3, 1, DynModeRows};
+
+constexpr std::array EnvelopeRows{
+    Row{.keys = "log", .kind = Kind::SwitchO, .val = Val::Fixed, .fixedWord = "on"},
+    Row{.keys = "lin", .kind = Kind::SwitchO, .val = Val::Fixed, .fixedWord = "off"},
+    Row{.keys = "", .kind = Kind::SwitchO, .val = Val::Here},
+};
+constexpr Ladder Envelope{3, 1, EnvelopeRows};
+
+constexpr std::array DetectorRows{
+    Row{.keys = "rms", .kind = Kind::SwitchO, .val = Val::Fixed, .fixedWord = "on"},
+    Row{.keys = "peak", .kind = Kind::SwitchO, .val = Val::Fixed, .fixedWord = "off"},
+    Row{.keys = "", .kind = Kind::SwitchO, .val = Val::Here},
+};
+constexpr Ladder Detector{4, 1, DetectorRows};
+
+constexpr std::array ReturnRows{
+    Row{.keys = "trim", .kind = Kind::Linear, .suffix = "/preamp/rtntrim", .lo = -18.0f, .hi = 18.0f},
+    Row{.keys = "swit", .kind = Kind::SwitchO, .suffix = "/preamp/rtnsw"},
+    Row{.keys = "sour", .kind = Kind::SourceEnum, .suffix = "/config/insrc"},
+};
+constexpr Ladder Return{4, 1, ReturnRows};
+
+constexpr std::array InsertRows{
+    Row{.keys = "selec|sel", .kind = Kind::Enum, .suffix = "/insert/sel", .enumKey = "insel"},
+    Row{.keys = "posit|pos", .kind = Kind::Sub, .suffix = "/insert/pos", .sub = &PrePost},
+    Row{.keys = "on|off|", .kind = Kind::SwitchO, .suffix = "/insert/on", .val = Val::Here},
+};
+constexpr Ladder Insert{5, 1, InsertRows};
+
+constexpr std::array GateRows{
+    Row{.keys = "type|typ", .kind = Kind::Enum, .suffix = "/gate/filter/type", .enumKey = "gatet"},
+    Row{.keys = "thres|thr", .kind = Kind::Linear, .suffix = "/gate/thr", .lo = -80.0f, .hi = 0.0f},
+    Row{.keys = "relea|rel", .kind = Kind::Log, .suffix = "/gate/release", .lo = 5.0f, .hi = 4000.0f},
+    Row{.keys = "range", .kind = Kind::Linear, .suffix = "/gate/range", .lo = 3.0f, .hi = 60.0f},
+    Row{.keys = "on|off", .kind = Kind::SwitchO, .suffix = "/gate/on", .val = Val::Here},
+    Row{.keys = "mode", .kind = Kind::Enum, .suffix = "/gate/mode", .enumKey = "gatem"},
+    Row{.keys = "keyso|key", .kind = Kind::Enum, .suffix = "/gate/keysrc", .enumKey = "keyso"},
+    Row{.keys = "hold", .kind = Kind::Log, .suffix = "/gate/hold", .lo = 0.02f, .hi = 2000.0f},
+    Row{.keys = "fre", .kind = Kind::Log, .suffix = "/gate/filter/f", .lo = 20.0f, .hi = 20000.0f},
+    Row{.keys = "flt|filte", .kind = Kind::SwitchO, .suffix = "/gate/filter/on"},
+    Row{.keys = "f", .kind = Kind::Log, .suffix = "/gate/filter/f", .lo = 20.0f, .hi = 20000.0f},
+    Row{.keys = "attac|att", .kind = Kind::Linear, .suffix = "/gate/attack", .lo = 0.0f, .hi = 120.0f},
+    Row{.keys = "", .kind = Kind::SwitchO, .suffix = "/gate/on", .val = Val::Here},
+};
+constexpr Ladder Gate{5, 1, GateRows};
+
+constexpr std::array DynRows{
+    Row{.keys = "type|typ", .kind = Kind::Enum, .suffix = "/dyn/filter/type", .enumKey = "gatet"},
+    Row{.keys = "thres|thr", .kind = Kind::Linear, .suffix = "/dyn/thr", .lo = -60.0f, .hi = 0.0f},
+    Row{.keys = "relea|rel", .kind = Kind::Log, .suffix = "/dyn/release", .lo = 5.0f, .hi = 4000.0f},
+    Row{.keys = "ratio", .kind = Kind::Enum, .suffix = "/dyn/ratio", .enumKey = "dynra"},
+    Row{.keys = "posit|pos", .kind = Kind::Sub, .suffix = "/dyn/pos", .sub = &PrePost},
+    Row{.keys = "on|off", .kind = Kind::SwitchO, .suffix = "/dyn/on", .val = Val::Here},
+    Row{.keys = "mode", .kind = Kind::Sub, .suffix = "/dyn/mode", .sub = &DynMode},
+    Row{.keys = "mix", .kind = Kind::Linear, .suffix = "/dyn/mix", .lo = 0.0f, .hi = 100.0f},
+    Row{.keys = "knee", .kind = Kind::Linear, .suffix = "/dyn/knee", .lo = 0.0f, .hi = 5.0f},
+    Row{.keys = "keyso|key", .kind = Kind::Enum, .suffix = "/dyn/keysrc", .enumKey = "keyso"},
+    Row{.keys = "hold", .kind = Kind::Log, .suffix = "/dyn/hold", .lo = 0.02f, .hi = 2000.0f},
+    Row{.keys = "gain", .kind = Kind::Linear, .suffix = "/dyn/mgain", .lo = 0.0f, .hi = 24.0f},
+    Row{.keys = "fre", .kind = Kind::Log, .suffix = "/dyn/filter/f", .lo = 20.0f, .hi = 20000.0f},
+    Row{.keys = "flt|filte", .kind = Kind::SwitchO, .suffix = "/dyn/filter/on"},
+    Row{.keys = "f", .kind = Kind::Log, .suffix = "/dyn/filter/f", .lo = 20.0f, .hi = 20000.0f},
+    Row{.keys = "envel|env", .kind = Kind::Sub, .suffix = "/dyn/env", .sub = &Envelope},
+    Row{.keys = "detec|det", .kind = Kind::Sub, .suffix = "/dyn/det", .sub = &Detector},
+    Row{.keys = "auto", .kind = Kind::SwitchO, .suffix = "/dyn/auto"},
+    Row{.keys = "attac", .kind = Kind::Linear, .suffix = "/dyn/attack", .lo = 0.0f, .hi = 120.0f},
+    Row{.keys = "", .kind = Kind::SwitchO, .suffix = "/dyn/on", .val = Val::Here},
+};
+constexpr Ladder Dyn{5, 1, DynRows};
+
+constexpr std::array LowCutRows{
+    Row{.keys = "on|off|", .kind = Kind::SwitchO, .suffix = "/preamp/hpon", .val = Val::Here},
+    Row{.keys = "freq|f", .kind = Kind::Log, .suffix = "/preamp/hpf", .lo = 20.0f, .hi = 400.0f},
+};
+constexpr Ladder LowCut{4, 1, LowCutRows};
+
+constexpr std::array EqRows{
+    Row{.keys = "on|off|", .kind = Kind::SwitchO, .suffix = "/eq/on", .val = Val::Here},
+    Row{.keys = "mode", .kind = Kind::Enum, .suffix = "/eq/mode", .enumKey = "eqmod"},
+    Row{.keys = "lowc|lcut", .kind = Kind::Sub, .sub = &LowCut},
+};
+constexpr Ladder Eq{4, 1, EqRows};
+
+// The mono send of a strip: the word two places after "mono" says which ("on" or the level).
+constexpr std::array MonoRows{
+    Row{.keys = "on", .kind = Kind::SwitchO, .suffix = "/mix/mono"},
+    Row{.keys = "leve|fade", .kind = Kind::Fader, .suffix = "/mix/mlevel"},
+};
+constexpr Ladder Mono{4, 2, MonoRows};
+
+constexpr std::array AutomixRows{
+    Row{.keys = "w", .kind = Kind::Linear, .suffix = "/automix/weight", .lo = -12.0f, .hi = 12.0f},
+    Row{.keys = "g", .kind = Kind::Enum, .suffix = "/automix/group", .enumKey = "autog"},
+    Row{.keys = "*", .kind = Kind::Enum, .suffix = "/automix/group", .val = Val::Here, .enumKey = "autog"},
+};
+constexpr Ladder Automix{1, 1, AutomixRows};
+
+// Per send bus: base + "/mix/" + bus + suffix. The sub-word is the word after the bus range.
+constexpr std::array SendRows{
+    Row{.keys = "tap", .kind = Kind::Enum, .suffix = "/tap", .enumKey = "sends"},
+    Row{.keys = "pan", .kind = Kind::Linear, .suffix = "/pan", .lo = -100.0f, .hi = 100.0f},
+    Row{.keys = "on", .kind = Kind::SwitchO, .suffix = "/on"},
+    Row{.keys = "mute", .kind = Kind::SwitchM, .suffix = "/on"},
+    Row{.keys = "fade", .kind = Kind::Fader, .suffix = "/level"},
+};
+constexpr Ladder Sends{4, 2, SendRows};
+
+// Per EQ band: base + "/eq/" + band + suffix. Quality runs from 10 at 0.0 down to 0.3 at 1.0.
+constexpr std::array BandRows{
+    Row{.keys = "type", .kind = Kind::Enum, .suffix = "/type", .enumKey = "eqtyp"},
+    Row{.keys = "qual|q", .kind = Kind::Log, .suffix = "/q", .lo = 10.0f, .hi = 0.3f},
+    Row{.keys = "gain|g", .kind = Kind::Linear, .suffix = "/g", .lo = -15.0f, .hi = 15.0f},
+    Row{.keys = "freq|f", .kind = Kind::Log, .suffix = "/f", .lo = 20.0f, .hi = 20000.0f},
+};
+constexpr Ladder Bands{4, 2, BandRows};
+
+// The parameter word, compared on five letters; the first matching row wins.
+constexpr std::array ParameterRows{
+    Row{.keys = "trim", .kind = Kind::Linear, .suffix = "/preamp/trim", .lo = -18.0f, .hi = 18.0f},
+    Row{.keys = "st", .kind = Kind::SwitchO, .suffix = "/mix/st", .family = "X32"},
+    Row{.keys = "st", .kind = Kind::SwitchO, .suffix = "/mix/lr", .family = "X-Air"},
+    Row{.keys = "sourc", .kind = Kind::Enum, .suffix = "/config/source", .enumKey = "sourc", .family = "X32"},
+    Row{.keys = "sourc", .kind = Kind::SourceEnum, .suffix = "/config/insrc", .family = "X-Air"},
+    Row{.keys = "solo", .kind = Kind::Solo},
+    Row{.keys = "sends|send", .kind = Kind::SendLoop, .sub = &Sends},
+    Row{.keys = "retur", .kind = Kind::Sub, .sub = &Return},
+    Row{.keys = "retso", .kind = Kind::Enum, .suffix = "/config/rtnsrc", .enumKey = "rtnsr"},
+    Row{.keys = "phant", .kind = Kind::Phantom, .suffix = "/phantom"},
+    Row{.keys = "peq|param", .kind = Kind::BandLoop, .sub = &Bands},
+    Row{.keys = "pan", .kind = Kind::Linear, .suffix = "/mix/pan", .lo = -100.0f, .hi = 100.0f},
+    Row{.keys = "on", .kind = Kind::SwitchO, .suffix = "/mix/on"},
+    Row{.keys = "name", .kind = Kind::Name, .suffix = "/config/name"},
+    Row{.keys = "muteg", .kind = Kind::MaskBit, .suffix = "/grp/mute"},
+    Row{.keys = "mute", .kind = Kind::SwitchM, .suffix = "/mix/on", .dcaSuffix = "/on"},
+    Row{.keys = "mono", .kind = Kind::Sub, .sub = &Mono, .family = "X32"},
+    Row{.keys = "main", .kind = Kind::SwitchO, .suffix = "/mix/st", .family = "X32"},
+    Row{.keys = "main", .kind = Kind::SwitchO, .suffix = "/mix/lr", .family = "X-Air"},
+    Row{.keys = "m", .kind = Kind::Sub, .sub = &Mono, .family = "X32"},
+    Row{.keys = "lr", .kind = Kind::SwitchO, .suffix = "/mix/st", .family = "X32"},
+    Row{.keys = "lr", .kind = Kind::SwitchO, .suffix = "/mix/lr", .family = "X-Air"},
+    Row{.keys = "link", .kind = Kind::Link},
+    Row{.keys = "inver", .kind = Kind::SwitchO, .suffix = "/preamp/invert"},
+    Row{.keys = "insou", .kind = Kind::Enum, .suffix = "/config/insrc", .enumKey = "insrc"},
+    Row{.keys = "inser", .kind = Kind::Sub, .sub = &Insert},
+    Row{.keys = "icon", .kind = Kind::Icon, .suffix = "/config/icon"},
+    Row{.keys = "gate", .kind = Kind::Sub, .sub = &Gate},
+    Row{.keys = "gain", .kind = Kind::Gain, .suffix = "/gain"},
+    Row{.keys = "fader", .kind = Kind::Fader, .suffix = "/mix/fader", .dcaSuffix = "/fader"},
+    Row{.keys = "eq", .kind = Kind::Sub, .sub = &Eq},
+    Row{.keys = "dyn", .kind = Kind::Sub, .sub = &Dyn},
+    Row{.keys = "dca", .kind = Kind::MaskBit, .suffix = "/grp/dca"},
+    Row{.keys = "compr|comp", .kind = Kind::Sub, .sub = &Dyn},
+    Row{.keys = "color", .kind = Kind::Enum, .suffix = "/config/color", .enumKey = "color"},
+    Row{.keys = "autom|auto", .kind = Kind::Sub, .sub = &Automix},
+};
+constexpr Ladder Parameters{5, 0, ParameterRows};
+
+// The solo list names a strip by a prefix of its kind and its index text ("CH01", "BUS3", "L/R").
+struct SoloPrefix {
+    std::string_view objectKey;
+    std::string_view prefix;
+};
+constexpr std::array SoloPrefixes{
+    SoloPrefix{"chan", "CH"},    SoloPrefix{"bus", "BUS"},    SoloPrefix{"aux", "AUX"},
+    SoloPrefix{"matr", "MTX"},   SoloPrefix{"dca", "DCA"},    SoloPrefix{"fxrt", "FXRTN"},
+    SoloPrefix{"fxre", "FXRTN"}, SoloPrefix{"send", "SEND"},  SoloPrefix{"fxse", "SEND"},
+    SoloPrefix{"main", "L/R"},   SoloPrefix{"lr", "L/R"},     SoloPrefix{"mono", "M/C"},
+    SoloPrefix{"mc", "M/C"},
+};
+
+// The pair link switches, by object word.
+struct LinkPrefix {
+    std::string_view objectKey;
+    std::string_view address;
+};
+constexpr std::array LinkPrefixes{
+    LinkPrefix{"matr", "/config/mtxlink/"}, LinkPrefix{"fxrt", "/config/fxlink/"},
+    LinkPrefix{"fxre", "/config/fxlink/"},  LinkPrefix{"fx", "/config/fxlink/"},
+    LinkPrefix{"chan", "/config/chlink/"},  LinkPrefix{"bus", "/config/buslink/"},
+    LinkPrefix{"aux", "/config/auxlink/"},
+};
+
+constexpr std::array<std::string_view, 4> BasesWithoutIndex{"/rtn/aux", "/lr", "/main/st", "/main/m"};
+
+// Everything one call works from.
+struct StripCall {
+    SharedState& state;
+    const std::string& base;
+    const std::string& text;
+    const std::string& indexText;
+    std::string objectKey;              // word 2, first four letters lower-cased
+    std::array<std::string, 4> words;   // the parameter word, then the value words V1, V2, V3
+    std::string none;                   // what a position past V3 reads
+
+    const std::string& Word(int32_t position) const {
+        return position >= 0 && position < static_cast<int32_t>(words.size()) ? words[position] : none;
+    }
+};
+
+bool HasIndexWord(const std::string& base) {
+    for (std::string_view noIndex : BasesWithoutIndex) {
+        if (base == noIndex) return false;
+    }
+    return true;
+}
+
+bool KeysMatch(std::string_view keys, std::string_view word, int32_t letters) {
+    while (true) {
+        const size_t bar = keys.find('|');
+        const std::string_view key = keys.substr(0, bar);
+        if (key == "*" || KeyMatches(word, letters, key)) return true;
+        if (bar == std::string_view::npos) return false;
+        keys.remove_prefix(bar + 1);
+    }
+}
+
+// The row of the ladder that the word selects for the current family; nullptr when none does.
+const Row* FindRow(const SharedState& state, const Ladder& ladder, std::string_view word) {
+    const auto rows = ladder.rows;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (!KeysMatch(rows[i].keys, word, ladder.letters)) continue;
+        // Rows bound to a family: try the rows with the same keys that follow.
+        for (size_t j = i; j < rows.size() && rows[j].keys == rows[i].keys; ++j) {
+            if (rows[j].family.empty() || rows[j].family == state.MixerFamily) return &rows[j];
+        }
+        return nullptr;
+    }
+    return nullptr;
+}
+
+std::string CaptureSlot(const std::string& text) {
+    const std::string last = LastWord(text);
+    return ParseInt(last) ? last : std::string("0");
+}
+
+void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_view inheritedSuffix,
+              const std::string& infix);
+
+// Matches the ladder's word and applies the row it selects; no row builds nothing.
+void ApplyLadder(StripCall& call, const Ladder& ladder, int32_t parentPosition, std::string_view inheritedSuffix,
+                 const std::string& infix) {
+    const int32_t position = parentPosition + ladder.offset;
+    const Row* row = FindRow(call.state, ladder, call.Word(position));
+    if (row != nullptr) ApplyRow(call, *row, position, inheritedSuffix, infix);
+}
+
+// The send and EQ-band loops: one message per number of the range in V1, each sent (or captured
+// under the store verb) here; MessageReady is cleared at the end so the caller sends nothing more.
+void RunLoop(StripCall& call, const Ladder& ladder, bool sendBuses) {
+    SharedState& state = call.state;
+    const std::string& range = call.Word(1);
+    const int32_t first = RangeBound(range, 1);
+    const int32_t last = RangeBound(range, 2);
+    for (int64_t k = first; k <= last; ++k) {
+        // Each pass starts from the prologue again: the previous send leaves its own type tags and
+        // value behind (a step of "t" comes back as "i" with the value sent).
+        RunHandlerPrologue(state);
+        const auto n = static_cast<int32_t>(k);
+        const std::string infix = sendBuses ? "/mix/" + ZeroPad(n, 2) : "/eq/" + std::to_string(n);
+        ApplyLadder(call, ladder, 0, {}, infix);
+        if (!state.MessageReady || state.PendingAddress.empty()) continue;
+        if (state.ActionLetter == "O") {
+            CaptureLine(state, CaptureSlot(call.text), state.PendingAddress);
+        } else {
+            SendOscMessage(state);
+        }
+    }
+    state.MessageReady = false;
+}
+
+void ApplySolo(StripCall& call, const std::string& value) {
+    SharedState& state = call.state;
+    const bool x32 = state.MixerFamily == "X32";
+    int32_t position = -1;
+    for (const SoloPrefix& entry : SoloPrefixes) {
+        if (entry.objectKey != call.objectKey) continue;
+        // The X32 list writes DCA numbers with two digits, although DCA addresses do not.
+        const std::string index =
+            (x32 && entry.objectKey == "dca") ? ZeroPad(LenientInt(call.indexText), 2) : call.indexText;
+        const std::string name = std::string(entry.prefix) + index;
+        position = NamePosition(x32 ? state.Names.X32SoloNames : state.Names.XAirSoloNames, name);
+        break;
+    }
+    if (position < 0) {
+        state.MessageReady = false;
+        state.OutputList.push_back("Incorrect value");
+        return;
+    }
+    state.MessageReady = true;
+    SetSwitchValue(state, "o", value, "/-stat/solosw/" + ZeroPad(position, 2));
+}
+
+// The headamp address of the strip + suffix, or empty when no headamp feeds it. Only the headamp
+// object itself and input channels have one; a channel's headamp is asked of the mixer.
+std::string HeadampAddress(StripCall& call, std::string_view suffix) {
+    SharedState& state = call.state;
+    if (call.base == "/headamp") return "/headamp/" + call.indexText + std::string(suffix);
+    if (!StartsWith(call.base, "/ch/")) return {};
+    const int32_t headamp = QueryHeadampIndex(state, LenientInt(call.indexText));
+    // The lookup's own queries leave their address and answer in the pending slots.
+    state.PendingAddress.clear();
+    state.PendingInt = 0;
+    if (headamp < 0) {
+        state.MessageReady = false;
+        return {};
+    }
+    const int32_t width = state.MixerFamily == "X32" ? 3 : 2;
+    return "/headamp/" + ZeroPad(headamp, width) + std::string(suffix);
+}
+
+void ApplyLink(StripCall& call, const std::string& value) {
+    SharedState& state = call.state;
+    std::string_view prefix;
+    for (const LinkPrefix& entry : LinkPrefixes) {
+        if (entry.objectKey == call.objectKey) {
+            prefix = entry.address;
+            break;
+        }
+    }
+    if (prefix.empty()) return;
+
+    std::string pair;
+    const int32_t n = LenientInt(call.indexText);
+    if (HasIndexWord(call.base)) {
+        pair = (n % 2 != 0) ? std::to_string(n) + "-" + std::to_string(n + 1)
+                            : std::to_string(n - 1) + "-" + std::to_string(n);
+    }
+    // Within a range a linked pair is addressed once, through its odd member.
+    if (state.IndexInRange && n % 2 == 0) return;
+    SetSwitchValue(state, "o", value, std::string(prefix) + pair);
+}
+
+void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_view inheritedSuffix,
+              const std::string& infix) {
+    SharedState& state = call.state;
+    std::string_view suffix = row.suffix.empty() ? inheritedSuffix : row.suffix;
+    if (call.objectKey == "dca" && !row.dcaSuffix.empty()) suffix = row.dcaSuffix;
+    const std::string address = call.base + infix + std::string(suffix);
+
+    std::string value;
+    switch (row.val) {
+        case Val::Next: value = call.Word(position + 1); break;
+        case Val::Here: value = call.Word(position); break;
+        case Val::Fixed: value = std::string(row.fixedWord); break;
+    }
+
+    switch (row.kind) {
+        case Kind::Linear: SetLinearValue(state, row.lo, row.hi, value, address); break;
+        case Kind::Log: SetLogValue(state, row.lo, row.hi, value, address); break;
+        case Kind::Fader: SetFaderValue(state, value, address); break;
+        case Kind::SwitchO: SetSwitchValue(state, "o", value, address); break;
+        case Kind::SwitchM: SetSwitchValue(state, "m", value, address); break;
+        case Kind::Enum: SetEnumValue(state, std::string(row.enumKey), value, address); break;
+        case Kind::SourceEnum:
+            SetEnumValue(state, call.objectKey == "aux" ? "auxsr" : "insrc", value, address);
+            break;
+        case Kind::MaskBit:
+            // 'set chan 1 dca 3 on': the bit number first, then the on/off word.
+            SetMaskBitValue(state, call.Word(position + 2), call.Word(position + 1), address);
+            break;
+        case Kind::Sub: ApplyLadder(call, *row.sub, position, suffix, infix); break;
+        case Kind::SendLoop: RunLoop(call, *row.sub, true); break;
+        case Kind::BandLoop: RunLoop(call, *row.sub, false); break;
+        case Kind::Solo: ApplySolo(call, value); break;
+        case Kind::Phantom: {
+            const std::string headamp = HeadampAddress(call, suffix);
+            if (!headamp.empty()) SetSwitchValue(state, "o", value, headamp);
+            break;
+        }
+        case Kind::Gain: {
+            // A gain has no on/off state to toggle: a toggle builds nothing (and asks nothing).
+            if (state.ActionLetter == "T") break;
+            const std::string headamp = HeadampAddress(call, suffix);
+            if (!headamp.empty()) SetLinearValue(state, -12.0f, 60.0f, value, headamp);
+            break;
+        }
+        case Kind::Name:
+            // A name is text: toggle, increase and decrease have nothing to step.
+            if (state.ActionLetter == "T" || state.ActionLetter == "I" || state.ActionLetter == "D") {
+                state.MessageReady = false;
+                break;
+            }
+            state.PendingAddress = address;
+            if (state.ActionLetter == "S") {
+                state.PendingTypes = "s";
+                state.PendingValue = StripQuotes(value);
+            }
+            break;
+        case Kind::Icon: {
+            // Icons are numbered without a range the program knows: nothing to step through.
+            if (state.ActionLetter == "T" || state.ActionLetter == "I" || state.ActionLetter == "D") {
+                state.MessageReady = false;
+                break;
+            }
+            state.PendingAddress = address;
+            if (state.ActionLetter == "S") {
+                const std::string icon = KeyPrefix(value, 3) == "off" ? std::string("1") : value;
+                if (const auto number = ParseInt(icon)) {
+                    state.PendingTypes = "i";
+                    state.PendingInt = *number;
+                } else {
+                    state.MessageReady = false;
+                }
+            }
+            break;
+        }
+        case Kind::Link: ApplyLink(call, value); break;
+    }
+}
+
+}  // namespace
+
+void DoStripCommand(SharedState& state, const std::string& base, const std::string& text,
+                    const std::string& indexText) {
+    RunHandlerPrologue(state);
+
+    StripCall call{state, base, text, indexText, KeyPrefix(NthWord(2, text), 4), {}, {}};
+    // The strips without an index word have their parameter one word earlier.
+    const int32_t first = HasIndexWord(base) ? 4 : 3;
+    for (int32_t i = 0; i < 4; ++i) call.words[i] = NthWord(first + i, text);
+
+    ApplyLadder(call, Parameters, 0, {}, std::string());
+}
+
+}  // namespace qn

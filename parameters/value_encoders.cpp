@@ -1,0 +1,194 @@
+#include "parameters/value_encoders.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "command/conversions.h"
+#include "command/scales.h"
+#include "command/words.h"
+#include "osc/engine.h"
+
+namespace qn {
+
+namespace {
+
+using ScaleFunction = float (*)(float, float, float);
+
+bool VerbIs(const SharedState& state, std::string_view letter) { return state.ActionLetter == letter; }
+
+bool IsStepVerb(const SharedState& state) { return VerbIs(state, "I") || VerbIs(state, "D"); }
+
+// x kept within low..high. A value that is not a number (a reply that held garbage) becomes low,
+// so the scales never see one.
+float KeepWithin(float x, float low, float high) {
+    if (!(x >= low)) return low;
+    if (x > high) return high;
+    return x;
+}
+
+// Sends the address as a plain query; the answer (if any) lands in the reply slot.
+void QueryCurrentValue(SharedState& state) {
+    state.PendingTypes.clear();
+    SendOscMessage(state);
+}
+
+// Shared body of the linear and logarithmic encoders.
+void SetRangeValue(SharedState& state, float lo, float hi, const std::string& word, const std::string& address,
+                   ScaleFunction toUnit, ScaleFunction fromUnit) {
+    if (!VerbIs(state, "T")) state.PendingAddress = address;
+    state.PendingTypes.clear();
+    state.PendingFloat = 0.0f;
+
+    float v = 0.0f;
+    if (!TryFloat(word, v)) return;  // not a number: the message stays a query
+    const float low = std::min(lo, hi);
+    const float high = std::max(lo, hi);
+
+    if (VerbIs(state, "S")) {
+        state.PendingTypes = "f";
+        state.PendingFloat = toUnit(KeepWithin(v, low, high), lo, hi);
+    } else if (IsStepVerb(state)) {
+        QueryCurrentValue(state);
+        state.PendingTypes = "f";
+        const float current = fromUnit(state.PendingFloat, lo, hi);
+        // The step itself is not clamped (a threshold range of -80..0 must still move by 3);
+        // the result is, so it stays on the parameter's scale.
+        float x = VerbIs(state, "I") ? current + v : current - v;
+        x = KeepWithin(x, low, high);
+        state.PendingFloat = toUnit(x, lo, hi);
+    }
+}
+
+}  // namespace
+
+void RunHandlerPrologue(SharedState& state, std::string_view setTypes) {
+    state.MessageReady = true;
+    state.PendingAddress.clear();
+    state.PendingInt = 0;
+    const std::string& verb = state.ActionLetter;
+    if (verb == "T" || verb == "I") {
+        state.PendingTypes = "t";
+    } else if (verb == "S") {
+        state.PendingTypes = std::string(setTypes);
+    } else if (verb == "O" || verb == "G") {
+        state.PendingTypes.clear();
+    } else if (verb == "D") {
+        state.PendingTypes = "r";
+    }
+    // C, or no verb: the type tags stay as they are.
+}
+
+void SetLinearValue(SharedState& state, float lo, float hi, const std::string& word, const std::string& address) {
+    SetRangeValue(state, lo, hi, word, address, LinToUnit, LinFromUnit);
+}
+
+void SetLogValue(SharedState& state, float lo, float hi, const std::string& word, const std::string& address) {
+    SetRangeValue(state, lo, hi, word, address, LogToUnit, LogFromUnit);
+}
+
+void SetFaderValue(SharedState& state, const std::string& word, const std::string& address) {
+    if (!VerbIs(state, "T")) state.PendingAddress = address;
+    state.PendingTypes.clear();
+    state.PendingFloat = 0.0f;
+
+    float v = 0.0f;
+    if (!TryFloat(word, v)) return;
+
+    if (VerbIs(state, "S")) {
+        state.PendingTypes = "f";
+        state.PendingFloat = DbToFader(v);
+    } else if (IsStepVerb(state)) {
+        QueryCurrentValue(state);
+        state.PendingTypes = "f";
+        const float current = FaderToDb(state.PendingFloat);
+        float level = VerbIs(state, "I") ? current + v : current - v;
+        // The fader runs from -90 to +10 dB; a step never leaves that.
+        level = KeepWithin(level, -90.0f, 10.0f);
+        state.PendingFloat = DbToFader(level);
+    }
+}
+
+void SetIntValue(SharedState& state, int32_t step, const std::string& address) {
+    if (!VerbIs(state, "T")) state.PendingAddress = address;
+    state.PendingTypes.clear();
+    state.PendingInt = 0;
+
+    if (VerbIs(state, "S")) {
+        state.PendingTypes = "i";
+        state.PendingInt = step;
+    } else if (IsStepVerb(state)) {
+        QueryCurrentValue(state);
+        state.PendingTypes = "i";
+        const int64_t current = state.PendingInt;
+        int64_t next = VerbIs(state, "I") ? current + step : current - step;
+        // Kept within 32 bits: the wire integer cannot hold more.
+        next = std::clamp<int64_t>(next, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+        state.PendingInt = static_cast<int32_t>(next);
+    }
+}
+
+void SetSwitchValue(SharedState& state, std::string_view sense, const std::string& word, const std::string& address) {
+    state.PendingAddress = address;
+    const bool toggle = VerbIs(state, "T");
+
+    if (toggle) state.PendingTypes = "t";
+    if (VerbIs(state, "S")) {
+        state.PendingTypes = "i";
+        const bool inverted = !sense.empty() && (sense[0] == 'm' || sense[0] == 'M');
+        const std::string lowered = ToLowerAscii(word);
+        if (lowered == "on" || lowered.empty()) {
+            state.PendingInt = inverted ? 0 : 1;
+        } else if (lowered == "off") {
+            state.PendingInt = inverted ? 1 : 0;
+        }
+        // Any other word: PendingInt stays as the handler prepared it.
+    }
+    if (VerbIs(state, "O") || VerbIs(state, "G")) state.PendingTypes.clear();
+    // I, D and C keep the prologue's type tags ("t", "r", or as left).
+    if (toggle || IsStepVerb(state)) {
+        // A switch steps between 0 and 1, whatever range an earlier enumeration left behind.
+        state.WrapMin = 0;
+        state.WrapMax = 1;
+    }
+    if (sense == "o") state.MuteSense = "ON";
+    if (sense == "m") state.MuteSense = "MU";
+}
+
+void SetMaskBitValue(SharedState& state, const std::string& word, const std::string& bitText,
+                     const std::string& address) {
+    state.PendingAddress = address;
+    const bool set = VerbIs(state, "S");
+    const bool toggle = VerbIs(state, "T");
+
+    if (set || toggle) {
+        const bool on = KeyPrefix(word, 3) != "off";
+        // The bit number is checked before anything goes out: a wrong number sends nothing.
+        const int32_t bitNumber = StrictInt(bitText);
+        if (bitNumber < 1 || bitNumber > 32) {
+            state.OutputList.push_back("Incorrect value");
+            state.MessageReady = false;
+            state.PendingAddress.clear();
+            state.PendingTypes.clear();
+            return;
+        }
+        const uint32_t mask = uint32_t{1} << (bitNumber - 1);
+
+        state.PendingInt = 0;
+        QueryCurrentValue(state);
+        const auto current = static_cast<uint32_t>(state.PendingInt);
+
+        uint32_t next = current;
+        if (set) {
+            next = on ? (current | mask) : (current & ~mask);
+        } else {
+            next = current ^ mask;
+        }
+        state.PendingTypes = "i";
+        state.PendingInt = static_cast<int32_t>(next);
+    } else if (VerbIs(state, "O") || VerbIs(state, "G")) {
+        state.PendingTypes.clear();
+    }
+    // I, D and C keep the prologue's type tags.
+}
+
+}  // namespace qn
