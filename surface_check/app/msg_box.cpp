@@ -17,48 +17,20 @@ namespace vardel {
 
 namespace {
 
-constexpr int kMinWidth = 120;
-constexpr int kMaxWidth = 300;
-constexpr int kScreenReserve = 300;  // kept free above and below the window, together
-constexpr int kButtonWidth = 80;
-constexpr int kButtonHeight = 25;
-constexpr int kButtonGap = 15;
-constexpr int kTopMargin = 15;
-constexpr int kSideMargin = 20;
-constexpr int kTextButtonGap = 15;
-constexpr int kBottomMargin = 15;
-constexpr int kLineHeight = 36;
-const char* const kTextBackground = "background-color: rgb(247, 247, 247);";
-
-int ButtonCountForSet(int buttons) {
-  if (buttons == kMsgBoxOk) return 1;
-  if (buttons == kMsgBoxYesNo) return 2;
-  return 3;
-}
-
-int DefaultIndexForCode(int code, int buttonCount) {
-  int index = 0;
-  if (code == kMsgBoxNo) index = 1;
-  if (code == kMsgBoxCancel) index = 2;
-  return index < buttonCount ? index : 0;
-}
-
-QString TrimBlanks(const QString& text) {
-  qsizetype begin = 0;
-  qsizetype end = text.size();
-  while (begin < end && text[begin] == QLatin1Char(' ')) ++begin;
-  while (end > begin && text[end - 1] == QLatin1Char(' ')) --end;
-  return text.mid(begin, end - begin);
+QString TextBackgroundStyle() {
+  return QStringLiteral("background-color: rgb(%1, %2, %3);")
+      .arg(kMsgBoxTextBackground[0])
+      .arg(kMsgBoxTextBackground[1])
+      .arg(kMsgBoxTextBackground[2]);
 }
 
 // Wraps one line at blanks into the width: words are added while the line stays
 // within the width; a word wider than the width gets a line of its own.
 QStringList WrapLine(const QString& line, int width, const QFontMetrics& metrics) {
   QStringList out;
-  const QStringList words = line.split(QLatin1Char(' '));
   QString current;
   bool hasWord = false;
-  for (const QString& word : words) {
+  for (const QString& word : line.split(QLatin1Char(' '))) {
     const QString candidate = hasWord ? current + QLatin1Char(' ') + word : word;
     if (!hasWord || metrics.horizontalAdvance(candidate) <= width) {
       current = candidate;
@@ -74,152 +46,96 @@ QStringList WrapLine(const QString& line, int width, const QFontMetrics& metrics
 
 }  // namespace
 
-QStringList MsgBoxLines(const QString& text) {
-  QString trimmed = TrimBlanks(text);
-  trimmed.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
-  trimmed.replace(QLatin1Char('\n'), QLatin1Char('\r'));
-  return trimmed.split(QLatin1Char('\r'));
+QFont MsgBoxFont() {
+  QFont font(QStringLiteral("Arial"));
+  font.setPointSize(kMsgBoxFontPoints);
+  return font;
 }
 
-MsgBoxLayout ComputeMsgBoxLayout(const QString& text, int buttonCount, const QFont& font,
-                                 QSize screen) {
-  MsgBoxLayout layout;
+QStringList MsgBoxShownLines(const QString& text, int width, bool wrap, const QFont& font) {
   const QFontMetrics metrics(font);
-  const QStringList lines = MsgBoxLines(text);
-
-  int width = kMinWidth;
-  int buttonWidth = std::min(kButtonWidth, kMinWidth - 2 * kSideMargin);
-  int gap = kButtonGap;
-  if (buttonCount > 1) {
-    int needed = buttonWidth * buttonCount + gap * (buttonCount + 1);
-    if (needed > width) {
-      if (needed > kMaxWidth) {
-        while (needed > kMaxWidth && buttonWidth > 1) {
-          --buttonWidth;
-          if (gap > 0) --gap;
-          needed = buttonWidth * buttonCount + gap * (buttonCount + 1);
-        }
-        width = kMaxWidth;
-      } else {
-        width = needed;
-      }
+  QStringList shown;
+  for (const QString& line : text.split(QLatin1Char('\r'))) {
+    if (wrap) {
+      shown += WrapLine(line, width, metrics);
+    } else {
+      shown.push_back(line);
     }
   }
-
-  int textWidth = 0;
-  for (const QString& line : lines) textWidth = std::max(textWidth, metrics.horizontalAdvance(line));
-
-  int lineCount = static_cast<int>(lines.size());
-  int textArea = width - 2 * kSideMargin;
-  int textLeft = kSideMargin;
-  QStringList shown = lines;
-  if (textWidth + 2 * kSideMargin > width) {
-    width = std::min(textWidth + 2 * kSideMargin, kMaxWidth);
-    textArea = width - 2 * kSideMargin;
-    shown.clear();
-    for (const QString& line : lines) shown += WrapLine(line, textArea, metrics);
-    lineCount = static_cast<int>(shown.size());
-  } else if (textWidth < width - 2 * kSideMargin) {
-    textLeft = (width - textWidth) / 2;
-    textArea = width - 2 * textLeft;
-  }
-
-  int height = kTopMargin + kLineHeight * lineCount + kTextButtonGap + kButtonHeight + kBottomMargin;
-  if (height > screen.height() - kScreenReserve) {
-    height = std::max(screen.height() - kScreenReserve,
-                      kTopMargin + kTextButtonGap + kButtonHeight + kBottomMargin);
-    lineCount = (height - (kTopMargin + kTextButtonGap + kButtonHeight + kBottomMargin)) / kLineHeight;
-    layout.scrolling = true;
-  }
-
-  layout.width = width;
-  layout.height = height;
-  layout.lines = lineCount;
-  layout.textLeft = textLeft;
-  layout.textWidth = textArea;
-  layout.buttonWidth = buttonWidth;
-  layout.buttonGap = gap;
-  layout.shownLines = shown;
-  layout.buttonY = kTopMargin + kTextButtonGap + kLineHeight * lineCount;
-
-  const int middle = (width - buttonWidth) / 2;
-  if (buttonCount == 1) {
-    layout.buttonX = {middle};
-  } else if (buttonCount == 2) {
-    const int shift = buttonWidth / 2 + gap / 2;
-    layout.buttonX = {middle - shift, middle + shift};
-  } else {
-    const int shift = buttonWidth + gap;
-    layout.buttonX = {middle - shift, middle, middle + shift};
-  }
-  return layout;
+  return shown;
 }
 
 TMsgBox::TMsgBox(const QString& text, const QString& caption, int buttons, int seconds,
                  int defaultCode, QWidget* parent, int tickMs)
     : QDialog(parent), seconds_(seconds) {
+  // A title bar without system menu; above all other windows while shown.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowStaysOnTopHint);
   setWindowModality(Qt::ApplicationModal);
-  setWindowTitle(caption.isEmpty() ? QStringLiteral("MsgBox:") : caption);
+  setWindowTitle(QString::fromStdString(MsgBoxCaption(caption.toStdString())));
 
-  QFont msgFont(QStringLiteral("Arial"));
-  msgFont.setPointSize(8);
-  setFont(msgFont);
-
-  const int buttonCount = ButtonCountForSet(buttons);
+  const QFont font = MsgBoxFont();
+  setFont(font);
+  const QFontMetrics metrics(font);
   QSize screenSize(1024, 768);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) screenSize = screen->size();
-  layout_ = ComputeMsgBoxLayout(text, buttonCount, msgFont, screenSize);
 
-  const QStringList lines = MsgBoxLines(text);
+  QString normalised = text;
+  normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
+  normalised.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+  layout_ = LayOutMsgBox(normalised.toStdString(), buttons, screenSize.width(), screenSize.height(),
+                         [&metrics](std::string_view piece) {
+                           return metrics.horizontalAdvance(QString::fromUtf8(
+                               piece.data(), static_cast<qsizetype>(piece.size())));
+                         });
+  const QString shownText = QString::fromStdString(layout_.text);
+  const int fieldHeight = kMsgBoxLineHeight * layout_.lines;
+
   if (layout_.scrolling) {
     auto* edit = new QTextEdit(this);
+    edit->setObjectName(QStringLiteral("MsgBoxText"));
     edit->setReadOnly(true);
     edit->setLineWrapMode(QTextEdit::WidgetWidth);
-    edit->setStyleSheet(QString::fromLatin1(kTextBackground));
-    edit->setPlainText(lines.join(QLatin1Char('\n')));
-    edit->setGeometry(2, 10, layout_.width - 5, kLineHeight * layout_.lines + 10);
+    edit->setStyleSheet(TextBackgroundStyle());
+    edit->setPlainText(MsgBoxShownLines(shownText, 0, false, font).join(QLatin1Char('\n')));
+    edit->setGeometry(2, 10, layout_.width - 5, fieldHeight + 10);
   } else {
     auto* back = new QFrame(this);
     back->setFrameShape(QFrame::Box);
-    back->setStyleSheet(QString::fromLatin1(kTextBackground));
-    back->setGeometry(2, 10, layout_.width - 5, kLineHeight * layout_.lines + 10);
-    auto* label = new QLabel(layout_.shownLines.join(QLatin1Char('\n')), this);
+    back->setStyleSheet(TextBackgroundStyle());
+    back->setGeometry(2, 10, layout_.width - 5, fieldHeight + 10);
+    // Wrapped here with the same rule that counted the lines.
+    const bool wrap = layout_.text_left == kMsgBoxSideMargin;
+    auto* label = new QLabel(
+        MsgBoxShownLines(shownText, layout_.text_width, wrap, font).join(QLatin1Char('\n')), this);
     label->setObjectName(QStringLiteral("MsgBoxText"));
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label->setStyleSheet(QString::fromLatin1(kTextBackground));
-    label->setGeometry(layout_.textLeft, kTopMargin, layout_.textWidth, kLineHeight * layout_.lines);
+    label->setStyleSheet(TextBackgroundStyle());
+    label->setGeometry(layout_.text_left, kMsgBoxTopMargin, layout_.text_width, fieldHeight);
   }
 
-  QStringList captions;
-  if (buttonCount == 1) {
-    captions = {QStringLiteral("OK")};
-  } else if (buttonCount == 2) {
-    captions = {QStringLiteral("Yes"), QStringLiteral("No")};
-  } else {
-    captions = {QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("Cancel")};
-  }
-  for (int i = 0; i < buttonCount; ++i) {
-    auto* button = new QPushButton(captions[i], this);
+  const std::vector<std::string> captions = MsgBoxButtons(buttons);
+  for (std::size_t i = 0; i < captions.size(); ++i) {
+    auto* button = new QPushButton(QString::fromStdString(captions[i]), this);
     button->setAutoDefault(false);
-    button->setGeometry(layout_.buttonX[static_cast<std::size_t>(i)], layout_.buttonY,
-                        layout_.buttonWidth, kButtonHeight);
+    const MsgBoxButtonPlace& place = layout_.buttons[i];
+    button->setGeometry(place.x, place.y, place.width, place.height);
     button->installEventFilter(this);
-    connect(button, &QPushButton::clicked, this, [this, i] {
-      SetFocusIndex(i);
+    const int index = static_cast<int>(i);
+    connect(button, &QPushButton::clicked, this, [this, index] {
+      SetFocusIndex(index);
       End();
     });
     buttons_.push_back(button);
   }
 
-  defaultIndex_ = DefaultIndexForCode(defaultCode, buttonCount);
-  defaultCaption_ = buttons_[static_cast<std::size_t>(defaultIndex_)]->text();
+  defaultIndex_ = MsgBoxDefaultButton(defaultCode, ButtonCount()) - 1;
+  defaultCaption_ = captions[static_cast<std::size_t>(defaultIndex_)];
   SetFocusIndex(defaultIndex_);
 
   setFixedSize(layout_.width, layout_.height);
-  move((screenSize.width() - layout_.width) / 2, (screenSize.height() - layout_.height) / 2);
+  move(layout_.x, layout_.y);
 
   timer_.setInterval(tickMs);
   connect(&timer_, &QTimer::timeout, this, &TMsgBox::Tick);
@@ -244,9 +160,8 @@ int TMsgBox::Run() {
 void TMsgBox::Tick() {
   if (finished_ || seconds_ <= 0) return;
   elapsedMs_ += 1000;
-  const int remaining = (seconds_ * 1000 - elapsedMs_) / 1000;
   buttons_[static_cast<std::size_t>(defaultIndex_)]->setText(
-      defaultCaption_ + QStringLiteral(" (") + QString::number(remaining) + QStringLiteral(")"));
+      QString::fromStdString(MsgBoxCountdownCaption(defaultCaption_, seconds_, elapsedMs_)));
   if (elapsedMs_ >= seconds_ * 1000) {
     timer_.stop();
     SetFocusIndex(defaultIndex_);
@@ -265,20 +180,8 @@ void TMsgBox::SetFocusIndex(int index) {
   buttons_[static_cast<std::size_t>(index)]->setFocus(Qt::OtherFocusReason);
 }
 
-int TMsgBox::ResultCode() const {
-  switch (focusIndex_) {
-    case 0:
-      return kMsgBoxYes;
-    case 1:
-      return kMsgBoxNo;
-    case 2:
-      return kMsgBoxCancel;
-    default:
-      return kMsgBoxNone;
-  }
-}
-
 bool TMsgBox::focusNextPrevChild(bool next) {
+  // Tab goes round the buttons: from the last back to the first.
   const int count = ButtonCount();
   SetFocusIndex(next ? (focusIndex_ + 1) % count : (focusIndex_ + count - 1) % count);
   return true;
@@ -290,6 +193,7 @@ bool TMsgBox::eventFilter(QObject* watched, QEvent* event) {
       if (watched == buttons_[static_cast<std::size_t>(i)]) focusIndex_ = i;
     }
   } else if (event->type() == QEvent::KeyPress) {
+    // The box's shortcuts come before the buttons' own key handling.
     keyPressEvent(static_cast<QKeyEvent*>(event));
     return true;
   }
@@ -318,16 +222,9 @@ void TMsgBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void TMsgBox::closeEvent(QCloseEvent* event) {
+  // The close request ends the box; the window stays for the caller to close.
   event->ignore();
   End();
-}
-
-int ShowMsgBox(const QString& text, const QString& caption, int buttons, int seconds,
-               int defaultCode, QWidget* parent) {
-  TMsgBox box(text, caption, buttons, seconds, defaultCode, parent);
-  const int result = box.Run();
-  box.hide();
-  return result;
 }
 
 }  // namespace vardel

@@ -1,67 +1,50 @@
 // The program's own message window: a text sized to fit, one to three buttons,
 // keyboard shortcuts, a warning sound and an optional countdown shown in the
-// caption of the default button.
+// caption of the default button. The core decides layout, captions and result
+// codes (core/msg_box.h); this window measures text, draws and takes input.
 #pragma once
 
 #include <QDialog>
 #include <QFont>
-#include <QRect>
-#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 
+#include <string>
 #include <vector>
 
+#include "core/msg_box.h"
+
 class QPushButton;
-class QLabel;
-class QFrame;
-class QTextEdit;
 class QEventLoop;
 
 namespace vardel {
 
-// Result codes (the system's codes for yes, no and cancel).
-constexpr int kMsgBoxNone = 0;
-constexpr int kMsgBoxYes = 6;  // button 1: "OK" or "Yes"
-constexpr int kMsgBoxNo = 7;
-constexpr int kMsgBoxCancel = 2;
+// Result codes (the system's codes for yes, no and cancel) and button sets.
+inline constexpr int kMsgBoxResultNone = 0;
+inline constexpr int kMsgBoxResultYes = 6;  // button 1: "OK" or "Yes"
+inline constexpr int kMsgBoxResultNo = 7;
+inline constexpr int kMsgBoxResultCancel = 2;
+inline constexpr int kMsgBoxButtonsOk = 0;
+inline constexpr int kMsgBoxButtonsYesNo = 4;
 
-// Button sets.
-constexpr int kMsgBoxOk = 0;
-constexpr int kMsgBoxYesNo = 4;
+// The box's font: Arial 8 point.
+QFont MsgBoxFont();
 
-struct MsgBoxLayout {
-  int width = 0;
-  int height = 0;
-  int lines = 0;
-  int textLeft = 0;      // left edge of the text field
-  int textWidth = 0;     // width of the text area
-  bool scrolling = false;
-  int buttonWidth = 0;
-  int buttonGap = 0;
-  int buttonY = 0;
-  std::vector<int> buttonX;  // left edge of each button, left to right
-  QStringList shownLines;    // the text's lines as shown, wrapped where needed
-};
-
-// The text without leading and trailing blanks, split at CR (and LF) into its lines.
-QStringList MsgBoxLines(const QString& text);
-
-// Computes the box from its text, the number of buttons, the font and the screen size.
-MsgBoxLayout ComputeMsgBoxLayout(const QString& text, int buttonCount, const QFont& font,
-                                 QSize screen);
+// The lines of a box's text as shown: CR-separated lines, each wrapped at blanks
+// into `width` pixels when `wrap` is set.
+QStringList MsgBoxShownLines(const QString& text, int width, bool wrap, const QFont& font);
 
 class TMsgBox : public QDialog {
   Q_OBJECT
  public:
-  // tickMs is the countdown step of the window timer; the countdown itself always
-  // counts whole seconds of 1,000 ms each, whatever the step.
+  // tickMs is the step of the window timer; every tick counts as 1,000 ms of the
+  // countdown, whatever the step (tests make it short).
   TMsgBox(const QString& text, const QString& caption, int buttons, int seconds, int defaultCode,
           QWidget* parent = nullptr, int tickMs = 1000);
 
-  // Shows the box, runs its event loop until it ends and returns the result code.
-  // The window is left open; the caller closes it.
+  // Shows the box, runs its event loop until it ends and returns the result code
+  // of the button that has the focus then. The window is left open.
   int Run();
 
   // One timer tick: adds 1,000 ms to the elapsed time and updates the caption of
@@ -71,9 +54,11 @@ class TMsgBox : public QDialog {
   const MsgBoxLayout& Layout() const { return layout_; }
   int ButtonCount() const { return static_cast<int>(buttons_.size()); }
   QPushButton* Button(int index) const { return buttons_[static_cast<std::size_t>(index)]; }
+  // 0-based index of the button that has the focus.
   int FocusIndex() const { return focusIndex_; }
   int DefaultIndex() const { return defaultIndex_; }
   bool Finished() const { return finished_; }
+  int ResultCode() const { return MsgBoxResult(focusIndex_ + 1); }
   QTimer& CountdownTimer() { return timer_; }
 
  protected:
@@ -85,7 +70,6 @@ class TMsgBox : public QDialog {
  private:
   void End();
   void SetFocusIndex(int index);
-  int ResultCode() const;
 
   MsgBoxLayout layout_;
   std::vector<QPushButton*> buttons_;
@@ -93,15 +77,10 @@ class TMsgBox : public QDialog {
   int focusIndex_ = 0;
   int seconds_ = 0;
   int elapsedMs_ = 0;
-  QString defaultCaption_;
+  std::string defaultCaption_;
   QTimer timer_;
   bool finished_ = false;
   QEventLoop* loop_ = nullptr;
 };
-
-// Shows a message box (see TMsgBox), closes it when it has ended and returns its
-// result code.
-int ShowMsgBox(const QString& text, const QString& caption, int buttons, int seconds,
-               int defaultCode, QWidget* parent = nullptr);
 
 }  // namespace vardel

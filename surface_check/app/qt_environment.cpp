@@ -3,14 +3,12 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPixmap>
-#include <QSaveFile>
 
 #include "app/msg_box.h"
 #include "app/small_windows.h"
+#include "core/disk_files.h"
 #include "app/picture_source.h"
 
 namespace vardel {
@@ -52,30 +50,16 @@ void TQtEnvironment::OpenWebPage(const std::string& address) { services_.OpenWeb
 std::string TQtEnvironment::CurrentFolder() { return Bytes(QDir::currentPath()); }
 
 bool TQtEnvironment::FileOpensForReading(const std::string& path) {
-  const QString name = QString::fromStdString(path);
-  if (!QFileInfo(name).isFile()) return false;
-  QFile file(name);
-  return file.open(QIODevice::ReadOnly);
+  return DiskFileOpensForReading(path);
 }
 
 std::optional<std::string> TQtEnvironment::ReadFile(const std::string& path) {
-  const QString name = QString::fromStdString(path);
-  if (!QFileInfo(name).isFile()) return std::nullopt;
-  QFile file(name);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  return file.readAll().toStdString();
+  return DiskReadFile(path);
 }
 
 bool TQtEnvironment::ReplaceFile(const std::string& path, const std::string& bytes) {
   // Written to a temporary file and renamed, so a failed write keeps the old file.
-  QSaveFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-      static_cast<qint64>(bytes.size())) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  return DiskReplaceFile(path, bytes);
 }
 
 // ---- Window ----------------------------------------------------------------------------------
@@ -115,9 +99,8 @@ bool TQtEnvironment::SetStatusField(int part, const std::string& text, Rgb text_
                                     Rgb back_colour, int format) {
   if (!window_) return false;
   return window_->StatusField()->SetStatusField(
-      part, Text(text), RgbValue(text_colour.red, text_colour.green, text_colour.blue),
-      RgbValue(back_colour.red, back_colour.green, back_colour.blue), format,
-      window_->StatusFont());
+      part, Text(text), ColourValue(text_colour), ColourValue(back_colour), format,
+      &window_->StatusFont());
 }
 
 void TQtEnvironment::SetChecklistRowColour(int number, Rgb colour) {

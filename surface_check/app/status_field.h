@@ -1,80 +1,46 @@
 // The coloured status field: a status-bar widget whose parts are painted by the
-// program itself, each from a record of text, colours, text format and font.
+// program itself. The records and the paint plan of each part come from the core's
+// status field table; this widget keeps the fonts and draws.
 #pragma once
 
-#include <QColor>
 #include <QFont>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
 
-#include <array>
 #include <cstdint>
-#include <optional>
 #include <vector>
+
+#include "core/status_field.h"
 
 namespace vardel {
 
-// Text-drawing flags of a part, with the values the program uses for them.
-enum TextFormatFlag : int {
-  kFormatLeft = 0,
-  kFormatCenter = 1,
-  kFormatRight = 2,
-  kFormatTop = 0,
-  kFormatVCenter = 4,
-  kFormatBottom = 8,
-  kFormatWordBreak = 16,
-  kFormatSingleLine = 32,
-};
+QColor QColourFromValue(std::int64_t value);
 
-// Colour value with red in the low byte, then green, then blue; -1 = transparent.
-constexpr std::int64_t RgbValue(int red, int green, int blue) {
-  return static_cast<std::int64_t>(red) | (static_cast<std::int64_t>(green) << 8) |
-         (static_cast<std::int64_t>(blue) << 16);
-}
-constexpr std::int64_t kTransparent = -1;
-
-// One part of the status bar that has been set.
-struct TStatusFieldRec {
-  int part = 0;
-  QString text;
-  int format = 0;
-  std::int64_t textColour = 0;
-  std::int64_t backColour = 0;
-  std::optional<QFont> font;  // empty: the widget's own font
-  int blinkState = -1;        // -1 = not blinking; otherwise 0 or 1
-  int blinkMode = 0;          // 1 = hide the text in state 1; 2 = swap colours in state 1
-};
-
-constexpr int kStatusFieldParts = 16;
-
-QColor ColourFromValue(std::int64_t value);
-
-// The status-bar field. Parts are laid out side by side; by default there is one
-// part that spans the whole width.
 class TStatusField : public QWidget {
   Q_OBJECT
  public:
   explicit TStatusField(QWidget* parent = nullptr);
 
   // Right edges of the parts in pixels; -1 stretches a part to the right border.
+  // By default there is one part that spans the whole width.
   void SetParts(std::vector<int> rightEdges);
 
   // Sets or replaces the text and look of one part and repaints it. A part
-  // outside 0 to 15 is refused with false and changes nothing.
+  // outside 0 to 15 is refused with false and changes nothing. A null font draws
+  // with the widget's own font.
   bool SetStatusField(int part, const QString& text, std::int64_t textColour,
-                      std::int64_t backColour, int format, const std::optional<QFont>& font);
+                      std::int64_t backColour, int format, const QFont* font);
 
-  // Starts or stops blinking of a part that has been set (mode 1 or 2; 0 stops).
+  // Starts blinking a part that has been set (mode 1 hides the text, mode 2 swaps
+  // the colours every other step).
   bool SetBlink(int part, int mode);
-  // One blink step: flips every blinking part; stops the timer when none blinks.
+  // One blink step; stops the timer when no part blinks any more.
   void BlinkTick();
 
-  const TStatusFieldRec* Record(int part) const;
+  const StatusFieldRec* Record(int part) const { return table_.Get(part); }
+  // The part's rectangle as the status bar gives it.
   QRect PartRect(int part) const;
-  // Where the text of a part is drawn: the part's rectangle, left edge of part 0
-  // one pixel in, right edge three pixels in, then two more pixels on each side.
-  QRect TextRect(int part) const;
   bool BlinkTimerActive() const { return blinkTimer_.isActive(); }
 
   QSize sizeHint() const override;
@@ -83,9 +49,8 @@ class TStatusField : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QRect FillRect(int part) const;
-
-  std::array<std::optional<TStatusFieldRec>, kStatusFieldParts> fields_;
+  StatusFieldTable table_;
+  std::vector<QFont> fonts_;  // font handle n is fonts_[n - 1]; 0 = the widget's font
   std::vector<int> rightEdges_{-1};
   QTimer blinkTimer_;
 };
