@@ -71,6 +71,7 @@ struct SharedState {
     // was answered. Code that would write back a value it never read checks ReplyAnswered.
     std::string ExpectedReplyAddress;
     bool ReplyAnswered = false;
+    std::string LastReplySender;  // dotted address of the console that sent the last answer
 
     // Command context.
     bool IndexInRange = false;

@@ -1,0 +1,222 @@
+#include "command/application.h"
+
+#include <iostream>
+
+#include "command/dispatch.h"
+#include "command/errors.h"
+#include "command/output.h"
+#include "command/text_lines.h"
+#include "command/words.h"
+#include "command/ini_file.h"
+#include "language/triggers.h"
+#include "language/verb_dispatcher.h"
+#include "osc/mixer_link.h"
+
+namespace qn {
+
+namespace {
+
+const std::vector<OptionSpec> kOptions = {
+    {'h', "help", false},   {'e', "exit", false},  {'n', "nodisplay", false}, {'c', "connect", false},
+    {'s', "search", false}, {'o', "osc", true},    {'l', "log", true},        {'r', "run", true},
+    {'i', "ip", true},      {'p', "port", true},   {'t', "tidbit", true},
+};
+
+constexpr const char* kSection = "Details";
+
+// The help screens, page by page; they go to the console only, never to the log.
+constexpr const char* kHelpPage1[] = {
+    "Commandline:",
+    "    -h   (this screen)",
+    "    -e   (exit when done)",
+    "    -n   (do not display results)",
+    "    -l logfilename  (send results to a log file)",
+    "    -c  -i ip <-p port>  (def port=10023)",
+    "    -s <-p port>  (def port=10023)",
+    "    -o OscCommand   (send an OSC, tidbit or English command to console)",
+    "    -t tidbitFile   (send a tidbit to console)",
+    "  Examples:",
+    "    QN_Command -c -i 192.168.0.100 -p 10023 -t mytidbit.tid -e -n",
+    "    QN_Command -s -o \"Toggle chan 1 mute\" -e -n",
+};
+
+constexpr const char* kHelpPage2[] = {
+    "Terminal commands:",
+    "  All Quennet commands",
+    "    Including: OSC, tidbit and English",
+    "    Examples:",
+    "      Connect 192.168.0.25 10023",
+    "      Set chan 1 fader to -10 db",
+    "      Launch tidbit \"c:\\Utils\\Tidbits\\Test 2.tid\"",
+    "      Disconnect",
+    "  LogFile logfilename  (log to a file)",
+    "  Version  (displays QN_Command version number)",
+    "  Help     (displays these help screens)",
+    "  Exit     (exit from QN_Command)",
+};
+
+}  // namespace
+
+TMyApplication::TMyApplication(SharedState& state, std::vector<std::string> parameters)
+    : state_(state), options_(std::move(parameters), kOptions) {}
+
+bool TMyApplication::OpenLogAtStartUp() {
+    if (!state_.LogOK) return false;
+    OpenLogFile(state_, state_.LogFn, state_.StartTime);
+    return true;
+}
+
+void TMyApplication::ConnectAsAsked() {
+    SharedState& s = state_;
+    auto connect = [&] {
+        if (!s.IP.empty()) ConnectOrSearch(s, s.IP, s.Port, "C");
+        else OutputLine(s, "Error: No IP address provided");
+    };
+    if (options_.Has('c')) connect();
+    if (options_.Has('s')) ConnectOrSearch(s, "", s.Port, "S");
+    if (options_.Has('r')) {
+        const std::string word = ToUpperAscii(options_.Value('r').substr(0, 3));
+        if (word == "SEA") ConnectOrSearch(s, s.IP, s.Port, "S");
+        else if (word == "CON") connect();
+    }
+}
+
+void TMyApplication::Create() {
+    SharedState& s = state_;
+    s.VersionText = "1.0.4.0";
+    s.ExeFolder = s.Env.Dirs.ExeFolder();
+    s.StartTime = s.Env.Clock.Now();
+    s.Env.Con.SetBackground(Blue);
+
+    const IniFile ini(s.Env.Dirs.ExePath() + ".ini");
+    s.IP = ini.ReadString(kSection, "IP", "");
+    s.Port = ini.ReadString(kSection, "Port", "10023");
+    s.LogFn = ini.ReadString(kSection, "LogFn", "QN_Log.txt");
+    s.TidbitFn = ini.ReadString(kSection, "TidbitFn", "");
+    s.AllDone = ini.ReadBool(kSection, "AllDone", false);
+    s.DisplayIt = ini.ReadBool(kSection, "DisplayIt", true);
+    s.LogOK = ini.ReadBool(kSection, "LogOK", false);
+
+    const bool loggedHere = OpenLogAtStartUp();
+    if (options_.Empty() && s.DisplayIt) ShowHelp();
+
+    s.OptionError = options_.Check();
+    if (!s.OptionError.empty()) throw OptionError(s.OptionError);
+
+    if (options_.Has('h')) ShowHelp();
+    if (options_.Has('e')) s.AllDone = true;
+    if (options_.Has('n')) s.DisplayIt = false;
+    if (options_.Has('i')) s.IP = options_.Value('i');
+    if (options_.Has('p')) s.Port = options_.Value('p');
+    if (s.Port.empty()) s.Port = "10023";
+
+    ConnectAsAsked();
+
+    if (options_.Has('l')) {
+        s.LogFn = options_.Value('l');
+        if (!s.LogFn.empty() && !loggedHere) {
+            OpenLogFile(s, s.LogFn, s.StartTime);
+        } else {
+            OutputLine(s, "Log filename is required");
+            return;  // the rest of the start-up is skipped; the run loop follows
+        }
+    }
+
+    // Commands given at start go to the address given, never to everyone.
+    if (!s.IP.empty()) ConnectOrSearch(s, s.IP, s.Port, "C");
+    if (options_.Has('o')) DispatchLine(s, options_.Value('o'));
+    if (options_.Has('t') && !options_.Value('t').empty()) RunEnglishCommand(s, "Launch tidbit " + options_.Value('t'));
+    if (FileExists(s.TidbitFn)) {
+        if (s.IP.empty()) ConnectOrSearch(s, "", s.Port, "S");
+        else ConnectOrSearch(s, s.IP, s.Port, "C");
+        RunEnglishCommand(s, "Launch tidbit \"" + s.TidbitFn + "\"");
+    }
+
+    FlushOutputList(s);
+    if (s.AllDone) {
+        endedAtStartUp_ = true;
+        s.EndRequested = true;
+    }
+}
+
+void TMyApplication::RunTerminalStep() {
+    SharedState& s = state_;
+    if (s.AllDone) s.EndRequested = true;
+    if (s.Connected) RunTriggers(s);
+    if (!s.DisplayIt) {
+        // Nothing is read; a short pause keeps the loop from spinning while it waits for triggers.
+        s.Env.Sleep.SleepMs(10);
+        return;
+    }
+    const double stepTime = s.Env.Clock.Now();
+    const bool gotLine = s.Env.Con.ReadLine(s.TerminalLine);
+    WritePrompt(s);
+    // The end of the input acts like "EXIT": the terminal never spins on a closed input.
+    const std::string keyword = gotLine ? ToUpperAscii(NthWord(1, s.TerminalLine).substr(0, 4)) : "EXIT";
+    if (keyword == "VERS" || keyword == "VER") {
+        OutputLine(s, "QN_Command (ver " + s.VersionText + ")");
+    } else if (keyword == "SEAR") {
+        if (std::string port = NthWord(2, s.TerminalLine); !port.empty()) s.Port = port;
+        ConnectOrSearch(s, "", s.Port, "S");
+    } else if (keyword == "LOGF") {
+        std::string name = NthWord(2, s.TerminalLine);
+        if (name.empty()) {
+            OutputLine(s, "Log filename is required");
+            return;
+        }
+        s.LogFn = name;
+        OpenLogFile(s, s.LogFn, stepTime);
+    } else if (keyword == "HELP") {
+        ShowHelp();
+    } else if (keyword == "EXIT" || keyword == "CLOS") {
+        DisconnectMixer(s);
+        s.AllDone = true;
+        OutputLine(s, "** Bye Bye **");
+        s.EndRequested = true;
+    } else if (keyword == "CONN") {
+        s.IP = NthWord(2, s.TerminalLine);
+        if (std::string port = NthWord(3, s.TerminalLine); !port.empty()) s.Port = port;
+        if (s.IP.empty()) OutputLine(s, "Error: No IP address provided");
+        else ConnectOrSearch(s, s.IP, s.Port, "C");
+    } else {
+        DispatchLine(s, s.TerminalLine);
+    }
+    FlushOutputList(s);
+}
+
+void TMyApplication::ShowHelp() {
+    Console& con = state_.Env.Con;
+    auto header = [&] {
+        con.Clear();
+        con.Write("\n        QN_Command (version " + state_.VersionText + ")\n", LightCyan);
+        con.Write("\n", LightGreen);
+    };
+    header();
+    for (const char* line : kHelpPage1) con.Write(std::string(line) + "\n", LightGreen);
+    con.Write("\n*** ", LightGreen);
+    con.Write("Press a key to continue", White);
+    con.Write(" ***\n", LightGreen);
+    con.WaitKey();
+    header();
+    for (const char* line : kHelpPage2) con.Write(std::string(line) + "\n", LightGreen);
+    con.Write("\n", LightGreen);
+    WritePrompt(state_);
+}
+
+int ProgramMain(SharedState& state, const std::vector<std::string>& parameters) {
+    int code = 0;
+    try {
+        TMyApplication app(state, parameters);
+        app.Create();
+        while (!app.Terminated()) app.RunTerminalStep();
+    } catch (const std::exception& error) {
+        // An error ends the program: shown, logged, exit code 1.
+        std::cerr << error.what() << std::endl;
+        if (state.LogOK && state.LogFile.is_open()) state.LogFile << error.what() << '\n';
+        code = 1;
+    }
+    CloseLogFile(state);
+    return code;
+}
+
+}  // namespace qn

@@ -1,0 +1,38 @@
+#pragma once
+// The program shell: settings file, command-line options, the commands given there, then either the
+// end or the interactive terminal.
+#include <string>
+#include <vector>
+
+#include "command/options.h"
+#include "tables/shared_state.h"
+
+namespace qn {
+
+class TMyApplication {
+public:
+    TMyApplication(SharedState& state, std::vector<std::string> parameters);
+
+    // The start-up: settings file, log, options, connect, the one command and tidbit file.
+    void Create();
+    // One step of the run loop.
+    void RunTerminalStep();
+    void ShowHelp();
+    bool Terminated() const { return state_.EndRequested; }
+    // Exit code when the start-up ended the program ("exit when done"): 0.
+    bool EndedAtStartUp() const { return endedAtStartUp_; }
+
+private:
+    bool OpenLogAtStartUp();
+    void ConnectAsAsked();
+
+    SharedState& state_;
+    CommandLine options_;
+    bool endedAtStartUp_ = false;
+};
+
+// Runs the whole program on an initialised state and returns its exit code. Errors that end the
+// program are shown on standard error (and logged), then the code is 1.
+int ProgramMain(SharedState& state, const std::vector<std::string>& parameters);
+
+}  // namespace qn

@@ -1,0 +1,22 @@
+#include "command/dispatch.h"
+
+#include "command/output.h"
+#include "language/verb_dispatcher.h"
+#include "osc/engine.h"
+
+namespace qn {
+
+void DispatchLine(SharedState& s, const std::string& line) {
+    ClearOscState(s);
+    if (line.empty() || line.front() != '/') {
+        RunEnglishCommand(s, line);
+        return;
+    }
+    if (ParseOscText(s, line)) {
+        SendOscLine(s, line);
+    } else {
+        OutputLine(s, "Value does not match the type");
+    }
+}
+
+}  // namespace qn

@@ -1,0 +1,25 @@
+// QN_Command: sends OSC, English and tidbit commands to a mixing console.
+#include <string>
+#include <vector>
+
+#include "command/application.h"
+#include "command/system_services.h"
+#include "osc/udp_link.h"
+#include "tables/shared_state.h"
+
+int main(int argc, char** argv) {
+    qn::SystemSleeper sleeper;
+    qn::SystemWallClock clock;
+    qn::SystemMonotonicClock mono;
+    qn::TerminalConsole console;
+    qn::SystemFolders folders(argc > 0 ? argv[0] : nullptr);
+    qn::Services services{sleeper, clock, mono, console, folders};
+    qn::UdpLink link;
+
+    qn::SharedState state(services, link);
+    qn::InitializeOscTxRx(state);
+    const std::vector<std::string> parameters(argv + 1, argv + argc);
+    const int code = qn::ProgramMain(state, parameters);
+    qn::FinalizeOscTxRx(state);
+    return code;
+}

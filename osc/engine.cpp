@@ -1,0 +1,466 @@
+#include "osc/engine.h"
+
+#include <chrono>
+#include <cstring>
+
+#include "command/bits.h"
+#include "command/conversions.h"
+#include "command/scales.h"
+#include "command/words.h"
+#include "parameters/query_helpers.h"
+
+namespace qn {
+
+namespace {
+
+uint32_t FloatBits(float f) {
+    uint32_t bits;
+    std::memcpy(&bits, &f, sizeof bits);
+    return bits;
+}
+
+float BitsFloat(uint32_t bits) {
+    float f;
+    std::memcpy(&f, &bits, sizeof f);
+    return f;
+}
+
+uint32_t ReadBigEndian(const std::string& bytes, size_t at) {
+    return (uint32_t(uint8_t(bytes[at])) << 24) | (uint32_t(uint8_t(bytes[at + 1])) << 16) |
+           (uint32_t(uint8_t(bytes[at + 2])) << 8) | uint32_t(uint8_t(bytes[at + 3]));
+}
+
+const std::string kEmptyTypeTag = std::string(",\0\0\0", 4);
+
+// The rest of the line after its second blank (everything behind the type word).
+std::string RestAfterSecondBlank(const std::string& line) {
+    size_t first = line.find(' ');
+    if (first == std::string::npos) return "";
+    size_t second = line.find(' ', first + 1);
+    if (second == std::string::npos) return "";
+    return line.substr(second + 1);
+}
+
+// Reads a NUL-terminated, 4-byte padded string at `at`; false when it runs off the end.
+bool ReadPaddedString(const std::string& bytes, size_t& at, std::string& out) {
+    size_t end = bytes.find('\0', at);
+    if (end == std::string::npos) return false;
+    out = bytes.substr(at, end - at);
+    size_t padded = (end - at) / 4 * 4 + 4;
+    if (at + padded > bytes.size()) return false;
+    at += padded;
+    return true;
+}
+
+// The address whose answer a send expects: its own, or for "/meters" the first word of the value.
+std::string ReplyAddressFor(const SharedState& s) {
+    if (s.PendingAddress == "/meters") {
+        size_t end = s.PendingValue.find_first_of(" ;=");
+        return s.PendingValue.substr(0, end);
+    }
+    return s.PendingAddress;
+}
+
+void TakeReply(SharedState& s, const DecodedMessage& reply, const Datagram& from) {
+    s.PendingAddress = reply.Address;
+    s.PendingTypes = reply.Types;
+    if (reply.HasInt) s.PendingInt = reply.FirstInt;
+    if (reply.HasFloat) s.PendingFloat = reply.FirstFloat;
+    if (reply.HasString) s.PendingValue = reply.FirstString;
+    s.ReplyText = reply.ArgumentsText;
+    s.ReplyAnswered = true;
+    s.LastReplySender = from.SenderAddress;
+    if (StartsWith(reply.Address, "/info")) s.Connected = true;
+}
+
+// One event pass of the link. After a query it waits up to the link's reply time-out for the answer
+// whose address matches ExpectedReplyAddress; after any other message it only takes what already
+// arrived, so the pacing between messages is SendDelay alone.
+void RunEventPass(SharedState& s, bool expectingReply) {
+    MixerLink& link = s.UdpLink;
+    Datagram datagram;
+    if (!expectingReply) {
+        for (int i = 0; i < 256 && link.Receive(0, datagram); ++i) {
+        }
+        return;
+    }
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(link.ReplyTimeoutMs);
+    for (;;) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left < 0) left = 0;
+        if (!link.Receive(static_cast<int>(left), datagram)) return;
+        DecodedMessage reply;
+        if (DecodeOscMessage(datagram.Bytes, reply) && reply.Address == s.ExpectedReplyAddress) {
+            TakeReply(s, reply, datagram);
+            return;
+        }
+        if (left == 0) return;
+    }
+}
+
+// Sends BuiltMessage, pauses SendDelay (low 16 bits) and runs one event pass.
+void SendBuilt(SharedState& s, bool isQuery) {
+    s.ExpectedReplyAddress = ReplyAddressFor(s);
+    if (isQuery) s.ReplyAnswered = false;
+    s.UdpLink.Send(s.BuiltMessage);
+    s.Env.Sleep.SleepMs(static_cast<uint32_t>(s.SendDelay) & 0xFFFFu);
+    RunEventPass(s, isQuery);
+}
+
+// The bare query ahead of a relative change, sent with the output hidden.
+void SendInternalQuery(SharedState& s) {
+    s.ShowOutput = false;
+    SendBuilt(s, true);
+    s.ShowOutput = true;
+}
+
+void AppendInt(std::string& out, int32_t v) { out += BigEndianBytes(static_cast<uint32_t>(v)); }
+void AppendFloat(std::string& out, float f) { out += BigEndianBytes(FloatBits(f)); }
+
+const std::string kIntTag = std::string(",i\0\0", 4);
+const std::string kFloatTag = std::string(",f\0\0", 4);
+const std::string kStringTag = std::string(",s\0\0", 4);
+
+// Several type letters: one word (or quoted string) of the value per letter.
+bool BuildSeveralArguments(SharedState& s, std::string& arguments) {
+    std::string rest = s.PendingValue;
+    bool anyFound = false;
+    bool allConverted = true;
+    for (char letter : s.PendingTypes) {
+        if (rest.empty()) {
+            s.OutputList.push_back("Error: One of the values seems to be missing");
+            continue;
+        }
+        std::string word;
+        if (rest.front() == '"') {
+            size_t close = rest.find('"', 1);
+            if (close == std::string::npos) {
+                word = rest.substr(1);
+                rest.clear();
+            } else {
+                word = rest.substr(1, close - 1);
+                rest.erase(0, std::min(rest.size(), close + 2));
+            }
+        } else {
+            size_t blank = rest.find(' ');
+            word = rest.substr(0, blank);
+            rest.erase(0, blank == std::string::npos ? rest.size() : blank + 1);
+        }
+        switch (letter) {
+            case 'f': {
+                anyFound = true;
+                if (!TryFloat(word, s.PendingFloat)) allConverted = false;
+                AppendFloat(arguments, s.PendingFloat);
+                break;
+            }
+            case 'i': {
+                anyFound = true;
+                if (!TryInt(word, s.PendingInt)) allConverted = false;
+                AppendInt(arguments, s.PendingInt);
+                break;
+            }
+            case 's':
+                anyFound = true;
+                arguments += OscPad(word);
+                break;
+            default:
+                break;  // the word is taken; the letter stays in the type-tag string
+        }
+    }
+    return anyFound && allConverted;
+}
+
+}  // namespace
+
+void ClearOscState(SharedState& s) {
+    s.PendingAddress.clear();
+    s.PendingTypes.clear();
+    s.PendingValue.clear();
+    s.ReplyText.clear();
+    s.PendingInt = 0;
+    s.PendingFloat = 0.0f;
+}
+
+bool ParseOscText(SharedState& s, std::string line) {
+    ClearOscState(s);
+    std::erase(line, '\n');
+    if (KeyPrefix(line, 4) == "node") line.insert(0, "/");
+    if (line.empty() || line.front() != '/') return false;
+
+    s.PendingAddress = NthWord(1, line);
+    s.PendingTypes = NthWord(2, line);
+    if (!s.PendingTypes.empty() && s.PendingTypes.front() == ',') s.PendingTypes.erase(0, 1);
+    s.PendingValue = NthWord(3, line);
+    const std::string& types = s.PendingTypes;
+    if (types == "t" || types == "l" || types.size() >= 2) s.PendingValue = RestAfterSecondBlank(line);
+
+    if (types.size() >= 2) return true;
+    if (types.empty()) return true;
+    switch (types.front()) {
+        case 't': {
+            const std::string first = NthWord(1, s.PendingValue);
+            const std::string second = NthWord(2, s.PendingValue);
+            if (auto top = ParseInt(second)) {
+                s.WrapMax = *top;
+                return TryInt(first, s.WrapMin);
+            }
+            s.WrapMin = 0;
+            s.WrapMax = ParseInt(first).value_or(1);
+            return true;
+        }
+        case 's':
+            if (NthWord(3, line).empty()) {
+                s.PendingTypes.clear();
+            } else {
+                s.PendingValue = RestAfterSecondBlank(line);
+            }
+            return true;
+        case 'p': {
+            auto v = ParseNumber(s.PendingValue);
+            s.PendingPercent = v ? static_cast<float>(*v) : 0.0f;
+            return v.has_value();
+        }
+        case 'l': {
+            auto v = ParseNumber(NthWord(1, s.PendingValue));
+            auto lo = ParseNumber(NthWord(2, s.PendingValue));
+            auto hi = ParseNumber(NthWord(3, s.PendingValue));
+            s.LinearValue = v ? static_cast<float>(*v) : 0.0f;
+            s.LinearLow = lo ? static_cast<float>(*lo) : 0.0f;
+            s.LinearHigh = hi ? static_cast<float>(*hi) : 0.0f;
+            return v && lo && hi;
+        }
+        case 'i': {
+            auto v = ParseInt(s.PendingValue);
+            s.PendingInt = v.value_or(0);
+            return v.has_value();
+        }
+        case 'f': {
+            auto v = ParseNumber(s.PendingValue);
+            s.PendingFloat = v ? static_cast<float>(*v) : 0.0f;
+            return v.has_value();
+        }
+        case 'd': {
+            auto v = ParseNumber(s.PendingValue);
+            s.PendingDbStep = v ? static_cast<float>(*v) : 0.0f;
+            return v.has_value();
+        }
+        case '%':
+            if (BitStringToInt(s.PendingValue, s.PendingInt)) {
+                s.PendingTypes = "i";
+                return true;
+            }
+            return false;
+        default:
+            return false;
+    }
+}
+
+void SendOscMessage(SharedState& s) {
+    if (s.PendingAddress.empty()) return;
+    s.BuiltMessage = OscPad(s.PendingAddress);
+    bool isQuery = false;
+    if (s.PendingTypes.empty()) {
+        s.BuiltMessage += kEmptyTypeTag;
+        isQuery = true;
+    } else if (s.PendingTypes.size() == 1) {
+        switch (s.PendingTypes.front()) {
+            case 'i':
+                s.BuiltMessage += kIntTag;
+                AppendInt(s.BuiltMessage, s.PendingInt);
+                break;
+            case 'f':
+                s.BuiltMessage += kFloatTag;
+                AppendFloat(s.BuiltMessage, s.PendingFloat);
+                break;
+            case 's':
+                s.BuiltMessage += kStringTag;
+                // The argument of "/" is a console command line and keeps its quotes.
+                s.BuiltMessage += OscPad(s.PendingAddress == "/" ? s.PendingValue : StripQuotes(s.PendingValue));
+                break;
+            case 't':
+            case 'r': {
+                const bool up = s.PendingTypes == "t";
+                s.PendingInt = 0;
+                SendInternalQuery(s);
+                if (up) {
+                    s.PendingInt = s.PendingInt + 1;
+                    if (s.PendingInt > s.WrapMax) s.PendingInt = s.WrapMin;
+                } else {
+                    s.PendingInt = s.PendingInt - 1;
+                    if (s.PendingInt < s.WrapMin) s.PendingInt = s.WrapMax;
+                }
+                s.PendingTypes = "i";
+                s.BuiltMessage += kIntTag;
+                AppendInt(s.BuiltMessage, s.PendingInt);
+                break;
+            }
+            case 'p': {
+                s.PendingFloat = 0.0f;
+                s.PendingTypes.clear();
+                SendInternalQuery(s);
+                s.PendingTypes = "f";
+                if (s.PendingFloat == 0.0f) {
+                    isQuery = true;  // nothing to scale: the bare query goes out again
+                    break;
+                }
+                if (s.PendingPercent > 1.0f || s.PendingPercent < -1.0f) s.PendingPercent = s.PendingPercent / 100.0f;
+                s.PendingFloat = s.PendingFloat + s.PendingFloat * s.PendingPercent;
+                if (s.PendingFloat > 1.0f) s.PendingFloat = 1.0f;
+                if (s.PendingFloat < 0.0f) s.PendingFloat = 0.0f;
+                s.BuiltMessage += kFloatTag;
+                AppendFloat(s.BuiltMessage, s.PendingFloat);
+                break;
+            }
+            case 'd': {
+                s.PendingFloat = 0.0f;
+                s.PendingTypes.clear();
+                SendInternalQuery(s);
+                s.PendingTypes = "f";
+                float level = FaderToDb(s.PendingFloat) + s.PendingDbStep;
+                if (level < -90.0f) level = -90.0f;
+                if (level > 10.0f) level = 10.0f;
+                s.PendingFloat = DbToFader(level);
+                s.BuiltMessage += kFloatTag;
+                AppendFloat(s.BuiltMessage, s.PendingFloat);
+                break;
+            }
+            case 'l':
+                s.PendingFloat = LinToUnit(s.LinearValue, s.LinearLow, s.LinearHigh);
+                s.BuiltMessage += kFloatTag;
+                AppendFloat(s.BuiltMessage, s.PendingFloat);
+                s.PendingTypes = "f";
+                break;
+            default:
+                isQuery = true;  // only the padded address goes out
+                break;
+        }
+    } else {
+        std::string arguments;
+        if (BuildSeveralArguments(s, arguments)) {
+            s.BuiltMessage += OscPad("," + s.PendingTypes) + arguments;
+        } else {
+            s.OutputList.push_back("Error: One of the values do not match one of the types");
+            isQuery = true;
+        }
+    }
+    SendBuilt(s, isQuery);
+}
+
+void SendOscLine(SharedState& s, const std::string& line) {
+    if (StartsWith(line, "/fx/") && s.RealWorldValues && line.size() >= 9 && line.compare(6, 3, "par") == 0) {
+        s.CurrentFxType = QueryFxType(s, line.substr(4, 1));
+    }
+    // A "#" range applies only when the address holds "#"; its list is the line's last word.
+    if (NthWord(1, line).find('#') == std::string::npos) {
+        if (ParseOscText(s, line)) SendOscMessage(s);
+        return;
+    }
+    const std::string list = LastWord(line);
+    std::string base = line;
+    const std::string tail = " " + list;
+    if (size_t at = base.rfind(tail); at != std::string::npos) base.erase(at, tail.size());
+    SplitList(list, s.RangeList);
+    const std::vector<std::string> items = s.RangeList;
+    for (const std::string& item : items) {
+        const int32_t from = RangeBound(item, 1);
+        const int32_t to = RangeBound(item, 2);
+        for (int64_t j = from; j <= to; ++j) {
+            std::string one;
+            if (base.find("###") != std::string::npos) {
+                one = ReplaceAll(base, "###", ZeroPad(static_cast<int32_t>(j), 3));
+            } else if (base.find("##") != std::string::npos) {
+                one = ReplaceAll(base, "##", ZeroPad(static_cast<int32_t>(j), 2));
+            } else {
+                one = ReplaceAll(base, "#", std::to_string(j));
+            }
+            if (ParseOscText(s, one)) SendOscMessage(s);
+        }
+    }
+}
+
+std::string QueryLine(SharedState& s, const std::string& command) {
+    if (!ParseOscText(s, command)) return "";
+    s.ReplyText.clear();
+    SendOscMessage(s);
+    return s.PendingAddress + " ," + s.PendingTypes + " " + s.ReplyText;
+}
+
+int32_t SetParameterBit(SharedState& s, const std::string& address, uint8_t bit, int32_t mode) {
+    s.PendingAddress = address;
+    const std::string savedTypes = s.PendingTypes;
+    s.PendingTypes.clear();
+    SendOscMessage(s);
+    int64_t value = s.PendingInt;
+    const bool wasSet = BitTest(value, bit);
+    const std::string& action = s.ActionLetter;
+    if (action == "T" || action == "I" || action == "D") {
+        if (wasSet) BitClear(value, bit); else BitSet(value, bit);
+    } else if (action == "S") {
+        if (mode == 0) BitClear(value, bit);
+        if (mode == 1) BitSet(value, bit);
+    }
+    s.PendingTypes = savedTypes;
+    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(value) & 0xFFFFFFFFu));
+}
+
+bool DecodeOscMessage(const std::string& bytes, DecodedMessage& out) {
+    out = DecodedMessage{};
+    size_t at = 0;
+    if (bytes.empty() || bytes.front() != '/') return false;
+    if (!ReadPaddedString(bytes, at, out.Address)) return false;
+    if (at >= bytes.size()) return true;  // a bare address
+    std::string tags;
+    if (!ReadPaddedString(bytes, at, tags) || tags.empty() || tags.front() != ',') return false;
+    out.Types = tags.substr(1);
+    const size_t count = out.Types.size();
+    for (char t : out.Types) {
+        std::string text;
+        switch (t) {
+            case 'i': {
+                if (at + 4 > bytes.size()) return false;
+                int32_t v = static_cast<int32_t>(ReadBigEndian(bytes, at));
+                at += 4;
+                if (!out.HasInt) { out.FirstInt = v; out.HasInt = true; }
+                text = std::to_string(v);
+                break;
+            }
+            case 'f': {
+                if (at + 4 > bytes.size()) return false;
+                float v = BitsFloat(ReadBigEndian(bytes, at));
+                at += 4;
+                if (!out.HasFloat) { out.FirstFloat = v; out.HasFloat = true; }
+                text = FloatText(v);
+                break;
+            }
+            case 's': {
+                std::string v;
+                if (!ReadPaddedString(bytes, at, v)) return false;
+                if (!out.HasString) { out.FirstString = v; out.HasString = true; }
+                // Several arguments: a string with blanks is quoted, as the text form reads it back.
+                text = (count > 1 && v.find(' ') != std::string::npos) ? "\"" + v + "\"" : v;
+                break;
+            }
+            case 'b': {
+                if (at + 4 > bytes.size()) return false;
+                uint32_t size = ReadBigEndian(bytes, at);
+                at += 4;
+                size_t padded = (static_cast<size_t>(size) + 3) / 4 * 4;
+                if (size > bytes.size() || at + padded > bytes.size()) return false;
+                at += padded;
+                continue;
+            }
+            case 'h': case 'd': case 't':
+                if (at + 8 > bytes.size()) return false;
+                at += 8;
+                continue;
+            default:
+                continue;
+        }
+        if (!out.ArgumentsText.empty()) out.ArgumentsText += ' ';
+        out.ArgumentsText += text;
+    }
+    return true;
+}
+
+}  // namespace qn

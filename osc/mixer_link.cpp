@@ -1,0 +1,59 @@
+#include "osc/mixer_link.h"
+
+#include "command/conversions.h"
+#include "command/words.h"
+#include "osc/engine.h"
+
+namespace qn {
+
+namespace {
+
+// The port as the link uses it: the low 16 bits of the number.
+uint16_t PortNumber(const std::string& port) { return static_cast<uint16_t>(StrictInt(port) & 0xFFFF); }
+
+void SendInfoQuery(SharedState& s) {
+    s.PendingAddress = "/info";
+    s.PendingTypes.clear();
+    SendOscMessage(s);
+}
+
+}  // namespace
+
+void ConnectOrSearch(SharedState& s, const std::string& ip, std::string port, const std::string& mode) {
+    if (port.empty()) {
+        if (s.MixerFamily == "X32") port = "10023";
+        else if (s.MixerFamily == "X-Air") port = "10024";
+    }
+    if (port == "10024") s.MixerFamily = "X-Air";
+    if (port == "10023") s.MixerFamily = "X32";
+    if (!mode.empty() && (mode.front() == 'c' || mode.front() == 'C') && !ip.empty()) {
+        ConnectMixer(s, ip, port);
+    } else {
+        SearchMixer(s, port);
+    }
+}
+
+void ConnectMixer(SharedState& s, const std::string& ip, const std::string& port) {
+    s.UdpLink.Connect(ip, PortNumber(port));
+    SendInfoQuery(s);
+}
+
+std::string SearchMixer(SharedState& s, const std::string& port) {
+    ClearOscState(s);
+    s.UdpLink.Connect(s.UdpLink.BroadcastAddress, PortNumber(port));
+    SendInfoQuery(s);
+    if (s.Connected && s.ReplyAnswered && StartsWith(s.PendingAddress, "/info")) {
+        // From now on the link talks to the console that answered, not to everyone.
+        s.UdpLink.SetPeerAddress(s.LastReplySender);
+        return s.UdpLink.PeerAddress();
+    }
+    return "";
+}
+
+void DisconnectMixer(SharedState& s) {
+    s.UdpLink.Disconnect();
+    s.Connected = false;
+    s.OutputList.push_back("Disconnected");
+}
+
+}  // namespace qn

@@ -1,0 +1,86 @@
+#include "osc/udp_link.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace qn {
+
+UdpLink::~UdpLink() { Disconnect(); }
+
+void UdpLink::Connect(const std::string& address, uint16_t port) {
+    Disconnect();
+    socket_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (socket_ < 0) return;
+    int on = 1;
+    ::setsockopt(socket_, SOL_SOCKET, SO_BROADCAST, &on, sizeof on);
+    // Bind to any local port so answers to our queries reach this socket.
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    local.sin_addr.s_addr = htonl(INADDR_ANY);
+    local.sin_port = 0;
+    ::bind(socket_, reinterpret_cast<sockaddr*>(&local), sizeof local);
+    in_addr parsed{};
+    peerValid_ = ::inet_pton(AF_INET, address.c_str(), &parsed) == 1;
+    peerAddress_ = parsed.s_addr;
+    peerPort_ = port;
+}
+
+void UdpLink::Send(const std::string& bytes) {
+    if (socket_ < 0 || !peerValid_) return;
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_addr.s_addr = peerAddress_;
+    to.sin_port = htons(peerPort_);
+    ::sendto(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL, reinterpret_cast<sockaddr*>(&to), sizeof to);
+}
+
+bool UdpLink::Receive(int timeoutMs, Datagram& out) {
+    if (socket_ < 0) return false;
+    pollfd p{socket_, POLLIN, 0};
+    int ready;
+    do {
+        ready = ::poll(&p, 1, timeoutMs < 0 ? 0 : timeoutMs);
+    } while (ready < 0 && errno == EINTR);
+    if (ready <= 0 || !(p.revents & POLLIN)) return false;
+    char buffer[65536];
+    sockaddr_in from{};
+    socklen_t fromLen = sizeof from;
+    ssize_t n = ::recvfrom(socket_, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &fromLen);
+    if (n < 0) return false;
+    out.Bytes.assign(buffer, static_cast<size_t>(n));
+    char text[INET_ADDRSTRLEN] = {};
+    ::inet_ntop(AF_INET, &from.sin_addr, text, sizeof text);
+    out.SenderAddress = text;
+    out.SenderPort = ntohs(from.sin_port);
+    return true;
+}
+
+void UdpLink::SetPeerAddress(const std::string& address) {
+    in_addr parsed{};
+    if (::inet_pton(AF_INET, address.c_str(), &parsed) == 1) {
+        peerAddress_ = parsed.s_addr;
+        peerValid_ = true;
+    }
+}
+
+void UdpLink::Disconnect() {
+    if (socket_ >= 0) ::close(socket_);
+    socket_ = -1;
+    peerValid_ = false;
+}
+
+std::string UdpLink::PeerAddress() const {
+    if (socket_ < 0 || !peerValid_) return "";
+    in_addr a{};
+    a.s_addr = peerAddress_;
+    char text[INET_ADDRSTRLEN] = {};
+    ::inet_ntop(AF_INET, &a, text, sizeof text);
+    return text;
+}
+
+}  // namespace qn

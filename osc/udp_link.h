@@ -1,0 +1,29 @@
+#pragma once
+// The UDP link over POSIX sockets.
+#include "osc/link.h"
+
+namespace qn {
+
+class UdpLink final : public MixerLink {
+public:
+    UdpLink() = default;
+    ~UdpLink() override;
+    UdpLink(const UdpLink&) = delete;
+    UdpLink& operator=(const UdpLink&) = delete;
+
+    void Connect(const std::string& address, uint16_t port) override;
+    void Send(const std::string& bytes) override;
+    bool Receive(int timeoutMs, Datagram& out) override;
+    void SetPeerAddress(const std::string& address) override;
+    void Disconnect() override;
+    std::string PeerAddress() const override;
+    bool HasSocket() const override { return socket_ >= 0; }
+
+private:
+    int socket_ = -1;
+    bool peerValid_ = false;
+    uint32_t peerAddress_ = 0;  // network byte order
+    uint16_t peerPort_ = 0;     // host byte order
+};
+
+}  // namespace qn

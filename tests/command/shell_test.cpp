@@ -1,0 +1,193 @@
+// The program shell run in-process: settings file, options, terminal transcripts and the log file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "command/application.h"
+#include "command/clock_text.h"
+#include "support/test_rig.h"
+
+namespace qn::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Shell : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() /
+                  ("qn-shell-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        rig_.Fake.Dirs.Exe = (folder_ / "QN_Command").string();
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    void WriteIni(const std::string& body) {
+        std::ofstream((folder_ / "QN_Command.ini").string(), std::ios::binary) << "[Details]\r\n" << body;
+    }
+    std::string File(const std::string& name) { return (folder_ / name).string(); }
+    static std::string Read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    int Run(std::vector<std::string> parameters) {
+        ::testing::internal::CaptureStderr();
+        int code = ProgramMain(rig_.State, parameters);
+        errors_ = ::testing::internal::GetCapturedStderr();
+        return code;
+    }
+    std::string Port() { return std::to_string(rig_.Mixer.Port()); }
+    const std::string& Screen() { return rig_.Fake.Con.Text; }
+
+    TestRig rig_;
+    fs::path folder_;
+    std::string errors_;
+};
+
+TEST_F(Shell, OneCommandFromTheCommandLineShowsNothingAndEndsWithZero) {
+    int code = Run({"-c", "-i", "127.0.0.1", "-p", Port(), "-o", "/ch/01/mix/on ,i 1", "-e", "-n"});
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(Screen(), "");
+    // -c connects, the start-up connects to the known address once more, then the command.
+    EXPECT_EQ(rig_.SentText(3), (std::vector<std::string>{"/info ,", "/info ,", "/ch/01/mix/on ,i 1"}));
+    EXPECT_TRUE(rig_.State.EndRequested);
+    EXPECT_EQ(rig_.State.MixerFamily, "X32");
+}
+
+TEST_F(Shell, PortChoosesTheFamily) {
+    rig_.State.MixerFamily.clear();
+    Run({"-c", "-i", "127.0.0.1", "-p", "10024", "-e", "-n"});
+    EXPECT_EQ(rig_.State.MixerFamily, "X-Air");
+}
+
+TEST_F(Shell, WrongOptionsEndTheProgramWithTheCheckersMessage) {
+    struct Case {
+        std::vector<std::string> parameters;
+        const char* message;
+    } cases[] = {
+        {{"-x"}, "Invalid option at position 1: \"x\""},
+        {{"-e", "--bogus"}, "Invalid option at position 2: \"bogus\""},
+        {{"-e", "-o"}, "Option at position 2 needs an argument : o"},
+        {{"-i", "-e"}, "Option at position 1 needs an argument : i"},
+        {{"--exit=1"}, "Option at position 1 does not allow an argument: exit"},
+    };
+    for (const auto& c : cases) {
+        TestRig rig;
+        rig.Fake.Dirs.Exe = rig_.Fake.Dirs.Exe;
+        ::testing::internal::CaptureStderr();
+        int code = ProgramMain(rig.State, c.parameters);
+        std::string errors = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, 1) << c.message;
+        EXPECT_EQ(errors, std::string(c.message) + "\n");
+        EXPECT_TRUE(rig.Sent().empty());
+    }
+}
+
+TEST_F(Shell, ConnectWithoutAnAddressSaysSoAndGoesOn) {
+    Run({"-c", "-e"});
+    EXPECT_EQ(Screen(), "Error: No IP address provided\n>> ");
+}
+
+TEST_F(Shell, OptionValues) {
+    Run({"-p", "", "-e", "-n"});
+    EXPECT_EQ(rig_.State.Port, "10023");
+    Run({"--ip=127.0.0.1", "--port=" + Port(), "--exit", "--nodisplay", "--osc=/a ,i 2"});
+    EXPECT_EQ(rig_.State.IP, "127.0.0.1");
+    EXPECT_EQ(rig_.SentText(2), (std::vector<std::string>{"/info ,", "/a ,i 2"}));
+}
+
+TEST_F(Shell, NoParametersShowTheHelpScreensBeforeTheTerminal) {
+    Run({});
+    EXPECT_EQ(rig_.Fake.Con.Clears, 2);
+    EXPECT_EQ(rig_.Fake.Con.KeyWaits, 1);
+    EXPECT_NE(Screen().find("\n        QN_Command (version 1.0.4.0)\n\nCommandline:\n    -h   (this screen)\n"),
+              std::string::npos);
+    EXPECT_NE(Screen().find("\n*** Press a key to continue ***\n"), std::string::npos);
+    EXPECT_NE(Screen().find("      Launch tidbit \"c:\\Utils\\Tidbits\\Test 2.tid\"\n"), std::string::npos);
+    // The closed input ends the terminal like "exit".
+    EXPECT_NE(Screen().find("** Bye Bye **"), std::string::npos);
+}
+
+TEST_F(Shell, DisplayOffInTheSettingsFileShowsNoHelp) {
+    WriteIni("DisplayIt=0\r\nAllDone=1\r\n");
+    EXPECT_EQ(Run({}), 0);
+    EXPECT_EQ(rig_.Fake.Con.Clears, 0);
+    EXPECT_EQ(Screen(), "");
+}
+
+TEST_F(Shell, TerminalKeywords) {
+    TestRig rig;
+    rig.Fake.Dirs.Exe = rig_.Fake.Dirs.Exe;
+    rig.Fake.Con.Input = {"version", "ver", "conn", "close", "never read"};
+    ProgramMain(rig.State, {"-h"});
+    const std::string& screen = rig.Fake.Con.Text;
+    const std::string terminal = screen.substr(screen.rfind("Exit     (exit from QN_Command)\n\n>> "));
+    EXPECT_EQ(terminal,
+              "Exit     (exit from QN_Command)\n\n>> "
+              ">> QN_Command (ver 1.0.4.0)\n>> "
+              ">> QN_Command (ver 1.0.4.0)\n>> "
+              ">> Error: No IP address provided\n>> "
+              ">> ** Bye Bye **\n>> Disconnected\n>> ");
+    EXPECT_EQ(rig.State.IP, "");
+    EXPECT_EQ(rig.Fake.Con.Input.size(), 1u);
+}
+
+TEST_F(Shell, TypedLinesGoToTheEngine) {
+    rig_.Fake.Con.Input = {"/ch/01/mix/fader ,f x", "/ch/01/mix/on ,i 0", "exit"};
+    Run({"-i", "127.0.0.1", "-p", Port()});
+    EXPECT_NE(Screen().find(">> Value does not match the type\n>> "), std::string::npos);
+    EXPECT_EQ(rig_.SentText(2), (std::vector<std::string>{"/info ,", "/ch/01/mix/on ,i 0"}));
+}
+
+TEST_F(Shell, LogFileGetsEveryOutputLineEvenWithoutDisplay) {
+    const std::string log = File("run.log");
+    Run({"-l", log, "-i", "127.0.0.1", "-p", Port(), "-o", "/a ,ii 1", "-e", "-n"});
+    const std::string stamp = "**Logged at " + FormatLogTime(rig_.Fake.Clock.Days);
+    EXPECT_EQ(Read(log), stamp + "\nError: One of the values seems to be missing\n");
+    EXPECT_EQ(Screen(), "");
+}
+
+TEST_F(Shell, LogFileTypedInTheTerminalAppends) {
+    const std::string log = File("typed.log");
+    std::ofstream(log) << "old\n";
+    rig_.Fake.Con.Input = {"logfile " + log, "logf", "version", "exit"};
+    Run({"-h"});
+    EXPECT_EQ(Read(log), "old\n**Logged at " + FormatLogTime(rig_.Fake.Clock.Days) +
+                             "\nLog filename is required\nQN_Command (ver 1.0.4.0)\n** Bye Bye **\nDisconnected\n");
+}
+
+TEST_F(Shell, SettingsFileBooleansReadOnlyALeadingOne) {
+    const std::string log = File("ini.log");
+    WriteIni("LogOK=true\r\nLogFn=" + log + "\r\nAllDone=1\r\nDisplayIt=0\r\n");
+    Run({});
+    EXPECT_FALSE(fs::exists(log));
+
+    TestRig rig;
+    rig.Fake.Dirs.Exe = rig_.Fake.Dirs.Exe;
+    WriteIni("LogOK=1\r\nLogFn=" + log + "\r\nAllDone=1\r\nDisplayIt=0\r\n");
+    ProgramMain(rig.State, {});
+    EXPECT_EQ(Read(log), "**Logged at " + FormatLogTime(rig.Fake.Clock.Days) + "\n");
+}
+
+TEST_F(Shell, LogOptionAfterTheSettingsFileOpenedALogSkipsTheRestOfTheStartUp) {
+    const std::string log = File("ini.log");
+    WriteIni("LogOK=1\r\nLogFn=" + log + "\r\nDisplayIt=0\r\nAllDone=1\r\n");
+    Run({"-l", File("other.log"), "-i", "127.0.0.1", "-p", Port(), "-o", "/a ,i 1"});
+    EXPECT_EQ(Read(log), "**Logged at " + FormatLogTime(rig_.Fake.Clock.Days) + "\nLog filename is required\n");
+    EXPECT_TRUE(rig_.Sent().empty());
+    EXPECT_FALSE(fs::exists(File("other.log")));
+}
+
+TEST_F(Shell, AConversionErrorInsideACommandEndsTheProgramWithOne) {
+    EXPECT_EQ(Run({"-i", "127.0.0.1", "-p", "port", "-e", "-n"}), 1);
+    EXPECT_EQ(errors_, "\"port\" is an invalid integer\n");
+}
+
+}  // namespace
+}  // namespace qn::test

@@ -1,0 +1,91 @@
+// Connect, search and disconnect against a loopback fake console. The search's broadcast address is
+// aimed at 127.0.0.1 by the test rig: no test ever sends to the real broadcast address.
+#include <gtest/gtest.h>
+
+#include "osc/mixer_link.h"
+#include "support/test_rig.h"
+
+namespace qn::test {
+namespace {
+
+TEST(MixerLink, ConnectAimsAtTheAddressAndAsksForInfo) {
+    TestRig rig("");
+    ConnectOrSearch(rig.State, "127.0.0.1", std::to_string(rig.Mixer.Port()), "C");
+    auto sent = rig.Sent(1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Hex(sent[0]), Hex(OscQuery("/info")));
+    EXPECT_EQ(rig.Link.PeerAddress(), "127.0.0.1");
+    EXPECT_FALSE(rig.State.Connected);  // nobody answered
+    EXPECT_EQ(rig.State.MixerFamily, "");
+}
+
+TEST(MixerLink, TheAnswerToInfoMarksTheLinkConnected) {
+    TestRig rig;
+    rig.Mixer.AnswerRaw("/info", OscString("/info") + OscString(",ssss") + OscString("V2.07") +
+                                     OscString("osc-server") + OscString("X32C") + OscString("4.06"));
+    ConnectMixer(rig.State, "127.0.0.1", std::to_string(rig.Mixer.Port()));
+    EXPECT_TRUE(rig.State.Connected);
+    EXPECT_EQ(rig.State.ReplyText, "V2.07 osc-server X32C 4.06");
+    DisconnectMixer(rig.State);
+    EXPECT_FALSE(rig.State.Connected);
+    EXPECT_FALSE(rig.Link.HasSocket());
+    EXPECT_EQ(rig.Output(), (std::vector<std::string>{"Disconnected"}));
+    // Later sends go nowhere.
+    rig.ClearSent();
+    rig.Run("/ch/01/mix/on ,i 1");
+    EXPECT_TRUE(rig.Sent().empty());
+}
+
+TEST(MixerLink, PortChoosesTheFamily) {
+    struct Case {
+        const char* before;
+        const char* port;
+        const char* after;
+    } cases[] = {{"", "10023", "X32"}, {"X32", "10024", "X-Air"}, {"X-Air", "9000", "X-Air"}, {"", "9000", ""}};
+    for (const auto& c : cases) {
+        TestRig rig(c.before);
+        // Aimed at loopback: the family is chosen before the link is aimed.
+        ConnectOrSearch(rig.State, "127.0.0.1", c.port, "C");
+        EXPECT_EQ(rig.State.MixerFamily, c.after) << c.port;
+    }
+}
+
+TEST(MixerLink, EmptyPortIsTakenFromTheFamily) {
+    TestRig rig("X32");
+    ConnectOrSearch(rig.State, "", "", "C");  // a connect without an address searches
+    EXPECT_EQ(rig.Link.PeerAddress(), "127.0.0.1");
+    EXPECT_EQ(rig.State.MixerFamily, "X32");
+}
+
+TEST(MixerLink, PortAboveTheRangeUsesItsLow16Bits) {
+    TestRig rig;
+    const std::string port = std::to_string(65536 + rig.Mixer.Port());
+    ConnectMixer(rig.State, "127.0.0.1", port);
+    EXPECT_EQ(rig.SentText(1), (std::vector<std::string>{"/info ,"}));
+}
+
+TEST(MixerLink, SearchFindsTheConsoleThatAnswers) {
+    TestRig rig;
+    rig.Mixer.AnswerRaw("/info", OscString("/info") + OscString(",s") + OscString("V2.07"));
+    EXPECT_EQ(SearchMixer(rig.State, std::to_string(rig.Mixer.Port())), "127.0.0.1");
+    EXPECT_TRUE(rig.State.Connected);
+    EXPECT_EQ(rig.SentText(1), (std::vector<std::string>{"/info ,"}));
+}
+
+TEST(MixerLink, SearchWithNobodyAnsweringFindsNothing) {
+    TestRig rig;
+    EXPECT_EQ(SearchMixer(rig.State, std::to_string(rig.Mixer.Port())), "");
+    EXPECT_FALSE(rig.State.Connected);
+    // The link stays aimed at the search address.
+    EXPECT_EQ(rig.Link.PeerAddress(), rig.Link.BroadcastAddress);
+}
+
+TEST(MixerLink, DisconnectWithoutASocketStillSaysSo) {
+    TestRig rig;
+    rig.Link.Disconnect();
+    DisconnectMixer(rig.State);
+    EXPECT_EQ(rig.Output(), (std::vector<std::string>{"Disconnected"}));
+}
+
+}  // namespace
+}  // namespace qn::test

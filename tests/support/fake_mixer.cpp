@@ -1,0 +1,161 @@
+#include "support/fake_mixer.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdint>
+#include <cstring>
+#include <stdexcept>
+
+#include "command/conversions.h"
+#include "osc/engine.h"
+
+namespace qn::test {
+
+namespace {
+
+std::string BigEndian(uint32_t v) {
+    std::string out(4, '\0');
+    out[0] = static_cast<char>(v >> 24);
+    out[1] = static_cast<char>(v >> 16);
+    out[2] = static_cast<char>(v >> 8);
+    out[3] = static_cast<char>(v);
+    return out;
+}
+
+// The address of a datagram, and whether it carries no arguments (a query).
+bool QueryAddress(const std::string& bytes, std::string& address) {
+    size_t end = bytes.find('\0');
+    if (bytes.empty() || bytes[0] != '/' || end == std::string::npos) return false;
+    address = bytes.substr(0, end);
+    size_t at = (end / 4 + 1) * 4;
+    if (at >= bytes.size()) return true;          // bare address
+    return bytes.compare(at, 2, std::string(",\0", 2)) == 0;  // type tag ","
+}
+
+}  // namespace
+
+std::string OscString(const std::string& s) {
+    std::string out = s;
+    out.append(4 - s.size() % 4, '\0');
+    return out;
+}
+std::string OscInt(const std::string& a, int32_t v) { return OscString(a) + OscString(",i") + BigEndian(static_cast<uint32_t>(v)); }
+std::string OscFloat(const std::string& a, float v) {
+    uint32_t bits;
+    std::memcpy(&bits, &v, 4);
+    return OscString(a) + OscString(",f") + BigEndian(bits);
+}
+std::string OscStr(const std::string& a, const std::string& v) { return OscString(a) + OscString(",s") + OscString(v); }
+std::string OscQuery(const std::string& a) { return OscString(a) + OscString(","); }
+std::string OscBareQuery(const std::string& a) { return OscString(a); }
+
+std::string OscText(const std::string& datagram) {
+    DecodedMessage m;
+    if (!DecodeOscMessage(datagram, m)) return "<bad>";
+    size_t end = datagram.find('\0');
+    bool bare = (end / 4 + 1) * 4 >= datagram.size();
+    if (bare) return m.Address;
+    std::string text = m.Address + " ," + m.Types;
+    if (!m.ArgumentsText.empty()) text += " " + m.ArgumentsText;
+    return text;
+}
+
+std::string Hex(const std::string& bytes) {
+    std::string out;
+    char b[4];
+    for (unsigned char c : bytes) {
+        std::snprintf(b, sizeof b, "%02x", c);
+        if (!out.empty()) out += ' ';
+        out += b;
+    }
+    return out;
+}
+
+FakeMixer::FakeMixer() {
+    socket_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (socket_ < 0) throw std::runtime_error("fake mixer: no socket");
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    local.sin_port = 0;
+    if (::bind(socket_, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0)
+        throw std::runtime_error("fake mixer: bind failed");
+    socklen_t len = sizeof local;
+    ::getsockname(socket_, reinterpret_cast<sockaddr*>(&local), &len);
+    port_ = ntohs(local.sin_port);
+    thread_ = std::thread([this] { Serve(); });
+}
+
+FakeMixer::~FakeMixer() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+    ::close(socket_);
+}
+
+void FakeMixer::Serve() {
+    char buffer[65536];
+    while (!stop_) {
+        pollfd p{socket_, POLLIN, 0};
+        if (::poll(&p, 1, 20) <= 0) continue;
+        sockaddr_in from{};
+        socklen_t fromLen = sizeof from;
+        ssize_t n = ::recvfrom(socket_, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &fromLen);
+        if (n < 0) continue;
+        std::string bytes(buffer, static_cast<size_t>(n));
+        std::string answer;
+        {
+            std::lock_guard lock(mutex_);
+            received_.push_back(bytes);
+            std::string address;
+            if (QueryAddress(bytes, address)) {
+                auto it = answers_.find(address);
+                if (it != answers_.end()) answer = it->second;
+            }
+        }
+        if (!answer.empty())
+            ::sendto(socket_, answer.data(), answer.size(), 0, reinterpret_cast<sockaddr*>(&from), fromLen);
+    }
+}
+
+void FakeMixer::AnswerInt(const std::string& a, int32_t v) { AnswerRaw(a, OscInt(a, v)); }
+void FakeMixer::AnswerFloat(const std::string& a, float v) { AnswerRaw(a, OscFloat(a, v)); }
+void FakeMixer::AnswerString(const std::string& a, const std::string& v) { AnswerRaw(a, OscStr(a, v)); }
+void FakeMixer::AnswerRaw(const std::string& a, const std::string& bytes) {
+    std::lock_guard lock(mutex_);
+    answers_[a] = bytes;
+}
+void FakeMixer::ClearAnswers() {
+    std::lock_guard lock(mutex_);
+    answers_.clear();
+}
+
+std::vector<std::string> FakeMixer::Received(size_t atLeast) {
+    // Datagrams on loopback arrive at once, but the server thread records them: wait until at least
+    // atLeast are there and nothing new came for a short quiet spell (at most two seconds in all).
+    size_t seen = SIZE_MAX;
+    for (int i = 0; i < 400; ++i) {
+        size_t now;
+        {
+            std::lock_guard lock(mutex_);
+            now = received_.size();
+        }
+        if (now >= atLeast && now == seen) break;
+        seen = now;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    std::lock_guard lock(mutex_);
+    return received_;
+}
+
+void FakeMixer::ClearReceived() {
+    std::lock_guard lock(mutex_);
+    received_.clear();
+}
+
+}  // namespace qn::test

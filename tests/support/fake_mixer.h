@@ -1,0 +1,59 @@
+#pragma once
+// A loopback fake console: a UDP socket on 127.0.0.1 that records every datagram it receives and
+// answers queries (a message with no arguments) from a table of addresses, on its own thread.
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace qn::test {
+
+class FakeMixer {
+public:
+    FakeMixer();
+    ~FakeMixer();
+    FakeMixer(const FakeMixer&) = delete;
+    FakeMixer& operator=(const FakeMixer&) = delete;
+
+    uint16_t Port() const { return port_; }
+
+    // Answers for a queried address (the answer carries the same address).
+    void AnswerInt(const std::string& address, int32_t value);
+    void AnswerFloat(const std::string& address, float value);
+    void AnswerString(const std::string& address, const std::string& value);
+    // Any complete OSC message as the answer to address.
+    void AnswerRaw(const std::string& address, const std::string& messageBytes);
+    void ClearAnswers();
+
+    // Every datagram received so far, in order. Waits briefly until at least `atLeast` arrived.
+    std::vector<std::string> Received(size_t atLeast = 0);
+    void ClearReceived();
+
+private:
+    void Serve();
+
+    int socket_ = -1;
+    uint16_t port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::mutex mutex_;
+    std::map<std::string, std::string> answers_;
+    std::vector<std::string> received_;
+    std::thread thread_;
+};
+
+// Builders of OSC bytes for expected datagrams and for answers.
+std::string OscString(const std::string& s);
+std::string OscInt(const std::string& address, int32_t v);
+std::string OscFloat(const std::string& address, float v);
+std::string OscStr(const std::string& address, const std::string& v);
+std::string OscQuery(const std::string& address);      // address + ",\0\0\0"
+std::string OscBareQuery(const std::string& address);  // the padded address alone
+// Decodes a datagram into its OSC text form ("/ch/01/mix/fader ,f 0.5"); "<bad>" when it is not OSC.
+std::string OscText(const std::string& datagram);
+// The bytes as hex pairs separated by blanks, for readable failure messages.
+std::string Hex(const std::string& bytes);
+
+}  // namespace qn::test

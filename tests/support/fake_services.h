@@ -1,0 +1,89 @@
+#pragma once
+// Recording fakes of the program's services: time stands still unless a test or a sleep moves it.
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "command/services.h"
+
+namespace qn::test {
+
+class FakeWallClock final : public WallClock {
+public:
+    double Now() override { return Days; }
+    void AdvanceMs(double ms) { Days += ms / 86400000.0; }
+    double Days = 46000.5;  // 2025-12-09 12:00:00
+};
+
+class FakeMonotonicClock final : public MonotonicClock {
+public:
+    int64_t NowMs() override { return Ms; }
+    int64_t Ms = 1000;
+};
+
+// Records every pause and moves both clocks on by it, so scheduled work runs instantly.
+class FakeSleeper final : public Sleeper {
+public:
+    FakeSleeper(FakeWallClock& clock, FakeMonotonicClock& mono) : clock_(clock), mono_(mono) {}
+    void SleepMs(uint32_t ms) override {
+        Pauses.push_back(ms);
+        clock_.AdvanceMs(ms);
+        mono_.Ms += ms;
+    }
+    std::vector<uint32_t> Pauses;
+
+private:
+    FakeWallClock& clock_;
+    FakeMonotonicClock& mono_;
+};
+
+// Records what is written (text and colour) and feeds queued lines; the end of the queue is the end
+// of the input.
+class RecordingConsole final : public Console {
+public:
+    struct Piece {
+        std::string Text;
+        int Colour;
+    };
+    void Write(std::string_view text, int colour) override {
+        Pieces.push_back({std::string(text), colour});
+        Text += text;
+    }
+    void SetBackground(int colour) override { Background = colour; }
+    bool ReadLine(std::string& line) override {
+        if (Input.empty()) return false;
+        line = Input.front();
+        Input.pop_front();
+        return true;
+    }
+    void WaitKey() override { ++KeyWaits; }
+    void Clear() override { ++Clears; }
+
+    std::deque<std::string> Input;
+    std::vector<Piece> Pieces;
+    std::string Text;  // everything written, colours dropped
+    int Background = -1;
+    int KeyWaits = 0;
+    int Clears = 0;
+};
+
+class FixedFolders final : public Folders {
+public:
+    std::string ExePath() override { return Exe; }
+    std::string ExeFolder() override {
+        auto slash = Exe.rfind('/');
+        return slash == std::string::npos ? "./" : Exe.substr(0, slash + 1);
+    }
+    std::string Exe = "/nonexistent/qn-test/QN_Command";
+};
+
+struct FakeServices {
+    FakeWallClock Clock;
+    FakeMonotonicClock Mono;
+    FakeSleeper Sleep{Clock, Mono};
+    RecordingConsole Con;
+    FixedFolders Dirs;
+    Services services{Sleep, Clock, Mono, Con, Dirs};
+};
+
+}  // namespace qn::test

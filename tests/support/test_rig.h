@@ -1,0 +1,32 @@
+#pragma once
+// A fresh command program state wired to fake services and a real UDP link aimed at a loopback fake
+// console. Every test builds its own rig, so nothing carries over between tests.
+#include <string>
+#include <vector>
+
+#include "osc/udp_link.h"
+#include "support/fake_mixer.h"
+#include "support/fake_services.h"
+#include "tables/shared_state.h"
+
+namespace qn::test {
+
+struct TestRig {
+    explicit TestRig(const std::string& family = "X32");
+
+    // One command line through DispatchLine, as typed in the terminal.
+    void Run(const std::string& line);
+    // Datagrams the fake console received, as bytes and as OSC text.
+    std::vector<std::string> Sent(size_t atLeast = 0) { return Mixer.Received(atLeast); }
+    std::vector<std::string> SentText(size_t atLeast = 0);
+    void ClearSent() { Mixer.ClearReceived(); }
+    // Lines the command added to OutputList.
+    const std::vector<std::string>& Output() const { return State.OutputList; }
+
+    FakeServices Fake;
+    FakeMixer Mixer;
+    UdpLink Link;
+    SharedState State{Fake.services, Link};
+};
+
+}  // namespace qn::test
