@@ -1,8 +1,246 @@
 #include "language/verb_dispatcher.h"
 
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "command/conversions.h"
+#include "command/words.h"
+#include "language/later_verbs.h"
+#include "osc/mixer_link.h"
+#include "parameters/object_dispatcher.h"
+
 namespace qn {
 
-// Placeholder until the verb table lands.
-void RunEnglishCommand(SharedState&, const std::string&) {}
+namespace {
+
+// ---- Quoted text -------------------------------------------------------------------------------
+
+struct TextPart {
+    std::string_view Text;
+    bool Quoted;  // a double-quote pair and what it encloses
+};
+
+// The sentence cut into plain runs and quoted runs. An opening quote without a partner does not
+// start quoted text, as in the sentence normaliser.
+std::vector<TextPart> SplitAtQuotes(std::string_view s) {
+    std::vector<TextPart> parts;
+    std::size_t pos = 0;
+    while (pos < s.size()) {
+        const std::size_t open = s.find('"', pos);
+        const std::size_t close = open == std::string_view::npos ? open : s.find('"', open + 1);
+        if (close == std::string_view::npos) {
+            parts.push_back({s.substr(pos), false});
+            break;
+        }
+        if (open > pos) parts.push_back({s.substr(pos, open - pos), false});
+        parts.push_back({s.substr(open, close - open + 1), true});
+        pos = close + 1;
+    }
+    return parts;
+}
+
+bool ContainsOutsideQuotes(const std::vector<TextPart>& parts, std::string_view needle) {
+    return std::any_of(parts.begin(), parts.end(),
+                       [&](const TextPart& p) { return !p.Quoted && ContainsNoCase(p.Text, needle); });
+}
+
+std::string ReplaceOutsideQuotes(const std::vector<TextPart>& parts, std::string_view find,
+                                 std::string_view replace) {
+    std::string out;
+    for (const auto& part : parts) {
+        if (part.Quoted) {
+            out += part.Text;
+        } else {
+            out += ReplaceAllNoCase(part.Text, find, replace);
+        }
+    }
+    return out;
+}
+
+// ---- Verb handlers that take words of the sentence -------------------------------------------
+
+std::string Word(int n, const std::string& sentence) { return NthWord(n, sentence); }
+
+void ObjectVerb(SharedState& state, const std::string& sentence) { RunObjectCommand(state, sentence); }
+
+// 'mute chan 1' reads as 'set chan 1 mute on'. Only words 2 and 3 are kept; a missing word 3 leaves
+// no empty word behind, so 'mute mainlr' still names the main bus's mute.
+std::string MuteSentence(const std::string& sentence, std::string_view onOff) {
+    std::string text = "set " + Word(2, sentence);
+    const std::string third = Word(3, sentence);
+    if (!third.empty()) text += " " + third;
+    text += " mute ";
+    text += onOff;
+    return text;
+}
+
+void MuteVerb(SharedState& state, const std::string& sentence) {
+    RunObjectCommand(state, MuteSentence(sentence, "on"));
+}
+
+void UnmuteVerb(SharedState& state, const std::string& sentence) {
+    RunObjectCommand(state, MuteSentence(sentence, "off"));
+}
+
+// 'store 3 chan' fills a capture buffer; 'store chan 1 fader' captures one parameter through the
+// object stage, with real-world values off while it works.
+void StoreVerb(SharedState& state, const std::string& sentence) {
+    const std::string buffer = Word(2, sentence);
+    if (ParseInt(buffer)) {
+        StoreBuffer(state, buffer, Word(3, sentence), Word(4, sentence));
+        return;
+    }
+    struct RestoreSwitch {
+        bool& Switch;
+        bool Saved;
+        ~RestoreSwitch() { Switch = Saved; }
+    } restore{state.RealWorldValues, state.RealWorldValues};
+    state.RealWorldValues = false;
+    RunObjectCommand(state, sentence);
+}
+
+void TapTempoVerb(SharedState& state, const std::string& sentence) {
+    TapTempoCommand(state, Word(2, sentence), Word(3, sentence));
+}
+
+void SearchVerb(SharedState& state, const std::string& sentence) {
+    ConnectOrSearch(state, "", Word(2, sentence), "S");
+}
+
+void ConnectVerb(SharedState& state, const std::string& sentence) {
+    ConnectOrSearch(state, Word(2, sentence), Word(3, sentence), "C");
+}
+
+void DisconnectVerb(SharedState& state, const std::string&) { DisconnectMixer(state); }
+
+void ResetVerb(SharedState& state, const std::string& sentence) {
+    CompensateGain(state, Word(2, sentence), Word(3, sentence), Word(4, sentence));
+}
+
+void RecallVerb(SharedState& state, const std::string& sentence) {
+    RecallBuffer(state, Word(2, sentence), Word(3, sentence), Word(4, sentence));
+}
+
+// The sleep takes the low 16 bits of the number, as every pause of the program does.
+void PauseVerb(SharedState& state, const std::string& sentence) {
+    const int32_t ms = StrictInt(Word(2, sentence));
+    state.Env.Sleep.SleepMs(static_cast<uint16_t>(ms));
+}
+
+// A negative delay would become a pause of up to 65 s after every message (the sleep takes the low
+// 16 bits): it counts as 0.
+void DelayVerb(SharedState& state, const std::string& sentence) {
+    state.SendDelay = std::max<int32_t>(0, StrictInt(Word(2, sentence)));
+}
+
+void BufferVerb(SharedState& state, const std::string& sentence) {
+    state.BufferDelay = std::max<int32_t>(0, StrictInt(Word(2, sentence)));
+}
+
+// ---- Tables ------------------------------------------------------------------------------------
+
+constexpr int VerbLength = 5;
+
+constexpr std::array<VerbEntry, 37> VerbTable{{
+    {"xlive", XLiveTransportCommand},
+    {"xfade", CrossFadeCommand},
+    {"x-liv", XLiveTransportCommand},
+    {"wave", WaveCommand},
+    {"usb", TapeTransportCommand},
+    {"updat", UpdateCommand},
+    {"unmut", UnmuteVerb},
+    {"toggl", ObjectVerb},
+    {"tapte", TapTempoVerb},
+    {"store", StoreVerb},
+    {"show", ShowCommand},
+    {"set", ObjectVerb},
+    {"searc", SearchVerb},
+    {"save", SaveCommand},
+    {"reset", ResetVerb},
+    {"recal", RecallVerb},
+    {"pause", PauseVerb},
+    {"mute", MuteVerb},
+    {"load", LoadCommand},
+    {"launc", LaunchCommand},
+    {"incre", ObjectVerb},
+    {"impor", ImportCommand},
+    {"go", GoCommand},
+    {"get", ObjectVerb},
+    {"fader", FadeCommand},
+    {"fade", FadeCommand},
+    {"expor", ExportSceneCommand},
+    {"disco", DisconnectVerb},
+    {"delet", DeleteCommand},
+    {"delay", DelayVerb},
+    {"decre", ObjectVerb},
+    {"cross", CrossFadeCommand},
+    {"conne", ConnectVerb},
+    {"clear", ClearCommand},
+    {"chang", ObjectVerb},
+    {"buffe", BufferVerb},
+    {"add", AddMarkerCommand},
+}};
+
+struct ActionEntry {
+    std::string_view Key;
+    std::string_view Letter;
+};
+
+constexpr std::array<ActionEntry, 12> ActionTable{{
+    {"unmut", "S"},
+    {"toggl", "T"},
+    {"store", "O"},
+    {"show", "S"},
+    {"set", "S"},
+    {"mute", "S"},
+    {"incre", "I"},
+    {"get", "G"},
+    {"delet", "S"},
+    {"decre", "D"},
+    {"chang", "C"},
+    {"add", "S"},
+}};
+
+}  // namespace
+
+const VerbEntry* FindVerb(std::string_view word) {
+    for (const auto& entry : VerbTable) {
+        if (KeyMatches(word, VerbLength, entry.Key)) return &entry;
+    }
+    return nullptr;
+}
+
+std::string ActionLetterFor(std::string_view word) {
+    for (const auto& entry : ActionTable) {
+        if (KeyMatches(word, VerbLength, entry.Key)) return std::string(entry.Letter);
+    }
+    return {};
+}
+
+std::string RewriteRaiseLower(std::string_view sentence) {
+    std::string text(sentence);
+    struct Rewrite {
+        std::string_view Verb, ToSet, Otherwise;
+    };
+    constexpr std::array<Rewrite, 2> rewrites{{
+        {"raise", "set", "increase"},
+        {"lower", "set", "decrease"},
+    }};
+    for (const auto& rewrite : rewrites) {
+        const auto parts = SplitAtQuotes(text);
+        if (!ContainsOutsideQuotes(parts, rewrite.Verb)) continue;
+        const bool hasTo = ContainsOutsideQuotes(parts, " to");
+        text = ReplaceOutsideQuotes(parts, rewrite.Verb, hasTo ? rewrite.ToSet : rewrite.Otherwise);
+    }
+    return text;
+}
+
+void RunEnglishCommand(SharedState& state, const std::string& sentence) {
+    const std::string text = NormalizeSentence(RewriteRaiseLower(sentence), state.StripCommandLine);
+    const std::string verb = NthWord(1, text);
+    state.ActionLetter = ActionLetterFor(verb);
+    if (const VerbEntry* entry = FindVerb(verb)) entry->Handler(state, text);
+}
 
 }  // namespace qn

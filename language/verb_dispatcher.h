@@ -1,11 +1,30 @@
 #pragma once
 // The English verb dispatcher: normalises a sentence, sets ActionLetter and runs the verb's handler.
 #include <string>
+#include <string_view>
 
 #include "tables/shared_state.h"
 
 namespace qn {
 
 void RunEnglishCommand(SharedState& state, const std::string& sentence);
+
+// One row of the verb table: the verb's key (its first five letters; shorter keys match only a word
+// of exactly their length) and the handler that gets the normalised sentence.
+using VerbHandler = void (*)(SharedState& state, const std::string& sentence);
+struct VerbEntry {
+    std::string_view Key;
+    VerbHandler Handler;
+};
+
+// The first row of the verb table whose key the word matches; nullptr when none does.
+const VerbEntry* FindVerb(std::string_view word);
+
+// The action letter a verb word gives ("S", "I", "D", "T", "G", "O", "C"); empty for other verbs.
+std::string ActionLetterFor(std::string_view word);
+
+// The verbs raise and lower as set, increase or decrease (set when the sentence holds " to").
+// Text between double quotes is neither tested nor changed.
+std::string RewriteRaiseLower(std::string_view sentence);
 
 }  // namespace qn

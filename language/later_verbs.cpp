@@ -1,0 +1,84 @@
+#include "language/later_verbs.h"
+
+#include <array>
+#include <string_view>
+
+#include "command/conversions.h"
+#include "command/words.h"
+#include "language/tidbit_runner.h"
+#include "osc/engine.h"
+
+namespace qn {
+
+// Handlers whose commands are not built yet: they send nothing and write nothing.
+void XLiveTransportCommand(SharedState&, const std::string&) {}
+void TapeTransportCommand(SharedState&, const std::string&) {}
+void FadeCommand(SharedState&, const std::string&) {}
+void CrossFadeCommand(SharedState&, const std::string&) {}
+void WaveCommand(SharedState&, const std::string&) {}
+void GoCommand(SharedState&, const std::string&) {}
+void SaveCommand(SharedState&, const std::string&) {}
+void UpdateCommand(SharedState&, const std::string&) {}
+void LoadCommand(SharedState&, const std::string&) {}
+void ImportCommand(SharedState&, const std::string&) {}
+void ExportSceneCommand(SharedState&, const std::string&) {}
+void AddMarkerCommand(SharedState&, const std::string&) {}
+void DeleteCommand(SharedState&, const std::string&) {}
+void ShowCommand(SharedState&, const std::string&) {}
+void ClearCommand(SharedState&, const std::string&) {}
+void TapTempoCommand(SharedState&, const std::string&, const std::string&) {}
+void StoreBuffer(SharedState&, const std::string&, const std::string&, const std::string&) {}
+void RecallBuffer(SharedState&, const std::string&, const std::string&, const std::string&) {}
+void CompensateGain(SharedState&, const std::string&, const std::string&, const std::string&) {}
+
+namespace {
+
+struct LaunchKind {
+    std::string_view Kind;  // first three letters of word 2, lower-cased
+    std::string_view Address;
+};
+
+constexpr std::array<LaunchKind, 6> LaunchKinds{{
+    {"snp", "/-action/gosnippet"},
+    {"sni", "/-action/gosnippet"},
+    {"sna", "/-snap/load"},
+    {"scn", "/-action/goscene"},
+    {"sce", "/-action/goscene"},
+    {"cue", "/-action/gocue"},
+}};
+
+// The text after the second blank of the sentence; empty when it has fewer than two blanks.
+std::string TextAfterSecondBlank(const std::string& sentence) {
+    const auto first = sentence.find(' ');
+    if (first == std::string::npos) return {};
+    const auto second = sentence.find(' ', first + 1);
+    if (second == std::string::npos) return {};
+    return sentence.substr(second + 1);
+}
+
+}  // namespace
+
+void LaunchCommand(SharedState& state, const std::string& sentence) {
+    const std::string kind = KeyPrefix(NthWord(2, sentence), 3);
+    const std::string value = StartsWith(NthWord(3, sentence), "\"") ? NthQuoted(1, sentence)
+                                                                     : TextAfterSecondBlank(sentence);
+    if (kind == "tid") {
+        RunTidbitFile(state, value);
+        return;
+    }
+    const auto number = ParseInt(value);
+    if (!number) {
+        state.OutputList.push_back("Error: Launch command has a invalid value");
+        return;
+    }
+    for (const auto& entry : LaunchKinds) {
+        if (entry.Kind != kind) continue;
+        state.PendingAddress = std::string(entry.Address);
+        state.PendingTypes = 'i';  // a char: GCC 12 misreads the literal form (-Wrestrict)
+        state.PendingInt = *number;
+        SendOscMessage(state);
+        return;
+    }
+}
+
+}  // namespace qn

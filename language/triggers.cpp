@@ -1,0 +1,94 @@
+#include "language/triggers.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "command/clock_text.h"
+#include "command/words.h"
+#include "language/verb_dispatcher.h"
+#include "osc/engine.h"
+
+namespace qn {
+
+namespace {
+
+enum class Step { Months, Days, Countdown, Free };
+
+struct RepeatRule {
+    std::string_view Key;  // first two letters of the repeat mode, lower-cased
+    Step Kind;
+    double Amount;         // months or days
+};
+
+constexpr std::array<RepeatRule, 8> RepeatRules{{
+    {"ye", Step::Months, 12},
+    {"mo", Step::Months, 1},
+    {"we", Step::Days, 7},
+    {"da", Step::Days, 1},
+    {"ho", Step::Days, 1.0 / 24},
+    {"mi", Step::Days, 1.0 / (24 * 60)},
+    {"re", Step::Countdown, 0},
+    {"on", Step::Free, 0},
+}};
+
+bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int DaysInMonth(int year, int month) {
+    constexpr std::array<int, 12> days{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && IsLeapYear(year) ? 29 : days[month - 1];
+}
+
+// The same time of day, months calendar months later; a day that the target month lacks becomes its
+// last day (31 January + 1 month = 28 or 29 February).
+double AddMonths(double dateTime, int months) {
+    const CivilTime t = DecodeDateTime(dateTime);
+    const int total = t.Year * 12 + (t.Month - 1) + months;
+    CivilTime from{t.Year, t.Month, t.Day, 0, 0, 0, 0};
+    CivilTime to{total / 12, total % 12 + 1, 1, 0, 0, 0, 0};
+    to.Day = std::min(t.Day, DaysInMonth(to.Year, to.Month));
+    // Only whole days are added, so the time of day stays exactly as it was.
+    return dateTime + (EncodeDateTime(to) - EncodeDateTime(from));
+}
+
+}  // namespace
+
+void RescheduleTrigger(TTriggerRec& slot, double runStart) {
+    const std::string key = KeyPrefix(slot.RepeatMode, 2);
+    for (const auto& rule : RepeatRules) {
+        if (rule.Key != key) continue;
+        switch (rule.Kind) {
+            case Step::Months:
+                slot.DueTime = AddMonths(slot.DueTime, static_cast<int>(rule.Amount));
+                break;
+            case Step::Days:
+                slot.DueTime += rule.Amount;
+                break;
+            case Step::Countdown:
+                slot.DueTime = runStart + ParseClock(slot.Interval, 'c', runStart);
+                break;
+            case Step::Free:
+                slot.DueTime = 0;
+                slot.Command.clear();
+                slot.Kind = 't';  // a char: GCC 12 misreads the literal form (-Wrestrict)
+                break;
+        }
+        return;
+    }
+    // Any other mode: the due time stays, so the command runs again at every following run.
+}
+
+void RunTriggers(SharedState& state) {
+    const double runStart = state.Env.Clock.Now();
+    for (auto& slot : state.TriggerTable) {
+        if (slot.Command.empty()) continue;
+        if (state.Env.Clock.Now() < slot.DueTime) continue;
+        // A trigger runs like a typed command line, from a cleared pending message.
+        ClearOscState(state);
+        const std::string command = slot.Command;
+        RunEnglishCommand(state, command);
+        RescheduleTrigger(slot, runStart);
+    }
+}
+
+}  // namespace qn

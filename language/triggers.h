@@ -1,0 +1,16 @@
+#pragma once
+// The scheduler: 20 trigger slots, each a command due at a moment or after a countdown and repeated by
+// a rule. The terminal step runs the due ones while the link is marked connected.
+#include "tables/shared_state.h"
+
+namespace qn {
+
+// Runs every due trigger once (slots 1 to 20 in order) and moves it on by its repeat mode. The time
+// comes from the services' wall clock: read once as the start of the run, and again for each slot.
+void RunTriggers(SharedState& state);
+
+// The due time after a run, from the slot's due time (calendar steps), or from the start of the run
+// (mode "re", the countdown interval). Frees the slot for mode "on"; other modes leave it as it is.
+void RescheduleTrigger(TTriggerRec& slot, double runStart);
+
+}  // namespace qn

@@ -1,0 +1,51 @@
+// The launch verb: cues, scenes, snippets and snapshots fired by number, and its error line.
+#include <gtest/gtest.h>
+
+#include "support/test_rig.h"
+
+namespace qn::test {
+namespace {
+
+std::vector<std::string> SentUpToMarker(TestRig& rig) {
+    rig.Run("/marker");
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        auto sent = rig.SentText(1);
+        if (!sent.empty() && sent.back() == "/marker ,") {
+            sent.pop_back();
+            return sent;
+        }
+    }
+    ADD_FAILURE() << "the marker query never arrived";
+    return {};
+}
+
+TEST(LaunchVerb, FiresItemsByNumber) {
+    struct Case {
+        const char* sentence;
+        std::vector<std::string> sent;
+        std::vector<std::string> output;
+    } cases[] = {
+        {"launch cue 12", {"/-action/gocue ,i 12"}, {}},
+        {"Launch scene 3", {"/-action/goscene ,i 3"}, {}},
+        {"launch scn 0", {"/-action/goscene ,i 0"}, {}},
+        {"launch snippet 4", {"/-action/gosnippet ,i 4"}, {}},
+        {"launch snp 4", {"/-action/gosnippet ,i 4"}, {}},
+        {"launch snapshot 2", {"/-snap/load ,i 2"}, {}},
+        {"launch cue \"7\"", {"/-action/gocue ,i 7"}, {}},
+        // The value is the whole rest of the sentence.
+        {"launch scene 3 now", {}, {"Error: Launch command has a invalid value"}},
+        {"launch scene", {}, {"Error: Launch command has a invalid value"}},
+        {"launch cue x", {}, {"Error: Launch command has a invalid value"}},
+        // A kind that names nothing is passed over.
+        {"launch library 3", {}, {}},
+    };
+    for (const auto& c : cases) {
+        TestRig rig;
+        rig.Run(c.sentence);
+        EXPECT_EQ(SentUpToMarker(rig), c.sent) << c.sentence;
+        EXPECT_EQ(rig.Output(), c.output) << c.sentence;
+    }
+}
+
+}  // namespace
+}  // namespace qn::test

@@ -1,0 +1,196 @@
+// Tidbit files written to a temporary folder and run as the launch verb runs them: the datagrams the
+// console receives, the lines added for the user, where a file is looked for, and the nesting limit.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "command/errors.h"
+#include "language/tidbit_runner.h"
+#include "support/test_rig.h"
+
+namespace qn::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TidbitFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = fs::temp_directory_path() /
+               ("qn-tidbit-" + std::to_string(::getpid()) + "-" + info->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // Writes the bytes as they stand (line ends included) and returns the full path.
+    std::string Write(const std::string& relative, const std::string& bytes) {
+        const fs::path path = dir_ / relative;
+        fs::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path.string();
+    }
+    std::string Dir() const { return dir_.string() + "/"; }
+
+    // What the console received up to a marker query sent last (so that "nothing" can be shown).
+    static std::vector<std::string> SentUpToMarker(TestRig& rig) {
+        rig.Run("/marker");
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            auto sent = rig.SentText(1);
+            if (!sent.empty() && sent.back() == "/marker ,") {
+                sent.pop_back();
+                return sent;
+            }
+        }
+        ADD_FAILURE() << "the marker query never arrived";
+        return {};
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(TidbitFiles, OscAndEnglishLinesRunInOrder) {
+    const std::string path =
+        Write("show.tid", "#2.1# header line\r\n/ch/01/mix/on ,i 0\r\nSet chan 2 mute on\r\n");
+    TestRig rig;
+    rig.Run("Launch tidbit " + path);
+    EXPECT_EQ(SentUpToMarker(rig), (std::vector<std::string>{"/ch/01/mix/on ,i 0", "/ch/02/mix/on ,i 0"}));
+    EXPECT_EQ(rig.Output(), std::vector<std::string>{"Sent: /ch/01/mix/on ,i 0"});
+}
+
+TEST_F(TidbitFiles, EveryKindOfLineEnd) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"crlf", "/a ,i 1\r\n/b ,i 2\r\n/c ,i 3"},
+        {"lf", "/a ,i 1\n/b ,i 2\n/c ,i 3\n"},
+        {"cr", "/a ,i 1\r/b ,i 2\r/c ,i 3\r"},
+        {"mixed", "/a ,i 1\r\n/b ,i 2\r/c ,i 3\n"},
+        // Empty lines and comments do nothing, whatever ends them.
+        {"blank lines", "\r\n/a ,i 1\n\n# note\r/b ,i 2\r\n\r\n/c ,i 3"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = Write(std::string(c.name) + ".tid", c.bytes);
+        TestRig rig;
+        rig.Run("launch tidbit \"" + path + "\"");
+        EXPECT_EQ(SentUpToMarker(rig), (std::vector<std::string>{"/a ,i 1", "/b ,i 2", "/c ,i 3"})) << c.name;
+        EXPECT_EQ(rig.Output(), (std::vector<std::string>{"Sent: /a ,i 1", "Sent: /b ,i 2", "Sent: /c ,i 3"}))
+            << c.name;
+    }
+}
+
+TEST_F(TidbitFiles, OscLinesAreSentOnceAndBadOnesReported) {
+    const std::string path = Write("lines.tid",
+                                   "/ch/##/mix/on ,i 0 1-4\n"
+                                   "/ch/01/mix/fader ,f x\n"
+                                   " /ch/01/mix/on ,i 1\n"  // a leading blank: not an OSC line
+                                   "/ch/01/mix/fader ,f 0.5\n");
+    TestRig rig;
+    rig.Run("launch tidbit " + path);
+    EXPECT_EQ(SentUpToMarker(rig), (std::vector<std::string>{"/ch/##/mix/on ,i 0", "/ch/01/mix/fader ,f 0.5"}));
+    EXPECT_EQ(rig.Output(), (std::vector<std::string>{"Sent: /ch/##/mix/on ,i 0 1-4",
+                                                      "Error: Value does not match the type",
+                                                      "Sent: /ch/01/mix/fader ,f 0.5"}));
+}
+
+TEST_F(TidbitFiles, QuotedNamesMayHoldBlanks) {
+    const std::string path = Write("My Shows/Test 2.tid", "/a ,i 1\n");
+    for (const std::string& sentence : {"Launch tidbit \"" + path + "\"", "launch tidbit " + path}) {
+        TestRig rig;
+        rig.Run(sentence);
+        EXPECT_EQ(rig.Output(), std::vector<std::string>{"Sent: /a ,i 1"}) << sentence;
+    }
+}
+
+TEST_F(TidbitFiles, LookedForAsGivenThenInTheExecutableFolderThenTheSecondFolder) {
+    Write("exe/only-exe.tid", "/from/exe\n");
+    Write("second/only-second.tid", "/from/second\n");
+    Write("exe/both.tid", "/from/exe\n");
+    Write("second/both.tid", "/from/second\n");
+    const std::string given = Write("given/both.tid", "/from/given\n");
+
+    struct Case {
+        std::string name;
+        const char* sent;
+    } cases[] = {
+        {given, "/from/given ,"},
+        {"/no/such/folder/only-exe.tid", "/from/exe ,"},
+        {"only-second.tid", "/from/second ,"},
+        {"somewhere/both.tid", "/from/exe ,"},
+    };
+    for (const auto& c : cases) {
+        TestRig rig;
+        rig.State.ExeFolder = Dir() + "exe/";
+        rig.State.SecondTidbitFolder = Dir() + "second/";
+        rig.Run("launch tidbit " + c.name);
+        EXPECT_EQ(SentUpToMarker(rig), std::vector<std::string>{c.sent}) << c.name;
+    }
+}
+
+TEST_F(TidbitFiles, AMissingFileIsReportedByTheNameAskedFor) {
+    fs::create_directories(dir_ / "folder.tid");  // a folder is not a file
+    for (const std::string& name : {std::string("nofile.tid"), Dir() + "folder.tid", Dir() + "x/none.tid"}) {
+        TestRig rig;
+        rig.State.ExeFolder = Dir();
+        rig.Run("launch tidbit " + name);
+        EXPECT_EQ(rig.Output(), std::vector<std::string>{"Error: Tidbit file " + name + " does not exist"});
+        EXPECT_TRUE(SentUpToMarker(rig).empty()) << name;
+    }
+}
+
+TEST_F(TidbitFiles, NestedFilesRunToTheirEndBeforeTheNextLine) {
+    const std::string inner = Write("inner.tid", "/inner/1\n/inner/2\n");
+    const std::string outer = Write("outer.tid", "/outer/1\nlaunch tidbit " + inner + "\n/outer/2\n");
+    TestRig rig;
+    rig.Run("launch tidbit " + outer);
+    EXPECT_EQ(SentUpToMarker(rig),
+              (std::vector<std::string>{"/outer/1 ,", "/inner/1 ,", "/inner/2 ,", "/outer/2 ,"}));
+    EXPECT_EQ(rig.State.TidbitDepth, 0);
+}
+
+TEST_F(TidbitFiles, AFileThatLaunchesItselfStopsAtTheNestingLimit) {
+    const std::string self = Dir() + "self.tid";
+    Write("self.tid", "/level\nlaunch tidbit " + self + "\n/after\n");
+    TestRig rig;
+    rig.Run("launch tidbit " + self);
+    std::vector<std::string> expectedOutput(MaxTidbitDepth, "Sent: /level");
+    expectedOutput.push_back("Error: Tidbit file " + self + " not run: tidbit files nested more than 16 deep");
+    EXPECT_EQ(rig.Output(), expectedOutput);
+    // The whole chain stops: no file goes on after its launch line.
+    EXPECT_EQ(SentUpToMarker(rig), std::vector<std::string>(MaxTidbitDepth, "/level ,"));
+    EXPECT_EQ(rig.State.TidbitDepth, 0);
+
+    // The program goes on, and the next launch starts from depth 0 again.
+    rig.State.OutputList.clear();
+    const std::string plain = Write("plain.tid", "/ok\n");
+    rig.Run("launch tidbit " + plain);
+    EXPECT_EQ(rig.Output(), std::vector<std::string>{"Sent: /ok"});
+}
+
+TEST_F(TidbitFiles, FilesThatLaunchEachOtherStopAtTheNestingLimit) {
+    const std::string a = Dir() + "a.tid";
+    const std::string b = Dir() + "b.tid";
+    Write("a.tid", "launch tidbit " + b + "\n");
+    Write("b.tid", "launch tidbit " + a + "\n");
+    TestRig rig;
+    rig.Run("launch tidbit " + a);
+    // a, b, a, ... : 16 files run, the 17th (a again) is refused.
+    EXPECT_EQ(rig.Output(),
+              std::vector<std::string>{"Error: Tidbit file " + a + " not run: tidbit files nested more than 16 deep"});
+    EXPECT_EQ(rig.State.TidbitDepth, 0);
+}
+
+TEST_F(TidbitFiles, AnErrorThatEndsTheProgramLeavesTheDepthRight) {
+    const std::string path = Write("bad.tid", "/a ,i 1\npause soon\n/b ,i 2\n");
+    TestRig rig;
+    EXPECT_THROW(rig.Run("launch tidbit " + path), ConversionError);
+    EXPECT_EQ(rig.State.TidbitDepth, 0);
+    EXPECT_EQ(rig.Output(), std::vector<std::string>{"Sent: /a ,i 1"});
+}
+
+}  // namespace
+}  // namespace qn::test

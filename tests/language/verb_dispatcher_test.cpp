@@ -1,0 +1,230 @@
+// The English verbs: which verb a first word names, the action letter it sets, the raise/lower and
+// mute/unmute rewrites, and the verbs whose effect is on the wire or in the settings.
+#include <gtest/gtest.h>
+
+#include "command/errors.h"
+#include "language/verb_dispatcher.h"
+#include "support/test_rig.h"
+
+namespace qn::test {
+namespace {
+
+// Everything the console received up to and including a marker query sent last, so that a test can
+// also show that a command sent nothing.
+std::vector<std::string> SentUpToMarker(TestRig& rig) {
+    rig.Run("/marker");
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        auto sent = rig.SentText(1);
+        if (!sent.empty() && sent.back() == "/marker ,") {
+            sent.pop_back();
+            return sent;
+        }
+    }
+    ADD_FAILURE() << "the marker query never arrived";
+    return {};
+}
+
+TEST(VerbTable, FirstWordChoosesTheVerb) {
+    struct Case {
+        const char* word;
+        const char* key;  // nullptr: no verb
+    } cases[] = {
+        {"xlive", "xlive"}, {"X-Live", "x-liv"}, {"xfade", "xfade"}, {"crossfade", "cross"},
+        {"Toggle", "toggl"}, {"toggled", "toggl"}, {"increase", "incre"}, {"incremented", "incre"},
+        {"decrease", "decre"}, {"change", "chang"}, {"unmute", "unmut"}, {"tapTempo", "tapte"},
+        {"Disconnect", "disco"}, {"connect", "conne"}, {"search", "searc"}, {"updates", "updat"},
+        {"recall", "recal"}, {"reset", "reset"}, {"launch", "launc"}, {"import", "impor"},
+        {"export", "expor"}, {"delete", "delet"}, {"delay", "delay"}, {"buffer", "buffe"},
+        {"pause", "pause"}, {"store", "store"}, {"clear", "clear"},
+        // Keys shorter than five letters match only a word of exactly their length.
+        {"set", "set"}, {"SET", "set"}, {"sets", nullptr}, {"get", "get"}, {"gets", nullptr},
+        {"show", "show"}, {"shows", nullptr}, {"mute", "mute"}, {"muted", nullptr},
+        {"go", "go"}, {"goto", nullptr}, {"add", "add"}, {"adds", nullptr}, {"usb", "usb"},
+        {"load", "load"}, {"loads", nullptr}, {"save", "save"}, {"wave", "wave"}, {"waves", nullptr},
+        // "fader" comes before "fade"; "fades" is neither.
+        {"fade", "fade"}, {"fader", "fader"}, {"faders", "fader"}, {"fades", nullptr},
+        {"#2.1#", nullptr}, {"", nullptr}, {"raise", nullptr}, {"hello", nullptr},
+    };
+    for (const auto& c : cases) {
+        const VerbEntry* entry = FindVerb(c.word);
+        if (c.key == nullptr) {
+            EXPECT_EQ(entry, nullptr) << c.word;
+        } else {
+            ASSERT_NE(entry, nullptr) << c.word;
+            EXPECT_EQ(entry->Key, c.key) << c.word;
+        }
+    }
+}
+
+TEST(VerbTable, ActionLetterOfEachVerb) {
+    struct Case {
+        const char* word;
+        const char* letter;
+    } cases[] = {
+        {"unmute", "S"}, {"Toggle", "T"}, {"store", "O"}, {"show", "S"}, {"set", "S"}, {"mute", "S"},
+        {"increase", "I"}, {"get", "G"}, {"delete", "S"}, {"decrease", "D"}, {"change", "C"},
+        {"add", "S"}, {"fade", ""}, {"launch", ""}, {"sets", ""}, {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ActionLetterFor(c.word), c.letter) << c.word;
+}
+
+TEST(VerbRewrite, RaiseAndLower) {
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"Raise chan 1 fader to -10 db", "set chan 1 fader to -10 db"},
+        {"raise chan 1 fader 3", "increase chan 1 fader 3"},
+        {"lower chan 1 fader 3", "decrease chan 1 fader 3"},
+        {"LOWER chan 1 fader to 0", "set chan 1 fader to 0"},
+        {"raise chan 1 name lower", "increase chan 1 name decrease"},
+        // Names written without quotes are rewritten too.
+        {"set chan 1 name Flower", "set chan 1 name Fdecrease"},
+        // Quoted text is neither changed nor looked at.
+        {"set chan 1 name \"Lower Deck\"", "set chan 1 name \"Lower Deck\""},
+        {"raise chan 1 fader 3 \"up to raise\"", "increase chan 1 fader 3 \"up to raise\""},
+        {"set trigger 1 8:00 once \"lower chan 1 fader to 0\"", "set trigger 1 8:00 once \"lower chan 1 fader to 0\""},
+        // An opening quote without its partner quotes nothing.
+        {"raise chan \"1 fader 3", "increase chan \"1 fader 3"},
+        {"set chan 1 fader 0", "set chan 1 fader 0"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RewriteRaiseLower(c.in), c.out) << c.in;
+}
+
+TEST(EnglishVerbs, SentencesToDatagrams) {
+    struct Case {
+        const char* sentence;
+        std::vector<std::string> sent;
+        const char* letter;
+    } cases[] = {
+        {"Raise chan 1 fader to -10 db", {"/ch/01/mix/fader ,f 0.5"}, "S"},
+        {"Set chan 1 fader to -10 db", {"/ch/01/mix/fader ,f 0.5"}, "S"},
+        {"Mute chan 1", {"/ch/01/mix/on ,i 0"}, "S"},
+        {"unmute chan 1", {"/ch/01/mix/on ,i 1"}, "S"},
+        // Without a word 3 the rewrite leaves no empty word: the main bus is muted.
+        {"mute mainlr", {"/main/st/mix/on ,i 0"}, "S"},
+        {"unmute mainlr", {"/main/st/mix/on ,i 1"}, "S"},
+        {"mute dca 1,3", {"/dca/1/on ,i 0", "/dca/3/on ,i 0"}, "S"},
+        {"get chan 1 fader", {"/ch/01/mix/fader ,"}, "G"},
+        // Sentences beginning with shows or sets name no verb; "#" lines are comments.
+        {"shows chan 1 mute on", {}, ""},
+        {"sets chan 1 mute on", {}, ""},
+        {"#2.1# comment", {}, ""},
+        {"", {}, ""},
+    };
+    for (const auto& c : cases) {
+        TestRig rig;
+        rig.Run(c.sentence);
+        EXPECT_EQ(rig.State.ActionLetter, c.letter) << c.sentence;
+        EXPECT_EQ(SentUpToMarker(rig), c.sent) << c.sentence;
+        EXPECT_TRUE(rig.Output().empty()) << c.sentence;
+    }
+}
+
+TEST(EnglishVerbs, RaiseAndLowerWithoutToChangeByTheValue) {
+    struct Case {
+        const char* sentence;
+        const char* letter;
+    } cases[] = {{"raise chan 1 fader 3", "I"}, {"lower chan 1 fader 3", "D"}};
+    for (const auto& c : cases) {
+        TestRig rig;
+        rig.Mixer.AnswerFloat("/ch/01/mix/fader", 0.5f);  // -10 dB
+        rig.Run(c.sentence);
+        EXPECT_EQ(rig.State.ActionLetter, c.letter) << c.sentence;
+        const auto sent = SentUpToMarker(rig);
+        ASSERT_FALSE(sent.empty()) << c.sentence;
+        EXPECT_EQ(sent.back().rfind("/ch/01/mix/fader ,f ", 0), 0u) << sent.back();
+        EXPECT_NE(sent.back(), "/ch/01/mix/fader ,f 0.5") << c.sentence;
+    }
+}
+
+TEST(EnglishVerbs, StoreWithAnObjectRunsWithRealWorldValuesOff) {
+    TestRig rig;
+    rig.State.RealWorldValues = true;
+    rig.Run("store chan 1 fader 3");
+    EXPECT_EQ(rig.State.ActionLetter, "O");
+    EXPECT_TRUE(rig.State.RealWorldValues);  // restored afterwards
+    // A store sends no set message.
+    for (const auto& text : SentUpToMarker(rig)) EXPECT_EQ(text.find(",f"), std::string::npos) << text;
+}
+
+TEST(EnglishVerbs, PauseSleepsTheLow16BitsOfItsNumber) {
+    struct Case {
+        const char* sentence;
+        uint32_t ms;
+    } cases[] = {{"pause 250", 250}, {"Pause 250 ms", 250}, {"pause 70000", 70000 - 65536}, {"pause 0", 0}};
+    for (const auto& c : cases) {
+        TestRig rig;
+        rig.Run(c.sentence);
+        EXPECT_EQ(rig.Fake.Sleep.Pauses, std::vector<uint32_t>{c.ms}) << c.sentence;
+    }
+}
+
+TEST(EnglishVerbs, DelayAndBufferSetTheirPauses) {
+    struct Case {
+        const char* sentence;
+        int32_t sendDelay;
+        int32_t bufferDelay;
+    } cases[] = {
+        {"delay 20", 20, 3},       {"delay 20 ms", 20, 3}, {"delay to 0", 0, 3},
+        {"buffer 7", 5, 7},        {"Buffer 100", 5, 100},
+        // A negative setting counts as 0 (the sleep would take its low 16 bits: 65 s per message).
+        {"delay -5", 0, 3},        {"buffer -1", 5, 0},
+    };
+    for (const auto& c : cases) {
+        TestRig rig;
+        rig.Run(c.sentence);
+        EXPECT_EQ(rig.State.SendDelay, c.sendDelay) << c.sentence;
+        EXPECT_EQ(rig.State.BufferDelay, c.bufferDelay) << c.sentence;
+    }
+    // The next message is followed by the new delay.
+    TestRig rig;
+    rig.Run("delay 20");
+    rig.Run("/ch/01/mix/on ,i 0");
+    EXPECT_EQ(rig.Fake.Sleep.Pauses, std::vector<uint32_t>{20});
+}
+
+TEST(EnglishVerbs, NumbersThatAreNotIntegersEndTheProgram) {
+    struct Case {
+        const char* sentence;
+        const char* message;
+    } cases[] = {
+        {"pause", "\"\" is an invalid integer"},       {"pause abc", "\"abc\" is an invalid integer"},
+        {"pause 1.5", "\"1.5\" is an invalid integer"}, {"delay", "\"\" is an invalid integer"},
+        {"delay x", "\"x\" is an invalid integer"},     {"buffer", "\"\" is an invalid integer"},
+        {"buffer 3x", "\"3x\" is an invalid integer"},
+    };
+    for (const auto& c : cases) {
+        TestRig rig;
+        try {
+            rig.Run(c.sentence);
+            ADD_FAILURE() << c.sentence << " did not throw";
+        } catch (const ConversionError& error) {
+            EXPECT_STREQ(error.what(), c.message) << c.sentence;
+        }
+        EXPECT_EQ(rig.State.SendDelay, 5) << c.sentence;
+        EXPECT_EQ(rig.State.BufferDelay, 3) << c.sentence;
+        EXPECT_TRUE(rig.Fake.Sleep.Pauses.empty()) << c.sentence;
+    }
+}
+
+TEST(EnglishVerbs, LinkVerbs) {
+    TestRig rig;
+    rig.Run("disconnect");
+    EXPECT_EQ(rig.Output(), std::vector<std::string>{"Disconnected"});
+    EXPECT_FALSE(rig.Link.HasSocket());
+
+    const std::string port = std::to_string(rig.Mixer.Port());
+    rig.Run("connect 127.0.0.1 " + port);
+    EXPECT_EQ(rig.SentText(1), std::vector<std::string>{"/info ,"});
+    EXPECT_EQ(rig.Link.PeerAddress(), "127.0.0.1");
+    EXPECT_EQ(rig.State.MixerFamily, "X32");  // a port other than 10023 and 10024 keeps the family
+
+    // The search goes to the link's broadcast address, which the rig aims at loopback.
+    rig.ClearSent();
+    rig.Run("search " + port);
+    EXPECT_EQ(rig.SentText(1), std::vector<std::string>{"/info ,"});
+}
+
+}  // namespace
+}  // namespace qn::test
