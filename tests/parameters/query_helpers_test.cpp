@@ -1,0 +1,125 @@
+// Head-amp and FX type lookups against a loopback console that answers (or does not answer) queries.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "parameters/query_helpers.h"
+#include "support/test_rig.h"
+
+namespace qn::test {
+namespace {
+
+// Every datagram the console received, as OSC text, up to an end marker sent by the test itself;
+// so "nothing more was sent" is known without waiting on a clock.
+std::vector<std::string> AllSent(TestRig& rig) {
+    const std::string marker = OscQuery("/--end-of-test--");
+    rig.Link.Send(marker);
+    std::vector<std::string> raw;
+    for (size_t want = 1; want < 10000; want = raw.size() + 1) {
+        raw = rig.Sent(want);
+        if (raw.size() < want || raw.back() == marker) break;
+    }
+    std::vector<std::string> text;
+    for (const auto& d : raw) {
+        if (d != marker) text.push_back(OscText(d));
+    }
+    return text;
+}
+
+struct HeadampCase {
+    const char* name;
+    std::string family;
+    int32_t channel;
+    std::optional<int32_t> source;  // answer to the channel's source query; none: unanswered
+    std::optional<int32_t> block;   // answer to the routing query of the slot's block
+    int32_t expected;
+    std::vector<std::string> sent;
+};
+
+class HeadampLookup : public ::testing::TestWithParam<HeadampCase> {};
+
+TEST_P(HeadampLookup, QueriesAndResult) {
+    const HeadampCase& c = GetParam();
+    TestRig rig(c.family);
+    const std::string channel = (c.channel < 10 ? "0" : "") + std::to_string(c.channel);
+    const std::string sourceAddress =
+        "/ch/" + channel + (c.family == "X32" ? "/config/source" : "/config/insrc");
+    if (c.source) rig.Mixer.AnswerInt(sourceAddress, *c.source);
+    if (c.block) {
+        for (const char* block : {"/config/routing/IN/1-8", "/config/routing/IN/9-16",
+                                  "/config/routing/IN/17-24", "/config/routing/IN/25-32"}) {
+            rig.Mixer.AnswerInt(block, *c.block);
+        }
+    }
+    // A value left in the reply slot by an earlier message must never be taken for an answer.
+    rig.State.PendingInt = 5;
+    rig.State.PendingTypes = "f";
+
+    EXPECT_EQ(QueryHeadampIndex(rig.State, c.channel), c.expected);
+    EXPECT_EQ(AllSent(rig), c.sent);
+    EXPECT_EQ(rig.State.PendingTypes, "f");
+    EXPECT_TRUE(rig.State.ShowOutput);
+    EXPECT_TRUE(rig.Output().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, HeadampLookup,
+    ::testing::Values(
+        HeadampCase{"X32LocalBlock", "X32", 12, 12, 1, 11,
+                    {"/ch/12/config/source ,", "/config/routing/IN/9-16 ,"}},
+        HeadampCase{"X32FirstBlock", "X32", 3, 3, 0, 2, {"/ch/03/config/source ,", "/config/routing/IN/1-8 ,"}},
+        HeadampCase{"X32Aes50A", "X32", 3, 3, 5, 42, {"/ch/03/config/source ,", "/config/routing/IN/1-8 ,"}},
+        HeadampCase{"X32LastSlotLastBlock", "X32", 32, 32, 15, 127,
+                    {"/ch/32/config/source ,", "/config/routing/IN/25-32 ,"}},
+        HeadampCase{"X32SlotInThirdBlock", "X32", 1, 17, 2, 16,
+                    {"/ch/01/config/source ,", "/config/routing/IN/17-24 ,"}},
+        HeadampCase{"X32SourceOff", "X32", 3, 0, 0, -1, {"/ch/03/config/source ,"}},
+        HeadampCase{"X32AuxSource", "X32", 3, 40, 0, -1, {"/ch/03/config/source ,"}},
+        HeadampCase{"X32SourceAboveLocal", "X32", 3, 33, 0, -1, {"/ch/03/config/source ,"}},
+        HeadampCase{"X32CardBlock", "X32", 3, 3, 16, -1, {"/ch/03/config/source ,", "/config/routing/IN/1-8 ,"}},
+        HeadampCase{"X32SourceUnanswered", "X32", 3, std::nullopt, 0, -1, {"/ch/03/config/source ,"}},
+        HeadampCase{"X32BlockUnanswered", "X32", 3, 3, std::nullopt, -1,
+                    {"/ch/03/config/source ,", "/config/routing/IN/1-8 ,"}},
+        HeadampCase{"XAirFirstInput", "X-Air", 5, 0, std::nullopt, 1, {"/ch/05/config/insrc ,"}},
+        HeadampCase{"XAirLastInput", "X-Air", 5, 15, std::nullopt, 16, {"/ch/05/config/insrc ,"}},
+        HeadampCase{"XAirLineInput", "X-Air", 5, 16, std::nullopt, -1, {"/ch/05/config/insrc ,"}},
+        HeadampCase{"XAirUnanswered", "X-Air", 5, std::nullopt, std::nullopt, -1, {"/ch/05/config/insrc ,"}},
+        // With no family known yet no answer is interpreted: the channel is its own headamp.
+        HeadampCase{"NoFamily", "", 7, std::nullopt, std::nullopt, 7, {"/ch/07/config/insrc ,"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(QueryFxType, ReadsTheAnswerAndLeavesTheCallersMessageAlone) {
+    TestRig rig;
+    rig.Mixer.AnswerInt("/fx/3/type", 11);
+    rig.State.PendingAddress = "/fx/3/par/01";
+    rig.State.PendingTypes = "f";
+    rig.State.PendingValue = "0.5";
+    rig.State.PendingInt = 9;
+    rig.State.PendingFloat = 0.25f;
+    rig.State.ShowOutput = true;
+
+    EXPECT_EQ(QueryFxType(rig.State, "3"), 11);
+    EXPECT_EQ(AllSent(rig), (std::vector<std::string>{"/fx/3/type ,"}));
+    EXPECT_EQ(rig.State.PendingAddress, "/fx/3/par/01");
+    EXPECT_EQ(rig.State.PendingTypes, "f");
+    EXPECT_EQ(rig.State.PendingValue, "0.5");
+    EXPECT_EQ(rig.State.PendingInt, 9);
+    EXPECT_EQ(rig.State.PendingFloat, 0.25f);
+    EXPECT_TRUE(rig.State.ShowOutput);
+}
+
+TEST(QueryFxType, UnansweredGivesZeroAndKeepsTheDisplaySwitchAsItWas) {
+    TestRig rig;
+    rig.State.PendingInt = 7;  // cleared before the query, so it is not read back as the type
+    rig.State.ShowOutput = false;
+
+    EXPECT_EQ(QueryFxType(rig.State, "8"), 0);
+    EXPECT_EQ(AllSent(rig), (std::vector<std::string>{"/fx/8/type ,"}));
+    EXPECT_EQ(rig.State.PendingInt, 7);
+    EXPECT_FALSE(rig.State.ShowOutput);
+}
+
+}  // namespace
+}  // namespace qn::test

@@ -1,0 +1,320 @@
+// The program's own settings reached through the object stage: exact output lines, the settings
+// they leave, the pauses they ask for, and that none of them reaches the mixer.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "command/clock_text.h"
+#include "command/errors.h"
+#include "parameters/object_dispatcher.h"
+#include "support/test_rig.h"
+
+namespace qn::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+std::vector<std::string> AllSent(TestRig& rig) {
+    const std::string marker = OscQuery("/--end-of-test--");
+    rig.Link.Send(marker);
+    std::vector<std::string> raw;
+    for (size_t want = 1; want < 10000; want = raw.size() + 1) {
+        raw = rig.Sent(want);
+        if (raw.size() < want || raw.back() == marker) break;
+    }
+    std::vector<std::string> text;
+    for (const auto& d : raw) {
+        if (d != marker) text.push_back(OscText(d));
+    }
+    return text;
+}
+
+void RunObject(TestRig& rig, const std::string& verb, const std::string& sentence) {
+    rig.State.ActionLetter = verb;
+    RunObjectCommand(rig.State, sentence);
+}
+
+constexpr double kSecond = 1.0 / 86400.0;
+
+struct SwitchCase {
+    bool before;
+    const char* verb;
+    const char* sentence;
+    bool after;
+    Lines output;
+};
+
+TEST(StripSetting, SetsClearsFlipsAndReports) {
+    const std::vector<SwitchCase> cases = {
+        {true, "S", "set strip off", false, {"Strip commandline is off"}},
+        {false, "G", "get strip", false, {"Strip commandline is off"}},
+        {true, "G", "get strip", true, {"Strip commandline is on"}},
+        {true, "S", "set strip", false, {"Strip commandline is off"}},  // no word: flips
+        {false, "S", "set strip", true, {"Strip commandline is on"}},
+        {false, "S", "set strip ON", true, {"Strip commandline is on"}},
+        {true, "S", "set strip maybe", true, {"Strip commandline is on"}},
+        {false, "T", "toggle strip on", false, {"Strip commandline is off"}},  // only a set changes it
+    };
+    for (const SwitchCase& c : cases) {
+        SCOPED_TRACE(c.sentence);
+        TestRig rig;
+        rig.State.StripCommandLine = c.before;
+        RunObject(rig, c.verb, c.sentence);
+        EXPECT_EQ(rig.State.StripCommandLine, c.after);
+        EXPECT_EQ(rig.Output(), c.output);
+        EXPECT_TRUE(AllSent(rig).empty());
+    }
+}
+
+TEST(RealWorldValuesSetting, SetToggleAndGet) {
+    const std::vector<SwitchCase> cases = {
+        {false, "S", "set real on", true, {}},
+        {false, "S", "set real ON", true, {}},
+        {true, "S", "set real off", false, {}},
+        {true, "S", "set real yes", false, {}},  // anything but "on" clears it
+        {false, "T", "toggle real", true, {}},
+        {true, "T", "toggle real", false, {}},
+        {true, "G", "get real", true, {"Real world values is ON"}},
+        {false, "G", "get real", false, {"Real world values is OFF"}},
+        {false, "I", "increase real 1", false, {}},
+    };
+    for (const SwitchCase& c : cases) {
+        SCOPED_TRACE(std::string(c.verb) + " " + c.sentence);
+        TestRig rig;
+        rig.State.RealWorldValues = c.before;
+        RunObject(rig, c.verb, c.sentence);
+        EXPECT_EQ(rig.State.RealWorldValues, c.after);
+        EXPECT_EQ(rig.Output(), c.output);
+    }
+}
+
+TEST(PauseSetting, AddsTheLineThenSleepsTheLow16Bits) {
+    struct Case {
+        const char* verb;
+        const char* sentence;
+        Lines output;
+        std::vector<uint32_t> pauses;
+    };
+    const std::vector<Case> cases = {
+        {"S", "set pause 1500", {"Pause is set to 1500 ms"}, {1500}},
+        {"S", "set pause 70000", {"Pause is set to 70000 ms"}, {4464}},
+        {"S", "set pause abc", {}, {}},
+        {"S", "set pause", {}, {}},
+        {"G", "get pause 10", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sentence);
+        TestRig rig;
+        RunObject(rig, c.verb, c.sentence);
+        EXPECT_EQ(rig.Output(), c.output);
+        EXPECT_EQ(rig.Fake.Sleep.Pauses, c.pauses);
+        EXPECT_TRUE(AllSent(rig).empty());
+    }
+}
+
+TEST(MixerSetting, AcceptedModelsSetModelAndFamily) {
+    struct Case {
+        const char* word;
+        const char* model;
+        const char* family;
+    };
+    const std::vector<Case> cases = {
+        {"xr18", "XR18", "X-Air"}, {"XR16", "XR16", "X-Air"}, {"xr12", "XR12", "X-Air"},
+        {"x18", "X18", "X-Air"},   {"mr18", "MR18", "X-Air"}, {"MR12", "MR12", "X-Air"},
+        {"x32r", "X32", "X32"},    {"x32p", "X32", "X32"},    {"x32c", "X32", "X32"},
+        {"X32", "X32", "X32"},     {"m32r", "M32", "X32"},    {"m32c", "M32", "X32"},
+        {"m32", "M32", "X32"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        TestRig rig(c.family == std::string("X32") ? "X-Air" : "X32");
+        RunObject(rig, "S", std::string("set mixer ") + c.word);
+        EXPECT_EQ(rig.State.MixerModel, c.model);
+        EXPECT_EQ(rig.State.MixerFamily, c.family);
+        EXPECT_EQ(rig.Output(), (Lines{std::string("Mixer is set to ") + c.model}));
+    }
+}
+
+TEST(MixerSetting, UnknownModelIsReportedAndChangesNothing) {
+    TestRig rig("X-Air");
+    RunObject(rig, "S", "set mixer xr18");
+    rig.State.OutputList.clear();
+    RunObject(rig, "S", "set mixer foo");
+    EXPECT_EQ(rig.Output(), (Lines{"Mixer can only be XR12, XR16, XR18, X18, MR12, MR18, X32, M32",
+                                   "Mixer is set to XR18"}));
+    EXPECT_EQ(rig.State.MixerModel, "XR18");
+    EXPECT_EQ(rig.State.MixerFamily, "X-Air");
+
+    rig.State.OutputList.clear();
+    RunObject(rig, "G", "get mixer");
+    EXPECT_EQ(rig.Output(), (Lines{"Mixer is currently XR18"}));
+    // Before any mixer setting the model is empty; a model word that is not upper-cased exactly
+    // ("x32x") is no model.
+    TestRig fresh;
+    RunObject(fresh, "S", "set mixer x32x");
+    EXPECT_EQ(fresh.Output(), (Lines{"Mixer can only be XR12, XR16, XR18, X18, MR12, MR18, X32, M32",
+                                     "Mixer is set to "}));
+    EXPECT_EQ(fresh.State.MixerFamily, "X32");
+    EXPECT_TRUE(AllSent(fresh).empty());
+}
+
+TEST(DelayAndBufferSettings, SetStepClampAndReport) {
+    struct Case {
+        const char* verb;
+        const char* sentence;
+        int32_t delayAfter;
+        int32_t bufferAfter;
+        Lines output;
+    };
+    // Start values are the defaults: delay 5 ms, buffer 3 ms.
+    const std::vector<Case> cases = {
+        {"S", "set delay 20", 20, 3, {}},
+        {"S", "set delay 20 ms", 20, 3, {}},  // the unit word goes with the filler words
+        {"I", "increase delay", 10, 3, {}},   // no amount: 5 ms
+        {"I", "increase delay 7", 12, 3, {}},
+        {"D", "decrease buffer 2", 5, 1, {}},
+        {"D", "decrease buffer", 5, 0, {}},
+        {"S", "set delay abc", 5, 3, {}},
+        {"I", "increase delay abc", 5, 3, {}},
+        {"S", "set delay 1.5", 5, 3, {}},
+        {"D", "decrease delay 10", 0, 3, {}},  // never below 0
+        {"S", "set buffer -3", 5, 0, {}},
+        {"I", "increase delay -9", 0, 3, {}},
+        {"I", "increase delay 2147483647", 2147483647, 3, {}},
+        {"G", "get delay", 5, 3, {"Delay is set to 5 ms"}},
+        {"G", "get buffer", 5, 3, {"Buffer is set to 3 ms"}},
+        {"G", "get delays 40", 5, 3, {"Delay is set to 5 ms"}},
+        {"T", "toggle delay 3", 5, 3, {}},
+        {"C", "change buffer 3", 5, 3, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sentence);
+        TestRig rig;
+        RunObject(rig, c.verb, c.sentence);
+        EXPECT_EQ(rig.State.SendDelay, c.delayAfter);
+        EXPECT_EQ(rig.State.BufferDelay, c.bufferAfter);
+        EXPECT_EQ(rig.Output(), c.output);
+        EXPECT_TRUE(AllSent(rig).empty());
+    }
+}
+
+TEST(TriggerSetting, SetWithoutTimeClearsTheSlotAndGetListsIt) {
+    TestRig rig;
+    TTriggerRec& slot = rig.State.TriggerTable[3];
+    slot = TTriggerRec{1.0, "mute chan 1", "daily", "0:10", "c"};
+
+    RunObject(rig, "S", "set trigger 4");
+    EXPECT_EQ(slot.DueTime, 0.0);
+    EXPECT_EQ(slot.Command, "");
+    EXPECT_EQ(slot.RepeatMode, "once");
+    EXPECT_EQ(slot.Interval, "");
+    EXPECT_EQ(slot.Kind, "t");
+    EXPECT_TRUE(rig.Output().empty());
+
+    RunObject(rig, "G", "get trigger 4");
+    EXPECT_EQ(rig.Output(), (Lines{"Trigger 4 at 0:0:0:0-1899:12:30 once, do "}));
+    EXPECT_TRUE(AllSent(rig).empty());
+}
+
+TEST(TriggerSetting, ClockTriggerIsDueTodayAndKeepsItsInterval) {
+    TestRig rig;  // the fake clock stands at 2025-12-09 12:00
+    rig.State.TriggerTable[2].Interval = "1:00";
+    RunObject(rig, "S", "set trigger 3 18:30:00 DAILY \"set chan 1 fader to -10 db\"");
+
+    const TTriggerRec& slot = rig.State.TriggerTable[2];
+    EXPECT_EQ(slot.Kind, "t");
+    EXPECT_EQ(slot.RepeatMode, "daily");
+    EXPECT_EQ(slot.Command, "set chan 1 fader to -10 db");  // quoted text is left as written
+    EXPECT_EQ(slot.Interval, "1:00");
+    EXPECT_NEAR(slot.DueTime, 46000.0 + (18 * 3600 + 30 * 60) * kSecond, 1e-9);
+
+    RunObject(rig, "G", "get trigger 3");
+    EXPECT_EQ(rig.Output(), (Lines{"Trigger 3 at 18:30:0:0-2025:12:9 daily, do set chan 1 fader to -10 db"}));
+}
+
+TEST(TriggerSetting, CountdownIsDueAfterItsSpanFromNow) {
+    TestRig rig;
+    const double now = rig.Fake.Clock.Days;
+    RunObject(rig, "S", "set countdown 1 0:30 once \"set ch 1 name 'Lead vox'\"");
+
+    const TTriggerRec& slot = rig.State.TriggerTable[0];
+    EXPECT_EQ(slot.Kind, "c");
+    EXPECT_EQ(slot.Interval, "0:30");
+    EXPECT_EQ(slot.RepeatMode, "once");
+    EXPECT_EQ(slot.Command, "set ch 1 name \"Lead vox\"");  // single quotes become double quotes
+    EXPECT_NEAR(slot.DueTime, now + 30 * kSecond, 1e-9);
+
+    RunObject(rig, "G", "get countdown 1");
+    EXPECT_EQ(rig.Output(), (Lines{"Countdown 1 at 12:0:30:0-2025:12:9 once, do set ch 1 name \"Lead vox\""}));
+}
+
+TEST(TriggerSetting, FillerWordsGoOutsideTheQuotedCommandOnly) {
+    TestRig rig;
+    rig.State.StripCommandLine = false;  // the trigger setting drops its own fillers
+    RunObject(rig, "S", "set trigger 2 for 18:30:00 weekly do \"set ch 1 name 'to do list'\"");
+    const TTriggerRec& slot = rig.State.TriggerTable[1];
+    EXPECT_EQ(slot.RepeatMode, "weekly");
+    EXPECT_EQ(slot.Command, "set ch 1 name \"to do list\"");
+    EXPECT_NEAR(slot.DueTime, 46000.0 + (18 * 3600 + 30 * 60) * kSecond, 1e-9);
+}
+
+TEST(TriggerSetting, SlotWordMustBeAnIntegerFrom1To20) {
+    {
+        TestRig rig;
+        RunObject(rig, "G", "get trigger 1");  // a word that is a number lists the slot
+        EXPECT_EQ(rig.Output().size(), 1u);
+    }
+    struct BadWord {
+        const char* verb;
+        const char* sentence;
+        const char* message;
+    };
+    const std::vector<BadWord> badWords = {
+        {"S", "set trigger x 10:00:00 once \"mute ch 1\"", "\"x\" is an invalid integer"},
+        {"G", "get trigger", "\"\" is an invalid integer"},
+        {"S", "set countdown 1.5", "\"1.5\" is an invalid integer"},
+    };
+    for (const BadWord& c : badWords) {
+        SCOPED_TRACE(c.sentence);
+        TestRig rig;
+        rig.State.ActionLetter = c.verb;
+        try {
+            RunObjectCommand(rig.State, c.sentence);
+            ADD_FAILURE() << "no conversion error";
+        } catch (const ConversionError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+    struct OutOfRange {
+        const char* verb;
+        const char* sentence;
+        const char* line;
+    };
+    const std::vector<OutOfRange> outOfRange = {
+        {"S", "set trigger 0 10:00:00 once \"mute ch 1\"", "Error: Trigger slot 0 is not between 1 and 20"},
+        {"S", "set countdown 21 0:30 once \"x\"", "Error: Trigger slot 21 is not between 1 and 20"},
+        {"G", "get trigger -1", "Error: Trigger slot -1 is not between 1 and 20"},
+    };
+    for (const OutOfRange& c : outOfRange) {
+        SCOPED_TRACE(c.sentence);
+        TestRig rig;
+        RunObject(rig, c.verb, c.sentence);
+        EXPECT_EQ(rig.Output(), (Lines{c.line}));
+        for (const TTriggerRec& slot : rig.State.TriggerTable) {
+            EXPECT_TRUE(slot.Command.empty());
+            EXPECT_EQ(slot.DueTime, 0.0);
+        }
+    }
+}
+
+TEST(TriggerSetting, OtherVerbsDoNothingAndReadNoSlotNumber) {
+    TestRig rig;
+    RunObject(rig, "T", "toggle trigger x");
+    RunObject(rig, "I", "increase countdown 1 0:30");
+    EXPECT_TRUE(rig.Output().empty());
+    EXPECT_TRUE(rig.State.TriggerTable[0].Command.empty());
+}
+
+}  // namespace
+}  // namespace qn::test
