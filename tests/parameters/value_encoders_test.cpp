@@ -1,0 +1,293 @@
+// The value encoders as the console sees them: each case runs the handler prologue and one encoder
+// for a verb, sends the pending message and compares every datagram that left, byte for byte,
+// with the console answering the query of increase, decrease and mask-bit updates or staying silent.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <optional>
+
+#include "command/errors.h"
+#include "command/scales.h"
+#include "osc/engine.h"
+#include "parameters/value_encoders.h"
+#include "support/test_rig.h"
+
+namespace qn::test {
+namespace {
+
+// Runs the prologue for the verb, then the encoder, then sends what it left (as the caller does
+// when MessageReady is set). Returns the datagrams the console received.
+std::vector<std::string> Encode(TestRig& rig, const std::string& verb,
+                                const std::function<void(SharedState&)>& encoder) {
+    ClearOscState(rig.State);
+    rig.State.ActionLetter = verb;
+    RunHandlerPrologue(rig.State);
+    encoder(rig.State);
+    if (rig.State.MessageReady) SendOscMessage(rig.State);
+    return rig.Sent();
+}
+
+void ExpectDatagrams(const std::vector<std::string>& sent, const std::vector<std::string>& expected,
+                     const std::string& label) {
+    ASSERT_EQ(sent.size(), expected.size()) << label;
+    for (size_t i = 0; i < sent.size(); ++i) {
+        EXPECT_EQ(Hex(sent[i]), Hex(expected[i])) << label << " datagram " << i << ": " << OscText(sent[i]);
+    }
+}
+
+TEST(HandlerPrologue, TypeTagsByVerb) {
+    struct Case {
+        const char* verb;
+        const char* types;
+    } cases[] = {{"T", "t"}, {"S", "i"}, {"O", ""}, {"I", "t"}, {"G", ""}, {"D", "r"}, {"C", "kept"}, {"", "kept"}};
+    for (const auto& c : cases) {
+        TestRig rig;
+        rig.State.ActionLetter = c.verb;
+        rig.State.PendingTypes = "kept";
+        rig.State.PendingAddress = "/old";
+        rig.State.PendingInt = 9;
+        rig.State.MessageReady = false;
+        RunHandlerPrologue(rig.State);
+        EXPECT_EQ(rig.State.PendingTypes, c.types) << c.verb;
+        EXPECT_TRUE(rig.State.MessageReady);
+        EXPECT_EQ(rig.State.PendingAddress, "");
+        EXPECT_EQ(rig.State.PendingInt, 0);
+    }
+    TestRig rig;
+    rig.State.ActionLetter = "S";
+    RunHandlerPrologue(rig.State, "f");
+    EXPECT_EQ(rig.State.PendingTypes, "f");
+}
+
+// Linear, logarithmic and fader encoders: the verb, the value word, the answer in the reply slot
+// (none: nobody answers) and the datagrams that follow.
+struct NumberCase {
+    const char* label;
+    const char* verb;
+    char kind;  // 'l' linear, 'g' logarithmic, 'f' fader
+    float lo, hi;
+    const char* word;
+    std::optional<float> answer;
+    std::vector<std::string> expected;
+};
+
+void RunNumberCases(const std::string& address, const std::vector<NumberCase>& cases) {
+    for (const auto& c : cases) {
+        TestRig rig;
+        if (c.answer) rig.Mixer.AnswerFloat(address, *c.answer);
+        const auto sent = Encode(rig, c.verb, [&](SharedState& s) {
+            if (c.kind == 'l') SetLinearValue(s, c.lo, c.hi, c.word, address);
+            if (c.kind == 'g') SetLogValue(s, c.lo, c.hi, c.word, address);
+            if (c.kind == 'f') SetFaderValue(s, c.word, address);
+        });
+        ExpectDatagrams(sent, c.expected, c.label);
+        EXPECT_FALSE(std::isnan(rig.State.PendingFloat)) << c.label;
+    }
+}
+
+TEST(ValueEncoders, LinearRange) {
+    const std::string a = "/ch/01/p";
+    RunNumberCases(a, {
+        {"pan 50", "S", 'l', -100, 100, "50", {}, {OscFloat(a, 0.75f)}},
+        {"pan 250 is clamped to 100", "S", 'l', -100, 100, "250", {}, {OscFloat(a, 1.0f)}},
+        {"pan -250 is clamped to -100", "S", 'l', -100, 100, "-250", {}, {OscFloat(a, 0.0f)}},
+        {"a word that is no number is a query", "S", 'l', -100, 100, "left", {}, {OscQuery(a)}},
+        {"no word is a query", "S", 'l', -100, 100, "", {}, {OscQuery(a)}},
+        {"get is a query", "G", 'l', -100, 100, "50", {}, {OscQuery(a)}},
+        {"store is a query", "O", 'l', -100, 100, "50", {}, {OscQuery(a)}},
+        {"change is a query", "C", 'l', -100, 100, "50", {}, {OscQuery(a)}},
+        {"toggle sends nothing", "T", 'l', -100, 100, "50", {}, {}},
+        // Increase works from the reply slot: unanswered it holds 0.0, the unit value of -100.
+        {"increase unanswered", "I", 'l', -100, 100, "10", {}, {OscQuery(a), OscFloat(a, 0.05f)}},
+        {"increase from centre", "I", 'l', -100, 100, "10", 0.5f, {OscQuery(a), OscFloat(a, 0.55f)}},
+        {"decrease from centre", "D", 'l', -100, 100, "10", 0.5f, {OscQuery(a), OscFloat(a, 0.45f)}},
+        // The result is kept within the range, not the step.
+        {"increase past the top", "I", 'l', -100, 100, "300", 0.5f, {OscQuery(a), OscFloat(a, 1.0f)}},
+        {"decrease past the bottom", "D", 'l', -100, 100, "10", {}, {OscQuery(a), OscFloat(a, 0.0f)}},
+        {"threshold -80..0 moves by 3", "I", 'l', -80, 0, "3", 0.5f, {OscQuery(a), OscFloat(a, 43.0f / 80.0f)}},
+        {"threshold -80..0 moves down by 3", "D", 'l', -80, 0, "3", 0.5f,
+         {OscQuery(a), OscFloat(a, 37.0f / 80.0f)}},
+        {"increase by a word that is no number is a query", "I", 'l', -100, 100, "up", 0.5f, {OscQuery(a)}},
+        // A reply that is not a number never reaches the scale.
+        {"garbage reply", "I", 'l', -100, 100, "10", std::nanf(""), {OscQuery(a), OscFloat(a, 0.0f)}},
+    });
+}
+
+TEST(ValueEncoders, LogarithmicRange) {
+    const std::string a = "/ch/01/p";
+    RunNumberCases(a, {
+        // EQ quality runs downwards: 10 at 0.0, 0.3 at 1.0.
+        {"quality 20 is clamped to 10", "S", 'g', 10, 0.3f, "20", {}, {OscFloat(a, 0.0f)}},
+        {"quality 0.1 is clamped to 0.3", "S", 'g', 10, 0.3f, "0.1", {}, {OscFloat(a, 1.0f)}},
+        {"frequency 20000", "S", 'g', 20, 20000, "20000", {}, {OscFloat(a, 1.0f)}},
+        {"frequency as a query", "S", 'g', 20, 20000, "high", {}, {OscQuery(a)}},
+        {"toggle sends nothing", "T", 'g', 20, 20000, "100", {}, {}},
+        // Unanswered, the current value is the low end; a decrease below it stays there (no NaN).
+        {"decrease unanswered", "D", 'g', 20, 20000, "1000", {}, {OscQuery(a), OscFloat(a, 0.0f)}},
+        {"increase past the top", "I", 'g', 20, 20000, "50000", 0.5f, {OscQuery(a), OscFloat(a, 1.0f)}},
+        {"increase unanswered", "I", 'g', 20, 20000, "80", {},
+         {OscQuery(a), OscFloat(a, LogToUnit(100.0f, 20.0f, 20000.0f))}},
+    });
+
+    struct Near {
+        float lo, hi;
+        const char* word;
+        float unit;
+    } near[] = {{10, 0.3f, "2", 0.45898f}, {20, 20000, "1000", 0.56632f}};
+    for (const auto& c : near) {
+        TestRig rig;
+        Encode(rig, "S", [&](SharedState& s) { SetLogValue(s, c.lo, c.hi, c.word, "/a"); });
+        EXPECT_EQ(rig.State.PendingTypes, "f");
+        EXPECT_NEAR(rig.State.PendingFloat, c.unit, 1e-5) << c.word;
+    }
+}
+
+TEST(ValueEncoders, FaderLaw) {
+    const std::string a = "/ch/01/mix/fader";
+    RunNumberCases(a, {
+        {"-10 dB", "S", 'f', 0, 0, "-10", {}, {OscFloat(a, 0.5f)}},
+        {"0 dB", "S", 'f', 0, 0, "0", {}, {OscFloat(a, 0.75f)}},
+        {"-100 dB", "S", 'f', 0, 0, "-100", {}, {OscFloat(a, 0.0f)}},
+        {"a set is not clamped", "S", 'f', 0, 0, "12", {}, {OscFloat(a, 12.0f)}},
+        {"no word", "S", 'f', 0, 0, "", {}, {OscQuery(a)}},
+        {"get", "G", 'f', 0, 0, "-10", {}, {OscQuery(a)}},
+        {"toggle", "T", 'f', 0, 0, "-10", {}, {}},
+        {"decrease 6 from -10 dB", "D", 'f', 0, 0, "6", 0.5f, {OscQuery(a), OscFloat(a, DbToFader(-16.0f))}},
+        {"increase unanswered from -90 dB", "I", 'f', 0, 0, "3", {}, {OscQuery(a), OscFloat(a, DbToFader(-87.0f))}},
+        // A step never leaves -90..+10 dB.
+        {"increase past +10 dB", "I", 'f', 0, 0, "20", 0.75f, {OscQuery(a), OscFloat(a, 1.0f)}},
+        {"decrease past -90 dB", "D", 'f', 0, 0, "20", 0.0f, {OscQuery(a), OscFloat(a, 0.0f)}},
+    });
+}
+
+TEST(ValueEncoders, IntegerStep) {
+    const std::string a = "/a/int";
+    struct Case {
+        const char* verb;
+        int32_t step;
+        std::optional<int32_t> answer;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"S", 3, {}, {OscInt(a, 3)}},
+        {"I", 2, 5, {OscQuery(a), OscInt(a, 7)}},
+        {"D", 2, 5, {OscQuery(a), OscInt(a, 3)}},
+        {"D", 2, {}, {OscQuery(a), OscInt(a, -2)}},
+        // The sum is kept within 32 bits.
+        {"I", 2147483647, 5, {OscQuery(a), OscInt(a, 2147483647)}},
+        {"G", 3, {}, {OscQuery(a)}},
+        {"T", 3, {}, {}},
+    };
+    for (const auto& c : cases) {
+        TestRig rig;
+        if (c.answer) rig.Mixer.AnswerInt(a, *c.answer);
+        ExpectDatagrams(Encode(rig, c.verb, [&](SharedState& s) { SetIntValue(s, c.step, a); }), c.expected,
+                        std::string(c.verb) + " " + std::to_string(c.step));
+    }
+}
+
+TEST(ValueEncoders, Switch) {
+    const std::string a = "/ch/01/mix/on";
+    struct Case {
+        const char* verb;
+        const char* sense;
+        const char* word;
+        std::vector<std::string> expected;
+        const char* muteSense;
+    } cases[] = {
+        {"S", "m", "on", {OscInt(a, 0)}, "MU"},
+        {"S", "m", "off", {OscInt(a, 1)}, "MU"},
+        {"S", "m", "", {OscInt(a, 0)}, "MU"},
+        {"S", "o", "on", {OscInt(a, 1)}, "ON"},
+        {"S", "o", "off", {OscInt(a, 0)}, "ON"},
+        {"S", "o", "", {OscInt(a, 1)}, "ON"},
+        // Switch words are compared lower-cased.
+        {"S", "m", "OFF", {OscInt(a, 1)}, "MU"},
+        {"S", "o", "On", {OscInt(a, 1)}, "ON"},
+        // Any other word sends the integer the handler prepared (0 after the prologue).
+        {"S", "o", "maybe", {OscInt(a, 0)}, "ON"},
+        {"S", "m", "maybe", {OscInt(a, 0)}, "MU"},
+        // A sense word whose first letter is m inverts, but only "m" itself names the mute sense.
+        {"S", "Mute", "on", {OscInt(a, 0)}, "before"},
+        {"G", "o", "on", {OscQuery(a)}, "ON"},
+        {"O", "m", "on", {OscQuery(a)}, "MU"},
+        // Toggle, increase and decrease step within 0..1 through the engine: bare query, then i.
+        {"T", "o", "", {OscBareQuery(a), OscInt(a, 1)}, "ON"},
+        {"I", "m", "", {OscBareQuery(a), OscInt(a, 1)}, "MU"},
+        {"D", "m", "", {OscBareQuery(a), OscInt(a, 1)}, "MU"},
+    };
+    for (const auto& c : cases) {
+        TestRig rig;
+        rig.State.MuteSense = "before";
+        // A toggle right after an enumeration that left the wrap range at 0..15 still moves 0..1.
+        rig.State.WrapMin = 0;
+        rig.State.WrapMax = 15;
+        const std::string label = std::string(c.verb) + " " + c.sense + " '" + c.word + "'";
+        ExpectDatagrams(Encode(rig, c.verb, [&](SharedState& s) { SetSwitchValue(s, c.sense, c.word, a); }),
+                        c.expected, label);
+        EXPECT_EQ(rig.State.MuteSense, c.muteSense) << label;
+    }
+}
+
+TEST(ValueEncoders, MaskBit) {
+    const std::string a = "/ch/01/grp/dca";
+    struct Case {
+        const char* verb;
+        const char* word;
+        const char* bit;
+        std::optional<int32_t> answer;
+        std::vector<std::string> expected;
+    } cases[] = {
+        // Answer 5: bits 1 and 3 set, counting from 1.
+        {"S", "on", "3", 5, {OscQuery(a), OscInt(a, 5)}},
+        {"S", "off", "3", 5, {OscQuery(a), OscInt(a, 1)}},
+        {"S", "OFF", "3", 5, {OscQuery(a), OscInt(a, 1)}},
+        {"S", "", "3", 5, {OscQuery(a), OscInt(a, 5)}},
+        {"T", "", "3", 5, {OscQuery(a), OscInt(a, 1)}},
+        {"S", "on", "2", 5, {OscQuery(a), OscInt(a, 7)}},
+        {"T", "", "2", 5, {OscQuery(a), OscInt(a, 7)}},
+        {"S", "on", "3", {}, {OscQuery(a), OscInt(a, 4)}},
+        // Bits above 8 are read where they are: a toggle clears a set bit 12.
+        {"T", "", "12", 0x800 | 1, {OscQuery(a), OscInt(a, 1)}},
+        {"S", "on", "32", {}, {OscQuery(a), OscInt(a, INT32_MIN)}},
+        {"T", "", "32", -1, {OscQuery(a), OscInt(a, INT32_MAX)}},
+        {"G", "on", "3", 5, {OscQuery(a)}},
+        {"O", "on", "x", 5, {OscQuery(a)}},
+    };
+    for (const auto& c : cases) {
+        TestRig rig;
+        if (c.answer) rig.Mixer.AnswerInt(a, *c.answer);
+        const std::string label = std::string(c.verb) + " '" + c.word + "' bit " + c.bit;
+        ExpectDatagrams(Encode(rig, c.verb, [&](SharedState& s) { SetMaskBitValue(s, c.word, c.bit, a); }),
+                        c.expected, label);
+        EXPECT_TRUE(rig.Output().empty()) << label;
+    }
+}
+
+TEST(ValueEncoders, MaskBitNumberOutsideTheMaskIsRefused) {
+    for (const char* bit : {"0", "33", "-1"}) {
+        for (const char* verb : {"S", "T"}) {
+            TestRig rig;
+            Encode(rig, verb, [&](SharedState& s) { SetMaskBitValue(s, "on", bit, "/ch/01/grp/dca"); });
+            EXPECT_TRUE(rig.Sent().empty()) << verb << " bit " << bit;
+            EXPECT_FALSE(rig.State.MessageReady);
+            EXPECT_EQ(rig.Output(), std::vector<std::string>{"Incorrect value"});
+        }
+    }
+}
+
+TEST(ValueEncoders, MaskBitNumberThatIsNoIntegerEndsTheCommand) {
+    TestRig rig;
+    rig.State.ActionLetter = "S";
+    RunHandlerPrologue(rig.State);
+    try {
+        SetMaskBitValue(rig.State, "on", "x", "/ch/01/grp/dca");
+        FAIL() << "no error";
+    } catch (const ConversionError& e) {
+        EXPECT_STREQ(e.what(), "\"x\" is an invalid integer");
+    }
+    EXPECT_TRUE(rig.Sent().empty());
+}
+
+}  // namespace
+}  // namespace qn::test
