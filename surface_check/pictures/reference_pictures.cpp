@@ -283,44 +283,50 @@ struct ArrowPlacement {
   QPointF away;
 };
 
-ArrowPlacement PlaceArrow(const QRectF& target, ArrowFrom from) {
+ArrowPlacement PlaceArrow(const QRectF& target, ArrowFrom from, int shift) {
   constexpr double gap = 3;
   constexpr double diagonal = 0.70710678118654752;
-  const double sideY = target.top() + std::min(target.height() / 2, 16.0);
+  const double sideY = target.top() + std::min(target.height() / 2, 16.0) + shift;
+  const double centreX = target.center().x() + shift;
+  // Diagonal arrows meet the target near its corner, away from the labels beside it.
+  const double inset = std::min(target.width() / 4, 6.0);
+  const double nearLeft = target.left() + inset + shift;
+  const double nearRight = target.right() - inset + shift;
   switch (from) {
     case ArrowFrom::kLeft: return {{target.left() - gap, sideY}, {-1, 0}};
     case ArrowFrom::kRight: return {{target.right() + gap, sideY}, {1, 0}};
-    case ArrowFrom::kAbove: return {{target.center().x(), target.top() - gap}, {0, -1}};
-    case ArrowFrom::kBelow: return {{target.center().x(), target.bottom() + gap}, {0, 1}};
+    case ArrowFrom::kAbove: return {{centreX, target.top() - gap}, {0, -1}};
+    case ArrowFrom::kBelow: return {{centreX, target.bottom() + gap}, {0, 1}};
     case ArrowFrom::kAboveLeft:
-      return {{target.left() + target.width() / 3, target.top() - gap}, {-diagonal, -diagonal}};
+      return {{nearLeft, target.top() - gap}, {-diagonal, -diagonal}};
     case ArrowFrom::kAboveRight:
-      return {{target.right() - target.width() / 3, target.top() - gap}, {diagonal, -diagonal}};
+      return {{nearRight, target.top() - gap}, {diagonal, -diagonal}};
     case ArrowFrom::kBelowLeft:
-      return {{target.left() + target.width() / 3, target.bottom() + gap}, {-diagonal, diagonal}};
+      return {{nearLeft, target.bottom() + gap}, {-diagonal, diagonal}};
     case ArrowFrom::kBelowRight:
-      return {{target.right() - target.width() / 3, target.bottom() + gap}, {diagonal, diagonal}};
+      return {{nearRight, target.bottom() + gap}, {diagonal, diagonal}};
   }
   return {target.center(), {-1, 0}};
 }
 
 // A red arrow with a thin white outline, so that it reads over any part of the drawing.
-void DrawArrow(QPainter& p, const QRectF& target, ArrowFrom from, int length) {
-  const ArrowPlacement place = PlaceArrow(target, from);
+void DrawArrow(QPainter& p, const QRectF& target, ArrowFrom from, int length, int shift) {
+  const ArrowPlacement place = PlaceArrow(target, from, shift);
   const QPointF tail = place.tip + place.away * length;
   const QPointF side(-place.away.y(), place.away.x());
-  constexpr double headLength = 11;
-  constexpr double headHalfWidth = 6;
+  constexpr double headLength = 12;
+  constexpr double headHalfWidth = 6.5;
   const QPointF headBase = place.tip + place.away * headLength;
   QPolygonF head;
   head << place.tip << headBase + side * headHalfWidth << headBase - side * headHalfWidth;
 
-  p.setPen(QPen(Colour(kPaper), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setPen(QPen(Colour(kPaper), 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.setBrush(Colour(kPaper));
   p.drawLine(tail, headBase);
+  p.setPen(QPen(Colour(kPaper), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.drawPolygon(head);
-  p.setPen(QPen(Colour(kMark), 3, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(tail, headBase);
+  p.setPen(QPen(Colour(kMark), 3.5, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(tail, headBase + place.away * -1.0);
   p.setPen(QPen(Colour(kMark), 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
   p.setBrush(Colour(kMark));
   p.drawPolygon(head);
@@ -328,13 +334,16 @@ void DrawArrow(QPainter& p, const QRectF& target, ArrowFrom from, int length) {
 
 void DrawArrows(QPainter& p, const PictureSpec& spec, const std::vector<ControlRect>& marked) {
   if (marked.empty()) return;
-  if (spec.arrow_each) {
-    for (const ControlRect& r : marked) DrawArrow(p, ToRectF(r), spec.arrow_from, spec.arrow_length);
+  if (marked.size() == 1 || spec.arrow_each) {
+    for (const ControlRect& r : marked) {
+      const SurfaceControl* c = FindControl(r.name);
+      if (c != nullptr) DrawArrow(p, ToRectF(r), c->callout, c->callout_length, 0);
+    }
     return;
   }
   QRectF all = ToRectF(marked.front());
   for (const ControlRect& r : marked) all = all.united(ToRectF(r));
-  DrawArrow(p, all, spec.arrow_from, spec.arrow_length);
+  DrawArrow(p, all, spec.arrow_from, spec.arrow_length, spec.arrow_shift);
 }
 
 QImage BlankImage(int width, int height) {

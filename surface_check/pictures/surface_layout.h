@@ -30,16 +30,24 @@ enum class ControlKind {
   kScreenEncoder,  // unlabelled encoder under the main display
 };
 
+// Where a picture's red arrow comes from, seen from the controls it points at.
+enum class ArrowFrom { kLeft, kRight, kAbove, kBelow, kAboveLeft, kAboveRight, kBelowLeft, kBelowRight };
+
 struct SurfaceControl {
   ControlRect rect;
   ControlKind kind;
   const char* label;  // UTF-8 text printed on it ("\n" splits two lines); "" for none
   const char* group;  // controls that checks mark together share a group; "" for none
+  // Side from which an arrow at this control alone comes, and its length: chosen so that
+  // the arrow crosses no other control's label.
+  ArrowFrom callout = ArrowFrom::kLeft;
+  int callout_length = 30;
 };
 
-// Where a picture's red arrow comes from, seen from the controls it points at.
-enum class ArrowFrom { kLeft, kRight, kAbove, kBelow, kAboveLeft, kAboveRight, kBelowLeft, kBelowRight };
-
+// A picture that marks one control, or whose `arrow_each` is set, points one arrow at each
+// marked control from that control's callout side. Any other picture points one arrow at
+// the rectangle around all its marked controls, from `arrow_from`, moved `arrow_shift`
+// pixels along that side (right or down).
 struct PictureSpec {
   int index;        // image number
   int check;        // number of the check that shows it; 0 for the home and batch pictures
@@ -48,7 +56,8 @@ struct PictureSpec {
   std::array<const char*, 3> names;   // and these single controls (nullptr ends the list)
   ArrowFrom arrow_from;
   int arrow_length;                   // pixels from tail to tip
-  bool arrow_each;                    // one arrow per marked control instead of one for all
+  int arrow_shift;
+  bool arrow_each;
 };
 
 inline constexpr int kPictureWidth = 676;
@@ -77,46 +86,46 @@ namespace layout_detail {
 inline constexpr SurfaceControl kFixedControls[] = {
     // Channel processing, first row.
     {{"CONFIG/PREAMP", 10, 38, 118, 106}, ControlKind::kSection, "CONFIG / PREAMP", ""},
-    {{"CONFIG/PREAMP GAIN", 22, 54, 28, 28}, ControlKind::kEncoder, "GAIN", ""},
-    {{"CONFIG/PREAMP FREQUENCY", 80, 54, 28, 28}, ControlKind::kEncoder, "FREQUENCY", ""},
-    {{"CONFIG/PREAMP 48V", 16, 102, 32, 15}, ControlKind::kButton, "48V", ""},
-    {{"CONFIG/PREAMP INVERT", 53, 102, 26, 15}, ControlKind::kButton, "\xC3\x98", ""},
-    {{"CONFIG/PREAMP LOW CUT", 84, 102, 38, 15}, ControlKind::kButton, "LOW CUT", ""},
-    {{"CONFIG/PREAMP VIEW", 16, 123, 32, 15}, ControlKind::kButton, "VIEW", "view"},
+    {{"CONFIG/PREAMP GAIN", 22, 54, 28, 28}, ControlKind::kEncoder, "GAIN", "", ArrowFrom::kRight, 24},
+    {{"CONFIG/PREAMP FREQUENCY", 80, 54, 28, 28}, ControlKind::kEncoder, "FREQUENCY", "", ArrowFrom::kLeft, 24},
+    {{"CONFIG/PREAMP 48V", 16, 102, 32, 15}, ControlKind::kButton, "48V", "", ArrowFrom::kAboveRight, 24},
+    {{"CONFIG/PREAMP INVERT", 53, 102, 26, 15}, ControlKind::kButton, "\xC3\x98", "", ArrowFrom::kBelowRight, 24},
+    {{"CONFIG/PREAMP LOW CUT", 84, 102, 38, 15}, ControlKind::kButton, "LOW CUT", "", ArrowFrom::kBelowLeft, 24},
+    {{"CONFIG/PREAMP VIEW", 16, 123, 32, 15}, ControlKind::kButton, "VIEW", "view", ArrowFrom::kRight, 20},
 
     {{"GATE", 132, 38, 76, 106}, ControlKind::kSection, "GATE", ""},
-    {{"GATE THRESHOLD", 156, 54, 28, 28}, ControlKind::kEncoder, "THRESHOLD", ""},
-    {{"GATE GATE", 146, 102, 48, 15}, ControlKind::kButton, "GATE", ""},
-    {{"GATE VIEW", 154, 123, 32, 15}, ControlKind::kButton, "VIEW", "view"},
+    {{"GATE THRESHOLD", 156, 54, 28, 28}, ControlKind::kEncoder, "THRESHOLD", "", ArrowFrom::kRight, 20},
+    {{"GATE GATE", 146, 102, 48, 15}, ControlKind::kButton, "GATE", "", ArrowFrom::kRight, 20},
+    {{"GATE VIEW", 154, 123, 32, 15}, ControlKind::kButton, "VIEW", "view", ArrowFrom::kRight, 18},
 
     {{"DYNAMICS", 212, 38, 88, 106}, ControlKind::kSection, "DYNAMICS", ""},
-    {{"DYNAMICS THRESHOLD", 242, 54, 28, 28}, ControlKind::kEncoder, "THRESHOLD", ""},
-    {{"DYNAMICS COMPRESSOR", 222, 102, 68, 15}, ControlKind::kButton, "COMPRESSOR", ""},
-    {{"DYNAMICS VIEW", 240, 123, 32, 15}, ControlKind::kButton, "VIEW", "view"},
+    {{"DYNAMICS THRESHOLD", 242, 54, 28, 28}, ControlKind::kEncoder, "THRESHOLD", "", ArrowFrom::kRight, 24},
+    {{"DYNAMICS COMPRESSOR", 222, 102, 68, 15}, ControlKind::kButton, "COMPRESSOR", "", ArrowFrom::kLeft, 20},
+    {{"DYNAMICS VIEW", 240, 123, 32, 15}, ControlKind::kButton, "VIEW", "view", ArrowFrom::kRight, 20},
 
     // Channel processing, second row.
     {{"EQUALIZER", 10, 148, 176, 104}, ControlKind::kSection, "EQUALIZER", ""},
-    {{"EQUALIZER GAIN", 26, 164, 28, 28}, ControlKind::kEncoder, "GAIN", ""},
-    {{"EQUALIZER FREQUENCY", 82, 164, 28, 28}, ControlKind::kEncoder, "FREQUENCY", ""},
-    {{"EQUALIZER Q", 138, 164, 28, 28}, ControlKind::kEncoder, "Q", ""},
-    {{"EQUALIZER LOW", 16, 210, 38, 15}, ControlKind::kButton, "LOW", ""},
-    {{"EQUALIZER LOW MID", 57, 210, 38, 15}, ControlKind::kButton, "LOW MID", ""},
-    {{"EQUALIZER HIGH MID", 98, 210, 40, 15}, ControlKind::kButton, "HIGH MID", ""},
-    {{"EQUALIZER HIGH", 141, 210, 38, 15}, ControlKind::kButton, "HIGH", ""},
-    {{"EQUALIZER EQ", 16, 231, 38, 15}, ControlKind::kButton, "EQ", ""},
-    {{"EQUALIZER VIEW", 141, 231, 38, 15}, ControlKind::kButton, "VIEW", "view"},
+    {{"EQUALIZER GAIN", 26, 164, 28, 28}, ControlKind::kEncoder, "GAIN", "", ArrowFrom::kRight, 24},
+    {{"EQUALIZER FREQUENCY", 82, 164, 28, 28}, ControlKind::kEncoder, "FREQUENCY", "", ArrowFrom::kRight, 24},
+    {{"EQUALIZER Q", 138, 164, 28, 28}, ControlKind::kEncoder, "Q", "", ArrowFrom::kRight, 24},
+    {{"EQUALIZER LOW", 16, 210, 38, 15}, ControlKind::kButton, "LOW", "", ArrowFrom::kAboveLeft, 20},
+    {{"EQUALIZER LOW MID", 57, 210, 38, 15}, ControlKind::kButton, "LOW MID", "", ArrowFrom::kBelow, 22},
+    {{"EQUALIZER HIGH MID", 98, 210, 40, 15}, ControlKind::kButton, "HIGH MID", "", ArrowFrom::kBelow, 22},
+    {{"EQUALIZER HIGH", 141, 210, 38, 15}, ControlKind::kButton, "HIGH", "", ArrowFrom::kAboveRight, 24},
+    {{"EQUALIZER EQ", 16, 231, 38, 15}, ControlKind::kButton, "EQ", "", ArrowFrom::kRight, 36},
+    {{"EQUALIZER VIEW", 141, 231, 38, 15}, ControlKind::kButton, "VIEW", "view", ArrowFrom::kLeft, 30},
 
     {{"BUS MIXES", 190, 148, 110, 104}, ControlKind::kSection, "BUS MIXES", ""},
-    {{"BUS MIXES PAN/BAL", 204, 164, 28, 28}, ControlKind::kEncoder, "PAN / BAL", ""},
-    {{"BUS MIXES LEVEL", 258, 164, 28, 28}, ControlKind::kEncoder, "LEVEL", ""},
-    {{"BUS MIXES MONO BUS", 196, 210, 48, 15}, ControlKind::kButton, "MONO BUS", ""},
-    {{"BUS MIXES MAIN LR BUS", 248, 210, 46, 15}, ControlKind::kButton, "MAIN LR", ""},
-    {{"BUS MIXES SENDS VIEW", 196, 231, 48, 15}, ControlKind::kButton, "VIEW", "view"},
-    {{"BUS MIXES MAIN VIEW", 248, 231, 46, 15}, ControlKind::kButton, "VIEW", "view"},
+    {{"BUS MIXES PAN/BAL", 200, 164, 28, 28}, ControlKind::kEncoder, "PAN / BAL", "", ArrowFrom::kRight, 28},
+    {{"BUS MIXES LEVEL", 262, 164, 28, 28}, ControlKind::kEncoder, "LEVEL", "", ArrowFrom::kLeft, 28},
+    {{"BUS MIXES MONO BUS", 196, 210, 48, 15}, ControlKind::kButton, "MONO BUS", "", ArrowFrom::kAboveRight, 24},
+    {{"BUS MIXES MAIN LR BUS", 248, 210, 46, 15}, ControlKind::kButton, "MAIN LR", "", ArrowFrom::kAboveLeft, 24},
+    {{"BUS MIXES SENDS VIEW", 196, 231, 28, 15}, ControlKind::kButton, "VIEW", "view", ArrowFrom::kRight, 18},
+    {{"BUS MIXES MAIN VIEW", 266, 231, 28, 15}, ControlKind::kButton, "VIEW", "view", ArrowFrom::kLeft, 18},
 
     // The main display with its encoders and keys.
     {{"SCREEN SECTION", 306, 38, 196, 214}, ControlKind::kSection, "", ""},
-    {{"SCREEN", 318, 52, 172, 112}, ControlKind::kScreen, "", ""},
+    {{"SCREEN", 318, 52, 172, 112}, ControlKind::kScreen, "", "", ArrowFrom::kLeft, 40},
     {{"SCREEN ENCODER 1", 323, 172, 18, 18}, ControlKind::kScreenEncoder, "", ""},
     {{"SCREEN ENCODER 2", 352, 172, 18, 18}, ControlKind::kScreenEncoder, "", ""},
     {{"SCREEN ENCODER 3", 381, 172, 18, 18}, ControlKind::kScreenEncoder, "", ""},
@@ -134,18 +143,18 @@ inline constexpr SurfaceControl kFixedControls[] = {
 
     // Right-hand block.
     {{"TALKBACK", 506, 38, 78, 54}, ControlKind::kSection, "TALKBACK", ""},
-    {{"TALKBACK TALK A", 512, 60, 32, 17}, ControlKind::kButton, "TALK A", ""},
-    {{"TALKBACK TALK B", 547, 60, 32, 17}, ControlKind::kButton, "TALK B", ""},
+    {{"TALKBACK TALK A", 512, 60, 32, 17}, ControlKind::kButton, "TALK A", "", ArrowFrom::kBelowRight, 20},
+    {{"TALKBACK TALK B", 547, 60, 32, 17}, ControlKind::kButton, "TALK B", "", ArrowFrom::kBelowRight, 20},
     {{"MONITOR", 588, 38, 78, 54}, ControlKind::kSection, "MONITOR", ""},
-    {{"MONITOR DIM", 594, 60, 32, 17}, ControlKind::kButton, "DIM", ""},
-    {{"MONITOR VIEW", 629, 60, 32, 17}, ControlKind::kButton, "VIEW", "view"},
+    {{"MONITOR DIM", 594, 60, 32, 17}, ControlKind::kButton, "DIM", "", ArrowFrom::kBelowRight, 20},
+    {{"MONITOR VIEW", 629, 60, 32, 17}, ControlKind::kButton, "VIEW", "view", ArrowFrom::kBelowLeft, 20},
 
     {{"USB", 506, 96, 50, 54}, ControlKind::kSection, "USB", ""},
-    {{"USB VIEW", 515, 118, 32, 17}, ControlKind::kButton, "VIEW", "view"},
+    {{"USB VIEW", 515, 118, 32, 17}, ControlKind::kButton, "VIEW", "view", ArrowFrom::kBelowRight, 20},
     {{"SCENES", 561, 96, 50, 54}, ControlKind::kSection, "SCENES", ""},
-    {{"SCENES VIEW", 570, 118, 32, 17}, ControlKind::kButton, "VIEW", "view"},
+    {{"SCENES VIEW", 570, 118, 32, 17}, ControlKind::kButton, "VIEW", "view", ArrowFrom::kBelowRight, 20},
     {{"ASSIGN", 616, 96, 50, 54}, ControlKind::kSection, "ASSIGN", ""},
-    {{"ASSIGN VIEW", 625, 118, 32, 17}, ControlKind::kButton, "VIEW", "view"},
+    {{"ASSIGN VIEW", 625, 118, 32, 17}, ControlKind::kButton, "VIEW", "view", ArrowFrom::kBelowRight, 20},
 
     {{"MUTE GROUPS", 506, 154, 160, 50}, ControlKind::kSection, "MUTE GROUPS", ""},
     {{"MUTE GROUP 1", 512, 176, 22, 17}, ControlKind::kButton, "1", "mutegroups"},
@@ -156,7 +165,7 @@ inline constexpr SurfaceControl kFixedControls[] = {
     {{"MUTE GROUP 6", 637, 176, 22, 17}, ControlKind::kButton, "6", "mutegroups"},
 
     {{"DAW REMOTE", 506, 208, 160, 44}, ControlKind::kSection, "DAW REMOTE", ""},
-    {{"DAW REMOTE DAW REMOTE", 556, 226, 60, 17}, ControlKind::kButton, "DAW REMOTE", ""},
+    {{"DAW REMOTE DAW REMOTE", 556, 226, 60, 17}, ControlKind::kButton, "DAW REMOTE", "", ArrowFrom::kLeft, 40},
 
     // Frames behind the channel strips and the main strip.
     {{"CHANNEL STRIPS", 66, 258, 496, 234}, ControlKind::kSection, "", ""},
@@ -170,11 +179,12 @@ inline constexpr SurfaceControl kFixedControls[] = {
     {{"INPUTS BUS 1-16", 15, 463, 44, 17}, ControlKind::kButton, "BUS 1-16", "inputs"},
 
     {{"BUSES/GROUPS", 566, 258, 54, 232}, ControlKind::kSection, "BUSES /\nGROUPS", ""},
-    {{"BUSES/GROUPS SENDS ON FADER", 571, 288, 44, 26}, ControlKind::kButton, "SENDS ON\nFADER", ""},
-    {{"BUSES/GROUPS DCA 1-8", 571, 326, 44, 17}, ControlKind::kButton, "DCA 1-8", "groups"},
-    {{"BUSES/GROUPS BUS 1-8", 571, 347, 44, 17}, ControlKind::kButton, "BUS 1-8", "groups"},
-    {{"BUSES/GROUPS BUS 9-16", 571, 368, 44, 17}, ControlKind::kButton, "BUS 9-16", "groups"},
-    {{"BUSES/GROUPS MATRIX", 571, 389, 44, 17}, ControlKind::kButton, "MATRIX", "groups"},
+    {{"BUSES/GROUPS SENDS ON FADER", 571, 288, 44, 26}, ControlKind::kButton, "SENDS ON\nFADER", "",
+     ArrowFrom::kBelow, 30},
+    {{"BUSES/GROUPS DCA 1-8", 571, 372, 44, 17}, ControlKind::kButton, "DCA 1-8", "groups"},
+    {{"BUSES/GROUPS BUS 1-8", 571, 393, 44, 17}, ControlKind::kButton, "BUS 1-8", "groups"},
+    {{"BUSES/GROUPS BUS 9-16", 571, 414, 44, 17}, ControlKind::kButton, "BUS 9-16", "groups"},
+    {{"BUSES/GROUPS MATRIX", 571, 435, 44, 17}, ControlKind::kButton, "MATRIX", "groups"},
 };
 
 // The five controls of a channel strip, top to bottom, placed relative to the strip.
@@ -268,45 +278,46 @@ inline constexpr std::array<SurfaceControl, layout_detail::kControlCount> kSurfa
 // The reference pictures, image 0 to 38. Checks 24 and 25 show each other's image numbers:
 // image 24 belongs to the screen check (25), image 25 to the scribble-strip colour check (24).
 inline constexpr PictureSpec kPictureSpecs[kReferencePictureCount] = {
-    {0, 0, "Behringer X32 Compact", "", {}, ArrowFrom::kLeft, 0, false},
-    {1, 1, "TALKBACK -> TALK A", "", {"TALKBACK TALK A"}, ArrowFrom::kBelowLeft, 34, false},
-    {2, 2, "TALKBACK -> TALK B", "", {"TALKBACK TALK B"}, ArrowFrom::kBelowLeft, 34, false},
-    {3, 3, "MONITOR -> DIM", "", {"MONITOR DIM"}, ArrowFrom::kBelowLeft, 34, false},
-    {4, 4, "CONFIG / PREAMP -> 48V", "", {"CONFIG/PREAMP 48V"}, ArrowFrom::kBelowRight, 30, false},
-    {5, 5, "CONFIG / PREAMP -> \xC3\x98", "", {"CONFIG/PREAMP INVERT"}, ArrowFrom::kBelowRight, 30, false},
-    {6, 6, "CONFIG / PREAMP -> LOW CUT", "", {"CONFIG/PREAMP LOW CUT"}, ArrowFrom::kBelowLeft, 30, false},
-    {7, 7, "BUS MIXES -> MONO BUS", "", {"BUS MIXES MONO BUS"}, ArrowFrom::kAboveLeft, 30, false},
-    {8, 8, "GATE -> GATE", "", {"GATE GATE"}, ArrowFrom::kBelowRight, 30, false},
-    {9, 9, "DYNAMICS -> COMPRESSOR", "", {"DYNAMICS COMPRESSOR"}, ArrowFrom::kBelowLeft, 30, false},
-    {10, 10, "EQUALIZER -> EQ", "", {"EQUALIZER EQ"}, ArrowFrom::kRight, 36, false},
-    {11, 11, "EQUALIZER -> LOW2 -> LOW", "", {"EQUALIZER LOW"}, ArrowFrom::kAboveLeft, 30, false},
-    {12, 12, "EQUALIZER -> LOW2 -> LOW MID", "", {"EQUALIZER LOW MID"}, ArrowFrom::kAboveLeft, 30, false},
-    {13, 13, "EQUALIZER -> HIGH 2 -> HIGH MID", "", {"EQUALIZER HIGH MID"}, ArrowFrom::kAboveRight, 30, false},
-    {14, 14, "EQUALIZER -> HIGH 2 -> HIGH", "", {"EQUALIZER HIGH"}, ArrowFrom::kAboveRight, 30, false},
-    {15, 15, "BUS MIXES -> MAIN LR BUS", "", {"BUS MIXES MAIN LR BUS"}, ArrowFrom::kAboveRight, 30, false},
-    {16, 16, "SELECT -> 17 SELECT", "select", {}, ArrowFrom::kLeft, 40, false},
-    {17, 17, "DAW REMOTE -> DAW REMOTE", "", {"DAW REMOTE DAW REMOTE"}, ArrowFrom::kLeft, 40, false},
-    {18, 18, "SOLO -> SOLO", "solo", {}, ArrowFrom::kLeft, 40, false},
-    {19, 19, "BUSES / GROUPS -> SEND OF FADER", "", {"BUSES/GROUPS SENDS ON FADER"}, ArrowFrom::kBelow, 30, false},
-    {20, 20, "MUTE -> MUTE", "mute", {}, ArrowFrom::kLeft, 40, false},
-    {21, 21, "INPUTS -> INPUTS", "inputs", {}, ArrowFrom::kAbove, 30, false},
-    {22, 22, "BUSES GROUPS -> BUSES GROUPS", "groups", {}, ArrowFrom::kBelow, 34, false},
-    {23, 23, "MUTES GROUPS -> MUTES GROUPS", "mutegroups", {}, ArrowFrom::kBelow, 30, false},
-    {24, 25, "LCD SCREEN -> LCD SCREEN", "", {"SCREEN"}, ArrowFrom::kLeft, 40, false},
-    {25, 24, "LCD COLOR -> LCD COLOR", "scribble", {}, ArrowFrom::kLeft, 40, false},
-    {26, 26, "LCD TEXT -> LCD TEXT", "scribble", {}, ArrowFrom::kLeft, 40, false},
-    {27, 27, "FADER -> 17 FADER", "fader", {}, ArrowFrom::kLeft, 40, false},
-    {28, 28, "VIEW BUTTONS -> VIEW BUTTONS", "view", {}, ArrowFrom::kBelowRight, 18, true},
-    {29, 29, "CONFIG / PREAMP -> GAIN", "", {"CONFIG/PREAMP GAIN"}, ArrowFrom::kRight, 26, false},
-    {30, 30, "CONFIG / PREAMP -> FREQUENCY", "", {"CONFIG/PREAMP FREQUENCY"}, ArrowFrom::kLeft, 26, false},
-    {31, 31, "GATE -> THRESHOLD", "", {"GATE THRESHOLD"}, ArrowFrom::kRight, 20, false},
-    {32, 32, "DYNAMICS -> THRESHOLD", "", {"DYNAMICS THRESHOLD"}, ArrowFrom::kRight, 24, false},
-    {33, 33, "EQUALIZER -> GAIN", "", {"EQUALIZER GAIN"}, ArrowFrom::kRight, 24, false},
-    {34, 34, "EQUALIZER -> FREQUENCY", "", {"EQUALIZER FREQUENCY"}, ArrowFrom::kRight, 24, false},
-    {35, 35, "EQUALIZER -> Q", "", {"EQUALIZER Q"}, ArrowFrom::kLeft, 24, false},
-    {36, 36, "BUS / MIXES -> PAN / BAL", "", {"BUS MIXES PAN/BAL"}, ArrowFrom::kRight, 22, false},
-    {37, 37, "BUS MIXES -> LEVEL", "", {"BUS MIXES LEVEL"}, ArrowFrom::kLeft, 22, false},
-    {38, 0, "Behringer X32 Compact", "", {}, ArrowFrom::kLeft, 0, false},
+    // image, check, caption, group, single controls, group arrow: side, length, shift, one per control
+    {0, 0, "Behringer X32 Compact", "", {}, ArrowFrom::kLeft, 0, 0, false},
+    {1, 1, "TALKBACK -> TALK A", "", {"TALKBACK TALK A"}, ArrowFrom::kLeft, 0, 0, false},
+    {2, 2, "TALKBACK -> TALK B", "", {"TALKBACK TALK B"}, ArrowFrom::kLeft, 0, 0, false},
+    {3, 3, "MONITOR -> DIM", "", {"MONITOR DIM"}, ArrowFrom::kLeft, 0, 0, false},
+    {4, 4, "CONFIG / PREAMP -> 48V", "", {"CONFIG/PREAMP 48V"}, ArrowFrom::kLeft, 0, 0, false},
+    {5, 5, "CONFIG / PREAMP -> \xC3\x98", "", {"CONFIG/PREAMP INVERT"}, ArrowFrom::kLeft, 0, 0, false},
+    {6, 6, "CONFIG / PREAMP -> LOW CUT", "", {"CONFIG/PREAMP LOW CUT"}, ArrowFrom::kLeft, 0, 0, false},
+    {7, 7, "BUS MIXES -> MONO BUS", "", {"BUS MIXES MONO BUS"}, ArrowFrom::kLeft, 0, 0, false},
+    {8, 8, "GATE -> GATE", "", {"GATE GATE"}, ArrowFrom::kLeft, 0, 0, false},
+    {9, 9, "DYNAMICS -> COMPRESSOR", "", {"DYNAMICS COMPRESSOR"}, ArrowFrom::kLeft, 0, 0, false},
+    {10, 10, "EQUALIZER -> EQ", "", {"EQUALIZER EQ"}, ArrowFrom::kLeft, 0, 0, false},
+    {11, 11, "EQUALIZER -> LOW2 -> LOW", "", {"EQUALIZER LOW"}, ArrowFrom::kLeft, 0, 0, false},
+    {12, 12, "EQUALIZER -> LOW2 -> LOW MID", "", {"EQUALIZER LOW MID"}, ArrowFrom::kLeft, 0, 0, false},
+    {13, 13, "EQUALIZER -> HIGH 2 -> HIGH MID", "", {"EQUALIZER HIGH MID"}, ArrowFrom::kLeft, 0, 0, false},
+    {14, 14, "EQUALIZER -> HIGH 2 -> HIGH", "", {"EQUALIZER HIGH"}, ArrowFrom::kLeft, 0, 0, false},
+    {15, 15, "BUS MIXES -> MAIN LR BUS", "", {"BUS MIXES MAIN LR BUS"}, ArrowFrom::kLeft, 0, 0, false},
+    {16, 16, "SELECT -> 17 SELECT", "select", {}, ArrowFrom::kLeft, 40, 0, false},
+    {17, 17, "DAW REMOTE -> DAW REMOTE", "", {"DAW REMOTE DAW REMOTE"}, ArrowFrom::kLeft, 0, 0, false},
+    {18, 18, "SOLO -> SOLO", "solo", {}, ArrowFrom::kLeft, 40, 0, false},
+    {19, 19, "BUSES / GROUPS -> SEND OF FADER", "", {"BUSES/GROUPS SENDS ON FADER"}, ArrowFrom::kLeft, 0, 0, false},
+    {20, 20, "MUTE -> MUTE", "mute", {}, ArrowFrom::kLeft, 40, 0, false},
+    {21, 21, "INPUTS -> INPUTS", "inputs", {}, ArrowFrom::kAbove, 30, 20, false},
+    {22, 22, "BUSES GROUPS -> BUSES GROUPS", "groups", {}, ArrowFrom::kBelow, 30, 0, false},
+    {23, 23, "MUTES GROUPS -> MUTES GROUPS", "mutegroups", {}, ArrowFrom::kBelow, 28, -50, false},
+    {24, 25, "LCD SCREEN -> LCD SCREEN", "", {"SCREEN"}, ArrowFrom::kLeft, 0, 0, false},
+    {25, 24, "LCD COLOR -> LCD COLOR", "scribble", {}, ArrowFrom::kLeft, 40, 0, false},
+    {26, 26, "LCD TEXT -> LCD TEXT", "scribble", {}, ArrowFrom::kLeft, 40, 0, false},
+    {27, 27, "FADER -> 17 FADER", "fader", {}, ArrowFrom::kLeft, 40, 0, false},
+    {28, 28, "VIEW BUTTONS -> VIEW BUTTONS", "view", {}, ArrowFrom::kLeft, 0, 0, true},
+    {29, 29, "CONFIG / PREAMP -> GAIN", "", {"CONFIG/PREAMP GAIN"}, ArrowFrom::kLeft, 0, 0, false},
+    {30, 30, "CONFIG / PREAMP -> FREQUENCY", "", {"CONFIG/PREAMP FREQUENCY"}, ArrowFrom::kLeft, 0, 0, false},
+    {31, 31, "GATE -> THRESHOLD", "", {"GATE THRESHOLD"}, ArrowFrom::kLeft, 0, 0, false},
+    {32, 32, "DYNAMICS -> THRESHOLD", "", {"DYNAMICS THRESHOLD"}, ArrowFrom::kLeft, 0, 0, false},
+    {33, 33, "EQUALIZER -> GAIN", "", {"EQUALIZER GAIN"}, ArrowFrom::kLeft, 0, 0, false},
+    {34, 34, "EQUALIZER -> FREQUENCY", "", {"EQUALIZER FREQUENCY"}, ArrowFrom::kLeft, 0, 0, false},
+    {35, 35, "EQUALIZER -> Q", "", {"EQUALIZER Q"}, ArrowFrom::kLeft, 0, 0, false},
+    {36, 36, "BUS / MIXES -> PAN / BAL", "", {"BUS MIXES PAN/BAL"}, ArrowFrom::kLeft, 0, 0, false},
+    {37, 37, "BUS MIXES -> LEVEL", "", {"BUS MIXES LEVEL"}, ArrowFrom::kLeft, 0, 0, false},
+    {38, 0, "Behringer X32 Compact", "", {}, ArrowFrom::kLeft, 0, 0, false},
 };
 
 // Every control of the surface, in drawing order.
