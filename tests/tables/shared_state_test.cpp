@@ -1,0 +1,65 @@
+// The state right after start-up, and the end of the program.
+#include <gtest/gtest.h>
+
+#include "support/test_rig.h"
+
+namespace qn::test {
+namespace {
+
+TEST(SharedStateStartUp, DefaultsOfEverySharedVariable) {
+    FakeServices fake;
+    UdpLink link;
+    SharedState s(fake.services, link);
+    InitializeOscTxRx(s);
+    EXPECT_EQ(s.SendDelay, 5);
+    EXPECT_EQ(s.BufferDelay, 3);
+    EXPECT_TRUE(s.StripCommandLine);
+    EXPECT_FALSE(s.RealWorldValues);
+    EXPECT_TRUE(s.ShowOutput);
+    EXPECT_TRUE(s.MessageReady);
+    EXPECT_FALSE(s.IndexInRange);
+    EXPECT_FALSE(s.Connected);
+    EXPECT_EQ(s.MixerFamily, "");
+    EXPECT_EQ(s.MixerModel, "");
+    EXPECT_EQ(s.WrapMin, 0);
+    EXPECT_EQ(s.WrapMax, 1);
+    EXPECT_EQ(s.CurrentFxType, -1);
+    EXPECT_EQ(s.MuteSense, "ON");
+    EXPECT_EQ(s.PrefsBitIndex, -1);
+    EXPECT_EQ(s.IqSpeakerType, 0);
+    EXPECT_EQ(s.FirstTapTime, fake.Clock.Days);
+    EXPECT_EQ(s.TapTime, 0);
+    EXPECT_EQ(s.TapsNeeded, 3);
+    EXPECT_EQ(s.FxTempoParam, "01");
+    EXPECT_EQ(s.SceneLoadWait, 7000);
+    EXPECT_EQ(s.SnapshotLoadWait, 1000);
+    EXPECT_EQ(s.ApplyWait, 3000);
+    EXPECT_EQ(s.SceneFileVersion, "2.7");
+    EXPECT_EQ(s.ActionLetter, "");
+    EXPECT_TRUE(s.OutputList.empty());
+    for (const auto& buffer : s.CaptureBuffers) EXPECT_TRUE(buffer.empty());
+    for (const auto& slot : s.TriggerTable) {
+        EXPECT_EQ(slot.DueTime, 0);
+        EXPECT_EQ(slot.Command, "");
+        EXPECT_EQ(slot.RepeatMode, "once");
+        EXPECT_EQ(slot.Interval, "");
+        EXPECT_EQ(slot.Kind, "t");
+    }
+    EXPECT_EQ(s.Names.StripColorNames.size(), 16u);
+    EXPECT_EQ(s.Names.Fx5to8SourceNames.size(), 57u);
+    // Start-up sends nothing: the link has no socket yet.
+    EXPECT_FALSE(link.HasSocket());
+}
+
+TEST(SharedStateStartUp, TheEndSendsAndPrintsNothing) {
+    TestRig rig;
+    rig.State.OutputList.push_back("left over");
+    FinalizeOscTxRx(rig.State);
+    EXPECT_FALSE(rig.Link.HasSocket());
+    EXPECT_TRUE(rig.Sent().empty());
+    EXPECT_TRUE(rig.State.OutputList.empty());
+    EXPECT_EQ(rig.Fake.Con.Text, "");
+}
+
+}  // namespace
+}  // namespace qn::test
