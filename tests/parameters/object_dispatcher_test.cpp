@@ -1,0 +1,276 @@
+// The object stage: object words, index lists and ranges, link pairs, index texts per family, and
+// what reaches the loopback console for each sentence.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "parameters/object_dispatcher.h"
+#include "support/test_rig.h"
+
+namespace qn::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// Every datagram the console received, as OSC text, up to an end marker sent by the test itself;
+// so "nothing more was sent" is known without waiting on a clock.
+Lines AllSent(TestRig& rig) {
+    const std::string marker = OscQuery("/--end-of-test--");
+    rig.Link.Send(marker);
+    std::vector<std::string> raw;
+    for (size_t want = 1; want < 10000; want = raw.size() + 1) {
+        raw = rig.Sent(want);
+        if (raw.size() < want || raw.back() == marker) break;
+    }
+    Lines text;
+    for (const auto& d : raw) {
+        if (d != marker) text.push_back(OscText(d));
+    }
+    return text;
+}
+
+TEST(ObjectIndexText, WidthsFollowTheFamily) {
+    struct Case {
+        const char* family;
+        const char* word;
+        int32_t n;
+        const char* text;
+    };
+    const std::vector<Case> cases = {
+        {"X32", "head", 1, "000"},  {"X32", "headamp", 1, "000"}, {"X32", "ha", 3, "002"},
+        {"X32", "mute", 2, "2"},    {"X32", "fx", 3, "3"},        {"X32", "effe", 3, "3"},
+        {"X32", "effects", 4, "4"}, {"X32", "dca", 3, "3"},       {"X32", "DCA", 3, "3"},
+        {"X32", "bus", 3, "03"},    {"X32", "chan", 3, "03"},     {"X32", "ch", 12, "12"},
+        {"X32", "fxrtn", 1, "01"},  {"X32", "fxsend", 1, "01"},   {"X32", "matrix", 6, "06"},
+        {"X32", "auxin", 8, "08"},  {"X-Air", "chan", 3, "03"},   {"X-Air", "ch", 3, "03"},
+        {"X-Air", "head", 3, "03"}, {"X-Air", "ha", 3, "03"},     {"X-Air", "bus", 3, "3"},
+        {"X-Air", "dca", 3, "3"},   {"X-Air", "fxrtn", 2, "2"},   {"X-Air", "effects", 2, "2"},
+        {"X-Air", "cha", 3, "3"},   {"", "chan", 3, "03"},        {"", "bus", 3, "3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.family) + " " + c.word);
+        TestRig rig(c.family);
+        EXPECT_EQ(ObjectIndexText(rig.State, c.word, c.n), c.text);
+    }
+}
+
+TEST(LinkQueryPrefix, ByTheFirstThreeLettersOfTheObjectWord) {
+    const std::map<std::string, std::string> cases = {
+        {"mtx", "/config/mtxlink/"},    {"matrix", "/config/mtxlink/"}, {"mixbus", "/config/buslink/"},
+        {"bus", "/config/buslink/"},    {"Buses", "/config/buslink/"},  {"fxrtn", "/config/fxlink/"},
+        {"effects", "/config/fxlink/"}, {"chan", "/config/chlink/"},    {"CH", "/config/chlink/"},
+        {"aux", "/config/auxlink/"},    {"auxin", "/config/auxlink/"},  {"dca", ""},
+        {"fx", ""},                     {"main", ""},                   {"c", ""},
+        {"", ""},
+    };
+    for (const auto& [word, prefix] : cases) {
+        EXPECT_EQ(LinkQueryPrefix(word), prefix) << word;
+    }
+}
+
+struct SentenceCase {
+    const char* name;
+    std::string family;
+    std::string verb;
+    std::string sentence;
+    std::map<std::string, int32_t> answers;
+    Lines sent;
+    Lines output = {};
+};
+
+class ObjectSentence : public ::testing::TestWithParam<SentenceCase> {};
+
+TEST_P(ObjectSentence, SendsExactly) {
+    const SentenceCase& c = GetParam();
+    TestRig rig(c.family);
+    for (const auto& [address, value] : c.answers) rig.Mixer.AnswerInt(address, value);
+    rig.State.ActionLetter = c.verb;
+    RunObjectCommand(rig.State, c.sentence);
+    EXPECT_EQ(AllSent(rig), c.sent);
+    EXPECT_EQ(rig.Output(), c.output);
+}
+
+const Lines kFourChannelsUnlinked = {
+    "/config/chlink/1-2 ,", "/ch/01/mix/on ,i 0", "/ch/02/mix/on ,i 0",
+    "/config/chlink/3-4 ,", "/ch/03/mix/on ,i 0", "/ch/04/mix/on ,i 0",
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    X32, ObjectSentence,
+    ::testing::Values(
+        SentenceCase{"ListSendsNoLinkQuery", "X32", "S", "set ch 1,3,5 mute on", {},
+                     {"/ch/01/mix/on ,i 0", "/ch/03/mix/on ,i 0", "/ch/05/mix/on ,i 0"}},
+        SentenceCase{"RangeAsksEachPair", "X32", "S", "set ch 1-4 mute on", {}, kFourChannelsUnlinked},
+        SentenceCase{"FirstPairLinked", "X32", "S", "set ch 1-4 mute on", {{"/config/chlink/1-2", 1}},
+                     {"/config/chlink/1-2 ,", "/ch/01/mix/on ,i 0", "/config/chlink/3-4 ,", "/ch/03/mix/on ,i 0",
+                      "/ch/04/mix/on ,i 0"}},
+        SentenceCase{"SecondPairLinked", "X32", "S", "set chan 1-4 mute on", {{"/config/chlink/3-4", 1}},
+                     {"/config/chlink/1-2 ,", "/ch/01/mix/on ,i 0", "/ch/02/mix/on ,i 0", "/config/chlink/3-4 ,",
+                      "/ch/03/mix/on ,i 0"}},
+        // Only the answer 1 counts as linked.
+        SentenceCase{"OtherAnswerIsNotLinked", "X32", "S", "set ch 1-4 mute on",
+                     {{"/config/chlink/1-2", 2}, {"/config/chlink/3-4", 0}}, kFourChannelsUnlinked},
+        // A range that starts on an even index has no query for the pair before it.
+        SentenceCase{"EvenStart", "X32", "S", "set chan 2-5 mute on",
+                     {{"/config/chlink/1-2", 1}, {"/config/chlink/5-6", 1}},
+                     {"/ch/02/mix/on ,i 0", "/config/chlink/3-4 ,", "/ch/03/mix/on ,i 0", "/ch/04/mix/on ,i 0",
+                      "/config/chlink/5-6 ,", "/ch/05/mix/on ,i 0"}},
+        // Each item of a list is its own range: the link found in "1-2" does not skip the "2" after it.
+        SentenceCase{"LinkStateIsPerItem", "X32", "S", "set ch 1-2,2 mute on", {{"/config/chlink/1-2", 1}},
+                     {"/config/chlink/1-2 ,", "/ch/01/mix/on ,i 0", "/ch/02/mix/on ,i 0"}},
+        SentenceCase{"ReversedItemIsSkipped", "X32", "S", "set ch 3-1,2 mute on", {}, {"/ch/02/mix/on ,i 0"}},
+        SentenceCase{"DcaRangeHasNoLinks", "X32", "S", "set dca 1-4 mute on", {},
+                     {"/dca/1/on ,i 0", "/dca/2/on ,i 0", "/dca/3/on ,i 0", "/dca/4/on ,i 0"}},
+        SentenceCase{"DcaFader", "X32", "S", "set dca 3 fader -10", {}, {"/dca/3/fader ,f 0.5"}},
+        SentenceCase{"BusTwoDigits", "X32", "S", "set bus 3 fader -10", {}, {"/bus/03/mix/fader ,f 0.5"}},
+        SentenceCase{"MixbusRange", "X32", "S", "set mixbus 1-2 mute on", {},
+                     {"/config/buslink/1-2 ,", "/bus/01/mix/on ,i 0", "/bus/02/mix/on ,i 0"}},
+        SentenceCase{"MatrixRange", "X32", "S", "set matrix 1-2 mute on", {{"/config/mtxlink/1-2", 1}},
+                     {"/config/mtxlink/1-2 ,", "/mtx/01/mix/on ,i 0"}},
+        SentenceCase{"AuxInRange", "X32", "S", "set aux 1-2 mute on", {},
+                     {"/config/auxlink/1-2 ,", "/auxin/01/mix/on ,i 0", "/auxin/02/mix/on ,i 0"}},
+        SentenceCase{"FxReturnRange", "X32", "S", "set fxrtn 1-2 mute on", {},
+                     {"/config/fxlink/1-2 ,", "/fxrtn/01/mix/on ,i 0", "/fxrtn/02/mix/on ,i 0"}},
+        SentenceCase{"MainHasNoIndex", "X32", "S", "set mainlr pan 20", {}, {"/main/st/mix/pan ,f 0.6"}},
+        SentenceCase{"LrIsMainOnX32", "X32", "S", "set lr mute on", {}, {"/main/st/mix/on ,i 0"}},
+        SentenceCase{"Mono", "X32", "S", "set mono mute on", {}, {"/main/m/mix/on ,i 0"}},
+        SentenceCase{"MonoShort", "X32", "S", "set mc mute off", {}, {"/main/m/mix/on ,i 1"}},
+        SentenceCase{"HeadampFromZero", "X32", "S", "set headamp 1 phant on", {}, {"/headamp/000/phantom ,i 1"}},
+        SentenceCase{"HeadampShort", "X32", "S", "set ha 2 phant off", {}, {"/headamp/001/phantom ,i 0"}},
+        SentenceCase{"GetIsAQuery", "X32", "G", "get bus 3 fader", {}, {"/bus/03/mix/fader ,"}},
+        SentenceCase{"MuteGroupOn", "X32", "S", "set mute 2 on", {}, {"/config/mute/2 ,i 1"}},
+        SentenceCase{"MuteGroupOffUpperCase", "X32", "S", "set mute 2 OFF", {}, {"/config/mute/2 ,i 0"}},
+        SentenceCase{"MuteGroupRange", "X32", "S", "set mute 1-2 off", {}, {"/config/mute/1 ,i 0", "/config/mute/2 ,i 0"}},
+        SentenceCase{"MuteGroupToggle", "X32", "T", "toggle mute 3", {{"/config/mute/3", 1}},
+                     {"/config/mute/3", "/config/mute/3 ,i 0"}},
+        SentenceCase{"SendDoesNothingOnX32", "X32", "S", "set send 1 mute on", {}, {}},
+        SentenceCase{"FxSendDoesNothingOnX32", "X32", "S", "set fxsend 1 mute on", {}, {}},
+        SentenceCase{"UnknownObjectSendsNothing", "X32", "S", "set foo 1-4 mute on", {}, {}},
+        // "buses" is not the object "bus" (a short key needs a word of its own length), so not even
+        // the link query goes out.
+        SentenceCase{"UnknownLinkableWordSendsNothing", "X32", "S", "set buses 1-4 mute on", {}, {}},
+        SentenceCase{"RtaBuildsNothing", "X32", "S", "set rta 1 x", {}, {}},
+        // The FX handler is asked once per slot; the link query is not sent a second time.
+        SentenceCase{"EffectsAskTheirLinks", "X32", "S", "set effects 1-2 type hall", {}, {"/config/fxlink/1-2 ,"}},
+        SentenceCase{"SlotWordIsDropped", "X32", "S", "set ch 1 fader slot -10", {}, {"/ch/01/mix/fader ,f 0.5"}},
+        SentenceCase{"SlotInsideQuotesStays", "X32", "S", "set ch 1 name \"Mic slot 2\"", {},
+                     {"/ch/01/config/name ,s Mic slot 2"}},
+        // The strip handler reads IndexInRange: within a range the even member builds nothing.
+        SentenceCase{"LinkParameterInRange", "X32", "S", "set chan 1-2 link on", {},
+                     {"/config/chlink/1-2 ,", "/config/chlink/1-2 ,i 1"}},
+        SentenceCase{"LinkParameterSingle", "X32", "S", "set chan 2 link on", {}, {"/config/chlink/1-2 ,i 1"}},
+        SentenceCase{"SendsLoopInsideIndexWalk", "X32", "S", "set chan 1,2 sends 1-2 fade -10", {},
+                     {"/ch/01/mix/01/level ,f 0.5", "/ch/01/mix/02/level ,f 0.5", "/ch/02/mix/01/level ,f 0.5",
+                      "/ch/02/mix/02/level ,f 0.5"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    XAir, ObjectSentence,
+    ::testing::Values(
+        SentenceCase{"BusPlainIndex", "X-Air", "S", "set bus 3 fader -10", {}, {"/bus/3/mix/fader ,f 0.5"}},
+        SentenceCase{"ChannelTwoDigits", "X-Air", "S", "set ch 3 mute on", {}, {"/ch/03/mix/on ,i 0"}},
+        SentenceCase{"HeadampTwoDigits", "X-Air", "S", "set headamp 3 phant on", {}, {"/headamp/03/phantom ,i 1"}},
+        SentenceCase{"Lr", "X-Air", "S", "set lr mute on", {}, {"/lr/mix/on ,i 0"}},
+        SentenceCase{"MainIsLr", "X-Air", "S", "set main mute on", {}, {"/lr/mix/on ,i 0"}},
+        SentenceCase{"AuxReturnHasNoIndex", "X-Air", "S", "set aux mute on", {}, {"/rtn/aux/mix/on ,i 0"}},
+        SentenceCase{"FxReturn", "X-Air", "S", "set fxrtn 2 mute on", {}, {"/rtn/2/mix/on ,i 0"}},
+        SentenceCase{"Send", "X-Air", "S", "set send 2 mute on", {}, {"/fxsend/2/mix/on ,i 0"}},
+        SentenceCase{"FxSend", "X-Air", "S", "set fxsend 1 fader -10", {}, {"/fxsend/1/mix/fader ,f 0.5"}},
+        SentenceCase{"DcaRange", "X-Air", "S", "set dca 1-2 mute on", {}, {"/dca/1/on ,i 0", "/dca/2/on ,i 0"}},
+        SentenceCase{"ChannelRange", "X-Air", "S", "set ch 1-2 mute on", {{"/config/chlink/1-2", 1}},
+                     {"/config/chlink/1-2 ,", "/ch/01/mix/on ,i 0"}},
+        SentenceCase{"MuteGroup", "X-Air", "S", "set mute 2 on", {}, {"/config/mute/2 ,i 1"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ObjectStage, StaleReplyValueNeverCountsAsLinked) {
+    TestRig rig;
+    rig.State.ActionLetter = "S";
+    rig.State.PendingInt = 1;  // left by an earlier message; the link queries go unanswered
+    RunObjectCommand(rig.State, "set ch 1-2 mute on");
+    EXPECT_EQ(AllSent(rig), (Lines{"/config/chlink/1-2 ,", "/ch/01/mix/on ,i 0", "/ch/02/mix/on ,i 0"}));
+}
+
+TEST(ObjectStage, LinkQueriesAreHiddenAndIndexInRangeIsSetPerItem) {
+    TestRig rig;
+    rig.State.ActionLetter = "S";
+    RunObjectCommand(rig.State, "set ch 1-2,5 mute on");
+    EXPECT_TRUE(rig.State.ShowOutput);
+    EXPECT_FALSE(rig.State.IndexInRange);  // the last item is a single index
+    RunObjectCommand(rig.State, "set ch 5,1-2 mute on");
+    EXPECT_TRUE(rig.State.IndexInRange);
+}
+
+TEST(ObjectStage, MuteGroupSendsAfterACommandThatClearedMessageReady) {
+    TestRig rig;
+    rig.State.ActionLetter = "S";
+    rig.State.MessageReady = false;
+    RunObjectCommand(rig.State, "set mute 2 on");
+    EXPECT_EQ(AllSent(rig), (Lines{"/config/mute/2 ,i 1"}));
+}
+
+TEST(ObjectStage, StoreSendsNoSetMessage) {
+    for (const char* sentence : {"store ch 1 fader 3", "store ch 1 fader slot 3", "store ch 1 blah 3"}) {
+        SCOPED_TRACE(sentence);
+        TestRig rig;
+        rig.State.ActionLetter = "O";
+        RunObjectCommand(rig.State, sentence);
+        for (const std::string& line : AllSent(rig)) {
+            EXPECT_EQ(line.find(",f"), std::string::npos) << line;
+            EXPECT_EQ(line.find(",i"), std::string::npos) << line;
+        }
+    }
+}
+
+TEST(ObjectStage, ToolSettingWordsNeverReachTheObjectTable) {
+    // "mixer" would otherwise be read as the linkable "mix" kind.
+    TestRig rig("X32");
+    rig.State.ActionLetter = "S";
+    RunObjectCommand(rig.State, "set mixer 1-2");
+    EXPECT_TRUE(AllSent(rig).empty());
+    EXPECT_EQ(rig.State.MixerFamily, "X32");
+}
+
+}  // namespace
+}  // namespace qn::test
+
+namespace qn::test {
+namespace {
+
+// Whole command lines through the shell's dispatcher, compared byte for byte.
+TEST(ObjectStageEndToEnd, DatagramBytes) {
+    struct Case {
+        std::string family;
+        std::string line;
+        std::vector<std::string> bytes;
+    };
+    const std::vector<Case> cases = {
+        {"X32", "Set chan 1 fader to -10 db", {OscFloat("/ch/01/mix/fader", 0.5f)}},
+        {"X32", "set mute 2 on", {OscInt("/config/mute/2", 1)}},
+        {"X32", "get dca 3 fader", {OscQuery("/dca/3/fader")}},
+        {"X-Air", "mute bus 3", {OscInt("/bus/3/mix/on", 0)}},
+        {"X32", "unmute chan 1,2", {OscInt("/ch/01/mix/on", 1), OscInt("/ch/02/mix/on", 1)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        TestRig rig(c.family);
+        rig.Run(c.line);
+        const std::vector<std::string> sent = rig.Sent(c.bytes.size());
+        ASSERT_EQ(sent.size(), c.bytes.size());
+        for (size_t i = 0; i < sent.size(); ++i) EXPECT_EQ(Hex(sent[i]), Hex(c.bytes[i]));
+    }
+}
+
+TEST(ObjectStageEndToEnd, SettingsLinesReachTheOutput) {
+    TestRig rig;
+    rig.Run("set strip off");
+    rig.Run("get strip");
+    rig.Run("decrease delay 10");
+    rig.Run("get delay");
+    EXPECT_EQ(rig.Output(), (std::vector<std::string>{"Strip commandline is off", "Strip commandline is off",
+                                                      "Delay is set to 0 ms"}));
+}
+
+}  // namespace
+}  // namespace qn::test
