@@ -1,0 +1,370 @@
+// The channel strip handler as the console sees it: English sentences through the object stage,
+// compared datagram by datagram, byte for byte, on both families, with the console answering the
+// queries of relative changes and headamp lookups or staying silent.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "command/errors.h"
+#include "command/scales.h"
+#include "command/words.h"
+#include "osc/engine.h"
+#include "parameters/object_dispatcher.h"
+#include "support/test_rig.h"
+
+namespace qn::test {
+namespace {
+
+// What the verb stage does before the object stage: a fresh pending message and the verb letter.
+void Say(TestRig& rig, const std::string& sentence) {
+    static constexpr std::pair<std::string_view, std::string_view> kVerbs[] = {
+        {"set", "S"}, {"get", "G"}, {"toggle", "T"}, {"increase", "I"},
+        {"decrease", "D"}, {"store", "O"}, {"change", "C"},
+    };
+    const std::string verb = ToLowerAscii(NthWord(1, sentence));
+    ClearOscState(rig.State);
+    rig.State.ActionLetter.clear();
+    for (const auto& [word, letter] : kVerbs) {
+        if (verb == word) rig.State.ActionLetter = letter;
+    }
+    RunObjectCommand(rig.State, sentence);
+}
+
+struct Answer {
+    std::string address;
+    std::string bytes;  // the whole answering message
+};
+Answer Int(const std::string& address, int32_t v) { return {address, OscInt(address, v)}; }
+Answer Float(const std::string& address, float v) { return {address, OscFloat(address, v)}; }
+
+struct Case {
+    const char* family;
+    const char* sentence;
+    std::vector<std::string> expected;
+    std::vector<Answer> answers = {};
+    std::vector<std::string> output = {};
+};
+
+void RunCases(const std::vector<Case>& cases) {
+    for (const auto& c : cases) {
+        TestRig rig(c.family);
+        for (const auto& a : c.answers) rig.Mixer.AnswerRaw(a.address, a.bytes);
+        const std::string label = std::string(c.family) + ": " + c.sentence;
+        Say(rig, c.sentence);
+        const auto sent = rig.Sent(c.expected.size());
+        std::string sentText;
+        for (const auto& d : sent) sentText += "\n  " + OscText(d);
+        ASSERT_EQ(sent.size(), c.expected.size()) << label << sentText;
+        for (size_t i = 0; i < sent.size(); ++i) {
+            EXPECT_EQ(Hex(sent[i]), Hex(c.expected[i])) << label << " datagram " << i << ": " << OscText(sent[i]);
+        }
+        EXPECT_EQ(rig.Output(), c.output) << label;
+    }
+}
+
+TEST(StripHandler, ThePartsOwnExamples) {
+    RunCases({
+        {"X32", "set chan 1 fader -10", {OscFloat("/ch/01/mix/fader", 0.5f)}},
+        {"X32", "set chan 1 fader to -10 db", {OscFloat("/ch/01/mix/fader", 0.5f)}},
+        {"X32", "set chan 1 mute on", {OscInt("/ch/01/mix/on", 0)}},
+        {"X32", "set dca 2 mute on", {OscInt("/dca/2/on", 0)}},
+        {"X32", "set dca 2 fader 0", {OscFloat("/dca/2/fader", 0.75f)}},
+        {"X32", "set chan 1 st on", {OscInt("/ch/01/mix/st", 1)}},
+        {"X-Air", "set chan 1 lr on", {OscInt("/ch/01/mix/lr", 1)}},
+        {"X32", "set mainlr pan 20", {OscFloat("/main/st/mix/pan", 0.6f)}},
+        {"X32", "set chan 1 trim 6", {OscFloat("/ch/01/preamp/trim", 24.0f / 36.0f)}},
+        {"X32", "set chan 1 invert off", {OscInt("/ch/01/preamp/invert", 0)}},
+        {"X32", "set chan 1 insert on", {OscInt("/ch/01/insert/on", 1)}},
+        {"X32", "set chan 1 insert pos post", {OscInt("/ch/01/insert/pos", 1)}},
+        {"X32", "set chan 1 gate", {OscInt("/ch/01/gate/on", 1)}},
+        {"X32", "set chan 1 gate thr -40", {OscFloat("/ch/01/gate/thr", 0.5f)}},
+        {"X32", "set chan 1 gate freq 100", {}},
+        {"X32", "set chan 1 compressor on", {OscInt("/ch/01/dyn/on", 1)}},
+        {"X32", "set chan 1 dyn mode exp", {OscInt("/ch/01/dyn/mode", 1)}},
+        {"X32", "set chan 1 sends 1-4 fade -10",
+         {OscFloat("/ch/01/mix/01/level", 0.5f), OscFloat("/ch/01/mix/02/level", 0.5f),
+          OscFloat("/ch/01/mix/03/level", 0.5f), OscFloat("/ch/01/mix/04/level", 0.5f)}},
+        {"X32", "set chan 1 peq 1-4 gain 3",
+         {OscFloat("/ch/01/eq/1/g", 0.6f), OscFloat("/ch/01/eq/2/g", 0.6f), OscFloat("/ch/01/eq/3/g", 0.6f),
+          OscFloat("/ch/01/eq/4/g", 0.6f)}},
+        {"X32", "set chan 2 link on", {OscInt("/config/chlink/1-2", 1)}},
+        // The object stage asks for both pairs; only the odd channels build a message.
+        {"X32", "set chan 1-4 link on",
+         {OscQuery("/config/chlink/1-2"), OscInt("/config/chlink/1-2", 1), OscQuery("/config/chlink/3-4"),
+          OscInt("/config/chlink/3-4", 1)}},
+        {"X32", "set chan 3 solo on", {OscInt("/-stat/solosw/03", 1)}},
+        {"X32", "set dca 1 solo on", {OscInt("/-stat/solosw/73", 1)}},
+        {"X32", "set ch 3 solo on", {}, {}, {"Incorrect value"}},
+        {"X32", "set chan 1 icon off", {OscInt("/ch/01/config/icon", 1)}},
+        {"X32", "set chan 1 name \"Lead Vox\"", {OscStr("/ch/01/config/name", "Lead Vox")}},
+        {"X32", "get ch 1 pan", {OscQuery("/ch/01/mix/pan")}},
+        {"X32", "set ch 1 pan", {OscQuery("/ch/01/mix/pan")}},
+    });
+}
+
+TEST(StripHandler, MainLadder) {
+    RunCases({
+        {"X32", "set chan 1 mute OFF", {OscInt("/ch/01/mix/on", 1)}},
+        {"X32", "set chan 1 on off", {OscInt("/ch/01/mix/on", 0)}},
+        {"X32", "set chan 1 pan 250", {OscFloat("/ch/01/mix/pan", 1.0f)}},
+        {"X32", "set chan 1 pan left", {OscQuery("/ch/01/mix/pan")}},
+        {"X32", "set bus 3 fader -10", {OscFloat("/bus/03/mix/fader", 0.5f)}},
+        {"X-Air", "set bus 3 fader -10", {OscFloat("/bus/3/mix/fader", 0.5f)}},
+        {"X32", "set matrix 2 mute on", {OscInt("/mtx/02/mix/on", 0)}},
+        {"X32", "set mono fader 0", {OscFloat("/main/m/mix/fader", 0.75f)}},
+        {"X-Air", "set lr mute off", {OscInt("/lr/mix/on", 1)}},
+        {"X32", "set auxin 2 pan -100", {OscFloat("/auxin/02/mix/pan", 0.0f)}},
+        {"X32", "set fxrtn 1 fader -10", {OscFloat("/fxrtn/01/mix/fader", 0.5f)}},
+        {"X-Air", "set fxsend 2 fader -10", {OscFloat("/fxsend/2/mix/fader", 0.5f)}},
+        {"X32", "set chan 1 main on", {OscInt("/ch/01/mix/st", 1)}},
+        {"X-Air", "set chan 1 main on", {OscInt("/ch/01/mix/lr", 1)}},
+        {"X-Air", "set chan 1 st off", {OscInt("/ch/01/mix/lr", 0)}},
+        // Parameters bound to a family build nothing while no family is known.
+        {"", "set chan 1 st on", {}},
+        {"", "set chan 1 lr on", {}},
+        {"", "get chan 1 source", {}},
+        {"X32", "get chan 1 source", {OscQuery("/ch/01/config/source")}},
+        {"X-Air", "get chan 1 source", {OscQuery("/ch/01/config/insrc")}},
+        {"X32", "get chan 1 color", {OscQuery("/ch/01/config/color")}},
+        {"X32", "get chan 1 insource", {OscQuery("/ch/01/config/insrc")}},
+        {"X32", "get fxrtn 1 retsource", {OscQuery("/fxrtn/01/config/rtnsrc")}},
+        {"X32", "set chan 1 icon 12", {OscInt("/ch/01/config/icon", 12)}},
+        {"X32", "set chan 1 icon heart", {}},
+        {"X32", "get chan 1 icon", {OscQuery("/ch/01/config/icon")}},
+        {"X32", "get chan 1 name", {OscQuery("/ch/01/config/name")}},
+        {"X32", "set chan 1 automix weight 6", {OscFloat("/ch/01/automix/weight", 0.75f)}},
+        {"X32", "get chan 1 automix", {OscQuery("/ch/01/automix/group")}},
+        // Short keys match only a word of their own length.
+        {"X32", "set chan 1 equalizer on", {}},
+        {"X32", "set chan 1 faders -10", {OscFloat("/ch/01/mix/fader", 0.5f)}},
+        {"X32", "set chan 1 mutes on", {}},
+        {"X32", "set chan 1 volume 3", {}},
+    });
+}
+
+TEST(StripHandler, SubWordLadders) {
+    RunCases({
+        {"X32", "set chan 1 insert", {OscInt("/ch/01/insert/on", 1)}},
+        {"X32", "set chan 1 insert off", {OscInt("/ch/01/insert/on", 0)}},
+        {"X32", "set chan 1 insert pos pre", {OscInt("/ch/01/insert/pos", 0)}},
+        {"X32", "set chan 1 insert position prefader", {}},
+        {"X32", "get chan 1 insert sel", {OscQuery("/ch/01/insert/sel")}},
+        {"X32", "set chan 1 gate off", {OscInt("/ch/01/gate/on", 0)}},
+        {"X32", "set chan 1 gate range 60", {OscFloat("/ch/01/gate/range", 1.0f)}},
+        {"X32", "set chan 1 gate attack 60", {OscFloat("/ch/01/gate/attack", 0.5f)}},
+        {"X32", "set chan 1 gate f 20000", {OscFloat("/ch/01/gate/filter/f", 1.0f)}},
+        {"X32", "set chan 1 gate fre 20", {OscFloat("/ch/01/gate/filter/f", 0.0f)}},
+        {"X32", "set chan 1 gate filter on", {OscInt("/ch/01/gate/filter/on", 1)}},
+        {"X32", "set chan 1 gate release 5", {OscFloat("/ch/01/gate/release", 0.0f)}},
+        {"X32", "set chan 1 gate hold 2000", {OscFloat("/ch/01/gate/hold", 1.0f)}},
+        {"X32", "get chan 1 gate mode", {OscQuery("/ch/01/gate/mode")}},
+        {"X32", "set chan 1 gate loud", {}},
+        {"X32", "set chan 1 comp thr -30", {OscFloat("/ch/01/dyn/thr", 0.5f)}},
+        {"X32", "set chan 1 dyn", {OscInt("/ch/01/dyn/on", 1)}},
+        {"X32", "set chan 1 dyn off", {OscInt("/ch/01/dyn/on", 0)}},
+        {"X32", "set chan 1 dyn gain 12", {OscFloat("/ch/01/dyn/mgain", 0.5f)}},
+        {"X32", "set chan 1 dyn mix 50", {OscFloat("/ch/01/dyn/mix", 0.5f)}},
+        {"X32", "set chan 1 dyn knee 5", {OscFloat("/ch/01/dyn/knee", 1.0f)}},
+        {"X32", "set chan 1 dyn pos post", {OscInt("/ch/01/dyn/pos", 1)}},
+        {"X32", "set chan 1 dyn mode comp", {OscInt("/ch/01/dyn/mode", 0)}},
+        {"X32", "set chan 1 dyn mode", {OscInt("/ch/01/dyn/mode", 1)}},
+        {"X32", "set chan 1 dyn mode loud", {}},
+        {"X32", "set chan 1 dyn envelope lin", {OscInt("/ch/01/dyn/env", 0)}},
+        {"X32", "set chan 1 dyn env log", {OscInt("/ch/01/dyn/env", 1)}},
+        {"X32", "set chan 1 dyn detector peak", {OscInt("/ch/01/dyn/det", 0)}},
+        {"X32", "set chan 1 dyn det", {OscInt("/ch/01/dyn/det", 1)}},
+        {"X32", "set chan 1 dyn auto on", {OscInt("/ch/01/dyn/auto", 1)}},
+        {"X32", "set chan 1 dyn filter off", {OscInt("/ch/01/dyn/filter/on", 0)}},
+        {"X32", "toggle chan 1 dyn mode", {OscBareQuery("/ch/01/dyn/mode"), OscInt("/ch/01/dyn/mode", 1)}},
+        {"X32", "set chan 1 eq on", {OscInt("/ch/01/eq/on", 1)}},
+        {"X32", "set chan 1 eq", {OscInt("/ch/01/eq/on", 1)}},
+        {"X32", "set chan 1 eq lowcut on", {OscInt("/ch/01/preamp/hpon", 1)}},
+        {"X32", "set chan 1 eq lcut", {OscInt("/ch/01/preamp/hpon", 1)}},
+        {"X32", "set chan 1 eq lcut freq 400", {OscFloat("/ch/01/preamp/hpf", 1.0f)}},
+        {"X32", "set chan 1 eq lcut slope 12", {}},
+        {"X32", "get chan 1 eq mode", {OscQuery("/ch/01/eq/mode")}},
+        {"X32", "set auxin 1 return trim 0", {OscFloat("/auxin/01/preamp/rtntrim", 0.5f)}},
+        {"X-Air", "set aux return switch on", {OscInt("/rtn/aux/preamp/rtnsw", 1)}},
+        {"X-Air", "get aux return source", {OscQuery("/rtn/aux/config/insrc")}},
+    });
+}
+
+TEST(StripHandler, SendAndBandLoops) {
+    RunCases({
+        {"X32", "set chan 1 send 2 pan 0", {OscFloat("/ch/01/mix/02/pan", 0.5f)}},
+        {"X32", "set chan 1 sends 3 mute on", {OscInt("/ch/01/mix/03/on", 0)}},
+        {"X32", "set chan 1 sends 3 on on", {OscInt("/ch/01/mix/03/on", 1)}},
+        {"X-Air", "set chan 1 sends 1-2 fade 0",
+         {OscFloat("/ch/01/mix/01/level", 0.75f), OscFloat("/ch/01/mix/02/level", 0.75f)}},
+        {"X32", "get chan 1 sends 2 tap", {OscQuery("/ch/01/mix/02/tap")}},
+        {"X32", "set chan 1 sends 4-3 fade 0", {}},
+        {"X32", "set chan 1 sends 1-2 volume 0", {}},
+        {"X32", "set chan 1 peq 2 q 10", {OscFloat("/ch/01/eq/2/q", 0.0f)}},
+        {"X32", "set chan 1 param 3 quality 0.3", {OscFloat("/ch/01/eq/3/q", 1.0f)}},
+        {"X32", "set chan 1 peq 2 freq 20000", {OscFloat("/ch/01/eq/2/f", 1.0f)}},
+        {"X32", "set bus 2 peq 1-2 g -15", {OscFloat("/bus/02/eq/1/g", 0.0f), OscFloat("/bus/02/eq/2/g", 0.0f)}},
+        {"X32", "get chan 1 peq 1 type", {OscQuery("/ch/01/eq/1/type")}},
+        // Every pass starts from the prologue: each bus is toggled from its own value.
+        {"X32", "increase chan 1 sends 1-2 on",
+         {OscBareQuery("/ch/01/mix/01/on"), OscInt("/ch/01/mix/01/on", 1), OscBareQuery("/ch/01/mix/02/on"),
+          OscInt("/ch/01/mix/02/on", 1)}},
+        {"X32", "decrease chan 1 sends 1-2 fade 6",
+         {OscQuery("/ch/01/mix/01/level"), OscFloat("/ch/01/mix/01/level", DbToFader(-16.0f)),
+          OscQuery("/ch/01/mix/02/level"), OscFloat("/ch/01/mix/02/level", 0.0f)},
+         {Float("/ch/01/mix/01/level", 0.5f)}},
+    });
+}
+
+TEST(StripHandler, LoopsHandTheirMessagesOnAndLeaveNothingForTheCaller) {
+    TestRig rig;
+    Say(rig, "set chan 1 sends 1-2 fade -10");
+    EXPECT_FALSE(rig.State.MessageReady);
+    EXPECT_EQ(rig.Sent(2).size(), 2u);
+
+    // Under the store verb nothing is set: the addresses go to the capture buffer.
+    TestRig store;
+    Say(store, "store chan 1 sends 1-2 fade 3");
+    for (const auto& d : store.Sent()) EXPECT_EQ(OscText(d).find(",f"), std::string::npos) << OscText(d);
+    EXPECT_FALSE(store.State.MessageReady);
+}
+
+TEST(StripHandler, Solo) {
+    RunCases({
+        {"X32", "set chan 32 solo off", {OscInt("/-stat/solosw/32", 0)}},
+        {"X32", "set mainlr solo on", {OscInt("/-stat/solosw/71", 1)}},
+        {"X32", "set mono solo on", {OscInt("/-stat/solosw/72", 1)}},
+        {"X32", "set bus 16 solo on", {OscInt("/-stat/solosw/64", 1)}},
+        {"X32", "set fxrtn 1 solo on", {OscInt("/-stat/solosw/41", 1)}},
+        {"X32", "set aux 8 solo on", {OscInt("/-stat/solosw/40", 1)}},
+        {"X32", "toggle chan 1 solo", {OscBareQuery("/-stat/solosw/01"), OscInt("/-stat/solosw/01", 1)}},
+        {"X32", "get dca 8 solo", {OscQuery("/-stat/solosw/80")}},
+        {"X32", "set chan 33 solo on", {}, {}, {"Incorrect value"}},
+        {"X32", "set mixbus 1 solo on", {}, {}, {"Incorrect value"}},
+        {"X-Air", "set chan 1 solo on", {OscInt("/-stat/solosw/01", 1)}},
+        {"X-Air", "set aux solo on", {OscInt("/-stat/solosw/17", 1)}},
+        {"X-Air", "set bus 3 solo on", {OscInt("/-stat/solosw/42", 1)}},
+        {"X-Air", "set fxsend 4 solo on", {OscInt("/-stat/solosw/49", 1)}},
+        {"X-Air", "set lr solo on", {OscInt("/-stat/solosw/50", 1)}},
+        {"X-Air", "set dca 1 solo on", {OscInt("/-stat/solosw/51", 1)}},
+        // Each DCA of a range gets its own line.
+        {"X32", "set dca 1,9 solo on", {OscInt("/-stat/solosw/73", 1)}, {}, {"Incorrect value"}},
+    });
+}
+
+TEST(StripHandler, LinkPairs) {
+    RunCases({
+        {"X32", "set chan 3 link on", {OscInt("/config/chlink/3-4", 1)}},
+        {"X32", "set chan 4 LINK off", {OscInt("/config/chlink/3-4", 0)}},
+        {"X32", "set matrix 3 link on", {OscInt("/config/mtxlink/3-4", 1)}},
+        {"X32", "set bus 6 link on", {OscInt("/config/buslink/5-6", 1)}},
+        {"X32", "set aux 1 link on", {OscInt("/config/auxlink/1-2", 1)}},
+        {"X-Air", "set fxrtn 2 link on", {OscInt("/config/fxlink/1-2", 1)}},
+        {"X32", "set dca 1 link on", {}},
+        // A linked pair found by the object stage's query is handled once, through channel 1.
+        {"X32", "set chan 1-2 link off",
+         {OscQuery("/config/chlink/1-2"), OscInt("/config/chlink/1-2", 0)},
+         {Int("/config/chlink/1-2", 1)}},
+    });
+}
+
+TEST(StripHandler, MembershipBits) {
+    RunCases({
+        {"X32", "set chan 1 dca 3 on", {OscQuery("/ch/01/grp/dca"), OscInt("/ch/01/grp/dca", 4)}},
+        {"X32", "set chan 1 dca 2 on", {OscQuery("/ch/01/grp/dca"), OscInt("/ch/01/grp/dca", 7)},
+         {Int("/ch/01/grp/dca", 5)}},
+        {"X32", "set chan 1 dca 3 off", {OscQuery("/ch/01/grp/dca"), OscInt("/ch/01/grp/dca", 1)},
+         {Int("/ch/01/grp/dca", 5)}},
+        {"X32", "toggle chan 1 dca 1", {OscQuery("/ch/01/grp/dca"), OscInt("/ch/01/grp/dca", 4)},
+         {Int("/ch/01/grp/dca", 5)}},
+        {"X32", "set bus 2 mutegroup 6 on", {OscQuery("/bus/02/grp/mute"), OscInt("/bus/02/grp/mute", 32)}},
+        {"X32", "get chan 1 dca", {OscQuery("/ch/01/grp/dca")}},
+        {"X32", "set chan 1 dca 40 on", {}, {}, {"Incorrect value"}},
+        {"X32", "set chan 1 mutegroup 0 on", {}, {}, {"Incorrect value"}},
+    });
+
+    TestRig rig;
+    EXPECT_THROW(Say(rig, "set chan 1 dca x on"), ConversionError);
+    EXPECT_TRUE(rig.Sent().empty());
+}
+
+TEST(StripHandler, RelativeChanges) {
+    RunCases({
+        {"X32", "increase chan 1 gate thr 3",
+         {OscQuery("/ch/01/gate/thr"), OscFloat("/ch/01/gate/thr", 43.0f / 80.0f)},
+         {Float("/ch/01/gate/thr", 0.5f)}},
+        {"X32", "increase chan 2 pan 10", {OscQuery("/ch/02/mix/pan"), OscFloat("/ch/02/mix/pan", 0.05f)}},
+        {"X32", "decrease chan 1 fader 6", {OscQuery("/ch/01/mix/fader"), OscFloat("/ch/01/mix/fader", DbToFader(-16.0f))},
+         {Float("/ch/01/mix/fader", 0.5f)}},
+        {"X32", "increase chan 1 fader 20", {OscQuery("/ch/01/mix/fader"), OscFloat("/ch/01/mix/fader", 1.0f)},
+         {Float("/ch/01/mix/fader", 0.75f)}},
+        {"X32", "decrease chan 1 gate release 1000",
+         {OscQuery("/ch/01/gate/release"), OscFloat("/ch/01/gate/release", 0.0f)}},
+        {"X32", "increase chan 1 peq 1 freq 50000", {OscQuery("/ch/01/eq/1/f"), OscFloat("/ch/01/eq/1/f", 1.0f)},
+         {Float("/ch/01/eq/1/f", 0.5f)}},
+        {"X32", "toggle chan 1 mute", {OscBareQuery("/ch/01/mix/on"), OscInt("/ch/01/mix/on", 0)},
+         {Int("/ch/01/mix/on", 1)}},
+        {"X32", "toggle chan 1 mute", {OscBareQuery("/ch/01/mix/on"), OscInt("/ch/01/mix/on", 1)}},
+        {"X32", "toggle chan 1 pan", {}},
+        {"X32", "toggle chan 1 fader", {}},
+        // Text and icon numbers have nothing to step through.
+        {"X32", "toggle chan 1 name", {}},
+        {"X32", "increase chan 1 icon 1", {}},
+        {"X32", "change chan 1 pan 10", {OscQuery("/ch/01/mix/pan")}},
+        {"X32", "store chan 1 pan 3", {}},
+    });
+}
+
+TEST(StripHandler, HeadampsOfChannels) {
+    RunCases({
+        // X32: channel 12 is fed by input slot 12, whose block of eight is local inputs 9-16.
+        {"X32", "set chan 12 gain 24",
+         {OscQuery("/ch/12/config/source"), OscQuery("/config/routing/IN/9-16"), OscFloat("/headamp/011/gain", 0.5f)},
+         {Int("/ch/12/config/source", 12), Int("/config/routing/IN/9-16", 1)}},
+        {"X32", "set chan 3 phantom on",
+         {OscQuery("/ch/03/config/source"), OscQuery("/config/routing/IN/1-8"), OscInt("/headamp/042/phantom", 1)},
+         {Int("/ch/03/config/source", 3), Int("/config/routing/IN/1-8", 5)}},
+        {"X32", "get chan 1 gain",
+         {OscQuery("/ch/01/config/source"), OscQuery("/config/routing/IN/1-8"), OscQuery("/headamp/000/gain")},
+         {Int("/ch/01/config/source", 1), Int("/config/routing/IN/1-8", 0)}},
+        {"X32", "increase chan 1 gain 6",
+         {OscQuery("/ch/01/config/source"), OscQuery("/config/routing/IN/1-8"), OscQuery("/headamp/000/gain"),
+          OscFloat("/headamp/000/gain", 0.5f)},
+         {Int("/ch/01/config/source", 1), Int("/config/routing/IN/1-8", 0), Float("/headamp/000/gain", 30.0f / 72.0f)}},
+        // No headamp feeds the channel: nothing is set, and the lookup's queries do not go out again.
+        {"X32", "set chan 1 gain 24", {OscQuery("/ch/01/config/source")}},
+        {"X32", "set chan 1 gain 24", {OscQuery("/ch/01/config/source")}, {Int("/ch/01/config/source", 40)}},
+        {"X32", "set chan 1 phantom on",
+         {OscQuery("/ch/01/config/source"), OscQuery("/config/routing/IN/1-8")},
+         {Int("/ch/01/config/source", 1), Int("/config/routing/IN/1-8", 16)}},
+        {"X-Air", "set chan 2 gain 24", {OscQuery("/ch/02/config/insrc"), OscFloat("/headamp/05/gain", 0.5f)},
+         {Int("/ch/02/config/insrc", 4)}},
+        {"X-Air", "set chan 2 phantom off", {OscQuery("/ch/02/config/insrc"), OscInt("/headamp/01/phantom", 0)},
+         {Int("/ch/02/config/insrc", 0)}},
+        {"X-Air", "set chan 2 phantom on", {OscQuery("/ch/02/config/insrc")}},
+        {"X-Air", "set chan 2 phantom on", {OscQuery("/ch/02/config/insrc")}, {Int("/ch/02/config/insrc", 16)}},
+        // A toggle of a gain asks nothing and sets nothing.
+        {"X32", "toggle chan 1 gain", {}},
+        // Only input channels have a headamp to look up.
+        {"X32", "set bus 1 gain 24", {}},
+        {"X32", "set auxin 1 phantom on", {}},
+        {"X32", "set mainlr gain 24", {}},
+        {"X-Air", "set aux phantom on", {}},
+    });
+}
+
+TEST(StripHandler, HeadampObject) {
+    RunCases({
+        {"X32", "set headamp 1 gain 24", {OscFloat("/headamp/000/gain", 0.5f)}},
+        {"X32", "set headamp 1 gain 100", {OscFloat("/headamp/000/gain", 1.0f)}},
+        {"X32", "set ha 128 phantom on", {OscInt("/headamp/127/phantom", 1)}},
+        {"X-Air", "set headamp 3 gain -12", {OscFloat("/headamp/03/gain", 0.0f)}},
+        {"X32", "get headamp 1 gain", {OscQuery("/headamp/000/gain")}},
+        {"X32", "toggle headamp 1 phantom", {OscBareQuery("/headamp/000/phantom"), OscInt("/headamp/000/phantom", 1)}},
+        {"X32", "toggle headamp 1 gain", {}},
+        {"X32", "decrease headamp 1 gain 6", {OscQuery("/headamp/000/gain"), OscFloat("/headamp/000/gain", 0.5f)},
+         {Float("/headamp/000/gain", 42.0f / 72.0f)}},
+    });
+}
+
+}  // namespace
+}  // namespace qn::test
