@@ -106,6 +106,10 @@ TEST(EnglishVerbs, SentencesToDatagrams) {
         {"unmute mainlr", {"/main/st/mix/on ,i 1"}, "S"},
         {"mute dca 1,3", {"/dca/1/on ,i 0", "/dca/3/on ,i 0"}, "S"},
         {"get chan 1 fader", {"/ch/01/mix/fader ,"}, "G"},
+        {"toggle chan 1 mute", {"/ch/01/mix/on", "/ch/01/mix/on ,i 1"}, "T"},
+        {"Toggled chan 1 mute", {"/ch/01/mix/on", "/ch/01/mix/on ,i 1"}, "T"},
+        // With a number as word 2, store fills a capture buffer instead of reaching an object.
+        {"store 3 chan", {}, "O"},
         // Sentences beginning with shows or sets name no verb; "#" lines are comments.
         {"shows chan 1 mute on", {}, ""},
         {"sets chan 1 mute on", {}, ""},
@@ -118,6 +122,28 @@ TEST(EnglishVerbs, SentencesToDatagrams) {
         EXPECT_EQ(rig.State.ActionLetter, c.letter) << c.sentence;
         EXPECT_EQ(SentUpToMarker(rig), c.sent) << c.sentence;
         EXPECT_TRUE(rig.Output().empty()) << c.sentence;
+    }
+}
+
+TEST(EnglishVerbs, ParameterVerbsReachTheObjectStageWithTheirLetter) {
+    struct Case {
+        const char* sentence;
+        int32_t sendDelay;
+        int32_t bufferDelay;
+        std::vector<std::string> output;
+    } cases[] = {
+        {"increase delay", 10, 3, {}},
+        {"decrease buffer 2", 5, 1, {}},
+        {"set delay 12", 12, 3, {}},
+        {"get delay", 5, 3, {"Delay is set to 5 ms"}},
+        {"change delay 12", 5, 3, {}},
+    };
+    for (const auto& c : cases) {
+        TestRig rig;
+        rig.Run(c.sentence);
+        EXPECT_EQ(rig.State.SendDelay, c.sendDelay) << c.sentence;
+        EXPECT_EQ(rig.State.BufferDelay, c.bufferDelay) << c.sentence;
+        EXPECT_EQ(rig.Output(), c.output) << c.sentence;
     }
 }
 
