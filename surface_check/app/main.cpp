@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
   // The window ends only through File > Exit or a fatal error, never by closing.
   QApplication::setQuitOnLastWindowClosed(false);
   vardel::TVardelShell shell(services);
+  QObject::connect(&shell, &vardel::TVardelShell::EndRequested, &app, &QApplication::exit);
   if (!shell.Start()) return *shell.EndCode();
   return app.exec();
 }

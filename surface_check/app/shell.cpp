@@ -1,7 +1,5 @@
 #include "app/shell.h"
 
-#include <QCoreApplication>
-
 namespace vardel {
 
 namespace {
@@ -45,7 +43,6 @@ void TVardelShell::End(int exitCode) {
     window->hide();
   }
   emit EndRequested(exitCode);
-  QCoreApplication::exit(exitCode);
 }
 
 }  // namespace vardel

@@ -25,7 +25,8 @@ class TVardelShell : public QObject {
   // is missing).
   bool Start();
 
-  // Set once the program has to end: the exit status.
+  // Set once the program has to end: the exit status. EndRequested tells the
+  // same to whoever runs the event loop.
   std::optional<int> EndCode() const { return endCode_; }
 
   TQtEnvironment& Environment() { return env_; }

@@ -1,0 +1,223 @@
+// The "Mixer IP..." dialog, "config.ini" as the dialog writes it, "Load config.ini",
+// the information windows and the donation pages, run through the real window.
+#include <QDir>
+#include <QFileInfo>
+#include <QValidator>
+
+#include "shell_fixture.h"
+
+namespace vardel::testing {
+namespace {
+
+class AddressDialogTest : public ShellFixture {
+ protected:
+  void StartWithoutConfig() {
+    WithCommandProgram();
+    MakeShell();
+    ASSERT_TRUE(shell->Start());
+    dialogs.clear();
+    services.launches.clear();
+  }
+};
+
+TEST_F(AddressDialogTest, SaveWithThePresetWritesExactlyFourteenBytesAndEnablesTheChecks) {
+  StartWithoutConfig();
+  ASSERT_FALSE(Item(10)->isEnabled());
+  Item(62)->trigger();
+
+  EXPECT_EQ(DialogTexts("ip"), std::vector<std::string>{"Mixer IP...|192.168.1.16"});
+  EXPECT_EQ(folder->Read(QStringLiteral("config.ini")), QByteArray("192.168.1.16\r\n"));
+  EXPECT_EQ(folder->Read(QStringLiteral("config.ini")).size(), 14);
+  EXPECT_TRUE(DialogTexts("error").empty());
+  EXPECT_TRUE(Item(10)->isEnabled());
+  EXPECT_TRUE(Item(115)->isEnabled());
+  EXPECT_FALSE(Item(116)->isEnabled());
+  EXPECT_EQ(shell->Core().State().ConfigIp, "192.168.1.16");
+  // The initialise sequence goes to the saved address.
+  ASSERT_FALSE(services.launches.empty());
+  EXPECT_EQ(services.launches.front().args[2], "192.168.1.16");
+  EXPECT_EQ(services.Commands().front(), "/-stat/dcaspill ,i 0");
+  EXPECT_EQ(Window().StatusField()->Record(0)->text, "The IP of the X32 Mixer is: 192.168.1.16");
+  // No temporary file is left beside it.
+  EXPECT_EQ(QDir(folder->Path(QString())).entryList(QDir::Files),
+            (QStringList{"config.ini", "qnk.exe"}));
+}
+
+TEST_F(AddressDialogTest, SaveWritesTheEnteredAddressAndReplacesTheOldFile) {
+  WithConfig("10.0.0.1\r\n");
+  StartWithoutConfig();
+  ipAction = [](TIpDialog& dialog) {
+    // The dialog always opens at the preset, not at the address in use.
+    EXPECT_EQ(dialog.Entry()->Text(), QStringLiteral("192.168.1.16"));
+    ASSERT_TRUE(dialog.Entry()->SetText(QStringLiteral("127.0.0.1")));
+    dialog.SaveButton()->click();
+  };
+  Item(62)->trigger();
+  EXPECT_EQ(folder->Read(QStringLiteral("config.ini")), QByteArray("127.0.0.1\r\n"));
+  EXPECT_EQ(shell->Core().State().ConfigIp, "127.0.0.1");
+}
+
+TEST_F(AddressDialogTest, CancelWithoutAFileReportsBothErrorsAndEndsTheProgram) {
+  StartWithoutConfig();
+  ipAction = [](TIpDialog& dialog) { dialog.CancelButton()->click(); };
+  Item(62)->trigger();
+  EXPECT_FALSE(folder->Exists(QStringLiteral("config.ini")));
+  EXPECT_EQ(DialogTexts("error"),
+            (std::vector<std::string>{"Vardel Error...|Couldn't open config.ini",
+                                      "Vardel Error...|Couldn't find data"}));
+  ASSERT_TRUE(shell->EndCode().has_value());
+  EXPECT_EQ(*shell->EndCode(), kExitFatal);
+  EXPECT_TRUE(services.launches.empty());
+}
+
+TEST_F(AddressDialogTest, CancelWithAValidFileStillInitialisesWithItsAddress) {
+  WithCommandProgram();
+  MakeShell();
+  ASSERT_TRUE(shell->Start());
+  WithConfig("127.0.0.1\r\n");
+  services.launches.clear();
+  ipAction = [](TIpDialog& dialog) { dialog.CancelButton()->click(); };
+  Item(62)->trigger();
+  EXPECT_FALSE(shell->EndCode().has_value());
+  EXPECT_TRUE(Item(10)->isEnabled());
+  ASSERT_FALSE(services.launches.empty());
+  EXPECT_EQ(services.launches.front().args[2], "127.0.0.1");
+  // Cancel shows the address of the last Save of this run: none.
+  EXPECT_EQ(Window().StatusField()->Record(0)->text, "The IP of the X32 Mixer is: ");
+}
+
+TEST_F(AddressDialogTest, ASaveThatCannotWriteKeepsTheDialogOpen) {
+  StartWithoutConfig();
+  // A folder named "config.ini" cannot be replaced by a file.
+  ASSERT_TRUE(QDir(folder->Path(QString())).mkdir(QStringLiteral("config.ini")));
+  bool stayedOpen = false;
+  ipAction = [&stayedOpen](TIpDialog& dialog) {
+    dialog.SaveButton()->click();
+    stayedOpen = dialog.isVisible();
+    dialog.CancelButton()->click();
+  };
+  Item(62)->trigger();
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_TRUE(QFileInfo(folder->Path(QStringLiteral("config.ini"))).isDir());
+}
+
+TEST_F(AddressDialogTest, SelectionsWhileTheDialogIsOpenAreDiscarded) {
+  StartWithoutConfig();
+  ipAction = [this](TIpDialog& dialog) {
+    Item(47)->trigger();  // "About"
+    Item(51)->trigger();  // "Mixer reset"
+    dialog.SaveButton()->click();
+  };
+  Item(62)->trigger();
+  EXPECT_TRUE(DialogTexts("info").empty());
+  // Only the initialise sequence after the dialog, no reset sequence before it.
+  ASSERT_FALSE(services.Commands().empty());
+  EXPECT_EQ(services.Commands().front(), "/-stat/dcaspill ,i 0");
+}
+
+TEST_F(AddressDialogTest, LoadConfigReadsTheAddressAndEnablesTheChecks) {
+  StartWithoutConfig();
+  WithConfig("127.0.0.1\r\nsecond line\r\n");
+  Item(44)->trigger();
+  EXPECT_TRUE(DialogTexts("error").empty());
+  EXPECT_EQ(shell->Core().State().ConfigIp, "127.0.0.1");
+  EXPECT_TRUE(Item(10)->isEnabled());
+  EXPECT_TRUE(services.launches.empty());  // no initialise sequence
+}
+
+TEST_F(AddressDialogTest, LoadConfigWithAnEmptyFirstLineEndsTheProgram) {
+  StartWithoutConfig();
+  WithConfig("\r\n");
+  Item(44)->trigger();
+  EXPECT_EQ(DialogTexts("error"), std::vector<std::string>{"Vardel Error...|Couldn't find data"});
+  ASSERT_TRUE(shell->EndCode().has_value());
+}
+
+TEST_F(AddressDialogTest, InformationWindows) {
+  StartWithoutConfig();
+  Item(47)->trigger();
+  Item(125)->trigger();
+  const std::vector<std::string> expected = {
+      "About...|  Vardel 2022\n\n  Vardel through the LAN network check the\n"
+      "  status of all the button, fader, display and encoder on\n"
+      "  the Behringer/Midas digital mixer.\n",
+      "Send Bug Report|  Vardel 2022\n\n  To report any bug or malfunction\n"
+      "  of this application send an email to:\n  vardel-bugs@example.org\n  Thank You.\n"};
+  EXPECT_EQ(DialogTexts("info"), expected);
+}
+
+TEST_F(AddressDialogTest, InformationWindowLayout) {
+  EnsureApplication();
+  TInfoWindow window(QStringLiteral("About..."), QStringLiteral("  a\r  b"));
+  EXPECT_EQ(window.size(), QSize(350, 165));
+  EXPECT_EQ(window.TextField()->geometry(), QRect(20, 8, 310, 100));
+  EXPECT_TRUE(window.TextField()->isReadOnly());
+  EXPECT_EQ(window.OkButton()->geometry(), QRect(150, 120, 60, 40));
+  EXPECT_EQ(window.TextField()->toPlainText(), QStringLiteral("  a\n  b"));
+}
+
+TEST_F(AddressDialogTest, DonateOpensBothPagesFromEachOfItsThreeItems) {
+  StartWithoutConfig();
+  for (int id : {29, 31, 30}) {
+    services.pages.clear();
+    services.waits.clear();
+    Item(id)->trigger();
+    EXPECT_EQ(services.pages.size(), 2u) << id;
+    EXPECT_EQ(services.waits, std::vector<int>{100}) << id;
+  }
+}
+
+TEST(IpAddressEditTest, TakesOnlyFourNumbersUpTo255) {
+  EnsureApplication();
+  TIpAddressEdit edit;
+  ASSERT_TRUE(edit.SetText(QStringLiteral("192.168.1.16")));
+  struct Case {
+    const char* text;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"10.0.0.1", true},        {"255.255.255.255", true}, {"0.0.0.0", true},
+      {"256.1.1.1", false},      {"1.2.3", false},          {"1.2.3.4.5", false},
+      {"01.2.3.4", false},       {"1.2.3.", false},         {" 1.2.3.4", false},
+      {"1.2.3.4 -o x", false},   {"a.b.c.d", false},        {"", false},
+  };
+  for (const Case& c : cases) {
+    const QString before = edit.Text();
+    EXPECT_EQ(edit.SetText(QString::fromLatin1(c.text)), c.accepted) << c.text;
+    if (c.accepted) {
+      EXPECT_EQ(edit.Text(), QString::fromLatin1(c.text));
+    } else {
+      EXPECT_EQ(edit.Text(), before) << c.text;
+    }
+  }
+}
+
+TEST(IpAddressEditTest, FieldsRefuseWhatIsNotAnOctetAndEmptyFieldsReadZero) {
+  EnsureApplication();
+  TIpAddressEdit edit;
+  ASSERT_TRUE(edit.SetText(QStringLiteral("1.2.3.4")));
+  edit.Field(2)->clear();
+  EXPECT_EQ(edit.Text(), QStringLiteral("1.2.0.4"));
+  int pos = 0;
+  for (const char* bad : {"256", "999", "-1", "1a", "01"}) {
+    QString text = QString::fromLatin1(bad);
+    EXPECT_EQ(edit.Field(0)->validator()->validate(text, pos), QValidator::Invalid) << bad;
+  }
+  for (const char* good : {"0", "9", "25", "199", "255", ""}) {
+    QString text = QString::fromLatin1(good);
+    EXPECT_EQ(edit.Field(0)->validator()->validate(text, pos), QValidator::Acceptable) << good;
+  }
+}
+
+TEST(IpDialogLayoutTest, SizesAndPlaces) {
+  EnsureApplication();
+  TIpDialog dialog([](const QString&) { return true; }, QStringLiteral("192.168.1.16"));
+  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Mixer IP..."));
+  EXPECT_EQ(dialog.size(), QSize(180, 90));
+  EXPECT_EQ(dialog.Entry()->geometry(), QRect(10, 15, 160, 20));
+  EXPECT_EQ(dialog.SaveButton()->geometry(), QRect(14, 50, 75, 22));
+  EXPECT_EQ(dialog.CancelButton()->geometry(), QRect(94, 50, 75, 22));
+}
+
+}  // namespace
+}  // namespace vardel::testing

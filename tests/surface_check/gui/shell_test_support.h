@@ -1,0 +1,106 @@
+// Helpers for the tests of the real window: one QApplication for the test binary,
+// a recording fake of the system services (no process is ever started or ended,
+// no pause really waits), and a temporary current folder.
+#pragma once
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/system_services.h"
+
+namespace vardel::testing {
+
+// Creates the application object on first use (the offscreen platform is chosen
+// when QT_QPA_PLATFORM is not set). Deliberately never destroyed: it lives as long
+// as the test binary.
+inline QApplication* EnsureApplication() {
+  if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return app;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "vardel_gui_tests";
+  static char* argv[] = {name, nullptr};
+  return new QApplication(argc, argv);
+}
+
+struct Launch {
+  std::string program;
+  std::vector<std::string> args;
+  std::string folder;
+};
+
+class FakeSystemServices : public TSystemServices {
+ public:
+  void EndStaleCommandProcesses() override { ++killCalls; }
+  bool LaunchDetached(const std::string& program, const std::vector<std::string>& args,
+                      const std::string& folder) override {
+    launches.push_back({program, args, folder});
+    return true;
+  }
+  void OpenWebPage(const std::string& address) override { pages.push_back(address); }
+  LocalDateTime Now() override { return now; }
+  void WaitMs(int ms) override {
+    waits.push_back(ms);
+    if (onWait) onWait(ms);
+  }
+
+  // The command texts of the launches (the element after "-o").
+  std::vector<std::string> Commands() const {
+    std::vector<std::string> out;
+    for (const Launch& launch : launches) {
+      for (std::size_t i = 0; i + 1 < launch.args.size(); ++i) {
+        if (launch.args[i] == "-o") out.push_back(launch.args[i + 1]);
+      }
+    }
+    return out;
+  }
+
+  int killCalls = 0;
+  std::vector<Launch> launches;
+  std::vector<std::string> pages;
+  std::vector<int> waits;
+  LocalDateTime now{2026, 12, 15, 14, 5, 0};
+  std::function<void(int)> onWait;
+};
+
+// Makes a fresh temporary folder the current folder for one test and goes back
+// to the old current folder afterwards.
+class TemporaryCurrentFolder {
+ public:
+  TemporaryCurrentFolder() : old_(QDir::currentPath()) {
+    EXPECT_TRUE(dir_.isValid());
+    EXPECT_TRUE(QDir::setCurrent(dir_.path()));
+  }
+  ~TemporaryCurrentFolder() { QDir::setCurrent(old_); }
+  TemporaryCurrentFolder(const TemporaryCurrentFolder&) = delete;
+  TemporaryCurrentFolder& operator=(const TemporaryCurrentFolder&) = delete;
+
+  QString Path(const QString& name) const { return dir_.filePath(name); }
+  std::string Folder() const { return QDir(dir_.path()).absolutePath().toStdString(); }
+
+  void Write(const QString& name, const QByteArray& bytes) const {
+    QFile file(Path(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+  }
+  QByteArray Read(const QString& name) const {
+    QFile file(Path(name));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+  }
+  bool Exists(const QString& name) const { return QFile::exists(Path(name)); }
+
+ private:
+  QString old_;
+  QTemporaryDir dir_;
+};
+
+}  // namespace vardel::testing

@@ -1,0 +1,282 @@
+// The real window started offscreen in a temporary current folder, with the
+// recording fake services: the start-up with and without "config.ini", the window
+// layout, the menus and their enable states, and what menu selections do.
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+
+#include <set>
+
+#include "shell_fixture.h"
+
+namespace vardel::testing {
+namespace {
+
+const std::vector<std::string> kInitAfterSelect = {
+    "/-stat/selidx ,i 0",      "/-stat/dcaspill ,i 0",     "/-action/initshow ,i 1",
+    "/-action/initlib ,i 1",   "/-action/initall ,i 1",    "/-stat/chfaderbank ,i 0",
+    "/-stat/grpfaderbank ,i 5", "/-stat/selidx ,i 0"};
+
+// Items that need a mixer address, those never enabled, and those always enabled.
+std::set<int> AddressItems() {
+  std::set<int> ids;
+  for (int id = 10; id <= 28; ++id) ids.insert(id);
+  for (int id = 33; id <= 41; ++id) ids.insert(id);
+  ids.insert(43);
+  for (int id = 52; id <= 59; ++id) ids.insert(id);
+  ids.insert(61);
+  ids.insert(115);
+  return ids;
+}
+const std::set<int> kNeverItems = {116, 117, 118, 119, 120, 121, 122};
+const std::set<int> kAlwaysItems = {29, 30, 31, 44, 47, 51, 62, 71, 123, 125};
+
+QColor RowBackground(const QLabel* row) { return row->palette().color(QPalette::Window); }
+
+class StartUpTest : public ShellFixture {};
+
+TEST_F(StartUpTest, WithoutCommandProgramShowsOnlyTheErrorAndEnds) {
+  auto& shell = MakeShell();
+  EXPECT_FALSE(shell.Start());
+  ASSERT_TRUE(shell.EndCode().has_value());
+  EXPECT_EQ(*shell.EndCode(), kExitFatal);
+  EXPECT_EQ(DialogTexts("error"),
+            std::vector<std::string>{"Vardel Error...|Couldn't open the EXE file."});
+  EXPECT_EQ(dialogs.size(), 1u);
+  EXPECT_EQ(shell.Window(), nullptr);  // no main window was made
+  EXPECT_TRUE(services.launches.empty());
+  EXPECT_EQ(services.killCalls, 1);  // the task-kill comes first
+}
+
+TEST_F(StartUpTest, WithoutConfigOpensWithChecksDisabledAndAsksForTheFile) {
+  WithCommandProgram();
+  auto& shell = MakeShell();
+  ASSERT_TRUE(shell.Start());
+  EXPECT_FALSE(shell.EndCode().has_value());
+  EXPECT_EQ(services.killCalls, 1);
+  EXPECT_TRUE(services.launches.empty());
+  EXPECT_EQ(DialogTexts("error"),
+            std::vector<std::string>{
+                "Config Error|Please, first create your 'config.ini' configuration file."});
+  EXPECT_TRUE(DialogTexts("msgbox").empty());
+
+  TMainWindow& window = Window();
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(window.windowTitle(), QStringLiteral(" Vardel 2022"));
+  EXPECT_EQ(window.PictureArea()->Image(), shell.Environment().Pictures().at(0));
+
+  for (int id : AddressItems()) {
+    ASSERT_NE(Item(id), nullptr) << id;
+    EXPECT_FALSE(Item(id)->isEnabled()) << id;
+  }
+  for (int id : kNeverItems) EXPECT_FALSE(Item(id)->isEnabled()) << id;
+  for (int id : kAlwaysItems) EXPECT_TRUE(Item(id)->isEnabled()) << id;
+}
+
+TEST_F(StartUpTest, WithConfigSendsTheInitialiseSequenceAndShowsTheModelBox) {
+  WithCommandProgram();
+  WithConfig("127.0.0.1\r\n");
+  auto& shell = MakeShell();
+  ASSERT_TRUE(shell.Start());
+
+  EXPECT_EQ(services.Commands(), kInitAfterSelect);
+  ASSERT_FALSE(services.launches.empty());
+  const Launch& first = services.launches.front();
+  EXPECT_EQ(first.program, folder->Folder() + "/qnk.exe");
+  EXPECT_EQ(first.folder, folder->Folder());
+  EXPECT_EQ(first.args, (std::vector<std::string>{"-c", "-i", "127.0.0.1", "-p", "10023", "-o",
+                                                  "/-stat/selidx ,i 0", "-e", "-n"}));
+
+  ASSERT_EQ(DialogTexts("msgbox").size(), 1u);
+  const ShownDialog& box = dialogs.front();
+  EXPECT_EQ(box.title, "Mixer Model Selected");
+  EXPECT_EQ(box.text,
+            "-----------------------------------\nFor: Behringer X32 Compact\n"
+            "-----------------------------------\nBehringer X32 Producer\nBehringer X32\n"
+            "Behringer Wing\nMidas M32\nMidas M32R\nMidas M32 Live\nMidas M32R Live");
+  EXPECT_EQ(box.countdown,
+            (std::vector<std::string>{"OK (4)", "OK (3)", "OK (2)", "OK (1)", "OK (0)"}));
+  EXPECT_TRUE(DialogTexts("error").empty());
+
+  for (int id : AddressItems()) EXPECT_TRUE(Item(id)->isEnabled()) << id;
+  for (int id : kNeverItems) EXPECT_FALSE(Item(id)->isEnabled()) << id;
+  for (int id : kAlwaysItems) EXPECT_TRUE(Item(id)->isEnabled()) << id;
+  EXPECT_EQ(shell.Core().State().ModelCode, 1);
+}
+
+TEST_F(StartUpTest, ConfigWithEmptyFirstLineCountsAsAnAddress) {
+  WithCommandProgram();
+  WithConfig("\r\n");
+  auto& shell = MakeShell();
+  ASSERT_TRUE(shell.Start());
+  ASSERT_EQ(services.launches.size(), kInitAfterSelect.size());
+  EXPECT_EQ(services.launches.front().args[2], "");  // the empty address is one element
+  EXPECT_EQ(DialogTexts("msgbox").size(), 1u);
+}
+
+TEST_F(StartUpTest, ConfigWithSomethingOtherThanAnAddressIsRefused) {
+  WithCommandProgram();
+  WithConfig("1.2.3.4 -o \"/ch/01/mix/on ,i 0\"\r\n");
+  auto& shell = MakeShell();
+  ASSERT_TRUE(shell.Start());
+  EXPECT_TRUE(services.launches.empty());
+  ASSERT_FALSE(DialogTexts("error").empty());
+  EXPECT_EQ(dialogs.front().title, "Vardel Error...");
+  EXPECT_FALSE(Item(10)->isEnabled());
+}
+
+TEST_F(StartUpTest, WindowLayout) {
+  WithCommandProgram();
+  auto& shell = MakeShell();
+  ASSERT_TRUE(shell.Start());
+  TMainWindow& window = Window();
+  // Inner size 900 x 540: the picture area and checklist above the status bar.
+  EXPECT_EQ(window.centralWidget()->width(), 900);
+  EXPECT_EQ(window.centralWidget()->height() + window.statusBar()->height(), 540);
+  EXPECT_EQ(window.PictureArea()->geometry(), QRect(0, 0, 676, 500));
+
+  const auto& rows = window.ChecklistRows();
+  ASSERT_EQ(rows.size(), 37u);
+  const std::vector<std::pair<int, std::string>> someRows = {
+      {0, "01  TALKBACK -> TALK A - PASS"},
+      {4, "05  CONFIG / PREAMP -> \xC3\x98"},
+      {26, "27  FADER -> 17 FADER"},
+      {36, "37  BUS MIXES -> LEVEL"}};
+  for (const auto& [k, text] : someRows) {
+    EXPECT_EQ(rows[k]->text().toStdString(), text);
+  }
+  for (int k = 0; k < 37; ++k) {
+    EXPECT_EQ(rows[k]->geometry(), QRect(685, 5 + 13 * k, 185, 12)) << k;
+    EXPECT_EQ(RowBackground(rows[k]), QColor(255, 255, 255)) << k;
+  }
+  // The credits line stands in the status field until the first status text.
+  const StatusFieldRec* status = window.StatusField()->Record(0);
+  ASSERT_NE(status, nullptr);
+  EXPECT_FALSE(status->text.empty());
+  EXPECT_EQ(status->format, 37);
+  EXPECT_EQ(status->text_colour, ColourValue(Rgb{255, 255, 0}));
+  EXPECT_EQ(status->back_colour, ColourValue(Rgb{15, 192, 208}));
+}
+
+TEST_F(StartUpTest, MenusStandInTableOrderWithTheIcon) {
+  WithCommandProgram();
+  auto& shell = MakeShell();
+  ASSERT_TRUE(shell.Start());
+  QStringList titles;
+  for (QAction* action : Window().menuBar()->actions()) titles.push_back(action->text());
+  EXPECT_EQ(titles, (QStringList{"File", "Mixer Model", "Batch", "Single Check", "Donate", "About",
+                                 "Stop Batch", "Report Bug"}));
+
+  QStringList file;
+  for (QAction* action : Window().TitleMenu(QStringLiteral("File"))->actions()) {
+    file.push_back(action->text());
+  }
+  EXPECT_EQ(file, (QStringList{"Create new config.ini", "Load config.ini", "Donate", "Exit"}));
+
+  // "Single Check": the Encoder submenu, the items to "Compressor", the Equalizer
+  // submenu, the items to "View", a separator, "Mixer reset".
+  const QList<QAction*> single = Window().TitleMenu(QStringLiteral("Single Check"))->actions();
+  ASSERT_EQ(single.size(), 27);
+  EXPECT_EQ(single[0]->text(), QStringLiteral("Encoder"));
+  ASSERT_NE(single[0]->menu(), nullptr);
+  EXPECT_EQ(single[0]->menu()->actions().size(), 9);
+  EXPECT_EQ(single[1]->text(), QStringLiteral("Talk A"));
+  EXPECT_EQ(single[9]->text(), QStringLiteral("Compressor"));
+  EXPECT_EQ(single[10]->text(), QStringLiteral("Equalizer"));
+  ASSERT_NE(single[10]->menu(), nullptr);
+  EXPECT_EQ(single[10]->menu()->actions().size(), 5);
+  EXPECT_EQ(single[11]->text(), QStringLiteral("Main LR Bus"));
+  EXPECT_EQ(single[24]->text(), QStringLiteral("View"));
+  EXPECT_TRUE(single[25]->isSeparator());
+  EXPECT_EQ(single[26]->text(), QStringLiteral("Mixer reset"));
+  EXPECT_EQ(Item(41)->text(), QString::fromUtf8("Invert/Phase \xC3\x98"));
+
+  for (int id : AddressItems()) EXPECT_FALSE(Item(id)->icon().isNull()) << id;
+  for (int id : kAlwaysItems) EXPECT_FALSE(Item(id)->icon().isNull()) << id;
+}
+
+TEST_F(StartUpTest, CloseRequestIsIgnoredAndExitEndsTheProgram) {
+  WithCommandProgram();
+  auto& shell = MakeShell();
+  ASSERT_TRUE(shell.Start());
+  EXPECT_FALSE(Window().close());
+  EXPECT_TRUE(Window().isVisible());
+  EXPECT_FALSE(shell.EndCode().has_value());
+
+  Item(71)->trigger();
+  ASSERT_TRUE(shell.EndCode().has_value());
+  EXPECT_EQ(*shell.EndCode(), kExitNormal);
+  EXPECT_FALSE(Window().isVisible());
+}
+
+TEST_F(StartUpTest, ACheckTurnsItsRowOrangeAndEndsOnTheHomePicture) {
+  WithCommandProgram();
+  WithConfig("127.0.0.1\r\n");
+  auto& shell = MakeShell();
+  ASSERT_TRUE(shell.Start());
+  services.launches.clear();
+  std::vector<QImage> shownWhilePausing;
+  services.onWait = [&](int) { shownWhilePausing.push_back(Window().PictureArea()->Image()); };
+
+  Item(17)->trigger();  // "EQ Low": check 11
+  EXPECT_EQ(services.Commands(),
+            (std::vector<std::string>{"/-stat/selidx ,i 0", "/-stat/eqband ,i 1"}));
+  EXPECT_EQ(RowBackground(Window().ChecklistRows()[10]), QColor(255, 164, 64));
+  EXPECT_EQ(RowBackground(Window().ChecklistRows()[9]), QColor(255, 255, 255));
+  ASSERT_FALSE(shownWhilePausing.empty());
+  EXPECT_EQ(shownWhilePausing.front(), shell.Environment().Pictures().at(11));
+  EXPECT_EQ(Window().PictureArea()->Image(), shell.Environment().Pictures().at(0));
+  const StatusFieldRec* status = Window().StatusField()->Record(0);
+  ASSERT_NE(status, nullptr);
+  EXPECT_EQ(status->text, "LAST: EQUALIZER -> LOW2 -> LOW - Time: 14:05 ");
+}
+
+TEST_F(StartUpTest, SelectionsDuringACheckAreDiscardedButStopBatchActs) {
+  WithCommandProgram();
+  WithConfig("127.0.0.1\r\n");
+  auto& shell = MakeShell();
+  ASSERT_TRUE(shell.Start());
+  services.launches.clear();
+  bool fired = false;
+  services.onWait = [&](int) {
+    if (fired) return;
+    fired = true;
+    Item(11)->trigger();   // "Talk A": discarded
+    Item(47)->trigger();   // "About": discarded
+    Item(71)->trigger();   // "Exit": discarded
+    Item(123)->trigger();  // "Stop Batch": acts
+    EXPECT_EQ(Window().StatusField()->Record(0)->text, " Procedure Stopping.  Please Wait... ");
+  };
+  Item(18)->trigger();  // "EQ Low Mid": check 12
+  EXPECT_TRUE(fired);
+  EXPECT_EQ(services.Commands(),
+            (std::vector<std::string>{"/-stat/selidx ,i 0", "/-stat/eqband ,i 2"}));
+  EXPECT_TRUE(DialogTexts("info").empty());
+  EXPECT_FALSE(shell.EndCode().has_value());
+}
+
+TEST_F(StartUpTest, AMoveWhileIdleBringsBackTheHomePicture) {
+  WithCommandProgram();
+  auto& shell = MakeShell();
+  ASSERT_TRUE(shell.Start());
+  shell.Environment().DrawPicture(5);
+  EXPECT_EQ(Window().PictureArea()->Image(), shell.Environment().Pictures().at(5));
+  emit Window().Moved();
+  EXPECT_EQ(Window().PictureArea()->Image(), shell.Environment().Pictures().at(0));
+}
+
+TEST_F(StartUpTest, MixerResetWorksWithoutAnAddress) {
+  WithCommandProgram();
+  auto& shell = MakeShell();
+  ASSERT_TRUE(shell.Start());
+  Item(51)->trigger();
+  // Model code 999: no group fader-bank command; the address is empty.
+  EXPECT_EQ(services.Commands(),
+            (std::vector<std::string>{"/-action/initshow ,i 1", "/-action/initlib ,i 1",
+                                      "/-action/initall ,i 1", "/-stat/chfaderbank ,i 0",
+                                      "/-stat/selidx ,i 0"}));
+  EXPECT_EQ(services.launches.front().args[2], "");
+}
+
+}  // namespace
+}  // namespace vardel::testing
