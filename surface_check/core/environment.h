@@ -29,7 +29,8 @@
 //     CreateMainWindow          create the main window hidden: white background, picture area,
 //                               status bar with one full-width field, the given title.
 //     BuildMenus                build the menu bar from the menu table (in table order;
-//                               separators included); every item carries the menu icon.
+//                               separators included); every item carries the menu icon and
+//                               starts enabled: the core sets the enable states right after.
 //     BuildChecklist            create the 37 checklist rows with these texts (white background).
 //     ShowMainWindow            show the main window (centred on the screen).
 //     DrawPicture               draw picture `image` (0..38) at (0, 0), full size 676 x 500.

@@ -1,5 +1,8 @@
 #include "core/text_rules.h"
 
+#include <cmath>
+#include <cstdlib>
+
 namespace vardel {
 
 std::vector<std::string> CommandToolArguments(std::string_view address, std::string_view command) {
@@ -74,6 +77,12 @@ std::string JoinFolder(std::string_view folder, std::string_view name) {
   if (!out.empty() && out.back() != '/' && out.back() != '\\') out.push_back('/');
   out += name;
   return out;
+}
+
+int PointSizeFromHeight(int height, int pixels_per_inch) {
+  if (height == 0 || pixels_per_inch <= 0) return 0;
+  const double points = std::abs(static_cast<double>(height)) * 72.0 / pixels_per_inch;
+  return static_cast<int>(std::nearbyint(points));
 }
 
 }  // namespace vardel

@@ -50,6 +50,14 @@ TEST(TextRules, ArgumentsAndPaths) {
   EXPECT_EQ(ConfigFileBytes("192.168.1.16"), std::string("192.168.1.16\r\n"));
 }
 
+TEST(TextRules, PointSizeFromFontHeight) {
+  EXPECT_EQ(PointSizeFromHeight(-12, 96), 9);
+  EXPECT_EQ(PointSizeFromHeight(12, 96), 9);
+  EXPECT_EQ(PointSizeFromHeight(-16, 96), 12);
+  EXPECT_EQ(PointSizeFromHeight(0, 96), 0);
+  EXPECT_EQ(PointSizeFromHeight(-15, 144), 8);  // 7.5 rounds to even
+}
+
 class DiskFiles : public ::testing::Test {
  protected:
   void SetUp() override {
