@@ -10,7 +10,7 @@ bash scripts/build.sh build
 ctest --test-dir build --output-on-failure --parallel "$jobs"
 
 bash scripts/build.sh build-sanitize -DQN_SANITIZE=ON -DQN_BUILD_BENCH=OFF
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:suppressions=$PWD/scripts/lsan.supp"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs"
