@@ -346,11 +346,18 @@ void DrawArrows(QPainter& p, const PictureSpec& spec, const std::vector<ControlR
   DrawArrow(p, all, spec.arrow_from, spec.arrow_length, spec.arrow_shift);
 }
 
-QImage BlankImage(int width, int height) {
-  QImage image(width, height, QImage::Format_RGB888);
+// Drawing goes to a 32-bit canvas, the painter's native format (painting straight into a
+// 24-bit image is several times slower); the finished picture is stored at 24 bits.
+QImage BlankCanvas(int width, int height) {
+  QImage canvas(width, height, QImage::Format_RGB32);
+  canvas.fill(Colour(kPaper));
+  return canvas;
+}
+
+QImage Stored(const QImage& canvas) {
+  QImage image = canvas.convertToFormat(QImage::Format_RGB888);
   image.setDotsPerMeterX(kDotsPerMetre);
   image.setDotsPerMeterY(kDotsPerMetre);
-  image.fill(Colour(kPaper));
   return image;
 }
 
@@ -367,8 +374,8 @@ QImage DrawReferencePicture(int index) {
                        [&](const ControlRect& r) { return std::string_view(r.name) == c.rect.name; });
   };
 
-  QImage image = BlankImage(kPictureWidth, kPictureHeight);
-  QPainter p(&image);
+  QImage canvas = BlankCanvas(kPictureWidth, kPictureHeight);
+  QPainter p(&canvas);
   p.setRenderHint(QPainter::Antialiasing, true);
   p.setRenderHint(QPainter::TextAntialiasing, true);
 
@@ -382,12 +389,12 @@ QImage DrawReferencePicture(int index) {
   DrawStripNumbers(p);
   DrawArrows(p, *spec, marked);
   p.end();
-  return image;
+  return Stored(canvas);
 }
 
 QImage DrawMenuIcon() {
-  QImage icon = BlankImage(kMenuIconSize, kMenuIconSize);
-  QPainter p(&icon);
+  QImage canvas = BlankCanvas(kMenuIconSize, kMenuIconSize);
+  QPainter p(&canvas);
   p.setRenderHint(QPainter::Antialiasing, false);
   // A small console: a dark frame with three fader slots and their caps.
   p.setPen(Colour(kBodyLine));
@@ -403,7 +410,7 @@ QImage DrawMenuIcon() {
     p.drawRect(slotX[i] - 2, caps[i], 5, 3);
   }
   p.end();
-  return icon;
+  return Stored(canvas);
 }
 
 }  // namespace vardel
