@@ -134,6 +134,12 @@ TEST(StripHandler, MainLadder) {
         {"X32", "get chan 1 name", {OscQuery("/ch/01/config/name")}},
         {"X32", "set chan 1 automix weight 6", {OscFloat("/ch/01/automix/weight", 0.75f)}},
         {"X32", "get chan 1 automix", {OscQuery("/ch/01/automix/group")}},
+        // The mono send is chosen by the second word after "mono", its value is the third.
+        {"X32", "set chan 1 mono send on on", {OscInt("/ch/01/mix/mono", 1)}},
+        {"X32", "set chan 1 m send level -10", {OscFloat("/ch/01/mix/mlevel", 0.5f)}},
+        {"X32", "set chan 1 mono send fader 0", {OscFloat("/ch/01/mix/mlevel", 0.75f)}},
+        {"X32", "set chan 1 mono on", {}},
+        {"X-Air", "set chan 1 mono send on on", {}},
         // Short keys match only a word of their own length.
         {"X32", "set chan 1 equalizer on", {}},
         {"X32", "set chan 1 faders -10", {OscFloat("/ch/01/mix/fader", 0.5f)}},
