@@ -161,6 +161,12 @@ INSTANTIATE_TEST_SUITE_P(
         SentenceCase{"LinkParameterInRange", "X32", "S", "set chan 1-2 link on", {},
                      {"/config/chlink/1-2 ,", "/config/chlink/1-2 ,i 1"}},
         SentenceCase{"LinkParameterSingle", "X32", "S", "set chan 2 link on", {}, {"/config/chlink/1-2 ,i 1"}},
+        SentenceCase{"LinkParameterAnyCase", "X32", "S", "set chan 3 LINK on", {}, {"/config/chlink/3-4 ,i 1"}},
+        // Channel strips find their headamp by asking the console; without an answer nothing is set.
+        SentenceCase{"ChannelPhantomThroughItsHeadamp", "X32", "S", "set chan 12 phant on",
+                     {{"/ch/12/config/source", 12}, {"/config/routing/IN/9-16", 1}},
+                     {"/ch/12/config/source ,", "/config/routing/IN/9-16 ,", "/headamp/011/phantom ,i 1"}},
+        SentenceCase{"ChannelPhantomUnanswered", "X32", "S", "set chan 3 phant on", {}, {"/ch/03/config/source ,"}},
         SentenceCase{"SendsLoopInsideIndexWalk", "X32", "S", "set chan 1,2 sends 1-2 fade -10", {},
                      {"/ch/01/mix/01/level ,f 0.5", "/ch/01/mix/02/level ,f 0.5", "/ch/02/mix/01/level ,f 0.5",
                       "/ch/02/mix/02/level ,f 0.5"}}),
@@ -181,7 +187,10 @@ INSTANTIATE_TEST_SUITE_P(
         SentenceCase{"DcaRange", "X-Air", "S", "set dca 1-2 mute on", {}, {"/dca/1/on ,i 0", "/dca/2/on ,i 0"}},
         SentenceCase{"ChannelRange", "X-Air", "S", "set ch 1-2 mute on", {{"/config/chlink/1-2", 1}},
                      {"/config/chlink/1-2 ,", "/ch/01/mix/on ,i 0"}},
-        SentenceCase{"MuteGroup", "X-Air", "S", "set mute 2 on", {}, {"/config/mute/2 ,i 1"}}),
+        SentenceCase{"MuteGroup", "X-Air", "S", "set mute 2 on", {}, {"/config/mute/2 ,i 1"}},
+        SentenceCase{"ChannelPhantomThroughItsHeadamp", "X-Air", "S", "set ch 5 phant on",
+                     {{"/ch/05/config/insrc", 0}}, {"/ch/05/config/insrc ,", "/headamp/01/phantom ,i 1"}},
+        SentenceCase{"ChannelPhantomUnanswered", "X-Air", "S", "set ch 5 phant on", {}, {"/ch/05/config/insrc ,"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ObjectStage, StaleReplyValueNeverCountsAsLinked) {
