@@ -2,6 +2,7 @@
 // Handlers of the objects whose commands are not built yet. Each has its final name and signature so
 // that the object table is complete; until its own code lands it leaves the pending message as the
 // object stage handed it over (MessageReady and the address untouched), so nothing new is sent.
+// When a handler's own file pair lands, its declaration and body here go.
 #include <string>
 
 #include "tables/shared_state.h"

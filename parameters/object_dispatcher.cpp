@@ -44,7 +44,7 @@ struct ObjectRow {
 
 // Compared in this order; the first equal key wins. A key shorter than four letters matches only a
 // word of its own length ("ch" matches "ch", "chan" matches "channel").
-constexpr std::array<ObjectRow, 27> kObjects{{
+constexpr std::array<ObjectRow, 29> kObjects{{
     {"xliv", Action::XLive},
     {"x-li", Action::XLive},
     {"usb", Action::Tape},
@@ -73,10 +73,7 @@ constexpr std::array<ObjectRow, 27> kObjects{{
     {"chan", Action::Strip, "/ch/"},
     {"ch", Action::Strip, "/ch/"},
     {"bus", Action::Strip, "/bus/"},
-}};
-
-// "auxi" and "aux" differ by family in base and in having an index, so they get their own rows.
-constexpr std::array<ObjectRow, 2> kAuxObjects{{
+    // The aux inputs of X32; on X-Air the one aux return, which has no index.
     {"auxi", Action::StripByFamily, "/auxin/", "/rtn/aux", false, true},
     {"aux", Action::StripByFamily, "/auxin/", "/rtn/aux", false, true},
 }};
@@ -114,9 +111,6 @@ bool MatchesAny(std::string_view word, const std::array<std::string_view, N>& ke
 
 const ObjectRow* FindObject(std::string_view objectWord) {
     for (const ObjectRow& row : kObjects) {
-        if (KeyMatches(objectWord, kObjectKeyLength, row.Key)) return &row;
-    }
-    for (const ObjectRow& row : kAuxObjects) {
         if (KeyMatches(objectWord, kObjectKeyLength, row.Key)) return &row;
     }
     return nullptr;
