@@ -1,8 +1,11 @@
 #include "app/main_window.h"
 
+#include "app/fonts.h"
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -29,6 +32,16 @@ void SetBackground(QWidget* widget, const QColor& colour) {
 }
 
 QColor ToColour(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
+
+// The font itself when the text fits the width in it; otherwise the same font made
+// smaller in quarter points until it does (a stand-in for Arial may run wider).
+QFont FittingFont(const QFont& font, const QString& text, int width) {
+  QFont fitted = font;
+  while (QFontMetrics(fitted).horizontalAdvance(text) > width && fitted.pointSizeF() > 5.0) {
+    fitted.setPointSizeF(fitted.pointSizeF() - 0.25);
+  }
+  return fitted;
+}
 
 }  // namespace
 
@@ -61,14 +74,12 @@ TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   SetBackground(this, ToColour(kWindowBackground));
 
-  checklistFont_ = QFont(QStringLiteral("Arial"));
-  checklistFont_.setPointSize(kChecklistFontPoints);
+  checklistFont_ = ArialFont(kChecklistFontPoints);
 
   status_ = new TStatusField(statusBar());
   statusBar()->setSizeGripEnabled(false);
   statusBar()->addWidget(status_, 1);
-  statusFont_ = QFont(QStringLiteral("Arial"));
-  statusFont_.setPointSize(GetWindowFontSize(statusBar()) + kStatusFontExtraPoints);
+  statusFont_ = ArialFont(GetWindowFontSize(statusBar()) + kStatusFontExtraPoints);
   status_->setFont(statusFont_);
   status_->SetParts({-1});
 
@@ -121,7 +132,7 @@ void TMainWindow::BuildChecklist(std::span<const std::string_view> rows) {
     auto* row = new QLabel(central_);
     row->setTextFormat(Qt::PlainText);
     row->setText(Text(text));
-    row->setFont(checklistFont_);
+    row->setFont(FittingFont(checklistFont_, row->text(), kChecklistWidth));
     row->setGeometry(kChecklistX, ChecklistRowY(k), kChecklistWidth, kChecklistRowHeight);
     row->setContentsMargins(0, 0, 0, 0);
     row->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

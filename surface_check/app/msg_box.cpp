@@ -1,5 +1,7 @@
 #include "app/msg_box.h"
 
+#include "app/fonts.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -47,9 +49,7 @@ QStringList WrapLine(const QString& line, int width, const QFontMetrics& metrics
 }  // namespace
 
 QFont MsgBoxFont() {
-  QFont font(QStringLiteral("Arial"));
-  font.setPointSize(kMsgBoxFontPoints);
-  return font;
+  return ArialFont(kMsgBoxFontPoints);
 }
 
 QStringList MsgBoxShownLines(const QString& text, int width, bool wrap, const QFont& font) {

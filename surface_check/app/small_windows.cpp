@@ -1,5 +1,7 @@
 #include "app/small_windows.h"
 
+#include "app/fonts.h"
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -153,6 +155,9 @@ TInfoWindow::TInfoWindow(const QString& title, const QString& text, QWidget* par
   text_->setFrameShape(QFrame::StyledPanel);
   text_->setFrameShadow(QFrame::Sunken);
   text_->setGeometry(20, 8, 310, 100);
+  // The lines stand as written, in the program's small text font.
+  text_->setFont(ArialFont(8));
+  text_->setLineWrapMode(QPlainTextEdit::NoWrap);
   QString lines = text;
   lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));

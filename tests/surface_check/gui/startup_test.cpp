@@ -280,3 +280,41 @@ TEST_F(StartUpTest, MixerResetWorksWithoutAnAddress) {
 
 }  // namespace
 }  // namespace vardel::testing
+
+namespace vardel::testing {
+namespace {
+
+// Writes pictures of the windows for a person to look at, when
+// VARDEL_SCREENSHOT_DIR names a folder; skipped otherwise.
+TEST_F(StartUpTest, ScreenshotsForALookByEye) {
+  const QString dir = qEnvironmentVariable("VARDEL_SCREENSHOT_DIR");
+  if (dir.isEmpty()) GTEST_SKIP() << "VARDEL_SCREENSHOT_DIR not set";
+  WithCommandProgram();
+  WithConfig("127.0.0.1\r\n");
+  auto& shell = MakeShell();
+  ASSERT_TRUE(shell.Start());
+  ASSERT_TRUE(Window().grab().save(dir + QStringLiteral("/vardel-home.png")));
+
+  Item(11)->trigger();  // "Talk A"
+  bool grabbed = false;
+  services.onWait = [&](int) {
+    if (grabbed) return;
+    grabbed = true;
+    EXPECT_TRUE(Window().grab().save(dir + QStringLiteral("/vardel-check.png")));
+  };
+  Item(21)->trigger();  // "Select": check 16
+  EXPECT_TRUE(grabbed);
+
+  TMsgBox box(QString::fromStdString(BuildModelListText()), QStringLiteral("Mixer Model Selected"),
+              0, 5, 6);
+  box.Tick();
+  EXPECT_TRUE(box.grab().save(dir + QStringLiteral("/vardel-msgbox.png")));
+  TIpDialog dialog([](const QString&) { return true; }, QStringLiteral("192.168.1.16"));
+  EXPECT_TRUE(dialog.grab().save(dir + QStringLiteral("/vardel-ip.png")));
+  TInfoWindow about(QStringLiteral("About..."), QString::fromUtf8(kAboutText.data(),
+                                                                  static_cast<qsizetype>(kAboutText.size())));
+  EXPECT_TRUE(about.grab().save(dir + QStringLiteral("/vardel-about.png")));
+}
+
+}  // namespace
+}  // namespace vardel::testing
