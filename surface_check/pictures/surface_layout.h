@@ -228,9 +228,9 @@ constexpr StripName MakeStripName(int channel, std::string_view word) {
   return name;
 }
 
-// Strip s (0 to 15 the channels, 16 the main strip), part p.
 inline constexpr int kStripControlCount = (kStripCount + 1) * kStripPartCount;
 
+// Entry s * kStripPartCount + p names part p of strip s (0 to 15 the channels, 16 the main strip).
 constexpr std::array<StripName, kStripControlCount> MakeStripNames() {
   std::array<StripName, kStripControlCount> names{};
   for (int s = 0; s <= kStripCount; ++s) {
