@@ -17,15 +17,16 @@ namespace qn::test {
 namespace {
 
 // Runs the prologue for the verb, then the encoder, then sends what it left (as the caller does
-// when MessageReady is set). Returns the datagrams the console received.
+// when MessageReady is set). Returns the datagrams the console received, waiting for at least
+// `expected` of them (the fake console records them on its own thread).
 std::vector<std::string> Encode(TestRig& rig, const std::string& verb,
-                                const std::function<void(SharedState&)>& encoder) {
+                                const std::function<void(SharedState&)>& encoder, size_t expected = 0) {
     ClearOscState(rig.State);
     rig.State.ActionLetter = verb;
     RunHandlerPrologue(rig.State);
     encoder(rig.State);
     if (rig.State.MessageReady) SendOscMessage(rig.State);
-    return rig.Sent();
+    return rig.Sent(expected);
 }
 
 void ExpectDatagrams(const std::vector<std::string>& sent, const std::vector<std::string>& expected,
@@ -80,7 +81,7 @@ void RunNumberCases(const std::string& address, const std::vector<NumberCase>& c
             if (c.kind == 'l') SetLinearValue(s, c.lo, c.hi, c.word, address);
             if (c.kind == 'g') SetLogValue(s, c.lo, c.hi, c.word, address);
             if (c.kind == 'f') SetFaderValue(s, c.word, address);
-        });
+        }, c.expected.size());
         ExpectDatagrams(sent, c.expected, c.label);
         EXPECT_FALSE(std::isnan(rig.State.PendingFloat)) << c.label;
     }
@@ -181,7 +182,8 @@ TEST(ValueEncoders, IntegerStep) {
     for (const auto& c : cases) {
         TestRig rig;
         if (c.answer) rig.Mixer.AnswerInt(a, *c.answer);
-        ExpectDatagrams(Encode(rig, c.verb, [&](SharedState& s) { SetIntValue(s, c.step, a); }), c.expected,
+        ExpectDatagrams(Encode(rig, c.verb, [&](SharedState& s) { SetIntValue(s, c.step, a); }, c.expected.size()),
+                        c.expected,
                         std::string(c.verb) + " " + std::to_string(c.step));
     }
 }
@@ -223,7 +225,8 @@ TEST(ValueEncoders, Switch) {
         rig.State.WrapMin = 0;
         rig.State.WrapMax = 15;
         const std::string label = std::string(c.verb) + " " + c.sense + " '" + c.word + "'";
-        ExpectDatagrams(Encode(rig, c.verb, [&](SharedState& s) { SetSwitchValue(s, c.sense, c.word, a); }),
+        ExpectDatagrams(Encode(rig, c.verb, [&](SharedState& s) { SetSwitchValue(s, c.sense, c.word, a); },
+                               c.expected.size()),
                         c.expected, label);
         EXPECT_EQ(rig.State.MuteSense, c.muteSense) << label;
     }
@@ -258,7 +261,8 @@ TEST(ValueEncoders, MaskBit) {
         TestRig rig;
         if (c.answer) rig.Mixer.AnswerInt(a, *c.answer);
         const std::string label = std::string(c.verb) + " '" + c.word + "' bit " + c.bit;
-        ExpectDatagrams(Encode(rig, c.verb, [&](SharedState& s) { SetMaskBitValue(s, c.word, c.bit, a); }),
+        ExpectDatagrams(Encode(rig, c.verb, [&](SharedState& s) { SetMaskBitValue(s, c.word, c.bit, a); },
+                               c.expected.size()),
                         c.expected, label);
         EXPECT_TRUE(rig.Output().empty()) << label;
     }
