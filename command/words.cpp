@@ -85,6 +85,8 @@ constexpr std::array<Replacement, 16> kSentenceReplacements{{
     {" sec", "", false},
 }};
 
+}  // namespace
+
 // Replaces every occurrence of find outside double-quoted text (a quote pair and what it encloses
 // is copied as it is; an opening quote without a partner does not start quoted text).
 std::string ReplaceOutsideQuotes(std::string_view s, std::string_view find, std::string_view replace) {
@@ -103,7 +105,19 @@ std::string ReplaceOutsideQuotes(std::string_view s, std::string_view find, std:
     return out;
 }
 
-}  // namespace
+
+bool ContainsOutsideQuotes(std::string_view s, std::string_view needle) {
+    size_t pos = 0;
+    while (pos < s.size()) {
+        size_t open = s.find('"', pos);
+        size_t close = (open == std::string_view::npos) ? std::string_view::npos : s.find('"', open + 1);
+        size_t plainEnd = (close == std::string_view::npos) ? s.size() : open;
+        if (ContainsNoCase(s.substr(pos, plainEnd - pos), needle)) return true;
+        if (close == std::string_view::npos) break;
+        pos = close + 1;
+    }
+    return false;
+}
 
 std::string ZeroPad(int32_t n, int32_t width) {
     if (width < 1) return {};

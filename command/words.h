@@ -42,5 +42,9 @@ bool StartsWith(std::string_view s, std::string_view prefix);
 // Every occurrence of find (ASCII case ignored) replaced by replace.
 std::string ReplaceAllNoCase(std::string_view s, std::string_view find, std::string_view replace);
 std::string ReplaceAll(std::string_view s, std::string_view find, std::string_view replace);
+// The same as ReplaceAllNoCase and ContainsNoCase, but text between a pair of double quotes is left
+// alone (an opening quote without a partner does not start quoted text).
+std::string ReplaceOutsideQuotes(std::string_view s, std::string_view find, std::string_view replace);
+bool ContainsOutsideQuotes(std::string_view s, std::string_view needle);
 
 }  // namespace qn

@@ -14,50 +14,6 @@ namespace qn {
 
 namespace {
 
-// ---- Quoted text -------------------------------------------------------------------------------
-
-struct TextPart {
-    std::string_view Text;
-    bool Quoted;  // a double-quote pair and what it encloses
-};
-
-// The sentence cut into plain runs and quoted runs. An opening quote without a partner does not
-// start quoted text, as in the sentence normaliser.
-std::vector<TextPart> SplitAtQuotes(std::string_view s) {
-    std::vector<TextPart> parts;
-    std::size_t pos = 0;
-    while (pos < s.size()) {
-        const std::size_t open = s.find('"', pos);
-        const std::size_t close = open == std::string_view::npos ? open : s.find('"', open + 1);
-        if (close == std::string_view::npos) {
-            parts.push_back({s.substr(pos), false});
-            break;
-        }
-        if (open > pos) parts.push_back({s.substr(pos, open - pos), false});
-        parts.push_back({s.substr(open, close - open + 1), true});
-        pos = close + 1;
-    }
-    return parts;
-}
-
-bool ContainsOutsideQuotes(const std::vector<TextPart>& parts, std::string_view needle) {
-    return std::any_of(parts.begin(), parts.end(),
-                       [&](const TextPart& p) { return !p.Quoted && ContainsNoCase(p.Text, needle); });
-}
-
-std::string ReplaceOutsideQuotes(const std::vector<TextPart>& parts, std::string_view find,
-                                 std::string_view replace) {
-    std::string out;
-    for (const auto& part : parts) {
-        if (part.Quoted) {
-            out += part.Text;
-        } else {
-            out += ReplaceAllNoCase(part.Text, find, replace);
-        }
-    }
-    return out;
-}
-
 // ---- Verb handlers that take words of the sentence -------------------------------------------
 
 std::string Word(int n, const std::string& sentence) { return NthWord(n, sentence); }
@@ -228,10 +184,9 @@ std::string RewriteRaiseLower(std::string_view sentence) {
         {"lower", "set", "decrease"},
     }};
     for (const auto& rewrite : rewrites) {
-        const auto parts = SplitAtQuotes(text);
-        if (!ContainsOutsideQuotes(parts, rewrite.Verb)) continue;
-        const bool hasTo = ContainsOutsideQuotes(parts, " to");
-        text = ReplaceOutsideQuotes(parts, rewrite.Verb, hasTo ? rewrite.ToSet : rewrite.Otherwise);
+        if (!ContainsOutsideQuotes(text, rewrite.Verb)) continue;
+        const bool hasTo = ContainsOutsideQuotes(text, " to");
+        text = ReplaceOutsideQuotes(text, rewrite.Verb, hasTo ? rewrite.ToSet : rewrite.Otherwise);
     }
     return text;
 }

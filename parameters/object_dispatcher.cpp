@@ -235,7 +235,7 @@ std::string ObjectIndexText(const SharedState& state, std::string_view objectWor
 
 void RunObjectCommand(SharedState& state, const std::string& sentence) {
     const std::string text =
-        ReplaceOutsideQuotesNoCase(NormalizeSentence(sentence, state.StripCommandLine), " slot ", " ");
+        ReplaceOutsideQuotes(NormalizeSentence(sentence, state.StripCommandLine), " slot ", " ");
     const std::string objectWord = NthWord(2, text);
     const std::string objectKey = KeyPrefix(objectWord, kObjectKeyLength);
     const std::string indexWord = NthWord(3, text);

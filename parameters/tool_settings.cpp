@@ -145,7 +145,7 @@ void RunTrigger(SharedState& state, std::string_view objectKey, const std::strin
 
     const double now = state.Env.Clock.Now();
     std::string text = workingText;
-    for (std::string_view filler : kTriggerFillers) text = ReplaceOutsideQuotesNoCase(text, filler, " ");
+    for (std::string_view filler : kTriggerFillers) text = ReplaceOutsideQuotes(text, filler, " ");
 
     const int32_t slot = StrictInt(indexWord);
     if (slot < 1 || slot > TriggerSlots) {
@@ -183,22 +183,6 @@ void RunTrigger(SharedState& state, std::string_view objectKey, const std::strin
 }
 
 }  // namespace
-
-std::string ReplaceOutsideQuotesNoCase(std::string_view s, std::string_view find, std::string_view replace) {
-    std::string out;
-    out.reserve(s.size());
-    size_t pos = 0;
-    while (pos < s.size()) {
-        const size_t open = s.find('"', pos);
-        const size_t close = open == std::string_view::npos ? open : s.find('"', open + 1);
-        const size_t plainEnd = close == std::string_view::npos ? s.size() : open;
-        out += ReplaceAllNoCase(s.substr(pos, plainEnd - pos), find, replace);
-        if (close == std::string_view::npos) break;
-        out.append(s.substr(open, close - open + 1));
-        pos = close + 1;
-    }
-    return out;
-}
 
 bool RunToolSetting(SharedState& state, std::string_view objectKey, const std::string& workingText,
                     const std::string& indexWord) {

@@ -16,9 +16,5 @@ namespace qn {
 bool RunToolSetting(SharedState& state, std::string_view objectKey, const std::string& workingText,
                     const std::string& indexWord);
 
-// Every occurrence of find (ASCII case ignored) replaced by replace, except inside a pair of double
-// quotes: a quoted name or command is data and keeps its words. An opening quote without a partner
-// does not start quoted text. The object stage uses it for its own rewrites of the sentence.
-std::string ReplaceOutsideQuotesNoCase(std::string_view s, std::string_view find, std::string_view replace);
 
 }  // namespace qn
