@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QImage>
 
+#include <memory>
+
 #include "app/status_field.h"
 #include "shell_test_support.h"
 
@@ -19,16 +21,17 @@ class StatusFieldTest : public ::testing::Test {
  protected:
   void SetUp() override {
     EnsureApplication();
-    field.resize(kWidth, kHeight);
-    QPalette palette = field.palette();
+    field = std::make_unique<TStatusField>();
+    field->resize(kWidth, kHeight);
+    QPalette palette = field->palette();
     palette.setColor(QPalette::Window, kBarColour);
-    field.setPalette(palette);
-    field.setAutoFillBackground(true);
+    field->setPalette(palette);
+    field->setAutoFillBackground(true);
     font = QFont(QStringLiteral("Arial"));
     font.setPointSize(14);
     font.setBold(true);
   }
-  QImage Paint() { return field.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+  QImage Paint() { return field->grab().toImage().convertToFormat(QImage::Format_RGB32); }
   static int CountPixels(const QImage& image, const QColor& colour) {
     int count = 0;
     for (int y = 0; y < image.height(); ++y) {
@@ -43,12 +46,12 @@ class StatusFieldTest : public ::testing::Test {
     return true;
   }
 
-  TStatusField field;
+  std::unique_ptr<TStatusField> field;  // made in SetUp, once the application exists
   QFont font;
 };
 
 TEST_F(StatusFieldTest, PartZeroIsFilledOnePixelInFromTheLeftAndThreeFromTheRight) {
-  ASSERT_TRUE(field.SetStatusField(0, QStringLiteral("Status"), ColourValue(Rgb{255, 255, 0}),
+  ASSERT_TRUE(field->SetStatusField(0, QStringLiteral("Status"), ColourValue(Rgb{255, 255, 0}),
                                    ColourValue(Rgb{15, 192, 208}), 37, &font));
   const QImage image = Paint();
   ASSERT_EQ(image.size(), QSize(kWidth, kHeight));
@@ -62,7 +65,7 @@ TEST_F(StatusFieldTest, PartZeroIsFilledOnePixelInFromTheLeftAndThreeFromTheRigh
 }
 
 TEST_F(StatusFieldTest, ATransparentPartShowsTheBarsOwnBackground) {
-  ASSERT_TRUE(field.SetStatusField(0, QStringLiteral("Status"), ColourValue(Rgb{255, 255, 0}),
+  ASSERT_TRUE(field->SetStatusField(0, QStringLiteral("Status"), ColourValue(Rgb{255, 255, 0}),
                                    kTransparent, 37, &font));
   const QImage image = Paint();
   EXPECT_EQ(CountPixels(image, kTeal), 0);
@@ -71,19 +74,19 @@ TEST_F(StatusFieldTest, ATransparentPartShowsTheBarsOwnBackground) {
 }
 
 TEST_F(StatusFieldTest, BlinkHidesTheTextOrSwapsTheColours) {
-  ASSERT_TRUE(field.SetStatusField(0, QStringLiteral("Status"), ColourValue(Rgb{255, 255, 0}),
+  ASSERT_TRUE(field->SetStatusField(0, QStringLiteral("Status"), ColourValue(Rgb{255, 255, 0}),
                                    ColourValue(Rgb{15, 192, 208}), 37, &font));
-  ASSERT_TRUE(field.SetBlink(0, 1));
-  EXPECT_TRUE(field.BlinkTimerActive());
-  field.BlinkTick();  // state 1: hidden
+  ASSERT_TRUE(field->SetBlink(0, 1));
+  EXPECT_TRUE(field->BlinkTimerActive());
+  field->BlinkTick();  // state 1: hidden
   QImage image = Paint();
   EXPECT_EQ(CountPixels(image, kYellow), 0);
   EXPECT_TRUE(ColumnIs(image, 5, kTeal));
-  field.BlinkTick();  // state 0: shown
+  field->BlinkTick();  // state 0: shown
   EXPECT_GT(CountPixels(Paint(), kYellow), 20);
 
-  ASSERT_TRUE(field.SetBlink(0, 2));
-  field.BlinkTick();  // state 1: colours swapped
+  ASSERT_TRUE(field->SetBlink(0, 2));
+  field->BlinkTick();  // state 1: colours swapped
   image = Paint();
   EXPECT_TRUE(ColumnIs(image, 5, kYellow));
   EXPECT_GT(CountPixels(image, kTeal), 20);
@@ -91,17 +94,17 @@ TEST_F(StatusFieldTest, BlinkHidesTheTextOrSwapsTheColours) {
 
 TEST_F(StatusFieldTest, PartsOutsideZeroToFifteenAreRefused) {
   for (int part : {-1, 16, 100}) {
-    EXPECT_FALSE(field.SetStatusField(part, QStringLiteral("x"), 0, 0, 37, nullptr)) << part;
-    EXPECT_EQ(field.Record(part), nullptr) << part;
+    EXPECT_FALSE(field->SetStatusField(part, QStringLiteral("x"), 0, 0, 37, nullptr)) << part;
+    EXPECT_EQ(field->Record(part), nullptr) << part;
   }
-  EXPECT_TRUE(field.SetStatusField(15, QStringLiteral("x"), 0, 0, 37, nullptr));
-  EXPECT_FALSE(field.SetBlink(3, 1));  // never set
+  EXPECT_TRUE(field->SetStatusField(15, QStringLiteral("x"), 0, 0, 37, nullptr));
+  EXPECT_FALSE(field->SetBlink(3, 1));  // never set
 }
 
 TEST_F(StatusFieldTest, ALaterCallReplacesTheTextAndLookOfThePart) {
-  ASSERT_TRUE(field.SetStatusField(0, QStringLiteral("first"), 1, 2, 37, nullptr));
-  ASSERT_TRUE(field.SetStatusField(0, QString::fromUtf8("second \xC3\x98"), 3, 4, 33, &font));
-  const StatusFieldRec* rec = field.Record(0);
+  ASSERT_TRUE(field->SetStatusField(0, QStringLiteral("first"), 1, 2, 37, nullptr));
+  ASSERT_TRUE(field->SetStatusField(0, QString::fromUtf8("second \xC3\x98"), 3, 4, 33, &font));
+  const StatusFieldRec* rec = field->Record(0);
   ASSERT_NE(rec, nullptr);
   EXPECT_EQ(rec->text, "second \xC3\x98");
   EXPECT_EQ(rec->text_colour, 3);
@@ -112,8 +115,8 @@ TEST_F(StatusFieldTest, ALaterCallReplacesTheTextAndLookOfThePart) {
 }
 
 TEST_F(StatusFieldTest, OtherPartsKeepTheirLeftEdge) {
-  field.SetParts({100, -1});
-  ASSERT_TRUE(field.SetStatusField(1, QString(), 0, ColourValue(Rgb{255, 0, 0}), 37, nullptr));
+  field->SetParts({100, -1});
+  ASSERT_TRUE(field->SetStatusField(1, QString(), 0, ColourValue(Rgb{255, 0, 0}), 37, nullptr));
   const QImage image = Paint();
   EXPECT_TRUE(ColumnIs(image, 99, kBarColour));
   EXPECT_TRUE(ColumnIs(image, 100, QColor(255, 0, 0)));
