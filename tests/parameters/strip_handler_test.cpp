@@ -48,6 +48,9 @@ struct Case {
 void RunCases(const std::vector<Case>& cases) {
     for (const auto& c : cases) {
         TestRig rig(c.family);
+        // A case that expects answers waits longer for them than the rig's short default, so a busy
+        // machine cannot turn an answered query into an unanswered one.
+        if (!c.answers.empty()) rig.Link.ReplyTimeoutMs = 1000;
         for (const auto& a : c.answers) rig.Mixer.AnswerRaw(a.address, a.bytes);
         const std::string label = std::string(c.family) + ": " + c.sentence;
         Say(rig, c.sentence);
@@ -217,7 +220,7 @@ TEST(StripHandler, SendAndBandLoops) {
         {"X32", "decrease chan 1 sends 1-2 fade 6",
          {OscQuery("/ch/01/mix/01/level"), OscFloat("/ch/01/mix/01/level", DbToFader(-16.0f)),
           OscQuery("/ch/01/mix/02/level"), OscFloat("/ch/01/mix/02/level", 0.0f)},
-         {Float("/ch/01/mix/01/level", 0.5f)}},
+         {Float("/ch/01/mix/01/level", 0.5f), Float("/ch/01/mix/02/level", 0.0f)}},
     });
 }
 

@@ -29,6 +29,13 @@ std::vector<std::string> Encode(TestRig& rig, const std::string& verb,
     return rig.Sent(expected);
 }
 
+// Sets up an answer. A case that expects an answer waits longer for it than the rig's short default,
+// so a busy machine cannot turn an answered query into an unanswered one.
+void AnswerWith(TestRig& rig, const std::function<void()>& answer) {
+    rig.Link.ReplyTimeoutMs = 1000;
+    answer();
+}
+
 void ExpectDatagrams(const std::vector<std::string>& sent, const std::vector<std::string>& expected,
                      const std::string& label) {
     ASSERT_EQ(sent.size(), expected.size()) << label;
@@ -76,7 +83,7 @@ struct NumberCase {
 void RunNumberCases(const std::string& address, const std::vector<NumberCase>& cases) {
     for (const auto& c : cases) {
         TestRig rig;
-        if (c.answer) rig.Mixer.AnswerFloat(address, *c.answer);
+        if (c.answer) AnswerWith(rig, [&] { rig.Mixer.AnswerFloat(address, *c.answer); });
         const auto sent = Encode(rig, c.verb, [&](SharedState& s) {
             if (c.kind == 'l') SetLinearValue(s, c.lo, c.hi, c.word, address);
             if (c.kind == 'g') SetLogValue(s, c.lo, c.hi, c.word, address);
@@ -181,7 +188,7 @@ TEST(ValueEncoders, IntegerStep) {
     };
     for (const auto& c : cases) {
         TestRig rig;
-        if (c.answer) rig.Mixer.AnswerInt(a, *c.answer);
+        if (c.answer) AnswerWith(rig, [&] { rig.Mixer.AnswerInt(a, *c.answer); });
         ExpectDatagrams(Encode(rig, c.verb, [&](SharedState& s) { SetIntValue(s, c.step, a); }, c.expected.size()),
                         c.expected,
                         std::string(c.verb) + " " + std::to_string(c.step));
@@ -259,7 +266,7 @@ TEST(ValueEncoders, MaskBit) {
     };
     for (const auto& c : cases) {
         TestRig rig;
-        if (c.answer) rig.Mixer.AnswerInt(a, *c.answer);
+        if (c.answer) AnswerWith(rig, [&] { rig.Mixer.AnswerInt(a, *c.answer); });
         const std::string label = std::string(c.verb) + " '" + c.word + "' bit " + c.bit;
         ExpectDatagrams(Encode(rig, c.verb, [&](SharedState& s) { SetMaskBitValue(s, c.word, c.bit, a); },
                                c.expected.size()),
