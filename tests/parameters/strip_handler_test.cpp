@@ -375,5 +375,28 @@ TEST(StripHandler, HeadampObject) {
     });
 }
 
+// The whole road of a typed line: verb words, normalising, object stage, strip handler, engine.
+TEST(StripHandler, ThroughTheCommandLine) {
+    struct Line {
+        const char* line;
+        std::vector<std::string> expected;
+    } lines[] = {
+        {"Set chan 1 fader to -10 db", {OscFloat("/ch/01/mix/fader", 0.5f)}},
+        {"mute chan 1", {OscInt("/ch/01/mix/on", 0)}},
+        {"unmute chan 1", {OscInt("/ch/01/mix/on", 1)}},
+        {"toggle bus 3 mute", {OscBareQuery("/bus/03/mix/on"), OscInt("/bus/03/mix/on", 1)}},
+        {"increase chan 2 pan 10", {OscQuery("/ch/02/mix/pan"), OscFloat("/ch/02/mix/pan", 0.05f)}},
+        {"get dca 1 fader", {OscQuery("/dca/1/fader")}},
+        {"set chan 1 dca 40 on", {}},
+    };
+    for (const auto& l : lines) {
+        TestRig rig;
+        rig.Run(l.line);
+        const auto sent = rig.Sent(l.expected.size());
+        ASSERT_EQ(sent.size(), l.expected.size()) << l.line;
+        for (size_t i = 0; i < sent.size(); ++i) EXPECT_EQ(Hex(sent[i]), Hex(l.expected[i])) << l.line;
+    }
+}
+
 }  // namespace
 }  // namespace qn::test
