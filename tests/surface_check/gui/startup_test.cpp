@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 
+#include <cmath>
 #include <set>
 
 #include "shell_fixture.h"
@@ -314,6 +315,27 @@ TEST_F(StartUpTest, ScreenshotsForALookByEye) {
   TInfoWindow about(QStringLiteral("About..."), QString::fromUtf8(kAboutText.data(),
                                                                   static_cast<qsizetype>(kAboutText.size())));
   EXPECT_TRUE(about.grab().save(dir + QStringLiteral("/vardel-about.png")));
+}
+
+}  // namespace
+}  // namespace vardel::testing
+
+namespace vardel::testing {
+namespace {
+
+TEST(WindowFontSizeTest, PointSizeFromThePixelHeightAndTheScreenResolution) {
+  EnsureApplication();
+  QWidget widget;
+  const int dpi = widget.logicalDpiY();
+  ASSERT_GT(dpi, 0);
+  for (int pixels : {8, 11, 13, 16, 21}) {
+    QFont font = widget.font();
+    font.setPixelSize(pixels);
+    widget.setFont(font);
+    EXPECT_EQ(GetWindowFontSize(&widget), static_cast<int>(std::lround(pixels * 72.0 / dpi)))
+        << pixels;
+  }
+  EXPECT_EQ(GetWindowFontSize(nullptr), 0);
 }
 
 }  // namespace
