@@ -38,6 +38,8 @@ bool QueryAddress(const std::string& bytes, std::string& address) {
     return bytes.compare(at, 2, std::string(",\0", 2)) == 0;  // type tag ","
 }
 
+const std::string kSyncAddress = "/fake-mixer/sync";
+
 }  // namespace
 
 std::string OscString(const std::string& s) {
@@ -89,6 +91,7 @@ FakeMixer::FakeMixer() {
     socklen_t len = sizeof local;
     ::getsockname(socket_, reinterpret_cast<sockaddr*>(&local), &len);
     port_ = ntohs(local.sin_port);
+    syncSocket_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     thread_ = std::thread([this] { Serve(); });
 }
 
@@ -96,6 +99,7 @@ FakeMixer::~FakeMixer() {
     stop_ = true;
     if (thread_.joinable()) thread_.join();
     ::close(socket_);
+    ::close(syncSocket_);
 }
 
 void FakeMixer::Serve() {
@@ -108,6 +112,14 @@ void FakeMixer::Serve() {
         ssize_t n = ::recvfrom(socket_, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &fromLen);
         if (n < 0) continue;
         std::string bytes(buffer, static_cast<size_t>(n));
+        if (bytes.compare(0, kSyncAddress.size() + 1, kSyncAddress + std::string(1, '\0')) == 0 && bytes.size() >= 4) {
+            std::lock_guard lock(mutex_);
+            const size_t at = bytes.size() - 4;
+            syncSeen_ = (uint64_t(uint8_t(bytes[at])) << 24) | (uint64_t(uint8_t(bytes[at + 1])) << 16) |
+                        (uint64_t(uint8_t(bytes[at + 2])) << 8) | uint64_t(uint8_t(bytes[at + 3]));
+            synced_.notify_all();
+            continue;
+        }
         std::string answer;
         {
             std::lock_guard lock(mutex_);
@@ -135,21 +147,17 @@ void FakeMixer::ClearAnswers() {
     answers_.clear();
 }
 
-std::vector<std::string> FakeMixer::Received(size_t atLeast) {
-    // Datagrams on loopback arrive at once, but the server thread records them: wait until at least
-    // atLeast are there and nothing new came for a short quiet spell (at most two seconds in all).
-    size_t seen = SIZE_MAX;
-    for (int i = 0; i < 400; ++i) {
-        size_t now;
-        {
-            std::lock_guard lock(mutex_);
-            now = received_.size();
-        }
-        if (now >= atLeast && now == seen) break;
-        seen = now;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    std::lock_guard lock(mutex_);
+std::vector<std::string> FakeMixer::Received(size_t) {
+    std::unique_lock lock(mutex_);
+    const uint64_t marker = ++syncSent_;
+    const std::string bytes = OscString(kSyncAddress) + OscString(",h") + std::string(4, '\0') +
+                              BigEndian(static_cast<uint32_t>(marker));
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    to.sin_port = htons(port_);
+    ::sendto(syncSocket_, bytes.data(), bytes.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to);
+    synced_.wait_for(lock, std::chrono::seconds(10), [&] { return syncSeen_ >= marker; });
     return received_;
 }
 

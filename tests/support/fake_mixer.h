@@ -2,6 +2,7 @@
 // A loopback fake console: a UDP socket on 127.0.0.1 that records every datagram it receives and
 // answers queries (a message with no arguments) from a table of addresses, on its own thread.
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -28,7 +29,10 @@ public:
     void AnswerRaw(const std::string& address, const std::string& messageBytes);
     void ClearAnswers();
 
-    // Every datagram received so far, in order. Waits briefly until at least `atLeast` arrived.
+    // Every datagram received so far, in order. Sends on loopback are queued at the receiver before
+    // sendto returns, so a marker sent now arrives after everything the program sent before: the
+    // call waits until the marker is read, and the list is then complete. (atLeast is kept for
+    // readability at call sites; the marker makes the wait exact.)
     std::vector<std::string> Received(size_t atLeast = 0);
     void ClearReceived();
 
@@ -36,6 +40,10 @@ private:
     void Serve();
 
     int socket_ = -1;
+    int syncSocket_ = -1;
+    uint64_t syncSent_ = 0;
+    uint64_t syncSeen_ = 0;
+    std::condition_variable synced_;
     uint16_t port_ = 0;
     std::atomic<bool> stop_{false};
     std::mutex mutex_;
