@@ -20,14 +20,6 @@ class QEventLoop;
 
 namespace vardel {
 
-// Result codes (the system's codes for yes, no and cancel) and button sets.
-inline constexpr int kMsgBoxResultNone = 0;
-inline constexpr int kMsgBoxResultYes = 6;  // button 1: "OK" or "Yes"
-inline constexpr int kMsgBoxResultNo = 7;
-inline constexpr int kMsgBoxResultCancel = 2;
-inline constexpr int kMsgBoxButtonsOk = 0;
-inline constexpr int kMsgBoxButtonsYesNo = 4;
-
 // The box's font: Arial 8 point.
 QFont MsgBoxFont();
 
