@@ -1,6 +1,8 @@
 // The "Mixer IP..." dialog, "config.ini" as the dialog writes it, "Load config.ini",
 // the information windows and the donation pages, run through the real window.
+#include <QCoreApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QFileInfo>
 #include <QValidator>
 
@@ -154,6 +156,24 @@ TEST_F(AddressDialogTest, InformationWindowLayout) {
   EXPECT_TRUE(window.TextField()->isReadOnly());
   EXPECT_EQ(window.OkButton()->geometry(), QRect(150, 120, 60, 40));
   EXPECT_EQ(window.TextField()->toPlainText(), QStringLiteral("  a\n  b"));
+}
+
+TEST_F(AddressDialogTest, OnlyTheirButtonsEndTheSmallWindows) {
+  EnsureApplication();
+  TInfoWindow info(QStringLiteral("About..."), QStringLiteral("text"));
+  TIpDialog ip([](const QString&) { return true; }, QStringLiteral("192.168.1.16"));
+  for (QDialog* dialog : {static_cast<QDialog*>(&info), static_cast<QDialog*>(&ip)}) {
+    dialog->show();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(dialog, &escape);
+    EXPECT_TRUE(dialog->isVisible()) << dialog->windowTitle().toStdString();
+    EXPECT_FALSE(dialog->close()) << dialog->windowTitle().toStdString();
+    EXPECT_TRUE(dialog->isVisible()) << dialog->windowTitle().toStdString();
+  }
+  info.OkButton()->click();
+  EXPECT_FALSE(info.isVisible());
+  ip.CancelButton()->click();
+  EXPECT_FALSE(ip.isVisible());
 }
 
 TEST_F(AddressDialogTest, DonateOpensBothPagesFromEachOfItsThreeItems) {

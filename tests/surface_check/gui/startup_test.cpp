@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -263,6 +264,50 @@ TEST_F(StartUpTest, AMoveWhileIdleBringsBackTheHomePicture) {
   shell.Environment().DrawPicture(5);
   EXPECT_EQ(Window().PictureArea()->Image(), shell.Environment().Pictures().at(5));
   emit Window().Moved();
+  EXPECT_EQ(Window().PictureArea()->Image(), shell.Environment().Pictures().at(0));
+}
+
+TEST_F(StartUpTest, AMoveDuringACheckDoesNotRepaint) {
+  WithCommandProgram();
+  WithConfig("127.0.0.1\r\n");
+  auto& shell = MakeShell();
+  ASSERT_TRUE(shell.Start());
+  bool moved = false;
+  services.onWait = [&](int) {
+    if (moved) return;
+    moved = true;
+    emit Window().Moved();
+    EXPECT_EQ(Window().PictureArea()->Image(), shell.Environment().Pictures().at(13));
+  };
+  Item(19)->trigger();  // "EQ High Mid": check 13
+  EXPECT_TRUE(moved);
+}
+
+TEST_F(StartUpTest, StopBatchFromInsideTheBatchEndsItAfterTheCheckUnderWay) {
+  WithCommandProgram();
+  WithConfig("127.0.0.1\r\n");
+  auto& shell = MakeShell();
+  ASSERT_TRUE(shell.Start());
+  services.launches.clear();
+  bool stopped = false;
+  services.onWait = [&](int) {
+    // Stop once check 01 has begun: its talkback command has gone out.
+    const auto commands = services.Commands();
+    if (stopped || std::find(commands.begin(), commands.end(), "/-stat/talk/A ,i 1") == commands.end()) {
+      return;
+    }
+    stopped = true;
+    Item(123)->trigger();
+  };
+  Item(10)->trigger();  // "Start Script"
+  EXPECT_TRUE(stopped);
+  const auto commands = services.Commands();
+  EXPECT_EQ(std::count(commands.begin(), commands.end(), "/-stat/talk/A ,i 0"), 5);
+  EXPECT_EQ(std::count(commands.begin(), commands.end(), "/-stat/talk/B ,i 1"), 0);
+  EXPECT_EQ(Window().StatusField()->Record(0)->text,
+            "Startd Test atTime: 14:05    BATCH STOP   atTime: 14:05 ");
+  EXPECT_EQ(shell.Core().State().RunFlag, 10);
+  EXPECT_EQ(shell.Core().State().BatchFlag, 0);
   EXPECT_EQ(Window().PictureArea()->Image(), shell.Environment().Pictures().at(0));
 }
 
