@@ -80,6 +80,9 @@ struct SentenceCase {
     Lines output = {};
 };
 
+// Test names and failure messages show the case's name, not the bytes of the struct.
+void PrintTo(const SentenceCase& c, std::ostream* os) { *os << c.name; }
+
 class ObjectSentence : public ::testing::TestWithParam<SentenceCase> {};
 
 TEST_P(ObjectSentence, SendsExactly) {

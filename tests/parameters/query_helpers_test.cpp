@@ -38,6 +38,9 @@ struct HeadampCase {
     std::vector<std::string> sent;
 };
 
+// Test names and failure messages show the case's name, not the bytes of the struct.
+void PrintTo(const HeadampCase& c, std::ostream* os) { *os << c.name; }
+
 class HeadampLookup : public ::testing::TestWithParam<HeadampCase> {};
 
 TEST_P(HeadampLookup, QueriesAndResult) {

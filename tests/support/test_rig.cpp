@@ -6,8 +6,9 @@ namespace qn::test {
 
 TestRig::TestRig(const std::string& family) {
     InitializeOscTxRx(State);
-    // Unanswered queries cost a short wait only; answers on loopback come within microseconds.
-    Link.ReplyTimeoutMs = 30;
+    // The same wait for an answer as the program: answers on loopback come within microseconds,
+    // and a busy machine (sanitizers, tests in parallel) still answers well within it.
+    Link.ReplyTimeoutMs = 100;
     Link.BroadcastAddress = "127.0.0.1";
     Link.Connect("127.0.0.1", Mixer.Port());
     State.MixerFamily = family;
