@@ -1,5 +1,4 @@
-// The reference pictures as the window shows them. Kept apart from the window code
-// so that the picture tables and the window data can be included side by side.
+// The reference pictures as the window shows them: all of them drawn once at start-up.
 #pragma once
 
 #include <QImage>

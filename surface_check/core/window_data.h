@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/environment.h"
+#include "core/picture_numbers.h"
 
 namespace vardel {
 
@@ -14,12 +15,6 @@ namespace vardel {
 inline constexpr std::string_view kWindowTitle = " Vardel 2022";
 inline constexpr int kWindowWidth = 900;   // inner size
 inline constexpr int kWindowHeight = 540;
-inline constexpr int kPictureWidth = 676;
-inline constexpr int kPictureHeight = 500;
-inline constexpr int kPictureCount = 39;  // images 0..38; the 16 x 16 menu icon is the 40th
-inline constexpr int kMenuIconSize = 16;
-inline constexpr int kHomePicture = 0;
-inline constexpr int kBatchPicture = 38;
 inline constexpr Rgb kWindowBackground{255, 255, 255};
 
 // ---- Checklist column ------------------------------------------------------------------------

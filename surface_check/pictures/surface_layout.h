@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/picture_numbers.h"
+
 namespace vardel {
 
 // A named rectangle of a reference picture (top-left corner, width, height).
@@ -60,12 +62,7 @@ struct PictureSpec {
   bool arrow_each;
 };
 
-inline constexpr int kPictureWidth = 676;
-inline constexpr int kPictureHeight = 500;
-inline constexpr int kMenuIconSize = 16;
-inline constexpr int kHomePicture = 0;
-inline constexpr int kBatchPicture = 38;
-inline constexpr int kReferencePictureCount = 39;  // images 0 to 38
+inline constexpr int kReferencePictureCount = kPictureCount;  // images 0 to 38
 
 // Parts of the picture that are not controls.
 inline constexpr ControlRect kHeaderRect{"HEADER", 0, 0, 676, 31};
