@@ -6,19 +6,6 @@
 namespace qn::test {
 namespace {
 
-std::vector<std::string> SentUpToMarker(TestRig& rig) {
-    rig.Run("/marker");
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        auto sent = rig.SentText(1);
-        if (!sent.empty() && sent.back() == "/marker ,") {
-            sent.pop_back();
-            return sent;
-        }
-    }
-    ADD_FAILURE() << "the marker query never arrived";
-    return {};
-}
-
 TEST(LaunchVerb, FiresItemsByNumber) {
     struct Case {
         const char* sentence;
@@ -42,7 +29,7 @@ TEST(LaunchVerb, FiresItemsByNumber) {
     for (const auto& c : cases) {
         TestRig rig;
         rig.Run(c.sentence);
-        EXPECT_EQ(SentUpToMarker(rig), c.sent) << c.sentence;
+        EXPECT_EQ(rig.SentText(), c.sent) << c.sentence;
         EXPECT_EQ(rig.Output(), c.output) << c.sentence;
     }
 }

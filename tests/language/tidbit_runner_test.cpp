@@ -35,20 +35,6 @@ protected:
     }
     std::string Dir() const { return dir_.string() + "/"; }
 
-    // What the console received up to a marker query sent last (so that "nothing" can be shown).
-    static std::vector<std::string> SentUpToMarker(TestRig& rig) {
-        rig.Run("/marker");
-        for (int attempt = 0; attempt < 50; ++attempt) {
-            auto sent = rig.SentText(1);
-            if (!sent.empty() && sent.back() == "/marker ,") {
-                sent.pop_back();
-                return sent;
-            }
-        }
-        ADD_FAILURE() << "the marker query never arrived";
-        return {};
-    }
-
     fs::path dir_;
 };
 
@@ -57,7 +43,7 @@ TEST_F(TidbitFiles, OscAndEnglishLinesRunInOrder) {
         Write("show.tid", "#2.1# header line\r\n/ch/01/mix/on ,i 0\r\nSet chan 2 mute on\r\n");
     TestRig rig;
     rig.Run("Launch tidbit " + path);
-    EXPECT_EQ(SentUpToMarker(rig), (std::vector<std::string>{"/ch/01/mix/on ,i 0", "/ch/02/mix/on ,i 0"}));
+    EXPECT_EQ(rig.SentText(), (std::vector<std::string>{"/ch/01/mix/on ,i 0", "/ch/02/mix/on ,i 0"}));
     EXPECT_EQ(rig.Output(), std::vector<std::string>{"Sent: /ch/01/mix/on ,i 0"});
 }
 
@@ -77,7 +63,7 @@ TEST_F(TidbitFiles, EveryKindOfLineEnd) {
         const std::string path = Write(std::string(c.name) + ".tid", c.bytes);
         TestRig rig;
         rig.Run("launch tidbit \"" + path + "\"");
-        EXPECT_EQ(SentUpToMarker(rig), (std::vector<std::string>{"/a ,i 1", "/b ,i 2", "/c ,i 3"})) << c.name;
+        EXPECT_EQ(rig.SentText(), (std::vector<std::string>{"/a ,i 1", "/b ,i 2", "/c ,i 3"})) << c.name;
         EXPECT_EQ(rig.Output(), (std::vector<std::string>{"Sent: /a ,i 1", "Sent: /b ,i 2", "Sent: /c ,i 3"}))
             << c.name;
     }
@@ -91,7 +77,7 @@ TEST_F(TidbitFiles, OscLinesAreSentOnceAndBadOnesReported) {
                                    "/ch/01/mix/fader ,f 0.5\n");
     TestRig rig;
     rig.Run("launch tidbit " + path);
-    EXPECT_EQ(SentUpToMarker(rig), (std::vector<std::string>{"/ch/##/mix/on ,i 0", "/ch/01/mix/fader ,f 0.5"}));
+    EXPECT_EQ(rig.SentText(), (std::vector<std::string>{"/ch/##/mix/on ,i 0", "/ch/01/mix/fader ,f 0.5"}));
     EXPECT_EQ(rig.Output(), (std::vector<std::string>{"Sent: /ch/##/mix/on ,i 0 1-4",
                                                       "Error: Value does not match the type",
                                                       "Sent: /ch/01/mix/fader ,f 0.5"}));
@@ -127,7 +113,7 @@ TEST_F(TidbitFiles, LookedForAsGivenThenInTheExecutableFolderThenTheSecondFolder
         rig.State.ExeFolder = Dir() + "exe/";
         rig.State.SecondTidbitFolder = Dir() + "second/";
         rig.Run("launch tidbit " + c.name);
-        EXPECT_EQ(SentUpToMarker(rig), std::vector<std::string>{c.sent}) << c.name;
+        EXPECT_EQ(rig.SentText(), std::vector<std::string>{c.sent}) << c.name;
     }
 }
 
@@ -138,7 +124,7 @@ TEST_F(TidbitFiles, AMissingFileIsReportedByTheNameAskedFor) {
         rig.State.ExeFolder = Dir();
         rig.Run("launch tidbit " + name);
         EXPECT_EQ(rig.Output(), std::vector<std::string>{"Error: Tidbit file " + name + " does not exist"});
-        EXPECT_TRUE(SentUpToMarker(rig).empty()) << name;
+        EXPECT_TRUE(rig.SentText().empty()) << name;
     }
 }
 
@@ -147,7 +133,7 @@ TEST_F(TidbitFiles, NestedFilesRunToTheirEndBeforeTheNextLine) {
     const std::string outer = Write("outer.tid", "/outer/1\nlaunch tidbit " + inner + "\n/outer/2\n");
     TestRig rig;
     rig.Run("launch tidbit " + outer);
-    EXPECT_EQ(SentUpToMarker(rig),
+    EXPECT_EQ(rig.SentText(),
               (std::vector<std::string>{"/outer/1 ,", "/inner/1 ,", "/inner/2 ,", "/outer/2 ,"}));
     EXPECT_EQ(rig.State.TidbitDepth, 0);
 }
@@ -161,7 +147,7 @@ TEST_F(TidbitFiles, AFileThatLaunchesItselfStopsAtTheNestingLimit) {
     expectedOutput.push_back("Error: Tidbit file " + self + " not run: tidbit files nested more than 16 deep");
     EXPECT_EQ(rig.Output(), expectedOutput);
     // The whole chain stops: no file goes on after its launch line.
-    EXPECT_EQ(SentUpToMarker(rig), std::vector<std::string>(MaxTidbitDepth, "/level ,"));
+    EXPECT_EQ(rig.SentText(), std::vector<std::string>(MaxTidbitDepth, "/level ,"));
     EXPECT_EQ(rig.State.TidbitDepth, 0);
 
     // The program goes on, and the next launch starts from depth 0 again.

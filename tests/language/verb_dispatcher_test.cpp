@@ -9,21 +9,6 @@
 namespace qn::test {
 namespace {
 
-// Everything the console received up to and including a marker query sent last, so that a test can
-// also show that a command sent nothing.
-std::vector<std::string> SentUpToMarker(TestRig& rig) {
-    rig.Run("/marker");
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        auto sent = rig.SentText(1);
-        if (!sent.empty() && sent.back() == "/marker ,") {
-            sent.pop_back();
-            return sent;
-        }
-    }
-    ADD_FAILURE() << "the marker query never arrived";
-    return {};
-}
-
 TEST(VerbTable, FirstWordChoosesTheVerb) {
     struct Case {
         const char* word;
@@ -120,7 +105,7 @@ TEST(EnglishVerbs, SentencesToDatagrams) {
         TestRig rig;
         rig.Run(c.sentence);
         EXPECT_EQ(rig.State.ActionLetter, c.letter) << c.sentence;
-        EXPECT_EQ(SentUpToMarker(rig), c.sent) << c.sentence;
+        EXPECT_EQ(rig.SentText(), c.sent) << c.sentence;
         EXPECT_TRUE(rig.Output().empty()) << c.sentence;
     }
 }
@@ -157,7 +142,7 @@ TEST(EnglishVerbs, RaiseAndLowerWithoutToChangeByTheValue) {
         rig.Mixer.AnswerFloat("/ch/01/mix/fader", 0.5f);  // -10 dB
         rig.Run(c.sentence);
         EXPECT_EQ(rig.State.ActionLetter, c.letter) << c.sentence;
-        const auto sent = SentUpToMarker(rig);
+        const auto sent = rig.SentText();
         ASSERT_FALSE(sent.empty()) << c.sentence;
         EXPECT_EQ(sent.back().rfind("/ch/01/mix/fader ,f ", 0), 0u) << sent.back();
         EXPECT_NE(sent.back(), "/ch/01/mix/fader ,f 0.5") << c.sentence;
@@ -171,7 +156,7 @@ TEST(EnglishVerbs, StoreWithAnObjectRunsWithRealWorldValuesOff) {
     EXPECT_EQ(rig.State.ActionLetter, "O");
     EXPECT_TRUE(rig.State.RealWorldValues);  // restored afterwards
     // A store sends no set message.
-    for (const auto& text : SentUpToMarker(rig)) EXPECT_EQ(text.find(",f"), std::string::npos) << text;
+    for (const auto& text : rig.SentText()) EXPECT_EQ(text.find(",f"), std::string::npos) << text;
 }
 
 TEST(EnglishVerbs, PauseSleepsTheLow16BitsOfItsNumber) {

@@ -14,23 +14,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// Every datagram the console received, as OSC text, up to an end marker sent by the test itself;
-// so "nothing more was sent" is known without waiting on a clock.
-Lines AllSent(TestRig& rig) {
-    const std::string marker = OscQuery("/--end-of-test--");
-    rig.Link.Send(marker);
-    std::vector<std::string> raw;
-    for (size_t want = 1; want < 10000; want = raw.size() + 1) {
-        raw = rig.Sent(want);
-        if (raw.size() < want || raw.back() == marker) break;
-    }
-    Lines text;
-    for (const auto& d : raw) {
-        if (d != marker) text.push_back(OscText(d));
-    }
-    return text;
-}
-
 TEST(ObjectIndexText, WidthsFollowTheFamily) {
     struct Case {
         const char* family;
@@ -91,7 +74,7 @@ TEST_P(ObjectSentence, SendsExactly) {
     for (const auto& [address, value] : c.answers) rig.Mixer.AnswerInt(address, value);
     rig.State.ActionLetter = c.verb;
     RunObjectCommand(rig.State, c.sentence);
-    EXPECT_EQ(AllSent(rig), c.sent);
+    EXPECT_EQ(rig.SentText(), c.sent);
     EXPECT_EQ(rig.Output(), c.output);
 }
 
@@ -201,7 +184,7 @@ TEST(ObjectStage, StaleReplyValueNeverCountsAsLinked) {
     rig.State.ActionLetter = "S";
     rig.State.PendingInt = 1;  // left by an earlier message; the link queries go unanswered
     RunObjectCommand(rig.State, "set ch 1-2 mute on");
-    EXPECT_EQ(AllSent(rig), (Lines{"/config/chlink/1-2 ,", "/ch/01/mix/on ,i 0", "/ch/02/mix/on ,i 0"}));
+    EXPECT_EQ(rig.SentText(), (Lines{"/config/chlink/1-2 ,", "/ch/01/mix/on ,i 0", "/ch/02/mix/on ,i 0"}));
 }
 
 TEST(ObjectStage, LinkQueriesAreHiddenAndIndexInRangeIsSetPerItem) {
@@ -219,7 +202,7 @@ TEST(ObjectStage, MuteGroupSendsAfterACommandThatClearedMessageReady) {
     rig.State.ActionLetter = "S";
     rig.State.MessageReady = false;
     RunObjectCommand(rig.State, "set mute 2 on");
-    EXPECT_EQ(AllSent(rig), (Lines{"/config/mute/2 ,i 1"}));
+    EXPECT_EQ(rig.SentText(), (Lines{"/config/mute/2 ,i 1"}));
 }
 
 TEST(ObjectStage, StoreSendsNoSetMessage) {
@@ -228,7 +211,7 @@ TEST(ObjectStage, StoreSendsNoSetMessage) {
         TestRig rig;
         rig.State.ActionLetter = "O";
         RunObjectCommand(rig.State, sentence);
-        for (const std::string& line : AllSent(rig)) {
+        for (const std::string& line : rig.SentText()) {
             EXPECT_EQ(line.find(",f"), std::string::npos) << line;
             EXPECT_EQ(line.find(",i"), std::string::npos) << line;
         }
@@ -240,7 +223,7 @@ TEST(ObjectStage, ToolSettingWordsNeverReachTheObjectTable) {
     TestRig rig("X32");
     rig.State.ActionLetter = "S";
     RunObjectCommand(rig.State, "set mixer 1-2");
-    EXPECT_TRUE(AllSent(rig).empty());
+    EXPECT_TRUE(rig.SentText().empty());
     EXPECT_EQ(rig.State.MixerFamily, "X32");
 }
 

@@ -11,23 +11,6 @@
 namespace qn::test {
 namespace {
 
-// Every datagram the console received, as OSC text, up to an end marker sent by the test itself;
-// so "nothing more was sent" is known without waiting on a clock.
-std::vector<std::string> AllSent(TestRig& rig) {
-    const std::string marker = OscQuery("/--end-of-test--");
-    rig.Link.Send(marker);
-    std::vector<std::string> raw;
-    for (size_t want = 1; want < 10000; want = raw.size() + 1) {
-        raw = rig.Sent(want);
-        if (raw.size() < want || raw.back() == marker) break;
-    }
-    std::vector<std::string> text;
-    for (const auto& d : raw) {
-        if (d != marker) text.push_back(OscText(d));
-    }
-    return text;
-}
-
 struct HeadampCase {
     const char* name;
     std::string family;
@@ -61,7 +44,7 @@ TEST_P(HeadampLookup, QueriesAndResult) {
     rig.State.PendingTypes = "f";
 
     EXPECT_EQ(QueryHeadampIndex(rig.State, c.channel), c.expected);
-    EXPECT_EQ(AllSent(rig), c.sent);
+    EXPECT_EQ(rig.SentText(), c.sent);
     EXPECT_EQ(rig.State.PendingTypes, "f");
     EXPECT_TRUE(rig.State.ShowOutput);
     EXPECT_TRUE(rig.Output().empty());
@@ -104,7 +87,7 @@ TEST(QueryFxType, ReadsTheAnswerAndLeavesTheCallersMessageAlone) {
     rig.State.ShowOutput = true;
 
     EXPECT_EQ(QueryFxType(rig.State, "3"), 11);
-    EXPECT_EQ(AllSent(rig), (std::vector<std::string>{"/fx/3/type ,"}));
+    EXPECT_EQ(rig.SentText(), (std::vector<std::string>{"/fx/3/type ,"}));
     EXPECT_EQ(rig.State.PendingAddress, "/fx/3/par/01");
     EXPECT_EQ(rig.State.PendingTypes, "f");
     EXPECT_EQ(rig.State.PendingValue, "0.5");
@@ -119,7 +102,7 @@ TEST(QueryFxType, UnansweredGivesZeroAndKeepsTheDisplaySwitchAsItWas) {
     rig.State.ShowOutput = false;
 
     EXPECT_EQ(QueryFxType(rig.State, "8"), 0);
-    EXPECT_EQ(AllSent(rig), (std::vector<std::string>{"/fx/8/type ,"}));
+    EXPECT_EQ(rig.SentText(), (std::vector<std::string>{"/fx/8/type ,"}));
     EXPECT_EQ(rig.State.PendingInt, 7);
     EXPECT_FALSE(rig.State.ShowOutput);
 }

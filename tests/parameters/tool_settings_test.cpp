@@ -15,21 +15,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-std::vector<std::string> AllSent(TestRig& rig) {
-    const std::string marker = OscQuery("/--end-of-test--");
-    rig.Link.Send(marker);
-    std::vector<std::string> raw;
-    for (size_t want = 1; want < 10000; want = raw.size() + 1) {
-        raw = rig.Sent(want);
-        if (raw.size() < want || raw.back() == marker) break;
-    }
-    std::vector<std::string> text;
-    for (const auto& d : raw) {
-        if (d != marker) text.push_back(OscText(d));
-    }
-    return text;
-}
-
 void RunObject(TestRig& rig, const std::string& verb, const std::string& sentence) {
     rig.State.ActionLetter = verb;
     RunObjectCommand(rig.State, sentence);
@@ -63,7 +48,7 @@ TEST(StripSetting, SetsClearsFlipsAndReports) {
         RunObject(rig, c.verb, c.sentence);
         EXPECT_EQ(rig.State.StripCommandLine, c.after);
         EXPECT_EQ(rig.Output(), c.output);
-        EXPECT_TRUE(AllSent(rig).empty());
+        EXPECT_TRUE(rig.SentText().empty());
     }
 }
 
@@ -109,7 +94,7 @@ TEST(PauseSetting, AddsTheLineThenSleepsTheLow16Bits) {
         RunObject(rig, c.verb, c.sentence);
         EXPECT_EQ(rig.Output(), c.output);
         EXPECT_EQ(rig.Fake.Sleep.Pauses, c.pauses);
-        EXPECT_TRUE(AllSent(rig).empty());
+        EXPECT_TRUE(rig.SentText().empty());
     }
 }
 
@@ -156,7 +141,7 @@ TEST(MixerSetting, UnknownModelIsReportedAndChangesNothing) {
     EXPECT_EQ(fresh.Output(), (Lines{"Mixer can only be XR12, XR16, XR18, X18, MR12, MR18, X32, M32",
                                      "Mixer is set to "}));
     EXPECT_EQ(fresh.State.MixerFamily, "X32");
-    EXPECT_TRUE(AllSent(fresh).empty());
+    EXPECT_TRUE(fresh.SentText().empty());
 }
 
 TEST(DelayAndBufferSettings, SetStepClampAndReport) {
@@ -195,7 +180,7 @@ TEST(DelayAndBufferSettings, SetStepClampAndReport) {
         EXPECT_EQ(rig.State.SendDelay, c.delayAfter);
         EXPECT_EQ(rig.State.BufferDelay, c.bufferAfter);
         EXPECT_EQ(rig.Output(), c.output);
-        EXPECT_TRUE(AllSent(rig).empty());
+        EXPECT_TRUE(rig.SentText().empty());
     }
 }
 
@@ -214,7 +199,7 @@ TEST(TriggerSetting, SetWithoutTimeClearsTheSlotAndGetListsIt) {
 
     RunObject(rig, "G", "get trigger 4");
     EXPECT_EQ(rig.Output(), (Lines{"Trigger 4 at 0:0:0:0-1899:12:30 once, do "}));
-    EXPECT_TRUE(AllSent(rig).empty());
+    EXPECT_TRUE(rig.SentText().empty());
 }
 
 TEST(TriggerSetting, ClockTriggerIsDueTodayAndKeepsItsInterval) {
