@@ -258,36 +258,33 @@ bool StartsWith(std::string_view s, std::string_view prefix) {
     return s.substr(0, prefix.size()) == prefix;
 }
 
-std::string ReplaceAllNoCase(std::string_view s, std::string_view find, std::string_view replace) {
-    if (find.empty()) return std::string(s);
+namespace {
+
+// Every occurrence found by find(s, from) replaced; the finder decides whether case counts.
+template <typename Finder>
+std::string ReplaceEvery(std::string_view s, size_t findLength, std::string_view replace, Finder find) {
+    if (findLength == 0) return std::string(s);
     std::string out;
     out.reserve(s.size());
     size_t pos = 0;
-    while (true) {
-        size_t hit = FindNoCase(s, find, pos);
-        if (hit == std::string_view::npos) break;
+    for (size_t hit; (hit = find(s, pos)) != std::string_view::npos; pos = hit + findLength) {
         out.append(s.substr(pos, hit - pos));
         out.append(replace);
-        pos = hit + find.size();
     }
     out.append(s.substr(pos));
     return out;
 }
 
+}  // namespace
+
+std::string ReplaceAllNoCase(std::string_view s, std::string_view find, std::string_view replace) {
+    return ReplaceEvery(s, find.size(), replace,
+                        [&](std::string_view text, size_t from) { return FindNoCase(text, find, from); });
+}
+
 std::string ReplaceAll(std::string_view s, std::string_view find, std::string_view replace) {
-    if (find.empty()) return std::string(s);
-    std::string out;
-    out.reserve(s.size());
-    size_t pos = 0;
-    while (true) {
-        size_t hit = s.find(find, pos);
-        if (hit == std::string_view::npos) break;
-        out.append(s.substr(pos, hit - pos));
-        out.append(replace);
-        pos = hit + find.size();
-    }
-    out.append(s.substr(pos));
-    return out;
+    return ReplaceEvery(s, find.size(), replace,
+                        [&](std::string_view text, size_t from) { return text.find(find, from); });
 }
 
 }  // namespace qn

@@ -124,6 +124,11 @@ void VardelCore::TestInputs() {
     Pause(t * 2);
   }
   Drain();
+  ReturnToFirstFaderBanks(t);
+}
+
+// Both bank checks end on the first channel bank and, on the compact console, the group bank 5.
+void VardelCore::ReturnToFirstFaderBanks(int t) {
   LaunchCommandTool("/-stat/chfaderbank ,i 0");
   Pause(t / 2);
   if (state_.ModelCode == 1) {
@@ -146,13 +151,7 @@ void VardelCore::TestBusesGroups() {
   }
   Pause(t);
   Drain();
-  LaunchCommandTool("/-stat/chfaderbank ,i 0");
-  Pause(t / 2);
-  if (state_.ModelCode == 1) {
-    LaunchCommandTool("/-stat/grpfaderbank ,i 5");
-    Pause(t / 2);
-  }
-  Drain();
+  ReturnToFirstFaderBanks(t);
 }
 
 void VardelCore::TestMuteGroups() {

@@ -112,6 +112,7 @@ class VardelCore {
   void TestSoloOrMute(bool solo);
   void TestInputs();
   void TestBusesGroups();
+  void ReturnToFirstFaderBanks(int t);
   void TestMuteGroups();
   void TestLcdColor();
   void TestLcdScreen();
