@@ -6,7 +6,7 @@
 
 #include "command/conversions.h"
 #include "command/words.h"
-#include "language/later_verbs.h"
+#include "language/verb_handlers.h"
 #include "osc/mixer_link.h"
 #include "parameters/object_dispatcher.h"
 

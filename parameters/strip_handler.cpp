@@ -8,7 +8,7 @@
 #include "command/words.h"
 #include "osc/engine.h"
 #include "parameters/enum_lookups.h"
-#include "parameters/later_objects.h"
+#include "language/verb_handlers.h"
 #include "parameters/query_helpers.h"
 #include "parameters/value_encoders.h"
 

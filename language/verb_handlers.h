@@ -1,8 +1,7 @@
 #pragma once
-// Handlers of the English verbs whose commands are not built yet (show control, fades, capture
-// buffers, gain compensation, tap tempo, screens, transport, update). Each has its final name and
-// arguments so that the verb table is complete; until its own code lands it sends nothing and writes
-// nothing. LaunchCommand is built already, because tidbit files are launched through it.
+// Handlers of the English verbs that act on the show, fades, capture buffers, tap tempo, screens and
+// transport. Each lives in the file pair of its own concern (language/fades.cpp, show_control.cpp ...);
+// a handler whose commands are not built yet sends nothing and writes nothing.
 #include <string>
 
 #include "tables/shared_state.h"
@@ -42,6 +41,8 @@ void TapTempoCommand(SharedState& state, const std::string& slot, const std::str
 // Capture buffers: 'store n subject [range or file]', recall and export, gain compensation.
 void StoreBuffer(SharedState& state, const std::string& buffer, const std::string& subject,
                  const std::string& extra);
+// Capture of one OSC line into a capture buffer ("0" to "9"; an empty command empties the buffer).
+void CaptureLine(SharedState& state, const std::string& buffer, const std::string& command);
 void RecallBuffer(SharedState& state, const std::string& buffer, const std::string& mode,
                   const std::string& fileOrRange);
 void CompensateGain(SharedState& state, const std::string& buffer, const std::string& target,

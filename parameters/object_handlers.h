@@ -1,8 +1,8 @@
 #pragma once
-// Handlers of the objects whose commands are not built yet. Each has its final name and signature so
-// that the object table is complete; until its own code lands it leaves the pending message as the
-// object stage handed it over (MessageReady and the address untouched), so nothing new is sent.
-// When a handler's own file pair lands, its declaration and body here go.
+// Handlers of the objects beyond the channel strips: recorders, RTA and DP48, routing, preferences
+// and FX slots. Each lives in the file pair of its own concern (parameters/fx_slots.cpp ...); a
+// handler whose commands are not built yet leaves the pending message as the object stage handed it
+// over (MessageReady and the address untouched), so nothing new is sent.
 #include <string>
 
 #include "tables/shared_state.h"
@@ -25,9 +25,5 @@ void DoConfigCommand(SharedState& state, const std::string& sentence);
 void DoFxCommand(SharedState& state, const std::string& sentence, const std::string& slot);
 // DP48 personal mixer settings.
 void DoDp48Command(SharedState& state, const std::string& sentence);
-
-// Capture of one OSC line into a capture buffer ("0" to "9"; an empty command empties the buffer).
-// Placeholder until the capture buffers land: it records nothing and sends nothing.
-void CaptureLine(SharedState& state, const std::string& buffer, const std::string& command);
 
 }  // namespace qn

@@ -1,4 +1,5 @@
-#include "language/later_verbs.h"
+// The launch verb: fires a cue, scene, snippet or snapshot by number, or runs a tidbit file.
+#include "language/verb_handlers.h"
 
 #include <array>
 #include <string_view>
@@ -10,26 +11,6 @@
 
 namespace qn {
 
-// Handlers whose commands are not built yet: they send nothing and write nothing.
-void XLiveTransportCommand(SharedState&, const std::string&) {}
-void TapeTransportCommand(SharedState&, const std::string&) {}
-void FadeCommand(SharedState&, const std::string&) {}
-void CrossFadeCommand(SharedState&, const std::string&) {}
-void WaveCommand(SharedState&, const std::string&) {}
-void GoCommand(SharedState&, const std::string&) {}
-void SaveCommand(SharedState&, const std::string&) {}
-void UpdateCommand(SharedState&, const std::string&) {}
-void LoadCommand(SharedState&, const std::string&) {}
-void ImportCommand(SharedState&, const std::string&) {}
-void ExportSceneCommand(SharedState&, const std::string&) {}
-void AddMarkerCommand(SharedState&, const std::string&) {}
-void DeleteCommand(SharedState&, const std::string&) {}
-void ShowCommand(SharedState&, const std::string&) {}
-void ClearCommand(SharedState&, const std::string&) {}
-void TapTempoCommand(SharedState&, const std::string&, const std::string&) {}
-void StoreBuffer(SharedState&, const std::string&, const std::string&, const std::string&) {}
-void RecallBuffer(SharedState&, const std::string&, const std::string&, const std::string&) {}
-void CompensateGain(SharedState&, const std::string&, const std::string&, const std::string&) {}
 
 namespace {
 
