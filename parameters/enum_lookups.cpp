@@ -18,3 +18,11 @@ void SetEnumValue(SharedState& state, const std::string& keyword, const std::str
 }
 
 }  // namespace qn
+
+namespace qn {
+
+std::string FormatEnumValue(const SharedState& /*state*/, int32_t /*value*/, const std::string& /*address*/) {
+    return {};
+}
+
+}  // namespace qn

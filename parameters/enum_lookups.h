@@ -1,5 +1,8 @@
 #pragma once
-// Enumeration lookups: between the mixer's small integers and the names of the name tables.
+// Enumeration lookups: between the mixer's small integers and the names of the name tables, in both
+// directions. English to OSC: a table keyword and the user's value word become the integer argument
+// of the pending message (set) or the wrap range of the table (toggle, increase, decrease). Reply to
+// text: the integer of a reply becomes a label chosen by the reply's address.
 #include <cstdint>
 #include <string>
 
@@ -7,11 +10,25 @@
 
 namespace qn {
 
-// Prepares the pending message for an enumerated value: for a set, the word's position in the table
-// that keyword selects; for toggle, increase and decrease, the wrap range of that table.
+// Prepares the pending message for an enumerated value, by ActionLetter:
+//   S: PendingTypes "i"; the result is the word's position in the table the keyword selects.
+//      A word that is not found (or a keyword that selects no table) adds "Incorrect value" to
+//      OutputList, clears MessageReady and gives -1.
+//   T, I, D: WrapMin 0, WrapMax the table's last position; PendingTypes "t" (T, I) or "r" (D);
+//      MessageReady on; the result is 0. The sender then steps the current value with wrapping.
+//   any other letter: PendingTypes empty (a query); the result is 0.
+// PendingInt is set to 0 first in every case. Only the first five letters of the keyword count,
+// lower-cased ("iQ15B" selects the same table as "iq15b").
 int32_t LookupEnumValue(SharedState& state, const std::string& keyword, const std::string& word);
-// The value encoder of enumerated strip parameters: address first, then (except for a get) the lookup.
+
+// The value encoder of enumerated strip parameters: PendingAddress := address first (the table
+// choice may depend on it), then, except for a get, PendingInt := LookupEnumValue(keyword, word).
 void SetEnumValue(SharedState& state, const std::string& keyword, const std::string& word,
                   const std::string& address);
+
+// The label of a reply's integer, chosen by case-insensitive tests on the reply's address (all run
+// in a fixed order, the last match wins); empty when no label applies. Reads MixerFamily,
+// MixerModel, DelayUnit and, for delay times, PendingFloat.
+std::string FormatEnumValue(const SharedState& state, int32_t value, const std::string& address);
 
 }  // namespace qn

@@ -1,0 +1,23 @@
+#pragma once
+// The reply value formatter: turns the value of the message in the reply slot (PendingAddress,
+// PendingInt, PendingFloat) into readable text, as a snippet export writes it beside the address:
+// a level in dB instead of a fader position, "ON" instead of 1, "Synchronization is AES50 A"
+// instead of 1. Numbers are written with "." whatever the locale.
+#include <string>
+
+#include "tables/shared_state.h"
+
+namespace qn {
+
+// Leaves the text (possibly empty) in ReplyValueText. Tries, in this order: the enumeration labels
+// (FormatEnumValue), the FX reply texts for "/fx/" addresses, the strip-parameter texts, and the
+// status and preference sentences of the current MixerFamily. Consumes MuteSense (back to "ON"
+// after a "/mix/on" text) and PrefsBitIndex (back to -1 after a bit text).
+void FormatReplyValue(SharedState& state);
+
+// The console-wide sentences of each family; text is replaced by the sentence of the last matching
+// address test, or left as it was when none matches.
+void FormatX32StatusText(SharedState& state, std::string& text);
+void FormatXAirPrefsText(SharedState& state, std::string& text);
+
+}  // namespace qn
