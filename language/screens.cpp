@@ -1,10 +1,171 @@
-// Screen pages and the clear verb.
-// Not built yet: the handlers send nothing and write nothing.
+// Screen pages of the console's display ('show chan eq') and the clear verb ('clear solo',
+// 'clear store 4'). Each sends at most one message and prints nothing.
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "command/conversions.h"
+#include "command/words.h"
 #include "language/verb_handlers.h"
+#include "osc/engine.h"
 
 namespace qn {
 
-void ShowCommand(SharedState&, const std::string&) {}
-void ClearCommand(SharedState&, const std::string&) {}
+namespace {
+
+constexpr std::string_view ScreenAddress = "/-stat/screen/screen";
+
+// One page word of a screen. A page whose Number is WordFourDecides is chosen by the first letter
+// of word 4: its position in Letters, counted from 1 ('talk b' gives 2, 'set c' gives 3).
+constexpr int32_t WordFourDecides = -1;
+
+struct PageEntry {
+    std::string_view Key;
+    int32_t Number;
+    std::string_view Letters = {};
+};
+
+constexpr std::array<PageEntry, 7> ChanPages{{
+    {"hom", 0}, {"con", 1}, {"gat", 2}, {"dyn", 3}, {"eq", 3}, {"sen", 4}, {"mai", 5},
+}};
+
+constexpr std::array<PageEntry, 7> MeterPages{{
+    {"cha", 0}, {"mix", 1}, {"aux", 2}, {"in", 3}, {"in/", 3}, {"rta", 4}, {"aut", 5},
+}};
+
+constexpr std::array<PageEntry, 9> RoutePages{{
+    {"home", 0}, {"out", 1}, {"aux", 2}, {"p16", 3}, {"ultrane", 3},
+    {"card", 4}, {"aes50-a", 5}, {"aes50-b", 6}, {"xlr", 7},
+}};
+
+constexpr std::array<PageEntry, 7> SetupPages{{
+    {"glob", 0}, {"conf", 1}, {"remo", 2}, {"netw", 3}, {"scri", 3}, {"prea", 4}, {"card", 5},
+}};
+
+constexpr std::array<PageEntry, 4> LibPages{{{"chan", 0}, {"fx", 1}, {"effe", 1}, {"rout", 2}}};
+
+constexpr std::array<PageEntry, 18> FxPages{{
+    {"hom", 0}, {"0", 0},
+    {"fx1", 1}, {"fx2", 2}, {"fx3", 3}, {"fx4", 4}, {"fx5", 5}, {"fx6", 6}, {"fx7", 7}, {"fx8", 8},
+    {"1", 1}, {"2", 2}, {"3", 3}, {"4", 4}, {"5", 5}, {"6", 6}, {"7", 7}, {"8", 8},
+}};
+
+constexpr std::array<PageEntry, 10> MonPages{{
+    {"mon", 0}, {"monito", 0}, {"tba", 1}, {"talka", 1}, {"tbb", 2}, {"talkb", 2},
+    {"osc", 3}, {"oscill", 3}, {"talk", WordFourDecides, "ab"}, {"talkba", WordFourDecides, "ab"},
+}};
+
+constexpr std::array<PageEntry, 2> UsbPages{{{"home", 0}, {"conf", 1}}};
+
+constexpr std::array<PageEntry, 7> ScenePages{{
+    {"home", 0}, {"cue", 0}, {"scen", 1}, {"snip", 2}, {"para", 3}, {"chan", 4}, {"midi", 5},
+}};
+
+constexpr std::array<PageEntry, 5> AssignPages{{
+    {"home", 0}, {"seta", 1}, {"setb", 2}, {"setc", 3}, {"set", WordFourDecides, "abc"},
+}};
+
+// One screen: its page address (empty for the home screen, which has no pages), how many letters
+// of word 3 form the page key, and the message sent when word 3 is empty.
+struct ScreenEntry {
+    std::string_view Key;
+    std::string_view PageAddress;
+    int32_t PageKeyLetters;
+    std::string_view EmptyAddress;
+    int32_t EmptyValue;
+    std::span<const PageEntry> Pages;
+};
+
+constexpr int ScreenKeyLetters = 4;
+
+constexpr std::array<ScreenEntry, 13> Screens{{
+    {"usb", "/-stat/screen/USB/page", 4, ScreenAddress, 7, UsbPages},
+    {"setu", "/-stat/screen/SETUP/page", 4, ScreenAddress, 3, SetupPages},
+    {"scen", "/-stat/screen/SCENE/page", 4, ScreenAddress, 8, ScenePages},
+    {"rout", "/-stat/screen/ROUTE/page", 7, ScreenAddress, 2, RoutePages},
+    {"reco", "/-stat/screen/USB/page", 4, ScreenAddress, 7, UsbPages},
+    {"moni", "/-stat/screen/MON/page", 6, ScreenAddress, 6, MonPages},
+    {"mete", "/-stat/screen/METER/page", 3, ScreenAddress, 1, MeterPages},
+    {"libr", "/-stat/screen/LIB/page", 4, ScreenAddress, 4, LibPages},
+    {"home", {}, 0, ScreenAddress, 0, {}},
+    {"fx", "/-stat/screen/FX/page", 3, ScreenAddress, 5, FxPages},
+    {"effe", "/-stat/screen/FX/page", 3, ScreenAddress, 5, FxPages},
+    {"chan", "/-stat/screen/CHAN/page", 3, "/-stat/screen/CHAN/page", 0, ChanPages},
+    {"assi", "/-stat/screen/ASSIGN/page", 4, ScreenAddress, 9, AssignPages},
+}};
+
+// Picks the page from words 3 and 4; PendingInt is left as it is when they name no page.
+void ChoosePage(SharedState& state, const ScreenEntry& screen, const std::string& sentence) {
+    const std::string pageWord = NthWord(3, sentence);
+    if (pageWord.empty()) {
+        state.PendingAddress = std::string(screen.EmptyAddress);
+        state.PendingInt = screen.EmptyValue;
+        return;
+    }
+    for (const PageEntry& page : screen.Pages) {
+        if (!KeyMatches(pageWord, screen.PageKeyLetters, page.Key)) continue;
+        if (page.Number != WordFourDecides) {
+            state.PendingInt = page.Number;
+            return;
+        }
+        const std::string letter = KeyPrefix(NthWord(4, sentence), 1);
+        if (letter.empty()) return;
+        if (const size_t at = page.Letters.find(letter.front()); at != std::string_view::npos) {
+            state.PendingInt = static_cast<int32_t>(at) + 1;
+        }
+        return;
+    }
+}
+
+void SendIntMessage(SharedState& state, std::string_view address, int32_t value) {
+    state.PendingAddress = std::string(address);
+    state.PendingTypes = "i";
+    state.PendingInt = value;
+    SendOscMessage(state);
+}
+
+constexpr std::array<std::string_view, 10> BufferNames{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+
+// 'clear store' empties every capture buffer, 'clear store n' buffer n only. A number that names no
+// buffer ("10", "05") is handed on as typed and so empties nothing; a word that is no number is
+// not handed on at all.
+void ClearStore(SharedState& state, const std::string& sentence) {
+    const std::string buffer = NthWord(3, sentence);
+    if (buffer.empty()) {
+        for (std::string_view name : BufferNames) CaptureLine(state, std::string(name), "");
+        return;
+    }
+    if (ParseInt(buffer)) CaptureLine(state, buffer, "");
+}
+
+}  // namespace
+
+void ShowCommand(SharedState& state, const std::string& sentence) {
+    state.PendingAddress = std::string(ScreenAddress);
+    state.PendingTypes = "i";
+    const std::string screenWord = NthWord(2, sentence);
+    for (const ScreenEntry& screen : Screens) {
+        if (!KeyMatches(screenWord, ScreenKeyLetters, screen.Key)) continue;
+        if (screen.PageAddress.empty()) {
+            state.PendingInt = screen.EmptyValue;
+        } else {
+            state.PendingAddress = std::string(screen.PageAddress);
+            ChoosePage(state, screen, sentence);
+        }
+        break;
+    }
+    SendOscMessage(state);
+}
+
+void ClearCommand(SharedState& state, const std::string& sentence) {
+    const std::string key = KeyPrefix(NthWord(2, sentence), 4);
+    if (key == "stor") {
+        ClearStore(state, sentence);
+    } else if (key == "solo") {
+        SendIntMessage(state, "/-action/clearsolo", 1);
+    } else if (key == "mess" || key == "erro" || key == "aler") {
+        SendIntMessage(state, "/-action/clearalert", 1);
+    }
+}
 
 }  // namespace qn
