@@ -1,10 +1,139 @@
 // DP48 personal mixer settings and the real-time analyser.
-// Not built yet: the handlers leave the pending message as they got it.
+#include <array>
+#include <string_view>
+
+#include "command/conversions.h"
+#include "command/words.h"
 #include "parameters/object_handlers.h"
+#include "parameters/value_encoders.h"
 
 namespace qn {
 
+namespace {
+
+constexpr std::string_view kScopeAddress = "/config/dp48/scope";
+constexpr int32_t kKeyLength = 4;
+
+// The scope mask's bits as SetMaskBitValue counts them (1 = lowest bit).
+constexpr std::string_view kGroupNamesBit = "1";
+constexpr std::string_view kAssignmentsBit = "2";
+constexpr std::string_view kLevelsBit = "3";
+constexpr std::string_view kPansBit = "4";
+constexpr int32_t kWholeScope = 15;
+
+enum class Dp48Key { Scope, Pan, Name, Level, Broadcast, Assign };
+
+struct Dp48Row {
+    std::string_view Key;
+    Dp48Key Kind;
+};
+
+// Compared in this order on the first four letters of word 3; the first equal key wins.
+constexpr std::array<Dp48Row, 7> kDp48Keys{{
+    {"scop", Dp48Key::Scope},
+    {"pan", Dp48Key::Pan},
+    {"name", Dp48Key::Name},
+    {"leve", Dp48Key::Level},
+    {"grou", Dp48Key::Name},
+    {"broa", Dp48Key::Broadcast},
+    {"assi", Dp48Key::Assign},
+}};
+
+const Dp48Row* FindDp48Key(std::string_view word) {
+    for (const Dp48Row& row : kDp48Keys) {
+        if (KeyMatches(word, kKeyLength, row.Key)) return &row;
+    }
+    return nullptr;
+}
+
+// Word 4 switches a scope bit when it is "on", "off" or missing; any other word is an index.
+bool IsScopeSwitchWord(const std::string& word) {
+    const std::string letters = KeyPrefix(word, 3);
+    return letters == "on" || letters == "off" || letters.empty();
+}
+
+// Any word but "off..." turns the bit on.
+std::string OnOffWord(const std::string& word) { return KeyPrefix(word, 3) == "off" ? "off" : "on"; }
+
+void SetScopeBit(SharedState& state, const std::string& word, std::string_view bit) {
+    SetMaskBitValue(state, OnOffWord(word), std::string(bit), std::string(kScopeAddress));
+}
+
+int32_t BroadcastValue(const std::string& word) {
+    const std::string letter = KeyPrefix(word, 1);
+    if (letter == "a") return 1;
+    if (letter == "b") return 2;
+    return 0;
+}
+
+}  // namespace
+
+// The analyser has no parameters of its own: the pending message stays as it was handed over.
 void DoRtaCommand(SharedState&, const std::string&) {}
-void DoDp48Command(SharedState&, const std::string&) {}
+
+void DoDp48Command(SharedState& state, const std::string& sentence) {
+    RunHandlerPrologue(state);
+    state.PendingAddress = std::string(kScopeAddress);
+
+    const std::string key = NthWord(3, sentence);
+    const std::string word4 = NthWord(4, sentence);
+    const std::string word5 = NthWord(5, sentence);
+    const bool set = state.ActionLetter == "S";
+
+    const Dp48Row* row = FindDp48Key(key);
+    if (row == nullptr) return;  // the verb's form of the scope address
+
+    switch (row->Kind) {
+        case Dp48Key::Scope: {
+            if (!set) return;
+            const std::string letters = KeyPrefix(word4, 3);
+            state.PendingInt = letters == "all" ? kWholeScope : 0;
+            return;
+        }
+        case Dp48Key::Pan:
+            SetScopeBit(state, word4, kPansBit);
+            return;
+        case Dp48Key::Level:
+            SetScopeBit(state, word4, kLevelsBit);
+            return;
+        case Dp48Key::Name: {
+            if (IsScopeSwitchWord(word4)) {
+                SetScopeBit(state, word4, kGroupNamesBit);
+                return;
+            }
+            const int32_t group = StrictInt(word4);
+            state.PendingAddress = "/config/dp48/grpname/" + ZeroPad(group, 2);
+            if (set) {
+                state.PendingTypes = "s";
+                state.PendingValue = word5;
+            }
+            return;
+        }
+        case Dp48Key::Assign: {
+            if (IsScopeSwitchWord(word4)) {
+                SetScopeBit(state, word4, kAssignmentsBit);
+                return;
+            }
+            const int32_t input = StrictInt(word4);
+            state.PendingAddress = "/config/dp48/assign/" + ZeroPad(input, 2);
+            if (set) state.PendingInt = StrictInt(word5);
+            return;
+        }
+        case Dp48Key::Broadcast: {
+            // 'set dp48 broadcast 3 a' addresses one broadcast slot like the group-name and assign
+            // rows; without an index the setting has no trailing "/" and word 4 may carry the value.
+            int32_t slot = 0;
+            std::string valueWord = word5;
+            if (TryInt(word4, slot)) {
+                state.PendingAddress = "/config/dp48/broadcast/" + ZeroPad(slot, 2);
+            } else {
+                state.PendingAddress = "/config/dp48/broadcast";
+                if (valueWord.empty()) valueWord = word4;
+            }
+            if (set) state.PendingInt = BroadcastValue(valueWord);
+            return;
+        }
+    }
+}
 
 }  // namespace qn

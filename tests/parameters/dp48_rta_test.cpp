@@ -1,0 +1,138 @@
+// DP48 settings and the analyser object: typed lines through the shell's dispatcher, compared
+// datagram by datagram, byte for byte, with the console answering the scope mask query or silent.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "command/errors.h"
+#include "support/test_rig.h"
+
+namespace qn::test {
+namespace {
+
+constexpr const char* kScope = "/config/dp48/scope";
+
+struct Dp48Case {
+    const char* line;
+    std::vector<std::string> expected;
+    std::optional<int32_t> scopeAnswer = std::nullopt;  // the console's scope mask, when it answers
+};
+
+void RunDp48Cases(const std::vector<Dp48Case>& cases) {
+    for (const Dp48Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        TestRig rig("X32");
+        if (c.scopeAnswer) {
+            rig.Link.ReplyTimeoutMs = 1000;
+            rig.Mixer.AnswerInt(kScope, *c.scopeAnswer);
+        }
+        rig.Run(c.line);
+        const auto sent = rig.Sent(c.expected.size());
+        std::string sentText;
+        for (const auto& d : sent) sentText += "\n  " + OscText(d);
+        ASSERT_EQ(sent.size(), c.expected.size()) << sentText;
+        for (size_t i = 0; i < sent.size(); ++i) EXPECT_EQ(Hex(sent[i]), Hex(c.expected[i])) << OscText(sent[i]);
+        EXPECT_TRUE(rig.Output().empty());
+    }
+}
+
+TEST(Dp48Command, WholeScopeAndUnknownKeys) {
+    RunDp48Cases({
+        {"set dp48 scope all", {OscInt(kScope, 15)}},
+        {"set dp48 scope ALL", {OscInt(kScope, 15)}},
+        {"set dp48 scope none", {OscInt(kScope, 0)}},
+        {"set dp48 scope", {OscInt(kScope, 0)}},
+        {"set dp48 scope everything", {OscInt(kScope, 0)}},
+        {"get dp48 scope", {OscQuery(kScope)}},
+        // Toggle steps the whole mask within 0..1, as any prologue toggle does (its query is the bare
+        // address).
+        {"toggle dp48 scope", {OscBareQuery(kScope), OscInt(kScope, 1)}},
+        {"toggle dp48 scope", {OscBareQuery(kScope), OscInt(kScope, 0)}, 1},
+        {"set dp48 xyz", {OscInt(kScope, 0)}},
+        {"get dp48 xyz", {OscQuery(kScope)}},
+        // "pan" is compared whole: "pans" is no key.
+        {"set dp48 pans off", {OscInt(kScope, 0)}},
+    });
+}
+
+TEST(Dp48Command, ScopeBitsKeepTheOtherBits) {
+    RunDp48Cases({
+        {"set dp48 pan off", {OscQuery(kScope), OscInt(kScope, 7)}, 15},
+        {"set dp48 pan on", {OscQuery(kScope), OscInt(kScope, 9)}, 1},
+        {"set dp48 pan off", {OscQuery(kScope), OscInt(kScope, 0)}},
+        {"set dp48 levels on", {OscQuery(kScope), OscInt(kScope, 5)}, 1},
+        {"set dp48 levels", {OscQuery(kScope), OscInt(kScope, 4)}},
+        // Any word but "off" means on.
+        {"set dp48 levels maybe", {OscQuery(kScope), OscInt(kScope, 4)}},
+        {"set dp48 group off", {OscQuery(kScope), OscInt(kScope, 14)}, 15},
+        {"set dp48 name on", {OscQuery(kScope), OscInt(kScope, 1)}},
+        {"set dp48 assign on", {OscQuery(kScope), OscInt(kScope, 3)}, 1},
+        {"set dp48 assign off", {OscQuery(kScope), OscInt(kScope, 13)}, 15},
+        {"toggle dp48 pan", {OscQuery(kScope), OscInt(kScope, 0)}, 8},
+        {"toggle dp48 levels", {OscQuery(kScope), OscInt(kScope, 12)}, 8},
+        {"get dp48 pan", {OscQuery(kScope)}},
+        {"get dp48 assign", {OscQuery(kScope)}},
+    });
+}
+
+TEST(Dp48Command, GroupNamesAndAssignments) {
+    RunDp48Cases({
+        {"set dp48 name 3 Drums", {OscStr("/config/dp48/grpname/03", "Drums")}},
+        {"set dp48 group 12 Horns", {OscStr("/config/dp48/grpname/12", "Horns")}},
+        {"set dp48 name 3 \"Lead Vox\"", {OscStr("/config/dp48/grpname/03", "Lead Vox")}},
+        {"get dp48 name 3", {OscQuery("/config/dp48/grpname/03")}},
+        {"set dp48 assign 5 12", {OscInt("/config/dp48/assign/05", 12)}},
+        {"set dp48 assign 48 0", {OscInt("/config/dp48/assign/48", 0)}},
+        {"get dp48 assign 5", {OscQuery("/config/dp48/assign/05")}},
+        {"increase dp48 assign 5", {OscBareQuery("/config/dp48/assign/05"), OscInt("/config/dp48/assign/05", 1)}},
+    });
+}
+
+TEST(Dp48Command, Broadcast) {
+    RunDp48Cases({
+        {"set dp48 broadcast 2 a", {OscInt("/config/dp48/broadcast/02", 1)}},
+        {"set dp48 broadcast 2 B", {OscInt("/config/dp48/broadcast/02", 2)}},
+        {"set dp48 broadcast 2 none", {OscInt("/config/dp48/broadcast/02", 0)}},
+        {"set dp48 broadcast b", {OscInt("/config/dp48/broadcast", 2)}},
+        {"get dp48 broadcast", {OscQuery("/config/dp48/broadcast")}},
+    });
+}
+
+// Numbers that must be integers end the program with the conversion error, before anything is sent.
+TEST(Dp48Command, WordsThatMustBeIntegers) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"set dp48 name x Drums", "\"x\" is an invalid integer"},
+        {"get dp48 group one", "\"one\" is an invalid integer"},
+        {"set dp48 assign 5 x", "\"x\" is an invalid integer"},
+        {"set dp48 assign 5", "\"\" is an invalid integer"},
+        {"toggle dp48 assign five", "\"five\" is an invalid integer"},
+    };
+    for (const auto& [line, message] : cases) {
+        SCOPED_TRACE(line);
+        TestRig rig("X32");
+        try {
+            rig.Run(line);
+            ADD_FAILURE() << "no conversion error";
+        } catch (const ConversionError& e) {
+            EXPECT_EQ(std::string(e.what()), message);
+        }
+        EXPECT_TRUE(rig.Sent().empty());
+    }
+}
+
+TEST(RtaCommand, SendsNothingOnEitherFamily) {
+    for (const char* family : {"X32", "X-Air"}) {
+        for (const char* line : {"set rta source 3", "get rta", "toggle rta on"}) {
+            SCOPED_TRACE(std::string(family) + ": " + line);
+            TestRig rig(family);
+            rig.Run(line);
+            EXPECT_TRUE(rig.Sent().empty());
+            EXPECT_TRUE(rig.Output().empty());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qn::test
