@@ -1,10 +1,327 @@
-// The card recorder and the USB recorder.
-// Not built yet: the handlers leave the pending message as they got it.
+// The card recorder and the USB recorder: their settings and status addresses. The transport
+// actions (play, stop, record) are verbs of their own.
+#include <array>
+#include <cmath>
+#include <limits>
+#include <string_view>
+
+#include "command/conversions.h"
+#include "command/scales.h"
+#include "command/words.h"
 #include "parameters/object_handlers.h"
+#include "parameters/value_encoders.h"
 
 namespace qn {
 
-void DoXLiveCommand(SharedState&, const std::string&) {}
-void DoTapeCommand(SharedState&, const std::string&) {}
+namespace {
+
+constexpr int32_t kKeyLength = 4;
+constexpr std::string_view kUsbModeAddress = "/-prefs/card/USBmode";
+constexpr int32_t kUsbModeTop = 5;
+constexpr float kTapeGainLow = -6.0f;
+constexpr float kTapeGainHigh = 24.0f;
+
+bool IsSet(const SharedState& state) { return state.ActionLetter == "S"; }
+bool IsGet(const SharedState& state) { return state.ActionLetter == "G"; }
+
+// A short word list matched on the first letters of a word, lower-cased; the first equal key wins.
+struct WordValue {
+    std::string_view Key;
+    int32_t Value;
+};
+
+template <size_t N>
+int32_t ValueOfWord(const std::array<WordValue, N>& table, std::string_view word, int32_t letters,
+                    int32_t otherwise = 0) {
+    for (const WordValue& row : table) {
+        if (KeyMatches(word, letters, row.Key)) return row.Value;
+    }
+    return otherwise;
+}
+
+template <size_t N>
+bool AnyKey(const std::array<std::string_view, N>& keys, std::string_view word, int32_t letters) {
+    for (std::string_view key : keys) {
+        if (KeyMatches(word, letters, key)) return true;
+    }
+    return false;
+}
+
+// The console's interface modes: 0 "32in / 32out", 1 "16in / 16out", 2 "32in / 8out",
+// 3 "8in / 32out", 4 "8in / 8out", 5 "2in / 2out". Read from word 4 with word 5 appended
+// ("32/8", "8 8", "16/16").
+int32_t UsbModeValue(const std::string& word4, const std::string& word5) {
+    const std::string text = word4 + word5;
+    if (text.empty()) return 0;
+    const std::string_view rest = std::string_view(text).substr(1);
+    int32_t value = 0;
+    switch (text.front()) {
+        case '1':
+            value = 1;
+            break;
+        case '2':
+            value = 5;
+            break;
+        case '3':
+            if (rest.find('3') != std::string_view::npos) value = 0;
+            if (text.find('8') != std::string::npos) value = 2;
+            break;
+        case '8':
+            if (text.find('3') != std::string::npos) value = 3;
+            if (rest.find('8') != std::string_view::npos) value = 4;
+            break;
+        default:
+            break;
+    }
+    return value;
+}
+
+// The interface mode row, shared by both recorders.
+void SetUsbMode(SharedState& state, const std::string& word4, const std::string& word5) {
+    state.PendingAddress = std::string(kUsbModeAddress);
+    state.WrapMax = kUsbModeTop;
+    if (IsSet(state)) state.PendingInt = UsbModeValue(word4, word5);
+}
+
+// A recorder position: a word with a "." is seconds, any other word an integer of milliseconds.
+// A word that is neither leaves a query of the address, so a typing slip never moves the recorder.
+void SetMillisecondValue(SharedState& state, const std::string& word, const std::string& address) {
+    int32_t milliseconds = 0;
+    if (word.find('.') != std::string::npos) {
+        const auto seconds = ParseNumber(word);
+        const double scaled = seconds ? std::nearbyint(*seconds * 1000.0) : 0.0;
+        if (!seconds || !(scaled >= std::numeric_limits<int32_t>::min()) ||
+            !(scaled <= std::numeric_limits<int32_t>::max())) {
+            state.PendingAddress = address;
+            state.PendingTypes.clear();
+            return;
+        }
+        milliseconds = static_cast<int32_t>(scaled);
+    } else if (!TryInt(word, milliseconds)) {
+        state.PendingAddress = address;
+        state.PendingTypes.clear();
+        return;
+    }
+    SetIntValue(state, milliseconds, address);
+}
+
+// ---- USB recorder ------------------------------------------------------------------------------
+
+constexpr std::array<WordValue, 4> kPlayNextWords{{{"sing", 0}, {"on", 1}, {"off", 0}, {"fold", 1}}};
+
+// The gain in dB: word 4 when it is a number, else word 5, which then must be one.
+float TapeGain(const std::string& word4, const std::string& word5) {
+    float gain = 0.0f;
+    if (TryFloat(word4, gain)) return gain;
+    return StrictFloat(word5);
+}
+
+void SetTapeGain(SharedState& state, const char* address, const std::string& word4, const std::string& word5) {
+    if (state.MixerFamily != "X32") return;
+    state.PendingAddress = address;
+    if (IsSet(state)) {
+        state.PendingTypes = "f";
+        state.PendingFloat = LinToUnit(TapeGain(word4, word5), kTapeGainLow, kTapeGainHigh);
+    }
+}
+
+// ---- Card recorder -----------------------------------------------------------------------------
+
+constexpr std::array<WordValue, 5> kStateWords{{{"st", 0}, {"pa", 1}, {"pp", 1}, {"pl", 2}, {"re", 3}}};
+constexpr std::array<WordValue, 4> kSpanWords{{{"n", 0}, {"1", 1}, {"2", 2}, {"j", 3}}};
+constexpr std::array<WordValue, 2> kRateWords{{{"48", 0}, {"44", 1}}};
+constexpr std::array<WordValue, 4> kTrackWords{{{"32", 0}, {"16", 1}, {"8", 2}, {"8-", 2}}};
+constexpr std::array<WordValue, 2> kCardWords{{{"1", 0}, {"2", 1}}};
+constexpr std::array<WordValue, 3> kRoutingWords{{{"rec", 0}, {"pla", 1}, {"aut", 2}}};
+constexpr std::array<WordValue, 2> kPlaybackWords{{{"sd", 0}, {"us", 1}}};
+constexpr std::array<std::string_view, 4> kNumberWords{"num", "no", "ind", "#"};
+
+void SetTracks(SharedState& state, const std::string& word) {
+    state.PendingAddress = "/-prefs/card/URECtracks";
+    state.WrapMax = 2;
+    if (IsSet(state)) state.PendingInt = ValueOfWord(kTrackWords, word, 2);
+}
+
+void SetCardSlot(SharedState& state, const std::string& word) {
+    state.PendingAddress = "/-prefs/card/URECsdsel";
+    if (IsSet(state)) state.PendingInt = ValueOfWord(kCardWords, word, 1);
+}
+
+// "number" of a session or marker: the position under get, the selection under set; the other
+// verbs build nothing.
+void SetCurrentNumber(SharedState& state, const char* position, const char* select, const std::string& word) {
+    if (IsGet(state)) {
+        state.PendingAddress = position;
+    } else if (IsSet(state)) {
+        state.PendingAddress = select;
+        TryInt(word, state.PendingInt);
+    }
+}
+
+void DoSessionCommand(SharedState& state, const std::string& word4, const std::string& word5,
+                      const std::string& word6) {
+    int32_t session = 0;
+    if (TryInt(word4, session)) {
+        if (KeyMatches(word5, 3, "nam")) {
+            state.PendingAddress = "/-urec/session/" + ZeroPad(session, 3) + "/name";
+            if (IsSet(state)) {
+                state.PendingTypes = "s";
+                state.PendingValue = word6;
+            }
+        }
+        return;
+    }
+    if (KeyMatches(word4, 3, "spa")) {
+        state.PendingAddress = "/-urec/sessionspan";
+        state.WrapMax = 3;
+        if (IsSet(state)) state.PendingInt = ValueOfWord(kSpanWords, word5, 1);
+    } else if (KeyMatches(word4, 3, "sam") || KeyMatches(word4, 3, "rat")) {
+        state.PendingAddress = "/-urec/srate";
+        state.WrapMax = 1;
+        const std::string& rate = StartsWith(ToLowerAscii(word5), "rat") ? word6 : word5;
+        if (IsSet(state)) state.PendingInt = ValueOfWord(kRateWords, rate, 2);
+    } else if (KeyMatches(word4, 3, "off")) {
+        state.PendingAddress = "/-urec/sessionoffs";
+    } else if (AnyKey(kNumberWords, word4, 3)) {
+        SetCurrentNumber(state, "/-urec/sessionpos", "/-action/selsession", word5);
+    } else if (KeyMatches(word4, 3, "max")) {
+        state.PendingAddress = "/-urec/sessionmax";
+    } else if (KeyMatches(word4, 3, "len")) {
+        state.PendingAddress = "/-urec/sessionlen";
+    }
+}
+
+void DoMarkerCommand(SharedState& state, const std::string& word4, const std::string& word5,
+                     const std::string& word6) {
+    int32_t marker = 0;
+    if (TryInt(word4, marker)) {
+        if (KeyMatches(word5, 3, "tim")) {
+            const std::string address = "/-urec/marker/" + ZeroPad(marker, 3) + "/time";
+            state.PendingAddress = address;
+            if (!IsGet(state) && state.ActionLetter != "T") SetMillisecondValue(state, word6, address);
+        }
+        return;
+    }
+    if (AnyKey(kNumberWords, word4, 3)) {
+        SetCurrentNumber(state, "/-urec/markerpos", "/-action/selmarker", word5);
+    } else if (KeyMatches(word4, 3, "max")) {
+        state.PendingAddress = "/-urec/markermax";
+    }
+}
+
+// Select and delete name a session or a marker in word 4 and its number in word 5.
+void DoSessionOrMarker(SharedState& state, const std::string& word4, const std::string& word5,
+                       const char* sessionAddress, const char* markerAddress) {
+    if (KeyMatches(word4, 3, "ses")) {
+        state.PendingAddress = sessionAddress;
+    } else if (KeyMatches(word4, 3, "mar")) {
+        state.PendingAddress = markerAddress;
+    } else {
+        return;
+    }
+    if (IsSet(state)) state.PendingInt = StrictInt(word5);
+}
+
+}  // namespace
+
+void DoTapeCommand(SharedState& state, const std::string& sentence) {
+    RunHandlerPrologue(state);
+    state.WrapMin = 0;
+    state.WrapMax = 1;
+
+    const std::string text = ReplaceAllNoCase(sentence, " in ", " ");
+    const std::string key = KeyPrefix(NthWord(3, text), kKeyLength);
+    const std::string word4 = NthWord(4, text);
+    const std::string word5 = NthWord(5, text);
+
+    if (key == "righ") {
+        SetTapeGain(state, "/config/tape/gainR", word4, word5);
+    } else if (key == "rema") {
+        state.PendingAddress = "/-stat/tape/rtime";
+    } else if (key == "mode" || key == "inte") {
+        SetUsbMode(state, word4, word5);
+    } else if (key == "left") {
+        SetTapeGain(state, "/config/tape/gainL", word4, word5);
+    } else if (key == "file") {
+        state.PendingAddress = "/-stat/tape/file";
+    } else if (key == "elap") {
+        state.PendingAddress = "/-stat/tape/etime";
+    } else if (key == "auto") {
+        state.PendingAddress = state.MixerFamily == "X32" ? "/config/tape/autoplay" : "/-prefs/playnext";
+        if (IsSet(state)) state.PendingInt = ValueOfWord(kPlayNextWords, word4, 4);
+    }
+}
+
+void DoXLiveCommand(SharedState& state, const std::string& sentence) {
+    RunHandlerPrologue(state);
+    state.WrapMin = 0;
+    state.WrapMax = 1;
+
+    // A quoted session name keeps its " at ".
+    const std::string text = ReplaceOutsideQuotes(sentence, " at ", " ");
+    const std::string key = KeyPrefix(NthWord(3, text), kKeyLength);
+    const std::string word4 = NthWord(4, text);
+    const std::string word5 = NthWord(5, text);
+    std::string word6 = NthWord(6, text);
+    if (StartsWith(word6, "\"")) word6 = NthQuoted(1, text);
+
+    if (key == "usb-" || key == "mode" || key == "inte") {
+        SetUsbMode(state, word4, word5);
+    } else if (key == "stat") {
+        state.PendingAddress = "/-stat/urec/state";
+        state.WrapMax = 3;
+        if (IsSet(state)) state.PendingInt = ValueOfWord(kStateWords, word4, 2);
+    } else if (key == "sess") {
+        DoSessionCommand(state, word4, word5, word6);
+    } else if (key == "sele") {
+        if (IsGet(state)) {
+            if (KeyMatches(word4, 3, "ses")) state.PendingAddress = "/-urec/sessionpos";
+            if (KeyMatches(word4, 3, "mar")) state.PendingAddress = "/-urec/markerpos";
+        } else if (IsSet(state)) {
+            DoSessionOrMarker(state, word4, word5, "/-action/selsession", "/-action/selmarker");
+        }
+    } else if (key == "sd2" || key == "sd1") {
+        const std::string card = key.substr(2);
+        if (KeyMatches(word4, 2, "st")) state.PendingAddress = "/-urec/sd" + card + "state";
+        if (KeyMatches(word4, 2, "in")) state.PendingAddress = "/-urec/sd" + card + "info";
+    } else if (key == "sd-r") {
+        SetTracks(state, word4);
+    } else if (key == "sd-c") {
+        SetCardSlot(state, word4);
+    } else if (key == "sd") {
+        if (KeyMatches(word4, 2, "re")) SetTracks(state, word5);
+        if (KeyMatches(word4, 2, "ca")) SetCardSlot(state, word5);
+    } else if (key == "save") {
+        state.PendingAddress = "/-action/savemarker";
+        if (IsSet(state) && !TryInt(word4, state.PendingInt)) state.PendingInt = StrictInt(word5);
+    } else if (key == "rout" || key == "chan") {
+        state.PendingAddress = "/-prefs/card/URECrout";
+        state.WrapMax = 2;
+        const std::string& value = StartsWith(ToLowerAscii(word4), "rout") ? word5 : word4;
+        if (IsSet(state)) state.PendingInt = ValueOfWord(kRoutingWords, value, 3);
+    } else if (key == "rema") {
+        state.PendingAddress = "/-stat/urec/rtime";
+    } else if (key == "posi" || key == "elap") {
+        state.PendingAddress = "/-stat/urec/etime";
+        if (!IsGet(state) && state.ActionLetter != "T") SetMillisecondValue(state, word4, "/-stat/urec/etime");
+    } else if (key == "play") {
+        state.PendingAddress = "/-prefs/card/URECplayb";
+        if (IsSet(state)) state.PendingInt = ValueOfWord(kPlaybackWords, word4, 2);
+    } else if (key == "mark") {
+        DoMarkerCommand(state, word4, word5, word6);
+    } else if (key == "form") {
+        state.PendingAddress = "/-action/formatcard";
+        if (IsSet(state)) state.PendingInt = 1;
+    } else if (key == "erro") {
+        state.PendingAddress = "/-urec/errormessage";
+    } else if (key == "dele") {
+        DoSessionOrMarker(state, word4, word5, "/-action/delsession", "/-action/delmarker");
+    } else if (key == "batt") {
+        state.PendingAddress = "/-urec/batterystate";
+    } else if (key == "add") {
+        state.PendingAddress = "/-action/addmarker";
+        if (IsSet(state)) state.PendingInt = 1;
+    }
+}
 
 }  // namespace qn

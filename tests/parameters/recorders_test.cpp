@@ -1,0 +1,204 @@
+// The USB recorder and the card recorder: typed lines through the shell's dispatcher, compared
+// datagram by datagram, byte for byte, on both families, answered and silent.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "command/errors.h"
+#include "command/scales.h"
+#include "support/test_rig.h"
+
+namespace qn::test {
+namespace {
+
+struct RecorderCase {
+    const char* family;
+    const char* line;
+    std::vector<std::string> expected;
+    std::vector<std::pair<std::string, int32_t>> answers = {};  // integer answers by address
+};
+
+void RunRecorderCases(const std::vector<RecorderCase>& cases) {
+    for (const RecorderCase& c : cases) {
+        SCOPED_TRACE(std::string(c.family) + ": " + c.line);
+        TestRig rig(c.family);
+        if (!c.answers.empty()) rig.Link.ReplyTimeoutMs = 1000;
+        for (const auto& [address, value] : c.answers) rig.Mixer.AnswerInt(address, value);
+        rig.Run(c.line);
+        const auto sent = rig.Sent(c.expected.size());
+        std::string sentText;
+        for (const auto& d : sent) sentText += "\n  " + OscText(d);
+        ASSERT_EQ(sent.size(), c.expected.size()) << sentText;
+        for (size_t i = 0; i < sent.size(); ++i) EXPECT_EQ(Hex(sent[i]), Hex(c.expected[i])) << OscText(sent[i]);
+        EXPECT_TRUE(rig.Output().empty());
+    }
+}
+
+void ExpectConversionError(const char* family, const std::string& line, const std::string& message) {
+    SCOPED_TRACE(std::string(family) + ": " + line);
+    TestRig rig(family);
+    try {
+        rig.Run(line);
+        ADD_FAILURE() << "no conversion error";
+    } catch (const ConversionError& e) {
+        EXPECT_EQ(std::string(e.what()), message);
+    }
+    EXPECT_TRUE(rig.Sent().empty());
+}
+
+constexpr const char* kUsbMode = "/-prefs/card/USBmode";
+
+TEST(TapeCommand, Gains) {
+    RunRecorderCases({
+        {"X32", "set usb left 6", {OscFloat("/config/tape/gainL", LinToUnit(6.0f, -6.0f, 24.0f))}},
+        // Not clamped: 30 dB is past the top of the range.
+        {"X32", "set usb right 30", {OscFloat("/config/tape/gainR", LinToUnit(30.0f, -6.0f, 24.0f))}},
+        // Word 4 is not a number, so word 5 is the gain.
+        {"X32", "set usb left gain 1.5", {OscFloat("/config/tape/gainL", LinToUnit(1.5f, -6.0f, 24.0f))}},
+        {"X32", "get usb left", {OscQuery("/config/tape/gainL")}},
+        {"X-Air", "set usb left 6", {}},
+        {"X-Air", "get usb right", {}},
+    });
+    EXPECT_EQ(LinToUnit(6.0f, -6.0f, 24.0f), 0.4f);
+    ExpectConversionError("X32", "set usb left gain loud", "\"loud\" is an invalid float");
+    ExpectConversionError("X32", "set usb right", "\"\" is an invalid float");
+}
+
+TEST(TapeCommand, StatusPlayNextAndInterfaceMode) {
+    RunRecorderCases({
+        {"X32", "get usb remaining", {OscQuery("/-stat/tape/rtime")}},
+        {"X32", "get usb elapsed", {OscQuery("/-stat/tape/etime")}},
+        {"X-Air", "get usb file", {OscQuery("/-stat/tape/file")}},
+        {"X32", "set usb remaining", {OscInt("/-stat/tape/rtime", 0)}},
+        {"X32", "set usb auto on", {OscInt("/config/tape/autoplay", 1)}},
+        {"X32", "set usb auto folder", {OscInt("/config/tape/autoplay", 1)}},
+        {"X32", "set usb auto single", {OscInt("/config/tape/autoplay", 0)}},
+        {"X32", "set usb auto off", {OscInt("/config/tape/autoplay", 0)}},
+        {"X-Air", "set usb auto folder", {OscInt("/-prefs/playnext", 1)}},
+        {"X-Air", "set usb auto once", {OscInt("/-prefs/playnext", 0)}},
+        {"X32", "set usb mode 32/8", {OscInt(kUsbMode, 2)}},
+        {"X32", "set usb mode 32/32", {OscInt(kUsbMode, 0)}},
+        {"X32", "set usb mode 8/32", {OscInt(kUsbMode, 3)}},
+        {"X32", "set usb mode 8 8", {OscInt(kUsbMode, 4)}},
+        {"X32", "set usb interface 2/2", {OscInt(kUsbMode, 5)}},
+        {"X-Air", "set usb mode 16/16", {OscInt(kUsbMode, 1)}},
+        {"X32", "set usb mode x", {OscInt(kUsbMode, 0)}},
+        // " in " is dropped: 'usb mode in 32/8' reads 'usb mode 32/8'.
+        {"X32", "set usb mode in 32/8", {OscInt(kUsbMode, 2)}},
+        {"X32", "set usb tracks 16", {}},
+        // The interface mode steps within 0..5.
+        {"X32", "toggle usb mode", {OscBareQuery(kUsbMode), OscInt(kUsbMode, 0)}, {{kUsbMode, 5}}},
+        {"X32", "decrease usb mode", {OscBareQuery(kUsbMode), OscInt(kUsbMode, 5)}, {{kUsbMode, 0}}},
+        {"X32", "toggle usb auto", {OscBareQuery("/config/tape/autoplay"), OscInt("/config/tape/autoplay", 0)},
+         {{"/config/tape/autoplay", 1}}},
+    });
+}
+
+TEST(XLiveCommand, ThePartsOwnExamples) {
+    RunRecorderCases({
+        {"X32", "set xlive tracks 16", {}},
+        {"X32", "set xlive sd-rec 16", {OscInt("/-prefs/card/URECtracks", 1)}},
+        {"X32", "set xlive session 3 name \"Live Set\"", {OscStr("/-urec/session/003/name", "Live Set")}},
+        // " at " inside the quoted name stays.
+        {"X32", "set xlive session 3 name \"Live at Five\"", {OscStr("/-urec/session/003/name", "Live at Five")}},
+        {"X32", "set xlive session 12 name Encore", {OscStr("/-urec/session/012/name", "Encore")}},
+        {"X32", "get xlive session 3 name", {OscQuery("/-urec/session/003/name")}},
+        {"X32", "set xlive marker 2 time 12.5", {OscInt("/-urec/marker/002/time", 12500)}},
+        {"X32", "set xlive marker 2 at time 40", {OscInt("/-urec/marker/002/time", 40)}},
+        {"X32", "get xlive marker 2 time", {OscQuery("/-urec/marker/002/time")}},
+        {"X32", "get xlive select marker", {OscQuery("/-urec/markerpos")}},
+        {"X32", "get xlive select session", {OscQuery("/-urec/sessionpos")}},
+        {"X32", "set xlive routing playback", {OscInt("/-prefs/card/URECrout", 1)}},
+        {"X32", "set xlive channel routing auto", {OscInt("/-prefs/card/URECrout", 2)}},
+        {"X32", "set xlive chan record", {OscInt("/-prefs/card/URECrout", 0)}},
+        {"X-Air", "set x-live sd-rec 8", {OscInt("/-prefs/card/URECtracks", 2)}},
+    });
+}
+
+TEST(XLiveCommand, SessionsAndMarkers) {
+    RunRecorderCases({
+        {"X32", "set xlive session sample rate 44.1", {OscInt("/-urec/srate", 1)}},
+        {"X32", "set xlive session rate 44", {OscInt("/-urec/srate", 1)}},
+        {"X32", "set xlive session rate 48", {OscInt("/-urec/srate", 0)}},
+        {"X32", "set xlive session span jump", {OscInt("/-urec/sessionspan", 3)}},
+        {"X32", "set xlive session span 2", {OscInt("/-urec/sessionspan", 2)}},
+        {"X32", "set xlive session span none", {OscInt("/-urec/sessionspan", 0)}},
+        {"X32", "toggle xlive session span", {OscBareQuery("/-urec/sessionspan"), OscInt("/-urec/sessionspan", 0)},
+         {{"/-urec/sessionspan", 3}}},
+        {"X32", "get xlive session offset", {OscQuery("/-urec/sessionoffs")}},
+        {"X32", "get xlive session max", {OscQuery("/-urec/sessionmax")}},
+        {"X32", "get xlive session length", {OscQuery("/-urec/sessionlen")}},
+        {"X32", "get xlive session number", {OscQuery("/-urec/sessionpos")}},
+        {"X32", "set xlive session number 4", {OscInt("/-action/selsession", 4)}},
+        {"X32", "set xlive session # x", {OscInt("/-action/selsession", 0)}},
+        {"X32", "toggle xlive session number", {}},
+        {"X32", "set xlive session wibble", {}},
+        {"X32", "set xlive select session 7", {OscInt("/-action/selsession", 7)}},
+        {"X32", "set xlive select marker 3", {OscInt("/-action/selmarker", 3)}},
+        {"X32", "toggle xlive select marker", {}},
+        {"X32", "get xlive marker index", {OscQuery("/-urec/markerpos")}},
+        {"X32", "set xlive marker no 5", {OscInt("/-action/selmarker", 5)}},
+        {"X32", "get xlive marker max", {OscQuery("/-urec/markermax")}},
+        {"X32", "set xlive save 9", {OscInt("/-action/savemarker", 9)}},
+        {"X32", "set xlive save marker 9", {OscInt("/-action/savemarker", 9)}},
+        {"X32", "set xlive delete session 2", {OscInt("/-action/delsession", 2)}},
+        {"X32", "set xlive delete marker 1", {OscInt("/-action/delmarker", 1)}},
+        {"X32", "set xlive delete nothing", {}},
+        {"X32", "set xlive add", {OscInt("/-action/addmarker", 1)}},
+        {"X32", "set xlive format", {OscInt("/-action/formatcard", 1)}},
+    });
+}
+
+TEST(XLiveCommand, CardsStatusAndPositions) {
+    RunRecorderCases({
+        {"X32", "set xlive state play", {OscInt("/-stat/urec/state", 2)}},
+        {"X32", "set xlive state pause", {OscInt("/-stat/urec/state", 1)}},
+        {"X32", "set xlive state record", {OscInt("/-stat/urec/state", 3)}},
+        {"X32", "set xlive state stop", {OscInt("/-stat/urec/state", 0)}},
+        {"X32", "toggle xlive state", {OscBareQuery("/-stat/urec/state"), OscInt("/-stat/urec/state", 0)},
+         {{"/-stat/urec/state", 3}}},
+        {"X32", "get xlive sd1 state", {OscQuery("/-urec/sd1state")}},
+        {"X32", "get xlive sd2 info", {OscQuery("/-urec/sd2info")}},
+        {"X32", "get xlive sd2 other", {}},
+        {"X32", "set xlive sd-rec 32", {OscInt("/-prefs/card/URECtracks", 0)}},
+        {"X32", "set xlive sd-rec 8-ch", {OscInt("/-prefs/card/URECtracks", 2)}},
+        {"X32", "set xlive sd rec 16", {OscInt("/-prefs/card/URECtracks", 1)}},
+        {"X32", "set xlive sd card 2", {OscInt("/-prefs/card/URECsdsel", 1)}},
+        {"X32", "set xlive sd-card 1", {OscInt("/-prefs/card/URECsdsel", 0)}},
+        // The track count steps within 0..2.
+        {"X32", "toggle xlive sd-rec", {OscBareQuery("/-prefs/card/URECtracks"), OscInt("/-prefs/card/URECtracks", 0)},
+         {{"/-prefs/card/URECtracks", 2}}},
+        {"X32", "toggle xlive sd-rec", {OscBareQuery("/-prefs/card/URECtracks"), OscInt("/-prefs/card/URECtracks", 2)},
+         {{"/-prefs/card/URECtracks", 1}}},
+        {"X32", "set xlive playback usb", {OscInt("/-prefs/card/URECplayb", 1)}},
+        {"X32", "set xlive usb-mode 32/8", {OscInt(kUsbMode, 2)}},
+        {"X32", "get xlive remaining", {OscQuery("/-stat/urec/rtime")}},
+        {"X32", "get xlive errors", {OscQuery("/-urec/errormessage")}},
+        {"X32", "set xlive battery", {OscInt("/-urec/batterystate", 0)}},
+        {"X32", "get xlive battery", {OscQuery("/-urec/batterystate")}},
+        {"X32", "set xlive position 90", {OscInt("/-stat/urec/etime", 90)}},
+        {"X32", "set xlive position 1.5", {OscInt("/-stat/urec/etime", 1500)}},
+        {"X32", "set xlive elapsed 0.0005", {OscInt("/-stat/urec/etime", 0)}},
+        {"X32", "increase xlive position 1000",
+         {OscQuery("/-stat/urec/etime"), OscInt("/-stat/urec/etime", 6000)}, {{"/-stat/urec/etime", 5000}}},
+        {"X32", "decrease xlive position 2.5",
+         {OscQuery("/-stat/urec/etime"), OscInt("/-stat/urec/etime", 2500)}, {{"/-stat/urec/etime", 5000}}},
+        // A position that is no number only asks for the current one.
+        {"X32", "set xlive position soon", {OscQuery("/-stat/urec/etime")}},
+        {"X32", "get xlive position", {OscQuery("/-stat/urec/etime")}},
+        {"X32", "set xlive trouble", {}},
+    });
+}
+
+TEST(XLiveCommand, NumbersThatMustBeIntegers) {
+    ExpectConversionError("X32", "set xlive select session x", "\"x\" is an invalid integer");
+    ExpectConversionError("X32", "set xlive select marker", "\"\" is an invalid integer");
+    ExpectConversionError("X32", "set xlive delete session two", "\"two\" is an invalid integer");
+    ExpectConversionError("X-Air", "set xlive delete marker 1.5", "\"1.5\" is an invalid integer");
+    ExpectConversionError("X32", "set xlive save marker now", "\"now\" is an invalid integer");
+}
+
+}  // namespace
+}  // namespace qn::test
