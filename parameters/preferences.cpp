@@ -1,11 +1,357 @@
-// Preferences and configuration.
-// Not built yet: the handlers leave the pending message as they got it.
+// Preferences and configuration of the two console families: one message per command. Some
+// preferences are single bits of one integer mask; those read the mask first and write it back
+// with the one bit changed, naming the bit in PrefsBitIndex for the reply text.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "command/words.h"
+#include "osc/engine.h"
 #include "parameters/object_handlers.h"
+#include "parameters/value_encoders.h"
 
 namespace qn {
 
-void DoX32PrefsCommand(SharedState&, const std::string&) {}
-void DoXAirPrefsCommand(SharedState&, const std::string&) {}
-void DoConfigCommand(SharedState&, const std::string&) {}
+namespace {
+
+constexpr int32_t kKeyLength = 4;
+constexpr int32_t kSubWordLength = 6;
+constexpr std::string_view kX32MaskAddress = "/-prefs/remote/ioenable";
+constexpr std::string_view kXAirMaskAddress = "/-prefs/midiconfig";
+
+// How a key reads its value under the set verb.
+enum class Value {
+    OnOff,       // the on/off value of the last word
+    Bit,         // one bit of the family's mask
+    Text,        // a string (console name, clock text)
+    ClockSource, // X32 "sync"
+    ShowControl, // X32 "show"
+    SampleRate,  // "samp" (and "cloc" on X-Air)
+    PanningMode, // X32 "pann"
+    UsbMode,     // X-Air "usb"
+};
+
+struct PrefsRow {
+    std::string_view Key;
+    std::string_view Address;
+    Value Kind;
+};
+
+// Compared in this order on the first four letters of word 3; the first equal key wins. A key
+// shorter than four letters matches only a word of exactly its length ("eq", "ha", "12").
+constexpr std::array<PrefsRow, 26> kX32Keys{{
+    {"xtou", kX32MaskAddress, Value::Bit},
+    {"x-to", kX32MaskAddress, Value::Bit},
+    {"sync", "/-prefs/clocksource", Value::ClockSource},
+    {"show", "/-prefs/show_control", Value::ShowControl},
+    {"scen", "/-prefs/sceneadvance", Value::OnOff},
+    {"samp", "/-prefs/clockrate", Value::SampleRate},
+    {"safe", "/-prefs/safe_masterlevels", Value::OnOff},
+    {"pann", "/config/mono/mode", Value::PanningMode},
+    {"name", "/-prefs/name", Value::Text},
+    {"mute", "/config/linkcfg/fdrmute", Value::OnOff},
+    {"midi", kX32MaskAddress, Value::Bit},
+    {"mc", "/config/mono/link", Value::OnOff},
+    {"m/c", "/config/mono/link", Value::OnOff},
+    {"head", "/config/linkcfg/hadly", Value::OnOff},
+    {"hard", "/-prefs/hardmute", Value::OnOff},
+    {"ha", "/config/linkcfg/hadly", Value::OnOff},
+    {"fade", "/config/linkcfg/fdrmute", Value::OnOff},
+    {"eq", "/config/linkcfg/eq", Value::OnOff},
+    {"dyna", "/config/linkcfg/dyn", Value::OnOff},
+    {"dyn", "/config/linkcfg/dyn", Value::OnOff},
+    {"dca", "/-prefs/dcamute", Value::OnOff},
+    {"comp", "/config/linkcfg/dyn", Value::OnOff},
+    {"cloc", "/-action/setclock", Value::Text},
+    {"chan", "/-prefs/invertmutes", Value::OnOff},
+    {"12h", "/-prefs/clockmode", Value::OnOff},
+    {"12", "/-prefs/clockmode", Value::OnOff},
+}};
+
+constexpr std::array<PrefsRow, 16> kXAirKeys{{
+    {"usb", "/-prefs/usbifcmode", Value::UsbMode},
+    {"samp", "/-prefs/clockrate", Value::SampleRate},
+    {"safe", "/-prefs/ponmute", Value::OnOff},
+    {"prea", "/config/linkcfg/preamp", Value::OnOff},
+    {"name", "/-prefs/name", Value::Text},
+    {"mute", "/config/linkcfg/fdrmute", Value::OnOff},
+    {"midi", kXAirMaskAddress, Value::Bit},
+    {"hard", "/-prefs/hardmute", Value::OnOff},
+    {"fade", "/config/linkcfg/fdrmute", Value::OnOff},
+    {"eq", "/config/linkcfg/eq", Value::OnOff},
+    {"dyna", "/config/linkcfg/dyn", Value::OnOff},
+    {"dyn", "/config/linkcfg/dyn", Value::OnOff},
+    {"dca", "/-prefs/dcamute", Value::OnOff},
+    {"comp", "/config/linkcfg/dyn", Value::OnOff},
+    {"cloc", "/-prefs/clockrate", Value::SampleRate},
+    {"chan", "/-prefs/invertmutes", Value::OnOff},
+}};
+
+// Words dropped from an X32 preference sentence before its words are read.
+constexpr std::array<std::string_view, 4> kX32FillerWords{" prefs ", " preferences ", " system ", " over "};
+
+struct WordValue {
+    std::string_view Key;
+    int32_t Value;
+};
+
+// The on/off value: the first two letters of the value word.
+constexpr std::array<WordValue, 4> kOnOffWords{{{"un", 0}, {"on", 1}, {"of", 0}, {"ch", 1}}};
+constexpr std::array<WordValue, 8> kClockSourceWords{{
+    {"intern", 0}, {"int", 0}, {"aes50a", 1}, {"a", 1}, {"aes50b", 2}, {"b", 2}, {"expans", 3}, {"card", 3},
+}};
+constexpr std::array<WordValue, 3> kShowControlWords{{{"cu", 0}, {"sc", 1}, {"sn", 2}}};
+constexpr std::array<WordValue, 2> kSampleRateWords{{{"48", 0}, {"44", 1}}};
+constexpr std::array<WordValue, 2> kPanningWords{{{"lr", 0}, {"lc", 1}}};
+constexpr std::array<WordValue, 2> kUsbModeWords{{{"2", 1}, {"1", 0}}};
+
+template <size_t N>
+std::optional<int32_t> ValueOfWord(const std::array<WordValue, N>& table, std::string_view word, int32_t letters) {
+    for (const WordValue& row : table) {
+        if (KeyMatches(word, letters, row.Key)) return row.Value;
+    }
+    return std::nullopt;
+}
+
+// One bit of a mask, named by the direction or item word, the message kind and the channel item.
+struct BitRow {
+    std::string_view Item;     // word 4, six letters
+    std::string_view Kind;     // word 5, two letters ("" when not read)
+    std::string_view Channel;  // word 6, six letters ("" when not read)
+    uint8_t Bit;
+};
+
+constexpr std::array<std::string_view, 3> kReceiveWords{"rx", "receiv", "rec"};
+constexpr std::array<std::string_view, 3> kTransmitWords{"tx", "transm", "tran"};
+
+// The X32 bits of "/-prefs/remote/ioenable" that the "midi" key names; the receive and transmit
+// rows are listed once with "rx" / "tx" and stand for all three spellings of each direction.
+constexpr std::array<BitRow, 13> kX32MidiBits{{
+    {"in/out", "", "", 0},
+    {"in-out", "", "", 0},
+    {"card", "", "", 1},
+    {"rtp", "", "", 2},
+    {"rx", "pr", "", 3},
+    {"tx", "pr", "", 4},
+    {"rx", "fa", "", 5},
+    {"tx", "fa", "", 6},
+    {"rx", "ch", "mute", 7},
+    {"tx", "ch", "mute", 8},
+    {"rx", "ch", "pan", 9},
+    {"tx", "ch", "pan", 10},
+    {"rx", "os", "", 11},
+}};
+// Bits 12 and 13 (X-touch over MIDI and over Ethernet) belong to the "xtou" key.
+constexpr uint8_t kXTouchMidiBit = 12;
+constexpr uint8_t kXTouchEthernetBit = 13;
+
+// The X-Air bits of "/-prefs/midiconfig" (words 4 and 5, six letters each).
+struct XAirBitRow {
+    std::string_view Item;
+    std::string_view Kind;  // "" when word 5 is not read
+    uint8_t Bit;
+};
+constexpr std::array<XAirBitRow, 8> kXAirMidiBits{{
+    {"din", "rx", 0},
+    {"din", "tx", 1},
+    {"din", "x-osc", 2},
+    {"usb", "rx", 3},
+    {"usb", "tx", 4},
+    {"usb/os", "", 5},
+    {"usb-os", "", 5},
+    {"usb-di", "", 6},
+}};
+
+// The words a preference command reads: word 3's key, words 4 to 6 and the value word (the last
+// word), the sub-words lower-cased and cut to six letters.
+struct PrefsWords {
+    std::string Key;
+    std::string W4, W5, W6, Value;
+};
+
+PrefsWords ReadWords(const std::string& text) {
+    return {KeyPrefix(NthWord(3, text), kKeyLength), KeyPrefix(NthWord(4, text), kSubWordLength),
+            KeyPrefix(NthWord(5, text), kSubWordLength), KeyPrefix(NthWord(6, text), kSubWordLength),
+            KeyPrefix(LastWord(text), kSubWordLength)};
+}
+
+// Direction word: "rx" for the receive spellings, "tx" for the transmit spellings, else as typed.
+std::string_view Direction(const std::string& word) {
+    for (std::string_view w : kReceiveWords)
+        if (word == w) return "rx";
+    for (std::string_view w : kTransmitWords)
+        if (word == w) return "tx";
+    return word;
+}
+
+std::optional<uint8_t> X32MidiBit(const PrefsWords& w) {
+    const std::string_view item = Direction(w.W4);
+    const std::string kind = KeyPrefix(w.W5, 2);
+    for (const BitRow& row : kX32MidiBits) {
+        if (item != row.Item) continue;
+        if (!row.Kind.empty() && kind != row.Kind) continue;
+        if (!row.Channel.empty() && w.W6 != row.Channel) continue;
+        return row.Bit;
+    }
+    return std::nullopt;
+}
+
+std::optional<uint8_t> XTouchBit(const PrefsWords& w) {
+    if (StartsWith(w.W4, "midi")) return kXTouchMidiBit;
+    if (StartsWith(w.W4, "ethe")) return kXTouchEthernetBit;
+    return std::nullopt;
+}
+
+std::optional<uint8_t> XAirMidiBit(const PrefsWords& w) {
+    for (const XAirBitRow& row : kXAirMidiBits) {
+        if (w.W4 != row.Item) continue;
+        if (!row.Kind.empty() && w.W5 != row.Kind) continue;
+        return row.Bit;
+    }
+    return std::nullopt;
+}
+
+// Changes one bit of a preference mask. Get and store leave the query of the mask. The other verbs
+// read the mask and send it whole with the bit set, cleared (set, by the value word) or flipped.
+// The mask is written back only when the console answered the read: a mask rebuilt from nothing
+// would switch off every other preference in it.
+void ChangeMaskBit(SharedState& state, std::string_view address, std::optional<uint8_t> bit,
+                   const std::string& valueWord) {
+    state.PendingAddress = std::string(address);
+    if (bit) state.PrefsBitIndex = *bit;
+    const std::string& verb = state.ActionLetter;
+    if (verb == "G" || verb == "O") return;
+
+    // No bit named now or before: nothing to change; the mask is only asked for.
+    if (state.PrefsBitIndex < 0 || state.PrefsBitIndex > 31) {
+        state.PendingTypes.clear();
+        return;
+    }
+    int32_t mode = 0;
+    if (verb == "S") {
+        const auto onOff = ValueOfWord(kOnOffWords, valueWord, 2);
+        if (!onOff) {
+            // A set with no on/off word changes nothing: the mask is only asked for.
+            state.PendingTypes.clear();
+            return;
+        }
+        mode = *onOff;
+    }
+    state.PendingInt = 0;
+    const int32_t mask = SetParameterBit(state, state.PendingAddress, static_cast<uint8_t>(state.PrefsBitIndex), mode);
+    if (!state.ReplyAnswered) {
+        state.MessageReady = false;
+        return;
+    }
+    state.PendingAddress = std::string(address);
+    state.PendingInt = mask;
+    state.PendingTypes = "i";
+}
+
+// The text of a name or clock setting: the first quoted text of the sentence, else word 4.
+std::string TextValue(const std::string& text) {
+    const std::string quoted = NthQuoted(1, text);
+    if (!quoted.empty()) return quoted;
+    return NthWord(4, text);
+}
+
+// Fills the pending message for one preference row. bitOf names the bit of a Bit row.
+template <typename BitFinder>
+void ApplyPrefsRow(SharedState& state, const PrefsRow& row, const PrefsWords& w, const std::string& text,
+                   BitFinder bitOf) {
+    if (row.Kind == Value::Bit) {
+        ChangeMaskBit(state, row.Address, bitOf(row, w), w.Value);
+        return;
+    }
+    state.PendingAddress = std::string(row.Address);
+    if (state.ActionLetter != "S") return;  // the prologue's type tags decide
+
+    std::optional<int32_t> own;
+    switch (row.Kind) {
+        case Value::ClockSource:
+            own = ValueOfWord(kClockSourceWords, w.Value, kSubWordLength);
+            break;
+        case Value::ShowControl:
+            own = ValueOfWord(kShowControlWords, w.Value, 2);
+            break;
+        case Value::SampleRate:
+            own = ValueOfWord(kSampleRateWords, w.Value, 2);
+            break;
+        case Value::PanningMode:
+            own = ValueOfWord(kPanningWords, w.Value, 2);
+            break;
+        case Value::UsbMode:
+            own = ValueOfWord(kUsbModeWords, w.Value, 1);
+            break;
+        case Value::Text: {
+            const std::string value = TextValue(text);
+            if (value.empty()) {
+                // Nothing to write: ask for the current text instead of wiping it.
+                state.PendingTypes.clear();
+            } else {
+                state.PendingTypes = "s";
+                state.PendingValue = value;
+            }
+            return;
+        }
+        case Value::OnOff:
+        case Value::Bit:
+            break;
+    }
+    if (own) state.PendingInt = *own;
+}
+
+template <size_t N>
+const PrefsRow* FindRow(const std::array<PrefsRow, N>& rows, const std::string& key) {
+    for (const PrefsRow& row : rows) {
+        if (key == row.Key) return &row;
+    }
+    return nullptr;
+}
+
+// The start of both preference handlers: the prologue and, for a set, the on/off value.
+void StartPrefs(SharedState& state, const PrefsWords& w) {
+    RunHandlerPrologue(state);
+    if (state.ActionLetter == "S") state.PendingInt = ValueOfWord(kOnOffWords, w.Value, 2).value_or(0);
+}
+
+}  // namespace
+
+void DoX32PrefsCommand(SharedState& state, const std::string& sentence) {
+    std::string text = sentence;
+    for (std::string_view filler : kX32FillerWords) text = ReplaceOutsideQuotes(text, filler, " ");
+    const PrefsWords w = ReadWords(text);
+    StartPrefs(state, w);
+
+    const PrefsRow* row = FindRow(kX32Keys, w.Key);
+    if (row == nullptr) return;
+    ApplyPrefsRow(state, *row, w, text, [](const PrefsRow& r, const PrefsWords& words) {
+        return r.Key == "midi" ? X32MidiBit(words) : XTouchBit(words);
+    });
+}
+
+void DoXAirPrefsCommand(SharedState& state, const std::string& sentence) {
+    const PrefsWords w = ReadWords(sentence);
+    StartPrefs(state, w);
+
+    const PrefsRow* row = FindRow(kXAirKeys, w.Key);
+    if (row == nullptr) return;
+    ApplyPrefsRow(state, *row, w, sentence,
+                  [](const PrefsRow&, const PrefsWords& words) { return XAirMidiBit(words); });
+}
+
+void DoConfigCommand(SharedState& state, const std::string& sentence) {
+    RunHandlerPrologue(state);
+    if (KeyPrefix(NthWord(3, sentence), kKeyLength) != "usb") return;
+
+    const std::string item = KeyPrefix(NthWord(4, sentence), kKeyLength);
+    if (item != "sing" && item != "fold" && item != "auto") return;
+    state.PendingAddress = state.MixerFamily == "X32" ? "/config/tape/autoplay" : "/-prefs/playnext";
+    if (state.ActionLetter == "S") {
+        const std::string value = KeyPrefix(NthWord(5, sentence), kKeyLength);
+        state.PendingInt = (item == "auto" && (value == "on" || value == "fold")) ? 1 : 0;
+    }
+}
 
 }  // namespace qn
