@@ -1,9 +1,256 @@
-// Routing of the X-Air family.
-// Not built yet: the handlers leave the pending message as they got it.
+// Routing of the X-Air family: the sources and tap points of the USB, P16 and aux outputs, the main
+// and phones sources, the input and USB return sources of channels, and the USB sources of the FX
+// returns and the aux return. Every message is sent (or captured, for the store verb) here, one per
+// index of a range, so the object stage finds no message ready afterwards.
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "command/conversions.h"
+#include "command/words.h"
+#include "language/verb_handlers.h"
+#include "osc/engine.h"
+#include "parameters/enum_lookups.h"
 #include "parameters/object_handlers.h"
+#include "parameters/value_encoders.h"
 
 namespace qn {
 
-void DoXAirRouting(SharedState&, const std::string&) {}
+namespace {
+
+struct Rewrite {
+    std::string_view find;
+    std::string_view replace;
+};
+
+// Dropped from the whole sentence before the output words are read.
+constexpr std::array<Rewrite, 3> kOutputDropWords{{
+    {" out ", " "},
+    {" send ", " "},
+    {" sends ", " "},
+}};
+
+// Joins the words of a source into one table name ('ch 05' -> 'ch05', 'aux left' -> 'auxl',
+// 'usb 05' -> 'u05'). Applied only after the index word, so that the block words 'usb' and 'aux'
+// keep their index ('usb 1' must stay two words).
+constexpr std::array<Rewrite, 9> kSourceJoins{{
+    {" ch ", " ch"},
+    {" chan ", " ch"},
+    {" channel ", " ch"},
+    {" left", " l"},
+    {" right", " r"},
+    {" aux ", " aux"},
+    {" bus ", " bus"},
+    {" usb ", " u"},
+    {" usb", " u"},
+}};
+
+// USB pair of the main and phones sources, by the first two letters of the pair word ('3/4' -> "3/").
+struct UsbPairKey {
+    std::string_view key;
+    int32_t value;
+};
+constexpr std::array<UsbPairKey, 23> kUsbPairs{{
+    {"1", 2},  {"1/", 2}, {"2", 2},
+    {"3", 3},  {"3/", 3}, {"4", 3},
+    {"5", 4},  {"5/", 4}, {"6", 4},
+    {"7", 5},  {"7/", 5}, {"8", 5},
+    {"9", 6},  {"9/", 6}, {"10", 6},
+    {"11", 7}, {"12", 7},
+    {"13", 8}, {"14", 8},
+    {"15", 9}, {"16", 9},
+    {"17", 10}, {"18", 10},
+}};
+
+constexpr int32_t kChannelSourceMax = 18;  // channel input and USB return sources 0..18 (18: off)
+constexpr int32_t kUsbPairMax = 8;         // USB pairs 1/2 .. 17/18
+
+// For the step verbs: the wrap range of the parameter's own choices, so that a step never leaves
+// them (and never works within a range that an earlier command left behind).
+void StepWithin(SharedState& state, size_t choices) {
+    const std::string& verb = state.ActionLetter;
+    if (verb != "T" && verb != "I" && verb != "D") return;
+    state.WrapMin = 0;
+    state.WrapMax = static_cast<int32_t>(choices) - 1;
+}
+
+bool IsTapWord(std::string_view word) {
+    return KeyMatches(word, 4, "tap") || KeyMatches(word, 4, "pos") || KeyMatches(word, 4, "posi");
+}
+
+// The capture buffer of a store: the last word when it is an integer, else buffer "0".
+std::string StoreSlot(std::string_view sentence) {
+    std::string slot = LastWord(sentence);
+    if (!ParseInt(slot)) slot = "0";
+    return slot;
+}
+
+// Hands the pending message on: captured for the store verb, sent otherwise. A message whose value
+// word was rejected (MessageReady off) or that has no address goes nowhere.
+void Emit(SharedState& state, const std::string& slot) {
+    if (!state.MessageReady || state.PendingAddress.empty()) return;
+    if (state.ActionLetter == "O") {
+        CaptureLine(state, slot, state.PendingAddress);
+    } else {
+        SendOscMessage(state);
+    }
+}
+
+// The pair value of a USB channel number: 1 or 2 give pair 0 (1/2), 3 or 4 pair 1 (3/4) ... A word
+// that is not an integer gives 0; the result stays within the eight pairs.
+int32_t UsbPairValue(std::string_view word) {
+    const int64_t k = LenientInt(word);
+    const int64_t pair = k >= 1 ? (k - 1) / 2 : 0;
+    return static_cast<int32_t>(std::clamp<int64_t>(pair, 0, kUsbPairMax));
+}
+
+// The source of the main (main/01) or phones (main/02) output: one message.
+void MainSource(SharedState& state, const std::string& text, const std::string& address, const std::string& slot) {
+    state.PendingAddress = address;
+    StepWithin(state, state.Names.XAirMainRoutingNames.size());
+    if (state.ActionLetter == "S") {
+        const std::string kind = NthWord(4, text);
+        if (KeyMatches(kind, 3, "usb")) {
+            const std::string pair = NthWord(5, text);
+            for (const UsbPairKey& row : kUsbPairs) {
+                if (KeyMatches(pair, 2, row.key)) {
+                    state.PendingInt = row.value;
+                    break;
+                }
+            }
+        } else if (KeyMatches(kind, 3, "mon")) {
+            state.PendingInt = 1;
+        } else if (KeyMatches(kind, 3, "mai") || KeyMatches(kind, 3, "lr")) {
+            state.PendingInt = 0;
+        }
+    }
+    Emit(state, slot);
+}
+
+// The input source or USB return source of each channel of the range in word 4.
+void ChannelSources(SharedState& state, const std::string& text, const std::string& slot) {
+    const std::string range = NthWord(4, text);
+    const std::string kind = NthWord(5, text);
+    const int32_t lo = RangeBound(range, 1);
+    const int32_t hi = RangeBound(range, 2);
+    for (int64_t n = lo; n <= hi; ++n) {
+        RunHandlerPrologue(state);
+        const std::string base = "/ch/" + ZeroPad(static_cast<int32_t>(n), 2);
+        if (KeyMatches(kind, 4, "usb")) {
+            state.PendingAddress = base + "/config/rtnsrc";
+        } else if (KeyMatches(kind, 4, "inpu") || KeyMatches(kind, 4, "anal")) {
+            state.PendingAddress = base + "/config/insrc";
+        }
+        StepWithin(state, kChannelSourceMax + 1);
+        if (state.ActionLetter == "S") {
+            const std::string word = ReplaceAll(ToLowerAscii(NthWord(6, text)), "ch", "");
+            int64_t value = 0;
+            if (word == "off") {
+                value = kChannelSourceMax;
+            } else if (const auto k = ParseInt(word)) {
+                value = int64_t{*k} - 1;
+            }
+            state.PendingInt = static_cast<int32_t>(std::clamp<int64_t>(value, 0, kChannelSourceMax));
+        }
+        Emit(state, slot);
+    }
+}
+
+// The USB source of each FX return of the range in word 4.
+void FxReturnSources(SharedState& state, const std::string& text, const std::string& slot) {
+    const std::string range = NthWord(4, text);
+    const int32_t lo = RangeBound(range, 1);
+    const int32_t hi = RangeBound(range, 2);
+    for (int64_t n = lo; n <= hi; ++n) {
+        RunHandlerPrologue(state);
+        state.PendingAddress = "/rtn/" + ZeroPad(static_cast<int32_t>(n), 1) + "/config/rtnsrc";
+        StepWithin(state, kUsbPairMax + 1);
+        if (state.ActionLetter == "S") state.PendingInt = UsbPairValue(NthWord(5, text));
+        Emit(state, slot);
+    }
+}
+
+// The USB source of the aux return: one message.
+void AuxReturnSource(SharedState& state, const std::string& text, const std::string& slot) {
+    state.PendingAddress = "/rtn/aux/config/rtnsrc";
+    StepWithin(state, kUsbPairMax + 1);
+    if (state.ActionLetter == "S") state.PendingInt = UsbPairValue(NthWord(5, text));
+    Emit(state, slot);
+}
+
+// The source or tap point of each output of the range in word 4, under prefix ("/routing/usb/",
+// "/routing/p16/" or "/routing/aux/").
+void DoXAirOutputRouting(SharedState& state, const std::string& sentence, const std::string& prefix) {
+    std::string text = sentence;
+    for (const Rewrite& r : kOutputDropWords) text = ReplaceAllNoCase(text, r.find, r.replace);
+    // The source words are joined only after the index word.
+    const std::string head = NthWord(1, text) + " " + NthWord(2, text) + " " + NthWord(3, text) + " " + NthWord(4, text);
+    if (text.size() > head.size() && text.compare(0, head.size(), head) == 0) {
+        std::string tail = text.substr(head.size());
+        for (const Rewrite& r : kSourceJoins) tail = ReplaceAllNoCase(tail, r.find, r.replace);
+        text = head + tail;
+    }
+
+    const std::string range = NthWord(4, text);
+    const std::string word5 = NthWord(5, text);
+    const std::string word6 = NthWord(6, text);
+    const std::string slot = state.ActionLetter == "O" ? StoreSlot(text) : std::string();
+    const bool tapOnly = IsTapWord(word5);
+    const int32_t lo = RangeBound(range, 1);
+    const int32_t hi = RangeBound(range, 2);
+    for (int64_t n = lo; n <= hi; ++n) {
+        const std::string base = prefix + ZeroPad(static_cast<int32_t>(n), 2);
+        RunHandlerPrologue(state);
+        state.PendingAddress = base + (tapOnly ? "/pos" : "/src");
+        StepWithin(state, tapOnly ? state.Names.XAirRoutingTapNames.size() : state.Names.XAirRoutingSourceNames.size());
+        if (state.ActionLetter == "S") {
+            if (tapOnly) {
+                state.PendingInt = LookupEnumValue(state, "routt", KeyPrefix(word6, 8));
+            } else {
+                state.PendingInt = LookupEnumValue(state, "rout1", KeyPrefix(word5, 4));
+                if (IsTapWord(word6)) {
+                    Emit(state, slot);
+                    state.PendingInt = LookupEnumValue(state, "routt", KeyPrefix(NthWord(7, text), 8));
+                    state.PendingAddress = base + "/pos";
+                }
+            }
+        }
+        Emit(state, slot);
+    }
+}
+
+}  // namespace
+
+void DoXAirRouting(SharedState& state, const std::string& sentence) {
+    RunHandlerPrologue(state);
+    std::string text = ToLowerAscii(ReplaceAllNoCase(sentence, " out ", " "));
+    text = ReplaceAll(text, " send ", " ");
+    text = ReplaceAll(text, " sends ", " ");
+    const std::string block = NthWord(3, text);
+    const std::string slot = state.ActionLetter == "O" ? StoreSlot(text) : std::string();
+
+    if (KeyMatches(block, 4, "usbs") || KeyMatches(block, 4, "usb")) {
+        DoXAirOutputRouting(state, text, "/routing/usb/");
+    } else if (KeyMatches(block, 4, "ultr")) {
+        DoXAirOutputRouting(state, text, "/routing/p16/");
+    } else if (KeyMatches(block, 4, "phon")) {
+        MainSource(state, text, "/routing/main/02/src", slot);
+    } else if (KeyMatches(block, 4, "p16")) {
+        DoXAirOutputRouting(state, text, "/routing/p16/");
+    } else if (KeyMatches(block, 4, "main")) {
+        MainSource(state, text, "/routing/main/01/src", slot);
+    } else if (KeyMatches(block, 4, "fxre") || KeyMatches(block, 4, "fx")) {
+        FxReturnSources(state, text, slot);
+    } else if (KeyMatches(block, 4, "chan")) {
+        ChannelSources(state, text, slot);
+    } else if (KeyMatches(block, 4, "auxi") || KeyMatches(block, 4, "aux")) {
+        if (KeyMatches(NthWord(4, text), 4, "usb")) {
+            AuxReturnSource(state, text, slot);
+        } else {
+            DoXAirOutputRouting(state, sentence, "/routing/aux/");
+        }
+    }
+    state.MessageReady = false;
+}
 
 }  // namespace qn

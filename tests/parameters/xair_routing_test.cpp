@@ -1,0 +1,172 @@
+// X-Air routing as the console sees it: typed lines through the whole command road, compared datagram
+// by datagram, byte for byte, with the lines the command prints and the capture buffers it fills.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/test_rig.h"
+
+namespace qn::test {
+namespace {
+
+struct Case {
+    const char* line;
+    std::vector<std::string> expected;
+    std::vector<std::string> output = {};
+};
+
+void RunCases(const std::vector<Case>& cases, const char* family = "X-Air") {
+    for (const Case& c : cases) {
+        TestRig rig(family);
+        rig.Run(c.line);
+        const auto sent = rig.Sent(c.expected.size());
+        std::string sentText;
+        for (const auto& d : sent) sentText += "\n  " + OscText(d);
+        ASSERT_EQ(sent.size(), c.expected.size()) << c.line << sentText;
+        for (size_t i = 0; i < sent.size(); ++i)
+            EXPECT_EQ(Hex(sent[i]), Hex(c.expected[i])) << c.line << " datagram " << i << ": " << OscText(sent[i]);
+        EXPECT_EQ(rig.Output(), c.output) << c.line;
+        EXPECT_FALSE(rig.State.MessageReady) << c.line;
+    }
+}
+
+TEST(XAirRouting, OutputSourcesAndTaps) {
+    RunCases({
+        {"set routing p16 1-2 ch05", {OscInt("/routing/p16/01/src", 4), OscInt("/routing/p16/02/src", 4)}},
+        {"set routing p16 3 aux left", {OscInt("/routing/p16/03/src", 16)}},
+        {"set routing p16 3 usb 05", {OscInt("/routing/p16/03/src", 42)}},
+        {"set routing p16 3 r", {OscInt("/routing/p16/03/src", 37)}},
+        {"set routing p16 3 right", {OscInt("/routing/p16/03/src", 37)}},
+        {"set routing p16 3 ch 16", {OscInt("/routing/p16/03/src", 15)}},
+        {"set routing p16 3 channel 02", {OscInt("/routing/p16/03/src", 1)}},
+        {"set routing p16 3 bus 6", {OscInt("/routing/p16/03/src", 31)}},
+        {"set routing p16 3 FX2R", {OscInt("/routing/p16/03/src", 21)}},
+        {"set routing p16 3 u18", {OscInt("/routing/p16/03/src", 55)}},
+        {"set routing ultranet 4 tap postEQ", {OscInt("/routing/p16/04/pos", 6)}},
+        {"set routing p16 4 position in+m", {OscInt("/routing/p16/04/pos", 3)}},
+        {"set routing p16 4 ch01 tap pre", {OscInt("/routing/p16/04/src", 0), OscInt("/routing/p16/04/pos", 8)}},
+        {"set routing p16 4 l pos ain", {OscInt("/routing/p16/04/src", 36), OscInt("/routing/p16/04/pos", 0)}},
+        // Output indexes are not limited.
+        {"set routing p16 20 ch01", {OscInt("/routing/p16/20/src", 0)}},
+        // A range word that is not a number: the single index 0.
+        {"set routing p16 x ch01", {OscInt("/routing/p16/00/src", 0)}},
+        {"set routing p16 3-1 ch01", {}},
+    });
+}
+
+// The block words 'usb' and 'aux' keep their index: the source words are joined only after it.
+TEST(XAirRouting, UsbAndAuxOutputs) {
+    RunCases({
+        {"set routing usb 1-2 ch05", {OscInt("/routing/usb/01/src", 4), OscInt("/routing/usb/02/src", 4)}},
+        {"set routing usbsend 2 tap post", {OscInt("/routing/usb/02/pos", 10)}},
+        {"set routing usb send 2 tap post", {OscInt("/routing/usb/02/pos", 10)}},
+        {"set routing usb sends 1 usb 03", {OscInt("/routing/usb/01/src", 40)}},
+        {"set routing aux 1 aux right", {OscInt("/routing/aux/01/src", 17)}},
+        {"set routing aux out 3 bus 2", {OscInt("/routing/aux/03/src", 27)}},
+        {"set routing auxiliary 5-6 L tap preEQ+M",
+         {OscInt("/routing/aux/05/src", 36), OscInt("/routing/aux/05/pos", 5), OscInt("/routing/aux/06/src", 36),
+          OscInt("/routing/aux/06/pos", 5)}},
+    });
+}
+
+TEST(XAirRouting, UnknownSourceOrTapWords) {
+    RunCases({
+        // The table holds "CH01", not "CH1".
+        {"set routing p16 4 ch1", {}, {"Incorrect value"}},
+        {"set routing p16 1-2 xyz", {}, {"Incorrect value", "Incorrect value"}},
+        {"set routing p16 4 tap middle", {}, {"Incorrect value"}},
+        // Only the rejected message of a pair is dropped.
+        {"set routing p16 4 ch1 tap pre", {OscInt("/routing/p16/04/pos", 8)}, {"Incorrect value"}},
+        {"set routing p16 4 ch01 tap nowhere", {OscInt("/routing/p16/04/src", 0)}, {"Incorrect value"}},
+    });
+}
+
+TEST(XAirRouting, MainAndPhonesSources) {
+    RunCases({
+        {"set routing main usb 3/4", {OscInt("/routing/main/01/src", 3)}},
+        {"set routing main usb 1", {OscInt("/routing/main/01/src", 2)}},
+        {"set routing main usb 10", {OscInt("/routing/main/01/src", 6)}},
+        {"set routing main usb 17/18", {OscInt("/routing/main/01/src", 10)}},
+        {"set routing main usb 3-4", {OscInt("/routing/main/01/src", 0)}},
+        {"set routing phones mon", {OscInt("/routing/main/02/src", 1)}},
+        {"set routing main out lr", {OscInt("/routing/main/01/src", 0)}},
+        {"set routing main monitor", {OscInt("/routing/main/01/src", 1)}},
+        {"set routing main xyz", {OscInt("/routing/main/01/src", 0)}},
+        {"get routing phones", {OscQuery("/routing/main/02/src")}},
+    });
+}
+
+TEST(XAirRouting, ChannelSources) {
+    RunCases({
+        {"set routing channel 1-2 input ch05",
+         {OscInt("/ch/01/config/insrc", 4), OscInt("/ch/02/config/insrc", 4)}},
+        {"set routing channel 3 usb off", {OscInt("/ch/03/config/rtnsrc", 18)}},
+        {"set routing channel 3 input 40", {OscInt("/ch/03/config/insrc", 18)}},
+        {"set routing channel 3 analog 0", {OscInt("/ch/03/config/insrc", 0)}},
+        {"set routing channel 3 usb CH12", {OscInt("/ch/03/config/rtnsrc", 11)}},
+        {"set routing channel 3 input line", {OscInt("/ch/03/config/insrc", 0)}},
+        {"get routing chan 7 usb", {OscQuery("/ch/07/config/rtnsrc")}},
+        // 'usbx' is no kind: nothing is built.
+        {"set routing channel 3 usbx 5", {}},
+        {"set routing channel 3 source 5", {}},
+    });
+}
+
+TEST(XAirRouting, ReturnSources) {
+    RunCases({
+        {"set routing fxreturn 2 3", {OscInt("/rtn/2/config/rtnsrc", 1)}},
+        {"set routing fx 1-2 17", {OscInt("/rtn/1/config/rtnsrc", 8), OscInt("/rtn/2/config/rtnsrc", 8)}},
+        // A pair is named by either of its numbers.
+        {"set routing fxreturn 1 4", {OscInt("/rtn/1/config/rtnsrc", 1)}},
+        {"set routing fxreturn 1 2", {OscInt("/rtn/1/config/rtnsrc", 0)}},
+        {"set routing fxreturn 1 40", {OscInt("/rtn/1/config/rtnsrc", 8)}},
+        {"set routing fxreturn 1 x", {OscInt("/rtn/1/config/rtnsrc", 0)}},
+        {"set routing aux usb 17", {OscInt("/rtn/aux/config/rtnsrc", 8)}},
+        {"set routing aux usb 5", {OscInt("/rtn/aux/config/rtnsrc", 2)}},
+        {"get routing aux usb", {OscQuery("/rtn/aux/config/rtnsrc")}},
+    });
+}
+
+TEST(XAirRouting, QueriesAndUnknownBlocks) {
+    RunCases({
+        {"get routing p16 1-3",
+         {OscQuery("/routing/p16/01/src"), OscQuery("/routing/p16/02/src"), OscQuery("/routing/p16/03/src")}},
+        {"get routing usb 2 tap", {OscQuery("/routing/usb/02/pos")}},
+        {"set routing foo 1 ch01", {}},
+        {"store routing foo 1 ch01", {}},
+    });
+}
+
+// A step runs within the range of the parameter's own choices, whatever range the command before
+// it left behind.
+TEST(XAirRouting, StepsWrapWithinTheChoices) {
+    TestRig rig("X-Air");
+    rig.Link.ReplyTimeoutMs = 1000;
+    rig.Mixer.AnswerInt("/routing/p16/01/src", 55);
+    rig.Mixer.AnswerInt("/routing/p16/02/pos", 4);
+    rig.Mixer.AnswerInt("/ch/01/config/insrc", 0);
+    rig.Run("increase routing p16 1");
+    rig.Run("toggle routing p16 2 tap");
+    rig.Run("decrease routing channel 1 input");
+    EXPECT_EQ(rig.SentText(6), (std::vector<std::string>{
+                                   "/routing/p16/01/src", "/routing/p16/01/src ,i 0",
+                                   "/routing/p16/02/pos", "/routing/p16/02/pos ,i 5",
+                                   "/ch/01/config/insrc", "/ch/01/config/insrc ,i 18"}));
+}
+
+TEST(XAirRouting, StoreHandsEachAddressToTheBuffer) {
+    TestRig rig("X-Air");
+    rig.Run("store routing main 5");
+    rig.Run("store routing p16 1-2 4");
+    EXPECT_EQ(rig.SentText(3), (std::vector<std::string>{"/routing/main/01/src ,", "/routing/p16/01/src ,",
+                                                         "/routing/p16/02/src ,"}));
+    ASSERT_EQ(rig.State.CaptureBuffers[5].size(), 1u);
+    EXPECT_EQ(rig.State.CaptureBuffers[5][0].substr(0, 21), "/routing/main/01/src ");
+    ASSERT_EQ(rig.State.CaptureBuffers[4].size(), 2u);
+    EXPECT_EQ(rig.State.CaptureBuffers[4][1].substr(0, 20), "/routing/p16/02/src ");
+    EXPECT_FALSE(rig.State.MessageReady);
+}
+
+}  // namespace
+}  // namespace qn::test
