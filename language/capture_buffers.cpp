@@ -1,10 +1,211 @@
-// Capture buffers: store and capture of single lines.
-// Not built yet: the handlers send nothing and write nothing.
+// Capture buffers: the store verb and the capture of single OSC lines. A capture sends the line to
+// the console exactly as written (a bare address is a query) and keeps the address with the answer.
+#include "language/capture_buffers.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "command/errors.h"
+#include "command/text_lines.h"
+#include "command/words.h"
 #include "language/verb_handlers.h"
+#include "osc/engine.h"
 
 namespace qn {
 
-void StoreBuffer(SharedState&, const std::string&, const std::string&, const std::string&) {}
-void CaptureLine(SharedState&, const std::string&, const std::string&) {}
+namespace {
+
+// ---- Preference sections, in capture order -----------------------------------------------------
+
+constexpr std::array<std::string_view, 4> X32Remote{
+    "/-prefs/remote/enable", "/-prefs/remote/ioenable", "/-prefs/remote/port", "/-prefs/remote/protocol"};
+
+constexpr std::array<std::string_view, 13> X32Network{
+    "/-prefs/ip/addr/0",    "/-prefs/ip/addr/1",    "/-prefs/ip/addr/2",    "/-prefs/ip/addr/3",
+    "/-prefs/ip/dhcp",      "/-prefs/ip/gateway/0", "/-prefs/ip/gateway/1", "/-prefs/ip/gateway/2",
+    "/-prefs/ip/gateway/3", "/-prefs/ip/mask/0",    "/-prefs/ip/mask/1",    "/-prefs/ip/mask/2",
+    "/-prefs/ip/mask/3"};
+
+constexpr std::array<std::string_view, 58> X32Misc{
+    "/-prefs/haflags",        "/-prefs/lamp",           "/-prefs/lampon",         "/-prefs/lcdbright",
+    "/-prefs/lcdcont",        "/-prefs/rta/autogain",   "/-prefs/rta/decay",      "/-prefs/rta/det",
+    "/-prefs/rta/gain",       "/-prefs/rta/mode",       "/-prefs/rta/option",     "/-prefs/rta/peakhold",
+    "/-prefs/rta/pos",        "/-prefs/rta/source",     "/-prefs/rta/visibility", "/-prefs/style",
+    "/-prefs/bright",
+    "/-prefs/iQ/01",          "/-prefs/iQ/02",          "/-prefs/iQ/03",          "/-prefs/iQ/04",
+    "/-prefs/iQ/05",          "/-prefs/iQ/06",          "/-prefs/iQ/07",          "/-prefs/iQ/08",
+    "/-prefs/iQ/09",          "/-prefs/iQ/10",          "/-prefs/iQ/11",          "/-prefs/iQ/12",
+    "/-prefs/iQ/13",          "/-prefs/iQ/14",          "/-prefs/iQ/15",          "/-prefs/iQ/16",
+    "/-prefs/iQ/01/iQmodel",  "/-prefs/iQ/02/iQmodel",  "/-prefs/iQ/03/iQmodel",  "/-prefs/iQ/04/iQmodel",
+    "/-prefs/iQ/05/iQmodel",  "/-prefs/iQ/06/iQmodel",  "/-prefs/iQ/07/iQmodel",  "/-prefs/iQ/08/iQmodel",
+    "/-prefs/iQ/09/iQmodel",  "/-prefs/iQ/10/iQmodel",  "/-prefs/iQ/11/iQmodel",  "/-prefs/iQ/12/iQmodel",
+    "/-prefs/iQ/13/iQmodel",  "/-prefs/iQ/14/iQmodel",  "/-prefs/iQ/15/iQmodel",  "/-prefs/iQ/16/iQmodel",
+    "/-prefs/card/ADATsync",  "/-prefs/card/ADATwc",    "/-prefs/card/MADIin",    "/-prefs/card/MADImode",
+    "/-prefs/card/MADIout",   "/-prefs/card/MADIsrc",   "/-prefs/card/UFifc",     "/-prefs/card/UFmode",
+    "/-prefs/card/USBmode"};
+
+constexpr std::array<std::string_view, 2> X32Global{"/-prefs/clockrate", "/-prefs/clocksource"};
+
+constexpr std::array<std::string_view, 13> X32Confirm{
+    "/-prefs/confirm_general", "/-prefs/confirm_overwrite", "/-prefs/confirm_sceneload",
+    "/-prefs/viewrtn",         "/-prefs/selfollowsbank",    "/-prefs/autosel",
+    "/-prefs/sceneadvance",    "/-prefs/clockmode",         "/-prefs/safe_masterlevels",
+    "/-prefs/hardmute",        "/-prefs/dcamute",           "/-prefs/invertmute",
+    "/-prefs/show_control"};
+
+constexpr std::array<std::string_view, 33> XAirNetwork{
+    "/-prefs/ap/channel",    "/-prefs/ap/key",        "/-prefs/ap/security",   "/-prefs/ap/ssid",
+    "/-prefs/is/addr/0",     "/-prefs/is/addr/1",     "/-prefs/is/addr/2",     "/-prefs/is/addr/3",
+    "/-prefs/is/gateway/0",  "/-prefs/is/gateway/1",  "/-prefs/is/gateway/2",  "/-prefs/is/gateway/3",
+    "/-prefs/is/key",        "/-prefs/is/mask/0",     "/-prefs/is/mask/1",     "/-prefs/is/mask/2",
+    "/-prefs/is/mask/3",     "/-prefs/is/mode",       "/-prefs/is/security",   "/-prefs/is/ssid",
+    "/-prefs/lan/addr/0",    "/-prefs/lan/addr/1",    "/-prefs/lan/addr/2",    "/-prefs/lan/addr/3",
+    "/-prefs/lan/gateway/0", "/-prefs/lan/gateway/1", "/-prefs/lan/gateway/2", "/-prefs/lan/gateway/3",
+    "/-prefs/lan/mask/0",    "/-prefs/lan/mask/1",    "/-prefs/lan/mask/2",    "/-prefs/lan/mask/3",
+    "/-prefs/lan/mode"};
+
+constexpr std::array<std::string_view, 11> XAirMisc{
+    "/-prefs/clockrate", "/-prefs/dcamute", "/-prefs/hardmute", "/-prefs/midiconfig",
+    "/-prefs/name",      "/-prefs/playnext", "/-prefs/ponmute", "/-prefs/rta/decay",
+    "/-prefs/rta/det",   "/-prefs/usbifcmode", "/-prefs/x/osc"};
+
+struct PrefsSection {
+    std::string_view Key;
+    std::span<const std::string_view> Addresses;
+};
+
+constexpr std::array<PrefsSection, 5> X32Sections{{
+    {"remo", X32Remote},
+    {"netw", X32Network},
+    {"misc", X32Misc},
+    {"glob", X32Global},
+    {"conf", X32Confirm},
+}};
+
+// "remo", "glob" and "conf" do not exist on the X-Air family.
+constexpr std::array<PrefsSection, 2> XAirSections{{
+    {"netw", XAirNetwork},
+    {"misc", XAirMisc},
+}};
+
+constexpr std::array<std::string_view, 5> X32AllSections{"glob", "conf", "remo", "netw", "misc"};
+constexpr std::array<std::string_view, 2> XAirAllSections{"netw", "misc"};
+
+bool IsX32(const SharedState& state) { return state.MixerFamily == "X32"; }
+
+// The line of one range number: "###" as 3 digits, else "##" as 2 digits, else "#" in plain decimal.
+std::string NumberedLine(const std::string& subject, int32_t number) {
+    if (subject.find("###") != std::string::npos) return ReplaceAll(subject, "###", ZeroPad(number, 3));
+    if (subject.find("##") != std::string::npos) return ReplaceAll(subject, "##", ZeroPad(number, 2));
+    if (subject.find('#') != std::string::npos) return ReplaceAll(subject, "#", std::to_string(number));
+    return subject;
+}
+
+// Captures the line once, or once per number of the comma-separated range list.
+void CaptureRange(SharedState& state, const std::string& buffer, const std::string& subject,
+                  const std::string& extra) {
+    if (extra.empty()) {
+        CaptureLine(state, buffer, subject);
+        return;
+    }
+    SplitList(extra, state.RangeList);
+    const std::vector<std::string> items = state.RangeList;  // a capture may refill the shared list
+    // Head amplifiers are numbered from 0 on X32 ("/headamp/000" is input 1).
+    const int32_t shift = (IsX32(state) && StartsWith(subject, "/head")) ? 1 : 0;
+    for (const std::string& item : items) {
+        const int32_t from = RangeBound(item, 1);
+        const int32_t to = RangeBound(item, 2);
+        for (int64_t j = from; j <= to; ++j) {
+            CaptureLine(state, buffer, NumberedLine(subject, static_cast<int32_t>(j - shift)));
+        }
+    }
+}
+
+// Captures every OSC line of a text file. A blank line is not OSC text and is passed over like any
+// other: handed on, it would read as the empty command and empty the buffer. A file that cannot be
+// opened ends the command with an error naming it; nothing of it is captured.
+void CaptureFile(SharedState& state, const std::string& buffer, const std::string& fileName) {
+    std::string text;
+    if (!ReadWholeFile(fileName, text)) throw FileError("Cannot open the file \"" + fileName + "\"");
+    for (const std::string& line : SplitTextLines(text)) {
+        if (!line.empty()) CaptureLine(state, buffer, line);
+    }
+}
+
+}  // namespace
+
+int CaptureBufferIndex(std::string_view word) {
+    if (word.size() != 1 || word[0] < '0' || word[0] > '9') return -1;
+    return word[0] - '0';
+}
+
+void CaptureLine(SharedState& state, const std::string& buffer, const std::string& command) {
+    const int index = CaptureBufferIndex(buffer);
+    if (command.empty()) {
+        if (index >= 0) state.CaptureBuffers[static_cast<size_t>(index)].clear();
+        return;
+    }
+    if (!ParseOscText(state, command)) return;
+    if (index < 0) return;
+    std::string line = QueryLine(state, command);
+    state.CaptureBuffers[static_cast<size_t>(index)].push_back(std::move(line));
+}
+
+void CapturePrefs(SharedState& state, const std::string& buffer, const std::string& section) {
+    const std::span<const PrefsSection> sections =
+        IsX32(state) ? std::span<const PrefsSection>(X32Sections) : std::span<const PrefsSection>(XAirSections);
+    for (const PrefsSection& entry : sections) {
+        if (entry.Key != section) continue;
+        for (std::string_view address : entry.Addresses) CaptureLine(state, buffer, std::string(address));
+        return;
+    }
+}
+
+void StoreBuffer(SharedState& state, const std::string& buffer, const std::string& subject,
+                 const std::string& extra) {
+    if (subject.empty()) {
+        CaptureLine(state, buffer, "");
+        return;
+    }
+    // Captured lines hold the console's own values: real-world values stay off for the whole store
+    // and come back as they were however it ends, an error included.
+    struct RestoreSwitch {
+        bool& Switch;
+        bool Saved;
+        ~RestoreSwitch() { Switch = Saved; }
+    } restore{state.RealWorldValues, state.RealWorldValues};
+    state.RealWorldValues = false;
+
+    const std::string key = KeyPrefix(subject, 4);
+    if (key == "temp") {
+        CaptureFile(state, buffer, extra);
+        return;
+    }
+    if (key == "remo" || key == "netw" || key == "misc" || key == "glob" || key == "conf") {
+        CapturePrefs(state, buffer, key);
+        return;
+    }
+    if (key == "allc") {
+        const std::span<const std::string_view> order = IsX32(state)
+                                                            ? std::span<const std::string_view>(X32AllSections)
+                                                            : std::span<const std::string_view>(XAirAllSections);
+        for (std::string_view section : order) CapturePrefs(state, buffer, std::string(section));
+        return;
+    }
+    // The delay and buffer settings are English commands, not OSC lines: the capture passes them
+    // over, so they reach no buffer and nothing is sent.
+    if (key == "dela") {
+        CaptureRange(state, buffer, "Delay " + std::to_string(state.SendDelay), extra);
+        return;
+    }
+    if (key == "buff") {
+        CaptureRange(state, buffer, "Buffer " + std::to_string(state.BufferDelay), extra);
+        return;
+    }
+    CaptureRange(state, buffer, subject, extra);
+}
 
 }  // namespace qn

@@ -1,9 +1,150 @@
-// Recall and export of capture buffers.
-// Not built yet: the handlers send nothing and write nothing.
+// Recall and export of capture buffers: resend every stored line, resend it under another address
+// (a template with "#" numbering and "*" keeping stored characters), or write the buffer to a tidbit
+// file or to a snippet file with readable values.
+#include <cctype>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "command/text_lines.h"
+#include "command/words.h"
+#include "language/capture_buffers.h"
 #include "language/verb_handlers.h"
+#include "osc/engine.h"
+#include "parameters/reply_formatter.h"
 
 namespace qn {
 
-void RecallBuffer(SharedState&, const std::string&, const std::string&, const std::string&) {}
+namespace {
+
+enum class RecallMode { Resend, Replace, Tidbit, Snippet };
+
+RecallMode ModeOf(const std::string& mode) {
+    if (mode.empty()) return RecallMode::Resend;
+    const std::string key = KeyPrefix(mode, 1);
+    if (key == "t") return RecallMode::Tidbit;
+    if (key == "s") return RecallMode::Snippet;
+    return RecallMode::Replace;
+}
+
+std::string TidbitHeader(const SharedState& state) {
+    return state.MixerFamily == "X32" ? "#2.1# \"X32 Config\"" : "#1.1# \"X-Air Config\"";
+}
+
+std::string SnippetHeader(const SharedState& state) {
+    return state.MixerFamily == "X32" ? "#2.1# \"X32 Config\" 0 0 0 0 1" : "#1.1# \"X-Air Config\" 0 0 0 0 1";
+}
+
+// A quoted word names the file between its first two quotes; an empty word gives the default.
+std::string ExportFileName(const std::string& word, const char* defaultName) {
+    if (word.empty()) return defaultName;
+    if (word.front() == '"') return NthQuoted(1, word);
+    return word;
+}
+
+std::string RestAfterSecondBlank(const std::string& line) {
+    const size_t first = line.find(' ');
+    if (first == std::string::npos) return "";
+    const size_t second = line.find(' ', first + 1);
+    if (second == std::string::npos) return "";
+    return line.substr(second + 1);
+}
+
+// The snippet line of a stored line that has just been parsed: strings keep their text in quotes,
+// every other value is written as readable text.
+std::string SnippetLine(SharedState& state, const std::string& stored) {
+    if (state.PendingTypes == "s") {
+        return stored.substr(0, stored.find(',')) + "\"" + RestAfterSecondBlank(stored) + "\"";
+    }
+    FormatReplyValue(state);
+    return state.PendingAddress + " " + state.ReplyValueText;
+}
+
+// The template of one pass: "##" as the number in two digits, else "#" in plain decimal.
+std::string NumberedTemplate(const std::string& mode, int32_t number) {
+    if (mode.find("##") != std::string::npos) return ReplaceAll(mode, "##", ZeroPad(number, 2));
+    if (mode.find('#') != std::string::npos) return ReplaceAll(mode, "#", std::to_string(number));
+    return mode;
+}
+
+// Each "*" of the template takes the stored character at its place. A "*" past the end of head has
+// no character to take and is dropped: left in, it would go out as an OSC address wildcard.
+std::string FillStars(const std::string& working, const std::string& head) {
+    std::string out;
+    out.reserve(working.size());
+    for (size_t i = 0; i < working.size(); ++i) {
+        if (working[i] != '*') {
+            out += working[i];
+        } else if (i < head.size()) {
+            out += head[i];
+        }
+    }
+    return out;
+}
+
+// The stored line with the start of its address replaced by the template of this pass.
+std::string ReplacedLine(const std::string& stored, const std::string& mode, int32_t number) {
+    const std::string head = stored.substr(0, mode.size());
+    const std::string working = FillStars(NumberedTemplate(mode, number), head);
+    return ReplaceAllNoCase(stored, head, working);
+}
+
+void SendParsed(SharedState& state, const std::string& line) {
+    if (ParseOscText(state, line)) SendOscMessage(state);
+}
+
+}  // namespace
+
+void RecallBuffer(SharedState& state, const std::string& buffer, const std::string& mode,
+                  const std::string& fileOrRange) {
+    const int index = CaptureBufferIndex(buffer);
+    // The buffer does not change while it is recalled; a word that names no buffer reads as an
+    // empty one.
+    const std::vector<std::string> stored =
+        index >= 0 ? state.CaptureBuffers[static_cast<size_t>(index)] : std::vector<std::string>{};
+
+    const RecallMode kind = ModeOf(mode);
+    std::string fileName;
+    std::vector<std::string> lines;
+    if (kind == RecallMode::Tidbit) {
+        fileName = ExportFileName(fileOrRange, "Config.tid");
+        lines.push_back(TidbitHeader(state));
+    } else if (kind == RecallMode::Snippet) {
+        fileName = ExportFileName(fileOrRange, "Config.snp");
+        lines.push_back(SnippetHeader(state));
+    }
+
+    // A word that begins with a digit is also a range: one pass over the buffer per number. Without
+    // one there is a single pass, numbered 0, so a "#" template names no real strip rather than
+    // some strip the user did not ask for.
+    int32_t from = 0;
+    int64_t span = 0;
+    if (!fileOrRange.empty() && std::isdigit(static_cast<unsigned char>(fileOrRange.front()))) {
+        from = RangeBound(fileOrRange, 1);
+        span = static_cast<int64_t>(RangeBound(fileOrRange, 2)) - from;
+    }
+
+    for (int64_t k = 0; k <= span; ++k) {
+        const int32_t number = static_cast<int32_t>(from + k);
+        for (const std::string& line : stored) {
+            switch (kind) {
+                case RecallMode::Resend:
+                    SendParsed(state, line);
+                    break;
+                case RecallMode::Replace:
+                    SendParsed(state, ReplacedLine(line, mode, number));
+                    break;
+                case RecallMode::Tidbit:
+                    lines.push_back(line);
+                    break;
+                case RecallMode::Snippet:
+                    if (ParseOscText(state, line)) lines.push_back(SnippetLine(state, line));
+                    break;
+            }
+        }
+    }
+
+    if (kind == RecallMode::Tidbit || kind == RecallMode::Snippet) WriteCrLfLines(fileName, lines);
+}
 
 }  // namespace qn

@@ -1,0 +1,21 @@
+#pragma once
+// Capture buffers: ten lists of OSC text lines named "0" to "9". Each captured line is a parameter
+// address with the console's answer ("/ch/01/mix/fader ,f 0.75"); the store verb fills them, the
+// recall verb resends or exports them.
+#include <string>
+#include <string_view>
+
+#include "tables/shared_state.h"
+
+namespace qn {
+
+// The buffer a word names: 0 to 9 for exactly the one-character texts "0" to "9", otherwise -1
+// ("01", "10", "-1" and the empty word name no buffer).
+int CaptureBufferIndex(std::string_view word);
+
+// Captures every preference address of one section ("remo", "netw", "misc", "glob", "conf") of the
+// current MixerFamily into the buffer, one query per address; a section the family does not have
+// captures nothing.
+void CapturePrefs(SharedState& state, const std::string& buffer, const std::string& section);
+
+}  // namespace qn
