@@ -1,9 +1,73 @@
-// Tap tempo of an FX slot.
-// Not built yet: the handlers send nothing and write nothing.
+// Tap tempo: the delay time of a delay effect, from taps sent in time with the music or from a tempo
+// in beats per minute. The tap series lives in the shared state from one command to the next.
+#include <cmath>
+
+#include "command/conversions.h"
 #include "language/verb_handlers.h"
+#include "osc/engine.h"
 
 namespace qn {
 
-void TapTempoCommand(SharedState&, const std::string&, const std::string&) {}
+namespace {
+
+constexpr double MsPerDay = 86400000.0;
+// Taps count in one series for this long after its first tap.
+constexpr double SeriesWindowMs = 6000.0;
+// The delay parameter takes the delay time as a fraction of this many milliseconds.
+constexpr double FullDelayMs = 3000.0;
+
+// Effect types (numbering of FX slots 1 to 4) whose delay time lives elsewhere or needs more taps.
+constexpr int32_t StereoDelayType = 10;
+constexpr int32_t RhythmDelayType = 12;
+
+// Asks for the slot's effect type and sets how many taps a series needs and which parameter holds
+// the delay time. An unanswered question counts as type 0.
+void ReadEffectType(SharedState& state, const std::string& slot) {
+    state.PendingAddress = "/fx/" + slot + "/type";
+    state.PendingTypes.clear();
+    state.PendingInt = 0;
+    SendOscMessage(state);
+    const int32_t type = state.PendingInt;
+    state.TapsNeeded = type == RhythmDelayType ? 3 : 2;
+    state.FxTempoParam = type == StereoDelayType ? "02" : "01";
+}
+
+void SendDelayTime(SharedState& state, const std::string& slot, double fraction) {
+    state.PendingAddress = "/fx/" + slot + "/par/" + state.FxTempoParam;
+    state.PendingTypes = "f";
+    state.PendingFloat = static_cast<float>(fraction);
+    SendOscMessage(state);
+}
+
+}  // namespace
+
+void TapTempoCommand(SharedState& state, const std::string& slot, const std::string& value) {
+    state.TapTime = state.Env.Clock.Now();
+    // At present-day dates a count of days in a double resolves about a microsecond: the interval
+    // is taken in whole microseconds, so that a tap exactly at the end of the window stays in it.
+    const double elapsed = std::round(std::fabs(state.TapTime - state.FirstTapTime) * MsPerDay * 1000.0) / 1000.0;
+
+    // A tap with no series begun (the first after start-up) starts one: the program's start is no tap.
+    const bool newSeries = elapsed > SeriesWindowMs || state.TapCount == 0;
+    if (newSeries || !value.empty()) {
+        ReadEffectType(state, slot);
+        if (value.empty()) {
+            state.TapCount = 1;
+            state.FirstTapTime = state.TapTime;
+            return;
+        }
+        // A beat lasts 60000 / bpm ms, that is 20 / bpm of the full delay time. A tempo of zero or
+        // below names no delay time and sends nothing.
+        const auto bpm = ParseNumber(value);
+        if (!bpm || !std::isfinite(*bpm) || *bpm <= 0.0) return;
+        SendDelayTime(state, slot, 20.0 / *bpm);
+        return;
+    }
+
+    ++state.TapCount;
+    if (state.TapCount >= state.TapsNeeded && state.TapCount > 1) {
+        SendDelayTime(state, slot, elapsed / (state.TapCount - 1) / FullDelayMs);
+    }
+}
 
 }  // namespace qn

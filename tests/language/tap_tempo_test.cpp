@@ -1,0 +1,134 @@
+// Tap tempo: the delay time from a tempo word, and from a series of taps timed on the wall clock.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "support/test_rig.h"
+
+namespace qn::test {
+namespace {
+
+constexpr double MsPerDay = 86400000.0;
+
+// Taps on a rig whose clock is set to a given time (ms after a start well clear of start-up).
+struct TapRig {
+    explicit TapRig(std::optional<int32_t> type) {
+        if (type) rig.Mixer.AnswerInt("/fx/1/type", *type);
+        if (type) rig.Mixer.AnswerInt("/fx/2/type", *type);
+        start = rig.Fake.Clock.Days + 60000.0 / MsPerDay;
+    }
+    // One command at the given time; returns what it sent.
+    std::vector<std::string> At(double ms, const std::string& line) {
+        rig.Fake.Clock.Days = start + ms / MsPerDay;
+        rig.Run(line);
+        auto sent = rig.Sent();
+        rig.ClearSent();
+        return sent;
+    }
+    TestRig rig;
+    double start = 0;
+};
+
+using Bytes = std::vector<std::string>;
+
+std::string DelayTime(const std::string& slot, const std::string& param, double fraction) {
+    return OscFloat("/fx/" + slot + "/par/" + param, static_cast<float>(fraction));
+}
+
+TEST(TapTempo, TempoWordSetsTheDelayTime) {
+    struct Case {
+        const char* sentence;
+        std::optional<int32_t> type;
+        Bytes afterQuery;
+    } cases[] = {
+        {"taptempo 1 120", 0, {DelayTime("1", "01", 20.0 / 120)}},
+        {"taptempo 1 120", std::nullopt, {DelayTime("1", "01", 20.0 / 120)}},
+        {"taptempo 1 120", 12, {DelayTime("1", "01", 20.0 / 120)}},
+        {"taptempo 1 120", 10, {DelayTime("1", "02", 20.0 / 120)}},
+        {"TapTempo 1 60", 10, {DelayTime("1", "02", 20.0 / 60)}},
+        {"taptempo 1 92.5", 0, {DelayTime("1", "01", 20.0 / 92.5)}},
+        // No tempo: the type is still read, nothing else is sent.
+        {"taptempo 1 fast", 10, {}},
+        {"taptempo 1 0", 0, {}},
+        {"taptempo 1 -120", 0, {}},
+    };
+    for (const auto& c : cases) {
+        TapRig taps(c.type);
+        Bytes expected{OscQuery("/fx/1/type")};
+        expected.insert(expected.end(), c.afterQuery.begin(), c.afterQuery.end());
+        EXPECT_EQ(taps.At(0, c.sentence), expected) << c.sentence;
+        EXPECT_TRUE(taps.rig.Output().empty()) << c.sentence;
+    }
+}
+
+TEST(TapTempo, TempoWordLeavesTheSeriesAlone) {
+    TapRig taps(0);
+    EXPECT_EQ(taps.At(0, "taptempo 1"), Bytes{OscQuery("/fx/1/type")});
+    // The effect changes to a stereo delay: the tempo word reads the type again and moves the
+    // parameter, but the series keeps its count and start.
+    taps.rig.Mixer.AnswerInt("/fx/1/type", 10);
+    EXPECT_EQ(taps.At(200, "taptempo 1 fast"), Bytes{OscQuery("/fx/1/type")});
+    EXPECT_EQ(taps.rig.State.TapCount, 1);
+    EXPECT_EQ(taps.rig.State.FxTempoParam, "02");
+    EXPECT_EQ(taps.At(500, "taptempo 1"), Bytes{DelayTime("1", "02", 500.0 / 1 / 3000)});
+}
+
+TEST(TapTempo, TwoTapsForMostEffects) {
+    for (std::optional<int32_t> type : {std::optional<int32_t>(0), std::optional<int32_t>(10), std::optional<int32_t>()}) {
+        const std::string param = type == 10 ? "02" : "01";
+        TapRig taps(type);
+        EXPECT_EQ(taps.At(0, "taptempo 1"), Bytes{OscQuery("/fx/1/type")});
+        EXPECT_EQ(taps.At(500, "taptempo 1"), Bytes{DelayTime("1", param, 500.0 / 1 / 3000)});
+        EXPECT_EQ(taps.At(1000, "taptempo 1"), Bytes{DelayTime("1", param, 1000.0 / 2 / 3000)});
+        // An uneven tap: the mean of all intervals of the series.
+        EXPECT_EQ(taps.At(1600, "taptempo 1"), Bytes{DelayTime("1", param, 1600.0 / 3 / 3000)});
+    }
+}
+
+TEST(TapTempo, RhythmDelayNeedsThreeTaps) {
+    TapRig taps(12);
+    EXPECT_EQ(taps.At(0, "taptempo 1"), Bytes{OscQuery("/fx/1/type")});
+    EXPECT_EQ(taps.At(400, "taptempo 1"), Bytes{});
+    EXPECT_EQ(taps.At(1000, "taptempo 1"), Bytes{DelayTime("1", "01", 1000.0 / 2 / 3000)});
+}
+
+TEST(TapTempo, SeriesWindowCountsFromTheFirstTap) {
+    {
+        TapRig taps(0);
+        taps.At(0, "taptempo 1");
+        EXPECT_EQ(taps.At(6000, "taptempo 1"), Bytes{DelayTime("1", "01", 6000.0 / 1 / 3000)});
+    }
+    {
+        // Regular taps, but the last one is more than 6000 ms after the first: a new series.
+        TapRig taps(0);
+        taps.At(0, "taptempo 1");
+        taps.At(2000, "taptempo 1");
+        taps.At(4000, "taptempo 1");
+        EXPECT_EQ(taps.At(6001, "taptempo 1"), Bytes{OscQuery("/fx/1/type")});
+        EXPECT_EQ(taps.rig.State.TapCount, 1);
+        EXPECT_EQ(taps.At(6501, "taptempo 1"), Bytes{DelayTime("1", "01", 500.0 / 1 / 3000)});
+    }
+}
+
+TEST(TapTempo, SlotsShareOneSeries) {
+    TapRig taps(0);
+    taps.At(0, "taptempo 1");
+    EXPECT_EQ(taps.At(500, "taptempo 2"), Bytes{DelayTime("2", "01", 500.0 / 1 / 3000)});
+}
+
+TEST(TapTempo, FirstTapAfterStartUpBeginsASeries) {
+    // The program's start is no tap: a tap soon after it starts a series of its own.
+    TestRig rig;
+    rig.Mixer.AnswerInt("/fx/1/type", 0);
+    const double started = rig.Fake.Clock.Days;
+    rig.Fake.Clock.Days = started + 1000 / MsPerDay;
+    rig.Run("taptempo 1");
+    EXPECT_EQ(rig.Sent(), Bytes{OscQuery("/fx/1/type")});
+    rig.ClearSent();
+    rig.Fake.Clock.Days = started + 1500 / MsPerDay;
+    rig.Run("taptempo 1");
+    EXPECT_EQ(rig.Sent(), Bytes{DelayTime("1", "01", 500.0 / 1 / 3000)});
+}
+
+}  // namespace
+}  // namespace qn::test
