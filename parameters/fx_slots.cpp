@@ -1,9 +1,367 @@
 // FX slot commands.
-// Not built yet: the handlers leave the pending message as they got it.
+#include "parameters/fx_slots.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "command/conversions.h"
+#include "command/scales.h"
+#include "command/words.h"
 #include "parameters/object_handlers.h"
+#include "parameters/query_helpers.h"
+#include "parameters/value_encoders.h"
 
 namespace qn {
 
-void DoFxCommand(SharedState&, const std::string&, const std::string&) {}
+namespace {
+
+// Effect names reached by "style": the keys of words 5, 6 and 7 (an empty key is not looked at),
+// first matching row wins.
+struct StyleRow {
+    std::string_view Key5;
+    std::string_view Key6;
+    std::string_view Key7;
+    std::string_view Effect;
+};
+
+constexpr std::array kStyles = std::to_array<StyleRow>({
+    {"hall", "", "", "Hall"},
+    {"ambi", "", "", "Ambience"},
+    {"rich", "", "", "Rich Plate Reverb"},
+    {"room", "", "", "Room Reverb"},
+    {"cham", "", "", "Chamber Reverb"},
+    {"plat", "", "", "Plate Reverb"},
+    {"vint", "reve", "", "Vintage Reverb"},
+    {"vint", "room", "", "Vintage Room"},
+    {"gate", "", "", "Gated Reverb"},
+    {"reve", "", "", "Reverse Reverb"},
+    {"ster", "dela", "", "Stereo Delay"},
+    {"3", "", "", "3 Tap Delay"},
+    {"3tap", "", "", "3 Tap Delay"},
+    {"thre", "", "", "3 Tap Delay"},
+    {"rhyt", "", "", "Rhythm Delay"},
+    {"ster", "chor", "", "Stereo Chorus"},
+    {"ster", "flan", "", "Stereo Flanger"},
+    {"ster", "phas", "", "Stereo Phaser"},
+    {"dime", "", "", "Dimensional Chorus"},
+    {"mood", "", "", "Mood Filter"},
+    {"roto", "", "", "Rotary Speaker"},
+    {"trem", "", "", "Tremola/Panner"},
+    {"subo", "", "", "Suboctaver"},
+    {"dela", "cham", "", "Delay + Chamber"},
+    {"dela", "chor", "", "Delay + Chorus"},
+    {"dela", "flan", "", "Delay + Flanger"},
+    {"chor", "", "", "Chorus + Chamber"},
+    {"flan", "", "", "Flanger + Chamber"},
+    {"modu", "", "", "Modulation Delay"},
+    {"dual", "grap", "", "Dual Graphics EQ"},
+    {"ster", "grap", "", "Stereo Graphics EQ"},
+    {"dual", "true", "", "Dual TruEQ"},
+    {"ster", "true", "", "Stereo TruEQ"},
+    {"dual", "dees", "", "Dual DeEsser"},
+    {"ster", "dees", "", "Stereo DeEsser"},
+    {"dual", "eq1", "", "Dual XTec EQ1"},
+    {"dual", "xtec", "eq1", "Dual XTec EQ1"},
+    {"ster", "eq1", "", "Stereo XTec EQ1"},
+    {"ster", "xtec", "eq1", "Stereo XTec EQ1"},
+    {"dual", "eq5", "", "Dual XTec EQ5"},
+    {"dual", "xtec", "eq5", "Dual XTec EQ5"},
+    {"ster", "eq5", "", "Stereo XTec EQ5"},
+    {"ster", "xtec", "eq5", "Stereo XTec EQ5"},
+    {"wave", "", "", "Wave Designer"},
+    {"prec", "", "", "Precision Limiter"},
+    {"dual", "comb", "", "Dual Combinator"},
+    {"ster", "comb", "", "Stereo Combinator"},
+    {"ster", "fair", "", "Stereo Fair Compressor"},
+    {"dual", "fair", "", "Dual Fair Compressor"},
+    {"ms", "", "", "M/S Fair Compressor"},
+    {"m/s", "", "", "M/S Fair Compressor"},
+    {"dual", "leis", "", "Dual Leisure Compressor"},
+    {"ster", "leis", "", "Stereo Leisure Compressor"},
+    {"dual", "ulti", "", "Dual Ultimo Compressor"},
+    {"ster", "ulti", "", "Stereo Ultimo Compressor"},
+    {"dual", "enha", "", "Dual Enhancer"},
+    {"ster", "enha", "", "Stereo Enhancer"},
+    {"dual", "exci", "", "Dual Exciter"},
+    {"ster", "exci", "", "Stereo Exciter"},
+    {"dual", "guit", "", "Dual Guitar Amp"},
+    {"ster", "guit", "", "Stereo Guitar Amp"},
+    {"dual", "tube", "", "Dual Tube Stage"},
+    {"ster", "tube", "", "Stereo Tube Stage"},
+    {"dual", "pitc", "", "Dual Pitch Shifter"},
+    {"ster", "pitc", "", "Stereo Pitch Shifter"},
+    {"ster", "imag", "", "Stereo Imager"},
+    {"edis", "", "", "Edison EX1"},
+    {"soun", "", "", "Sound Maxer"},
+});
+
+// Graphic EQ band words (compared exactly with the first five letters of the word, lower-cased).
+struct BandRow {
+    std::string_view Word;
+    int8_t Band;
+};
+
+constexpr std::array kBands = std::to_array<BandRow>({
+    {"20", 1},     {"25", 2},     {"31.5", 3},   {"40", 4},     {"50", 5},     {"63", 6},
+    {"80", 7},     {"100", 8},    {"125", 9},    {"160", 10},   {"200", 11},   {"250", 12},
+    {"315", 13},   {"400", 14},   {"500", 15},   {"630", 16},   {"800", 17},   {"1k", 18},
+    {"1000", 18},  {"1k25", 19},  {"1250", 19},  {"1k6", 20},   {"1600", 20},  {"2k", 21},
+    {"2000", 21},  {"2k5", 22},   {"2500", 22},  {"3k15", 23},  {"3150", 23},  {"4k", 24},
+    {"4000", 24},  {"5k", 25},    {"5000", 25},  {"6k3", 26},   {"6300", 26},  {"8k", 27},
+    {"8000", 27},  {"10k", 28},   {"10000", 28}, {"12k5", 29},  {"12500", 29}, {"16k", 30},
+    {"16000", 30}, {"20k", 31},   {"20000", 31}, {"mast", 32},
+});
+
+constexpr int32_t kFirstGeqType = 27;  // Dual Graphics EQ
+constexpr int32_t kLastGeqType = 30;   // Stereo TruEQ
+
+// The next blank-separated token of s from pos on (pos moves past it).
+std::string_view NextToken(std::string_view s, size_t& pos) {
+    while (pos < s.size() && s[pos] == ' ') ++pos;
+    const size_t start = pos;
+    while (pos < s.size() && s[pos] != ' ') ++pos;
+    return s.substr(start, pos - start);
+}
+
+bool IsSideToken(std::string_view token) {
+    return token == "()" || token == "a" || token == "b" || token == "a*" || token == "b*";
+}
+
+// One word test of a form against a word.
+bool TokenMatches(std::string_view token, const std::string& word) {
+    if (token == "()") return word.empty();
+    if (!token.empty() && token.back() == '*') {
+        const std::string_view letters = token.substr(0, token.size() - 1);
+        return !word.empty() && KeyPrefix(word, static_cast<int32_t>(letters.size())) == letters;
+    }
+    const auto n = static_cast<int32_t>(std::max<size_t>(4, token.size()));
+    return KeyMatches(word, n, token);
+}
+
+bool IsSideClearing(std::string_view key) {
+    const auto keys = FxSideClearingKeywords();
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+bool KeywordMatches(std::string_view keyword, const FxCommandWords& words) {
+    if (keyword.size() > 4) return KeyPrefix(words.Parameter, static_cast<int32_t>(keyword.size())) == keyword;
+    return FxKeywordAlias(KeyPrefix(words.Parameter, 4)) == keyword;
+}
+
+bool FormMatches(std::string_view form, const FxCommandWords& words, bool clearSide) {
+    size_t pos = 0;
+    if (!KeywordMatches(NextToken(form, pos), words)) return false;
+    const std::array<const std::string*, 3> following{&words.Word5, &words.Word6, &words.Word7};
+    for (const std::string* word : following) {
+        const std::string_view token = NextToken(form, pos);
+        if (token.empty()) return true;
+        std::string seen = *word;
+        // Under S, a side position holding the value word itself is no side word at all.
+        if (clearSide && IsSideToken(token) && KeyPrefix(seen, 4) == words.Value) seen.clear();
+        if (!TokenMatches(token, seen)) return false;
+    }
+    return NextToken(form, pos).empty();
+}
+
+// Looks the candidate up in a value list of "w1|w2=n" entries. Words ending in * are compared on
+// their letters with prefixCandidate's first letters; other words exactly with candidate.
+std::optional<int32_t> ListValue(std::string_view list, const std::string& candidate,
+                                 const std::string& prefixSource) {
+    size_t pos = 0;
+    for (std::string_view entry = NextToken(list, pos); !entry.empty(); entry = NextToken(list, pos)) {
+        const size_t equals = entry.rfind('=');
+        if (equals == std::string_view::npos) continue;
+        const int32_t value = LenientInt(entry.substr(equals + 1));
+        std::string_view words = entry.substr(0, equals);
+        while (!words.empty()) {
+            const size_t bar = words.find('|');
+            const std::string_view word = words.substr(0, bar);
+            words = bar == std::string_view::npos ? std::string_view() : words.substr(bar + 1);
+            if (!word.empty() && word.back() == '*') {
+                const std::string_view letters = word.substr(0, word.size() - 1);
+                if (KeyPrefix(prefixSource, static_cast<int32_t>(letters.size())) == letters) return value;
+            } else if (word == candidate) {
+                return value;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+int32_t ListedInteger(const FxCoding& coding, const FxCommandWords& words) {
+    std::optional<int32_t> found;
+    switch (coding.Kind) {
+        case FxCodingKind::Values:
+            found = ListValue(coding.List, KeyPrefix(words.Value, coding.Letters), words.Value);
+            break;
+        case FxCodingKind::ExactValues:
+            found = ListValue(coding.List, words.Value, words.Value);
+            break;
+        case FxCodingKind::Word5Values:
+            found = ListValue(coding.List, KeyPrefix(words.Word5, 4), words.Word5);
+            break;
+        default:
+            break;
+    }
+    return found.value_or(0);
+}
+
+void ApplyValueList(SharedState& state, const FxCoding& coding, const FxCommandWords& words) {
+    const bool set = state.ActionLetter == "S";
+    switch (coding.Scope) {
+        case FxValueScope::SetOnly:
+            if (!set) return;
+            state.PendingInt = ListedInteger(coding, words);
+            state.PendingTypes = "i";
+            return;
+        case FxValueScope::AllVerbs:
+            state.PendingInt = ListedInteger(coding, words);
+            state.PendingTypes = "i";
+            return;
+        case FxValueScope::IntegerOnly:
+            state.PendingInt = ListedInteger(coding, words);
+            if (set) state.PendingTypes = "i";
+            return;
+    }
+}
+
+void ApplyCoding(SharedState& state, const FxParameterRow& row, const FxCommandWords& words) {
+    const FxCoding& coding = row.Coding;
+    const std::string address = state.PendingAddress;
+    switch (coding.Kind) {
+        case FxCodingKind::Linear:
+            SetLinearValue(state, coding.Lo, coding.Hi, words.Value, address);
+            return;
+        case FxCodingKind::Log:
+            SetLogValue(state, coding.Lo, coding.Hi, words.Value, address);
+            return;
+        case FxCodingKind::Switch:
+            SetSwitchValue(state, "o", KeyPrefix(words.Value, 3), address);
+            return;
+        case FxCodingKind::SwitchInverted:
+            SetSwitchValue(state, "m", KeyPrefix(words.Value, 3), address);
+            return;
+        case FxCodingKind::KeywordSwitch: {
+            size_t pos = 0;
+            SetSwitchValue(state, "o", std::string(NextToken(row.Form, pos)), address);
+            return;
+        }
+        case FxCodingKind::Number: {
+            float v = 0.0f;
+            if (TryFloat(words.Value, v)) {
+                state.PendingFloat = LinToUnit(v, coding.Lo, coding.Hi);
+            } else {
+                // No number to send: the message becomes a plain query of the parameter.
+                state.PendingTypes.clear();
+            }
+            return;
+        }
+        case FxCodingKind::Values:
+        case FxCodingKind::ExactValues:
+        case FxCodingKind::Word5Values:
+            ApplyValueList(state, coding, words);
+            return;
+    }
+}
+
+void SelectEffect(SharedState& state, const std::string& slot, int32_t slotNumber, const FxCommandWords& words) {
+    state.PendingAddress = "/fx/" + slot + "/type";
+    if (state.ActionLetter != "S") return;
+    state.PendingTypes = "i";
+    const std::string k5 = KeyPrefix(words.Word5, 4);
+    const std::string k6 = KeyPrefix(words.Word6, 4);
+    const std::string k7 = KeyPrefix(words.Word7, 4);
+    const NameTable& list = slotNumber > 4 ? state.Names.Fx5to8TypeNames : state.Names.Fx1to4TypeNames;
+    for (const StyleRow& row : kStyles) {
+        if (row.Key5 != k5) continue;
+        if (!row.Key6.empty() && row.Key6 != k6) continue;
+        if (!row.Key7.empty() && row.Key7 != k7) continue;
+        // An effect the slot's own list does not hold leaves the first effect of the list.
+        state.PendingInt = std::max(0, NamePosition(list, row.Effect));
+        return;
+    }
+}
+
+void RunGeqCommand(SharedState& state, const std::string& slot, int32_t type, const FxCommandWords& words) {
+    const std::string key = KeyPrefix(words.Parameter, 4);
+    const bool dual = type == 27 || type == 29;
+    const bool stereo = type == 28 || type == 30;
+    if (key == "a") {
+        SetGeqBand(state, slot, "a", KeyPrefix(words.Word5, 5), words.Value);
+    } else if (key == "b" && dual) {
+        SetGeqBand(state, slot, "b", KeyPrefix(words.Word5, 5), words.Value);
+    } else if (key == "eq") {
+        const std::string first = KeyPrefix(words.Word5, 1);
+        if (first == "b") {
+            SetGeqBand(state, slot, "b", KeyPrefix(words.Word6, 5), words.Value);
+        } else if (first == "a" || first.empty()) {
+            SetGeqBand(state, slot, "a", KeyPrefix(words.Word6, 5), words.Value);
+        } else {
+            SetGeqBand(state, slot, "a", KeyPrefix(words.Word5, 5), words.Value);
+        }
+    } else if (key == "ster" && stereo && KeyPrefix(words.Word5, 4) == "eq") {
+        SetGeqBand(state, slot, "a", KeyPrefix(words.Word6, 5), words.Value);
+    }
+}
+
+}  // namespace
+
+const FxParameterRow* FindFxParameter(int32_t type, const FxCommandWords& words, bool isSet) {
+    if (type < 0 || type >= FxTypeCount) return nullptr;
+    const bool clearSide = isSet && IsSideClearing(FxKeywordAlias(KeyPrefix(words.Parameter, 4)));
+    const uint64_t bit = uint64_t{1} << type;
+    for (const FxParameterRow& row : FxParameterRows()) {
+        if ((row.Types & bit) == 0) continue;
+        if (FormMatches(row.Form, words, clearSide)) return &row;
+    }
+    return nullptr;
+}
+
+void SetGeqBand(SharedState& state, const std::string& slot, const std::string& side, const std::string& band,
+                const std::string& value) {
+    const auto found = std::find_if(kBands.begin(), kBands.end(), [&](const BandRow& row) { return row.Word == band; });
+    if (found == kBands.end()) return;  // no such band: nothing is sent
+    const int32_t number = found->Band + (side == "b" ? 32 : 0);
+    state.PendingAddress = "/fx/" + slot + "/par/" + ZeroPad(number, 2);
+    if (state.ActionLetter == "S") {
+        const std::string address = state.PendingAddress;
+        SetLinearValue(state, -15.0f, 15.0f, value, address);
+    }
+}
+
+void DoFxCommand(SharedState& state, const std::string& sentence, const std::string& slot) {
+    RunHandlerPrologue(state, "f");
+    const int32_t slotNumber = LenientInt(slot);
+
+    // "delay + chamber" reads as 'delay chamber'.
+    const std::string text = ReplaceAll(sentence, " + ", " ");
+    FxCommandWords words;
+    words.Parameter = NthWord(4, text);
+    words.Word5 = NthWord(5, text);
+    words.Word6 = NthWord(6, text);
+    words.Word7 = NthWord(7, text);
+    words.Value = LastWord(text);
+
+    int32_t type = QueryFxType(state, slot);
+    if (slotNumber > 4) type = CommonFxType(state.Names, type);
+    state.CurrentFxType = type;
+
+    if (KeyPrefix(words.Parameter, 4) == "styl") {
+        SelectEffect(state, slot, slotNumber, words);
+        return;
+    }
+    if (type >= kFirstGeqType && type <= kLastGeqType) {
+        RunGeqCommand(state, slot, type, words);
+        return;
+    }
+
+    const FxParameterRow* row = FindFxParameter(type, words, state.ActionLetter == "S");
+    if (row == nullptr) return;  // nothing selected: the address stays empty and nothing is sent
+    state.PendingAddress = "/fx/" + slot + "/par/" + ZeroPad(row->Parameter, 2);
+    if (state.ActionLetter == "G") return;
+    ApplyCoding(state, *row, words);
+}
 
 }  // namespace qn

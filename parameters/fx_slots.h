@@ -1,0 +1,30 @@
+#pragma once
+// FX slot commands: the effect type of a slot ("style"), one parameter of the loaded effect through
+// the FX parameter table, or one band of a graphic EQ / TruEQ.
+#include <string>
+
+#include "parameters/fx_parameter_table.h"
+#include "tables/shared_state.h"
+
+namespace qn {
+
+// The words of an FX command that decide which parameter row applies.
+struct FxCommandWords {
+    std::string Parameter;  // word 4
+    std::string Word5;
+    std::string Word6;
+    std::string Word7;
+    std::string Value;      // the last word, as typed
+};
+
+// The first row of the FX parameter table that the words select for effect type `type`; nullptr
+// when none does. `isSet` tells whether the verb is S (a side position that holds the value word
+// then counts as empty for the keywords that have a form without side word).
+const FxParameterRow* FindFxParameter(int32_t type, const FxCommandWords& words, bool isSet);
+
+// Sets the address of one graphic EQ band of a slot ('/fx/5/par/18') and, under S, its gain in dB
+// from the value word. A band word that names no band leaves the address empty.
+void SetGeqBand(SharedState& state, const std::string& slot, const std::string& side, const std::string& band,
+                const std::string& value);
+
+}  // namespace qn

@@ -1,0 +1,423 @@
+// FX slot commands as the console sees them: English sentences through the object stage, the slot's
+// type query answered by the fake console (or not), and the resulting datagrams compared byte for
+// byte. The parameter selection itself is also checked row by row through FindFxParameter.
+#include <gtest/gtest.h>
+
+#include "command/scales.h"
+#include "command/words.h"
+#include "osc/engine.h"
+#include "parameters/fx_slots.h"
+#include "parameters/object_dispatcher.h"
+#include "support/test_rig.h"
+
+namespace qn::test {
+namespace {
+
+// What the verb stage does before the object stage: a fresh pending message and the verb letter.
+void Say(TestRig& rig, const std::string& sentence) {
+    static constexpr std::pair<std::string_view, std::string_view> kVerbs[] = {
+        {"set", "S"}, {"get", "G"}, {"toggle", "T"}, {"increase", "I"},
+        {"decrease", "D"}, {"store", "O"}, {"change", "C"},
+    };
+    const std::string verb = ToLowerAscii(NthWord(1, sentence));
+    ClearOscState(rig.State);
+    rig.State.ActionLetter.clear();
+    for (const auto& [word, letter] : kVerbs) {
+        if (verb == word) rig.State.ActionLetter = letter;
+    }
+    RunObjectCommand(rig.State, sentence);
+}
+
+constexpr int32_t kNoAnswer = -1000;
+
+struct Case {
+    int32_t slotType;  // what the console answers for the slot's type; kNoAnswer: silence
+    const char* sentence;
+    std::vector<std::string> expected;  // after the type query
+    int32_t currentType = kNoAnswer;    // CurrentFxType afterwards (kNoAnswer: not checked)
+};
+
+std::string SlotOf(const std::string& sentence) { return NthWord(3, sentence); }
+
+void RunCases(const std::vector<Case>& cases, const std::string& family = "X32") {
+    for (const auto& c : cases) {
+        TestRig rig(family);
+        const std::string slot = SlotOf(c.sentence);
+        if (c.slotType != kNoAnswer) {
+            rig.Link.ReplyTimeoutMs = 1000;
+            rig.Mixer.AnswerInt("/fx/" + slot + "/type", c.slotType);
+        }
+        Say(rig, c.sentence);
+        std::vector<std::string> expected{OscQuery("/fx/" + slot + "/type")};
+        expected.insert(expected.end(), c.expected.begin(), c.expected.end());
+        const auto sent = rig.Sent(expected.size());
+        std::string sentText;
+        for (const auto& d : sent) sentText += "\n  " + OscText(d);
+        const std::string label = std::string(c.sentence) + " (type " + std::to_string(c.slotType) + ")";
+        ASSERT_EQ(sent.size(), expected.size()) << label << sentText;
+        for (size_t i = 0; i < sent.size(); ++i) {
+            EXPECT_EQ(Hex(sent[i]), Hex(expected[i])) << label << " datagram " << i << ": " << OscText(sent[i]);
+        }
+        if (c.currentType != kNoAnswer) {
+            EXPECT_EQ(rig.State.CurrentFxType, c.currentType) << label;
+        }
+        EXPECT_TRUE(rig.Output().empty()) << label;
+    }
+}
+
+float Lin(float v, float lo, float hi) { return LinToUnit(v, lo, hi); }
+float Log(float v, float lo, float hi) { return LogToUnit(v, lo, hi); }
+
+TEST(FxSlots, CommandExamples) {
+    RunCases({
+        {10, "set fx 1 time 500", {OscFloat("/fx/1/par/02", Lin(500, 1, 3000))}, 10},
+        {10, "get fx 1 time", {OscQuery("/fx/1/par/02")}, 10},
+        // Slot 6 reports its own type 0, Dual Graphics EQ, which is 27 in the common numbering.
+        {0, "set fx 6 a 1k -3", {OscFloat("/fx/6/par/18", Lin(-3, -15, 15))}, 27},
+        {0, "set fx 6 b mast 2", {OscFloat("/fx/6/par/64", Lin(2, -15, 15))}, 27},
+        {0, "set fx 6 eq 10000 1", {OscFloat("/fx/6/par/28", Lin(1, -15, 15))}, 27},
+        {0, "set fx 2 style delay + chamber", {OscInt("/fx/2/type", 21)}, 0},
+        {0, "set fx 6 style delay + chamber", {OscInt("/fx/6/type", 0)}, 27},
+        {39, "set fx 1 on", {OscInt("/fx/1/par/01", 1)}},
+        {39, "set fx 1 off", {OscInt("/fx/1/par/01", 0)}},
+        {40, "set fx 1 active a on", {OscInt("/fx/1/par/01", 1)}},
+        {40, "set fx 1 active b on", {OscInt("/fx/1/par/30", 1)}},
+        {40, "set fx 1 active on", {}},
+        // The key of word 5 is lower-cased, the value word is not: "on" differs from "ON".
+        {39, "set fx 1 active ON", {}},
+        {39, "set fx 1 active on", {OscInt("/fx/1/par/01", 1)}},
+        {2, "set fx 1 attack 0.125", {}},
+        {2, "set fx 1 attack 12", {OscFloat("/fx/1/par/11", Lin(12, 0, 100))}},
+        {39, "set fx 1 ratio 4", {OscInt("/fx/1/par/11", 9)}},
+        {39, "set fx 1 xover slope 48", {OscInt("/fx/1/par/10", 1)}},
+        {39, "set fx 1 xover 20", {OscFloat("/fx/1/par/09", Lin(20, -50, 50))}},
+        // A toggle of a listed-words parameter keeps the preset "t" and no value of its own: the
+        // engine asks for the current value and sends the next one (no answer: 0 + 1).
+        {10, "toggle fx 1 mode", {OscBareQuery("/fx/1/par/03"), OscInt("/fx/1/par/03", 1)}},
+    });
+}
+
+TEST(FxSlots, TableExamples) {
+    RunCases({
+        {2, "set fx 1 echo left 300", {OscFloat("/fx/1/par/13", Lin(300, 0, 1200))}},
+        {2, "set fx 1 echo feed right -20", {OscFloat("/fx/1/par/16", Lin(-20, -100, 100))}},
+        {2, "set fx 1 echo feed 20", {}},
+        {4, "set fx 1 reflection gain left 50", {OscFloat("/fx/1/par/15", Lin(50, 0, 100))}},
+        {4, "set fx 1 reflection r 250", {OscFloat("/fx/1/par/14", Lin(250, 0, 500))}},
+        {10, "set fx 1 factor left 3/8", {OscInt("/fx/1/par/04", 1)}},
+        {10, "set fx 1 factor left 5/8", {OscInt("/fx/1/par/04", 0)}},
+        {25, "set fx 1 feedback 40", {OscFloat("/fx/1/par/04", Lin(40, 0, 100))}},
+        {25, "set fx 1 feed 40", {OscFloat("/fx/1/par/11", Lin(40, -90, 90))}},
+        {25, "set fx 1 speed 2", {OscFloat("/fx/1/par/07", Log(2, 0.05f, 4))}},
+        {26, "set fx 1 type hall", {OscInt("/fx/1/par/09", 2)}},
+        {40, "set fx 1 xover b 10", {OscFloat("/fx/1/par/38", Lin(10, -50, 50))}},
+        {40, "set fx 1 xover a slope 12", {OscInt("/fx/1/par/10", 0)}},
+        {40, "set fx 1 ratio b lim", {OscInt("/fx/1/par/40", 13)}},
+        {40, "set fx 1 ratio b Lim", {OscInt("/fx/1/par/40", 0)}},
+        {34, "set fx 1 low freq b 60", {OscInt("/fx/1/par/15", 2)}},
+        {34, "set fx 1 low freq 60", {OscInt("/fx/1/par/04", 2)}},
+    });
+}
+
+TEST(FxSlots, EncodingsAndVerbs) {
+    RunCases({
+        // Logarithmic, clamped, spelled with the short forms of the keywords.
+        {0, "set fx 1 decay 2.5", {OscFloat("/fx/1/par/02", Log(2.5f, 0.2f, 5))}},
+        {0, "set fx 1 lo cut 100", {OscFloat("/fx/1/par/07", Log(100, 10, 500))}},
+        {0, "set fx 1 hi cut 50000", {OscFloat("/fx/1/par/08", 1.0f)}},
+        {0, "set fx 1 pre 20", {OscFloat("/fx/1/par/01", Lin(20, 0, 200))}},
+        {0, "set fx 1 bass 1", {OscFloat("/fx/1/par/09", Log(1, 0.5f, 2))}},
+        {0, "set fx 1 bass mult 1", {OscFloat("/fx/1/par/09", Log(1, 0.5f, 2))}},
+        // A parameter word the effect does not list sends nothing.
+        {0, "set fx 1 tail 10", {}},
+        {0, "set fx 1 nonsense 10", {}},
+        // A word that is not a number leaves a query.
+        {0, "set fx 1 decay long", {OscQuery("/fx/1/par/02")}},
+        // Increase: the current value is asked for first (no answer: 0.0 read back).
+        {0, "increase fx 1 size 10", {OscQuery("/fx/1/par/03"), OscFloat("/fx/1/par/03", Lin(12, 2, 100))}},
+        // Switches, plain and inverted.
+        {18, "set fx 1 fast on", {OscInt("/fx/1/par/08", 1)}},
+        {18, "set fx 1 slow on", {OscInt("/fx/1/par/08", 0)}},
+        {18, "set fx 1 slow off", {OscInt("/fx/1/par/08", 1)}},
+        {6, "set fx 1 vintage On", {OscInt("/fx/1/par/04", 1)}},
+        // The switch reads the first three letters only.
+        {6, "set fx 1 vintage onward", {OscInt("/fx/1/par/04", 0)}},
+        // A number mapped without clamping; the type tag is the preset "f".
+        {13, "set fx 1 wave 50", {OscFloat("/fx/1/par/10", 0.5f)}},
+        {13, "set fx 1 wave 150", {OscFloat("/fx/1/par/10", 1.5f)}},
+        {15, "set fx 1 wave 0", {OscFloat("/fx/1/par/07", 0.5f)}},
+        {13, "set fx 1 wave fast", {OscQuery("/fx/1/par/10")}},
+        // Listed words: first letters, whole words, word 5.
+        {10, "set fx 1 mode crossover", {OscInt("/fx/1/par/03", 1)}},
+        {10, "set fx 1 mode xover", {OscInt("/fx/1/par/03", 1)}},
+        {10, "set fx 1 mode mono", {OscInt("/fx/1/par/03", 2)}},
+        {10, "set fx 1 mode quad", {OscInt("/fx/1/par/03", 0)}},
+        {6, "set fx 1 position rear", {OscInt("/fx/1/par/05", 1)}},
+        {6, "set fx 1 position front", {OscInt("/fx/1/par/05", 0)}},
+        {11, "set fx 1 cross on", {OscInt("/fx/1/par/13", 1)}},
+        {11, "toggle fx 1 cross on", {OscInt("/fx/1/par/13", 1)}},
+        {11, "toggle fx 1 cross", {OscInt("/fx/1/par/13", 0)}},
+        {26, "set fx 1 delay 3/2", {OscInt("/fx/1/par/02", 3)}},
+        {26, "increase fx 1 delay 1/2", {OscInt("/fx/1/par/02", 1)}},
+        {17, "set fx 1 wave sine", {OscInt("/fx/1/par/07", 1)}},
+        {17, "set fx 1 wave sinus", {OscInt("/fx/1/par/07", 0)}},
+        {17, "set fx 1 wave 5", {OscInt("/fx/1/par/07", 5)}},
+        {21, "set fx 1 pattern 1/2x", {OscInt("/fx/1/par/02", 10)}},
+        {20, "set fx 1 range b mid", {OscInt("/fx/1/par/07", 1)}},
+        {35, "set fx 1 mid freq 1k5", {OscInt("/fx/1/par/05", 5)}},
+        {36, "set fx 1 mid freq b 700", {OscInt("/fx/1/par/14", 3)}},
+        {35, "set fx 1 high freq 1.5", {OscInt("/fx/1/par/07", 0)}},
+        {33, "set fx 1 atte select b 20k", {OscInt("/fx/1/par/21", 2)}},
+        {33, "set fx 1 att 10k", {OscInt("/fx/1/par/10", 1)}},
+        {33, "set fx 1 transient b on", {OscInt("/fx/1/par/22", 1)}},
+        {33, "set fx 1 transient off", {OscInt("/fx/1/par/11", 0)}},
+        // Dimensional Chorus mode: under toggle the integer only, the preset "t" steps from it.
+        {16, "set fx 1 mode s", {OscInt("/fx/1/par/02", 1)}},
+        {16, "set fx 1 mode mono", {OscInt("/fx/1/par/02", 0)}},
+        // A value word longer than its key keeps the side position filled: nothing is selected.
+        {16, "set fx 1 mode stereo", {}},
+        {16, "set fx 1 mode 3 on", {OscInt("/fx/1/par/06", 1)}},
+        {16, "set fx 1 stereo off", {OscInt("/fx/1/par/02", 0)}},
+        // Get: a query of the address, whatever the value words.
+        {40, "get fx 1 ratio b", {OscQuery("/fx/1/par/40")}},
+        {10, "get fx 1 factor right", {OscQuery("/fx/1/par/05")}},
+        {12, "get fx 1 gain c", {OscQuery("/fx/1/par/12")}},
+        // The GEQ band only under set carries a value.
+        {27, "get fx 1 b 20", {OscQuery("/fx/1/par/33")}},
+        {28, "set fx 1 stereo eq 20k 15", {OscFloat("/fx/1/par/31", 1.0f)}},
+        {28, "set fx 1 b 20 3", {}},
+        {29, "set fx 1 eq b 31.5 3", {OscFloat("/fx/1/par/35", Lin(3, -15, 15))}},
+        {29, "set fx 1 eq a 1k25 3", {OscFloat("/fx/1/par/19", Lin(3, -15, 15))}},
+        {29, "set fx 1 eq 999 3", {}},
+        {30, "set fx 1 a 12500 0", {OscFloat("/fx/1/par/29", 0.5f)}},
+    });
+}
+
+TEST(FxSlots, StyleNames) {
+    RunCases({
+        {0, "set fx 1 style hall", {OscInt("/fx/1/type", 0)}},
+        {0, "set fx 1 style vintage room", {OscInt("/fx/1/type", 7)}},
+        {0, "set fx 1 style vintage", {OscInt("/fx/1/type", 0)}},
+        {0, "set fx 1 style reverse", {OscInt("/fx/1/type", 9)}},
+        {0, "set fx 1 style 3 tap delay", {OscInt("/fx/1/type", 11)}},
+        {0, "set fx 1 style stereo delay", {OscInt("/fx/1/type", 10)}},
+        {0, "set fx 1 style chorus + chamber", {OscInt("/fx/1/type", 22)}},
+        {0, "set fx 1 style tremolo", {OscInt("/fx/1/type", 19)}},
+        {0, "set fx 1 style dual xtec eq5", {OscInt("/fx/1/type", 36)}},
+        {0, "set fx 1 style stereo eq1", {OscInt("/fx/1/type", 33)}},
+        {0, "set fx 1 style m/s fair", {OscInt("/fx/1/type", 42)}},
+        {0, "set fx 1 style dual phaser", {OscInt("/fx/1/type", 0)}},
+        {0, "set fx 1 style stereo pitch", {OscInt("/fx/1/type", 60)}},
+        {0, "set fx 1 style sound maxer", {OscInt("/fx/1/type", 54)}},
+        // Slots 5 to 8 count in their own list.
+        {0, "set fx 5 style stereo phaser", {OscInt("/fx/5/type", 30)}},
+        {0, "set fx 5 style suboctaver", {OscInt("/fx/5/type", 33)}},
+        {0, "set fx 5 style stereo imager", {OscInt("/fx/5/type", 23)}},
+        {0, "set fx 5 style hall", {OscInt("/fx/5/type", 0)}},
+        {0, "get fx 3 style", {OscQuery("/fx/3/type")}},
+        {0, "toggle fx 3 style", {OscBareQuery("/fx/3/type"), OscInt("/fx/3/type", 1)}},
+    });
+}
+
+TEST(FxSlots, SlotTypes) {
+    RunCases({
+        // Own numbers of slots 5 to 8 map onto the common numbering by name.
+        {11, "get fx 5 input", {OscQuery("/fx/5/par/01")}, 38},
+        {13, "get fx 7 threshold b", {OscQuery("/fx/7/par/10")}, 42},
+        {30, "get fx 8 stages", {OscQuery("/fx/8/par/05")}, 15},
+        {31, "get fx 8 drive", {OscQuery("/fx/8/par/12")}, 17},
+        {32, "get fx 8 hold", {OscQuery("/fx/8/par/08")}, 19},
+        {33, "get fx 8 oct1 b", {OscQuery("/fx/8/par/09")}, 20},
+        // A number outside the slot's list selects nothing.
+        {34, "get fx 5 input", {}, -1},
+        {-3, "get fx 5 input", {}, -1},
+        {61, "get fx 1 time", {}, 61},
+        {-1, "get fx 1 time", {}, -1},
+        // Nobody answers: the type reads back as 0 (Hall on slots 1 to 4).
+        {kNoAnswer, "set fx 1 decay 1", {OscFloat("/fx/1/par/02", Log(1, 0.2f, 5))}, 0},
+    });
+}
+
+TEST(FxSlots, SlotRangesSendOneMessageEach) {
+    TestRig rig("X32");
+    rig.Link.ReplyTimeoutMs = 1000;
+    rig.Mixer.AnswerInt("/fx/1/type", 0);
+    rig.Mixer.AnswerInt("/fx/2/type", 3);
+    Say(rig, "set fx 1-2 size 50");
+    const std::vector<std::string> expected{OscQuery("/fx/1/type"), OscFloat("/fx/1/par/03", Lin(50, 2, 100)),
+                                            OscQuery("/fx/2/type"), OscFloat("/fx/2/par/03", Lin(50, 4, 76))};
+    EXPECT_EQ(rig.SentText(), [&] {
+        std::vector<std::string> text;
+        for (const auto& d : expected) text.push_back(OscText(d));
+        return text;
+    }());
+    EXPECT_EQ(rig.Sent(), expected);
+    EXPECT_EQ(rig.State.CurrentFxType, 3);
+}
+
+TEST(FxSlots, XAirSlotsAreSingleDigits) {
+    RunCases({{0, "set fx 2 style hall", {OscInt("/fx/2/type", 0)}}}, "X-Air");
+}
+
+TEST(FxSlots, StoreCapturesTheAddress) {
+    TestRig rig("X32");
+    rig.Link.ReplyTimeoutMs = 1000;
+    rig.Mixer.AnswerInt("/fx/1/type", 10);
+    Say(rig, "store fx 1 time 3");
+    ASSERT_EQ(rig.State.CaptureBuffers[3].size(), 1u);
+    EXPECT_EQ(rig.State.CaptureBuffers[3][0].substr(0, 12), "/fx/1/par/02");
+}
+
+// Parameter selection, one row at a time.
+struct Pick {
+    int32_t type;
+    const char* words;  // word 4 onwards
+    bool set;
+    int32_t parameter;  // 0: nothing selected
+};
+
+TEST(FxSlots, ParameterSelection) {
+    const Pick picks[] = {
+        {0, "spread 20", true, 10},
+        {0, "shape 20", true, 11},
+        {0, "mod speed 20", true, 12},
+        {1, "modulation 20", true, 9},
+        {1, "tail 20", true, 10},
+        {3, "attack 20", true, 0},
+        {3, "shape 20", true, 11},
+        {3, "size 20", true, 3},
+        {4, "reflection left 20", true, 13},
+        {5, "crossover 20", true, 10},
+        {5, "x-over 20", true, 10},
+        {5, "mod depth 20", true, 0},
+        {5, "mod dep 20", true, 11},
+        {5, "mod 20", true, 11},
+        {5, "mod 20", false, 0},
+        {6, "modulation 20", true, 3},
+        {6, "low mult 1", true, 9},
+        {7, "delay 20", true, 1},
+        {7, "reverb 20", true, 1},
+        {7, "er level 20", true, 5},
+        {7, "er l 20", true, 11},
+        {7, "er right 20", true, 12},
+        {7, "er rx 20", true, 0},
+        {8, "high shelf gain -3", true, 9},
+        {8, "high sv freq 300", true, 8},
+        {8, "high cut 300", true, 8},
+        {9, "high sv cut 300", true, 8},
+        {9, "rise 20", true, 3},
+        {10, "feed lo 20", true, 9},
+        {10, "feed left 20", true, 10},
+        {10, "feed l 20", true, 10},
+        {10, "feed right 20", true, 11},
+        {10, "feed high 300", true, 12},
+        {10, "offset 20", true, 6},
+        {11, "gain base 20", true, 2},
+        {11, "gain b 20", true, 11},
+        {11, "pan a 20", true, 9},
+        {11, "factor b 1", true, 10},
+        {12, "factor c 1", true, 11},
+        {12, "gain c 20", true, 12},
+        {12, "spread 3", true, 6},
+        {13, "depth l 20", true, 2},
+        {13, "depth left 20", true, 0},
+        {13, "width left 20", true, 2},
+        {13, "width right 20", true, 3},
+        {13, "delay right 20", true, 5},
+        {14, "feed low 20", true, 10},
+        {14, "feed high 300", true, 11},
+        {14, "feed 20", true, 12},
+        {14, "wave 20", true, 0},
+        {15, "env 20", true, 9},
+        {15, "envi 20", true, 9},
+        // "envelope" has the key "enve", which is neither spelling.
+        {15, "envelope 20", true, 0},
+        {15, "attack 20", true, 10},
+        {15, "attack 20", false, 0},
+        {17, "4 on", true, 13},
+        {17, "side on", true, 14},
+        {17, "phase 90", true, 8},
+        {18, "low speed 1", true, 1},
+        {18, "hi speed 3", true, 2},
+        {19, "env spd 20", true, 5},
+        {19, "env depth 20", true, 6},
+        {19, "envi dpth 20", true, 6},
+        {20, "direct a 20", true, 3},
+        {20, "dry b 20", true, 8},
+        {20, "dry 20", true, 0},
+        {20, "oct2 b 20", true, 10},
+        {21, "feed 20", true, 4},
+        {21, "feed high 2000", true, 3},
+        {21, "xfeed 20", true, 5},
+        {22, "xfeed 20", true, 5},
+        {22, "wave 20", true, 5},
+        {22, "balance 20", true, 6},
+        {22, "cross 20", true, 0},
+        {23, "feed 20", true, 5},
+        {24, "feed 20", true, 4},
+        {24, "wave 20", true, 11},
+        {25, "feed b 20", true, 4},
+        {26, "damp 2000", true, 11},
+        {26, "high damp 2000", true, 11},
+        {26, "setup ser", true, 8},
+        {31, "low band a 20", true, 1},
+        {31, "high band right 20", true, 4},
+        {31, "voice b male", true, 6},
+        {32, "low band right 20", true, 3},
+        {32, "mode mid", true, 6},
+        {33, "low boost 5", true, 3},
+        {33, "low boost a 5", true, 3},
+        {33, "low boost b 5", true, 14},
+        {33, "lo atte 5", true, 5},
+        {33, "low att b 5", true, 16},
+        {33, "low attenuation 5", true, 5},
+        {33, "high band 5", true, 6},
+        {33, "high att 5", true, 9},
+        {33, "atte b 10", true, 21},
+        {33, "atte sel 10", true, 10},
+        {34, "gain b 3", true, 13},
+        {34, "active b on", true, 12},
+        {35, "tran b on", true, 18},
+        {35, "mid cut 5", true, 6},
+        {36, "gain bottom 3", true, 11},
+        {37, "attack b 20", true, 4},
+        {37, "sustain b 20", true, 5},
+        {37, "sustain bx 20", true, 0},
+        {38, "knee 3", true, 4},
+        {38, "stereo on", true, 7},
+        {38, "attack 0.5", true, 5},
+        {39, "cross 20", true, 9},
+        {39, "attack 5", true, 4},
+        {40, "cross b 20", true, 38},
+        {40, "xover b slope 48", true, 39},
+        {40, "threshold b -10", true, 41},
+        {40, "gain b 3", true, 42},
+        {41, "balance 20", true, 7},
+        {42, "gain b 3", true, 13},
+        {43, "threshold a 3", true, 3},
+        {44, "mode limit", true, 4},
+        {45, "mode b comp", true, 9},
+        {46, "attack 3", true, 4},
+        {47, "attack b 3", true, 10},
+        {53, "on", true, 1},
+        {54, "active b on", true, 5},
+        {54, "active on", true, 1},
+        {55, "gain 3", true, 0},
+        {-1, "time 20", true, 0},
+    };
+    for (const Pick& p : picks) {
+        FxCommandWords words;
+        const std::string text = p.words;
+        words.Parameter = NthWord(1, text);
+        words.Word5 = NthWord(2, text);
+        words.Word6 = NthWord(3, text);
+        words.Word7 = NthWord(4, text);
+        words.Value = LastWord(text);
+        const FxParameterRow* row = FindFxParameter(p.type, words, p.set);
+        const int32_t got = row == nullptr ? 0 : row->Parameter;
+        EXPECT_EQ(got, p.parameter) << "type " << p.type << ": " << p.words;
+    }
+}
+
+}  // namespace
+}  // namespace qn::test
