@@ -1,13 +1,189 @@
-// Show control: load, import, export, markers, delete.
-// Not built yet: the handlers send nothing and write nothing.
+// Show control: loading scenes, snippets, snapshots and library items, sending a scene text file to
+// the console, writing the console's scene to a scene text file, recorder markers, and deleting.
+#include "language/show_control.h"
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "command/conversions.h"
+#include "command/errors.h"
+#include "command/text_lines.h"
+#include "command/words.h"
 #include "language/verb_handlers.h"
+#include "osc/engine.h"
 
 namespace qn {
 
-void LoadCommand(SharedState&, const std::string&) {}
-void ImportCommand(SharedState&, const std::string&) {}
-void ExportSceneCommand(SharedState&, const std::string&) {}
-void AddMarkerCommand(SharedState&, const std::string&) {}
-void DeleteCommand(SharedState&, const std::string&) {}
+namespace {
+
+constexpr std::string_view SomethingMissing = "Error: Something is missing. Try again";
+
+// Item kinds of the delete verb: first two letters of word 2.
+struct DeleteKind {
+    std::string_view Kind;
+    std::string_view Address;
+    std::string_view Item;  // first string argument; empty for the one-integer messages
+};
+
+constexpr std::array<DeleteKind, 8> DeleteKinds{{
+    {"sn", "/delete", "snippet"},
+    {"se", "/-action/delsession", ""},
+    {"sc", "/delete", "scene"},
+    {"ro", "/delete", "librout"},
+    {"ma", "/-action/delmarker", ""},
+    {"fx", "/delete", "libfx"},
+    {"ef", "/delete", "libfx"},
+    {"ch", "/delete", "libchan"},
+}};
+
+// Phrases the import and export verbs drop from their sentence, in this order. Quoted file names,
+// scene names and notes are left as they are.
+constexpr std::array<std::string_view, 3> ImportFillers{" scene ", " snippet ", " file "};
+constexpr std::array<std::string_view, 5> ExportFillers{" file ", " with ", " name ", " note ", " notes "};
+
+template <size_t N>
+std::string DropFillers(std::string text, const std::array<std::string_view, N>& fillers) {
+    for (std::string_view filler : fillers) text = ReplaceOutsideQuotes(text, filler, " ");
+    return text;
+}
+
+}  // namespace
+
+void SendShowMessage(SharedState& state, const std::string& address, const std::string& types,
+                     const std::string& value) {
+    // The value may be the pending value text itself.
+    std::string text = value;
+    state.PendingAddress = address;
+    state.PendingTypes = types;
+    state.PendingValue = std::move(text);
+    SendOscMessage(state);
+}
+
+void SendShowInt(SharedState& state, const std::string& address, int32_t value) {
+    state.PendingAddress = address;
+    state.PendingTypes = 'i';  // a char: GCC 12 misreads the literal form (-Wrestrict)
+    state.PendingInt = value;
+    SendOscMessage(state);
+}
+
+std::string DecimalMinusOne(int32_t n) { return std::to_string(static_cast<int64_t>(n) - 1); }
+
+std::string SceneTemplateName(const SharedState& state) {
+    return state.MixerFamily == "X32" ? "X32Cmd.scn" : "XAirCmd.scn";
+}
+
+std::string SceneFileHeader(const SharedState& state, const std::string& name, const std::string& note) {
+    return "#" + state.SceneFileVersion + "# \"" + name + "\" \"" + note + "\" %000000000 1";
+}
+
+void LoadCommand(SharedState& state, const std::string& sentence) {
+    const std::string kindWord = NthWord(2, sentence);
+    const std::string word3 = NthWord(3, sentence);
+    const std::string word4 = NthWord(4, sentence);
+    const std::string word5 = NthWord(5, sentence);
+    const int32_t n3 = LenientInt(word3);
+    const int32_t n4 = LenientInt(word4);
+    const auto is = [&](std::string_view key) { return KeyMatches(kindWord, 3, key); };
+
+    if (kindWord.empty() || word3.empty()) {
+        state.OutputList.emplace_back(SomethingMissing);
+        return;
+    }
+    if (is("snp") || is("sni")) {
+        // The number goes on as text: the engine converts it and reports a word that is no number.
+        SendShowMessage(state, "/load", "si", "snippet " + word3);
+    } else if (is("sna")) {
+        SendShowInt(state, "/-snap/load", n3);
+    } else if (is("scn") || is("sce")) {
+        SendShowMessage(state, "/load", "si", "scene " + word3);
+    } else if (is("rou")) {
+        SendShowMessage(state, "/load", "si", "librout " + DecimalMinusOne(n3));
+    } else if (is("fx") || is("eff")) {
+        if (word4.empty()) {
+            state.OutputList.emplace_back("Error: Missing 3rd value. Try again");
+            return;
+        }
+        SendShowMessage(state, "/load", "sii", "libfx " + DecimalMinusOne(n4) + " " + DecimalMinusOne(n3));
+    } else if (is("chn") || is("cha")) {
+        if (word4.empty() || word5.empty()) {
+            state.OutputList.emplace_back("Error: Missing one of the values. Try again");
+            return;
+        }
+        SendShowMessage(state, "/load", "siii",
+                        "libchan " + DecimalMinusOne(n4) + " " + DecimalMinusOne(n3) + " " + word5);
+    } else {
+        // No kind of item: "/load" goes out with whatever value text the pending message holds; the
+        // engine reports the values it misses.
+        SendShowMessage(state, "/load", "si", state.PendingValue);
+    }
+}
+
+void ImportCommand(SharedState& state, const std::string& sentence) {
+    const std::string text = DropFillers(sentence, ImportFillers);
+    const std::string fileName = StripQuotes(NthWord(2, text));
+    if (!FileExists(fileName)) return;
+    // Every line goes to the console as one string for the address "/": a console command line,
+    // sent with its double quotes.
+    for (const std::string& line : ReadTextLines(fileName)) {
+        if (ParseOscText(state, "/ ,s " + line)) SendOscMessage(state);
+    }
+}
+
+void ExportSceneCommand(SharedState& state, const std::string& sentence) {
+    const std::string text = DropFillers(sentence, ExportFillers);
+    if (KeyPrefix(NthWord(2, text), 2) != "sc") return;
+    const std::string fileName = StripQuotes(NthWord(3, text));
+    if (fileName.empty()) return;
+
+    std::vector<std::string> lines;
+    if (state.MixerFamily == "X32") {
+        lines.push_back(SceneFileHeader(state, StripQuotes(NthWord(4, text)), StripQuotes(NthWord(5, text))));
+    }
+    const std::string templateName = SceneTemplateName(state);
+    std::string templateText;
+    if (!ReadWholeFile(templateName, templateText)) {
+        throw FileError("Cannot open the file \"" + templateName + "\"");
+    }
+    for (const std::string& templateLine : SplitTextLines(templateText)) {
+        std::string path = NthWord(1, templateLine);
+        if (StartsWith(path, "#")) continue;
+        if (StartsWith(path, "/")) path.erase(0, 1);
+        if (!ParseOscText(state, "/node ,s " + path)) continue;
+        SendOscMessage(state);
+        std::string answer = state.ReplyText;
+        std::erase(answer, '\n');
+        if (!answer.empty()) lines.push_back(std::move(answer));
+    }
+    WriteCrLfLines(fileName, lines);
+}
+
+void AddMarkerCommand(SharedState& state, const std::string& sentence) {
+    state.MessageReady = true;
+    state.PendingAddress.clear();
+    state.PendingInt = 0;
+    const std::string text = NormalizeSentence(sentence, state.StripCommandLine);
+    if (KeyPrefix(NthWord(2, text), 4) == "mark") SendShowInt(state, "/-action/addmarker", 1);
+}
+
+void DeleteCommand(SharedState& state, const std::string& sentence) {
+    state.MessageReady = true;
+    state.PendingAddress.clear();
+    state.PendingInt = 0;
+    const std::string text = NormalizeSentence(sentence, state.StripCommandLine);
+    const std::string kind = KeyPrefix(NthWord(2, text), 2);
+    const auto number = ParseInt(NthWord(3, text));
+    if (!number) return;
+    for (const DeleteKind& entry : DeleteKinds) {
+        if (entry.Kind != kind) continue;
+        if (entry.Item.empty()) {
+            SendShowInt(state, std::string(entry.Address), *number);
+        } else {
+            SendShowMessage(state, std::string(entry.Address), "si",
+                            std::string(entry.Item) + " " + DecimalMinusOne(*number));
+        }
+        return;
+    }
+}
 
 }  // namespace qn

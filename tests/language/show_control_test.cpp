@@ -1,0 +1,282 @@
+// The show control verbs: load, delete and add marker as the datagrams they send and the lines they
+// add; import and export of scene text files written to a temporary folder.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "command/errors.h"
+#include "support/test_rig.h"
+
+namespace qn::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct VerbCase {
+    const char* sentence;
+    std::vector<std::string> sent;
+    std::vector<std::string> output;
+};
+
+void RunCases(const std::vector<VerbCase>& cases, const std::string& family = "X32") {
+    for (const auto& c : cases) {
+        TestRig rig(family);
+        rig.Run(c.sentence);
+        EXPECT_EQ(rig.SentText(), c.sent) << c.sentence;
+        EXPECT_EQ(rig.Output(), c.output) << c.sentence;
+    }
+}
+
+const std::string Missing = "Error: Something is missing. Try again";
+const std::string ValueMissing = "Error: One of the values seems to be missing";
+const std::string NoMatch = "Error: One of the values do not match one of the types";
+
+TEST(LoadVerb, SendsTheLoadMessageOfEachKind) {
+    RunCases({
+        // Scenes, snippets and snapshots go by the number as typed.
+        {"load scene 5", {"/load ,si scene 5"}, {}},
+        {"Load SCN 5", {"/load ,si scene 5"}, {}},
+        {"load scene \"5\"", {"/load ,si scene 5"}, {}},
+        {"load snippet 3", {"/load ,si snippet 3"}, {}},
+        {"load snp 3", {"/load ,si snippet 3"}, {}},
+        {"load snapshot 4", {"/-snap/load ,i 4"}, {}},
+        {"load snapshot x", {"/-snap/load ,i 0"}, {}},
+        // Library positions go minus one; the effects and channel forms take word 4 first.
+        {"load routing 2", {"/load ,si librout 1"}, {}},
+        {"load fx 3 5", {"/load ,sii libfx 4 2"}, {}},
+        {"load FX 3 5", {"/load ,sii libfx 4 2"}, {}},
+        {"load effects 3 5", {"/load ,sii libfx 4 2"}, {}},
+        {"load chan 2 7 1", {"/load ,siii libchan 6 1 1"}, {}},
+        {"load channel 2 7 1", {"/load ,siii libchan 6 1 1"}, {}},
+        {"load chn 2 7 1", {"/load ,siii libchan 6 1 1"}, {}},
+    });
+}
+
+TEST(LoadVerb, MissingWordsAndUnknownKinds) {
+    RunCases({
+        {"load", {}, {Missing}},
+        {"load scene", {}, {Missing}},
+        {"load fx 3", {}, {"Error: Missing 3rd value. Try again"}},
+        {"load chan 2 7", {}, {"Error: Missing one of the values. Try again"}},
+        {"load chan 2", {}, {"Error: Missing one of the values. Try again"}},
+        // The number of a scene or snippet is converted by the engine, which reports it and sends the
+        // bare address.
+        {"load scene x", {"/load"}, {NoMatch}},
+        // No kind of item: "/load" with the fresh line's empty value text.
+        {"load fx1 3 5", {"/load"}, {ValueMissing, ValueMissing, NoMatch}},
+        {"load cue 3", {"/load"}, {ValueMissing, ValueMissing, NoMatch}},
+    });
+}
+
+TEST(LoadVerb, BottomOfTheIntegerRangeDoesNotWrap) {
+    RunCases({{"load routing -2147483648", {"/load"}, {NoMatch}}});
+}
+
+TEST(DeleteVerb, SendsTheDeleteMessageOfEachKind) {
+    RunCases({
+        {"delete scene 5", {"/delete ,si scene 4"}, {}},
+        {"delete snippet 1", {"/delete ,si snippet 0"}, {}},
+        {"delete session 2", {"/-action/delsession ,i 2"}, {}},
+        {"delete routing 3", {"/delete ,si librout 2"}, {}},
+        {"delete marker 3", {"/-action/delmarker ,i 3"}, {}},
+        {"delete fx 2", {"/delete ,si libfx 1"}, {}},
+        {"delete effects 2", {"/delete ,si libfx 1"}, {}},
+        {"delete channel 4", {"/delete ,si libchan 3"}, {}},
+        {"Delete the scene 5", {}, {}},  // word 2 is the kind
+        // Word 3 must be a number; kinds outside the table send nothing.
+        {"delete marker x", {}, {}},
+        {"delete scene", {}, {}},
+        {"delete cue 3", {}, {}},
+        {"delete s 3", {}, {}},
+    });
+}
+
+TEST(AddMarkerVerb, OnlyMarkersAreAdded) {
+    RunCases({
+        {"add marker", {"/-action/addmarker ,i 1"}, {}},
+        {"Add Markers", {"/-action/addmarker ,i 1"}, {}},
+        {"add cue", {}, {}},
+        {"add mar", {}, {}},
+        {"add", {}, {}},
+    });
+}
+
+TEST(MarkerAndDeleteVerbs, LeaveTheMessageReady) {
+    for (const char* sentence : {"add cue", "delete marker x", "delete scene 2"}) {
+        TestRig rig;
+        rig.State.MessageReady = false;
+        rig.Run(sentence);
+        EXPECT_TRUE(rig.State.MessageReady) << sentence;
+    }
+}
+
+// A temporary folder that is also the current directory while the test runs (scene templates are
+// looked for there).
+class SceneFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = fs::temp_directory_path() / ("qn-scene-" + std::to_string(::getpid()) + "-" + info->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        saved_ = fs::current_path();
+        fs::current_path(dir_);
+    }
+    void TearDown() override {
+        fs::current_path(saved_);
+        fs::remove_all(dir_);
+    }
+
+    std::string Write(const std::string& name, const std::string& bytes) {
+        const fs::path path = dir_ / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path.string();
+    }
+    std::string Read(const std::string& name) {
+        std::ifstream in(dir_ / name, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    bool Exists(const std::string& name) { return fs::exists(dir_ / name); }
+    std::string Path(const std::string& name) { return (dir_ / name).string(); }
+
+    fs::path dir_;
+    fs::path saved_;
+};
+
+TEST_F(SceneFiles, ImportSendsEveryLineToTheRootAddressWithItsQuotes) {
+    const std::string path = Write("show.scn",
+                                   "#2.7# \"Show\" \"\" %000000000 1\r\n"
+                                   "/ch/01/config \"Kick\" 1 RD 1\r\n"
+                                   "\r\n"
+                                   "/ch/01/mix ON -10 OFF\n");
+    TestRig rig;
+    rig.Run("import " + path);
+    EXPECT_EQ(rig.Sent(), (std::vector<std::string>{
+                              OscStr("/", "#2.7# \"Show\" \"\" %000000000 1"),
+                              OscStr("/", "/ch/01/config \"Kick\" 1 RD 1"),
+                              OscQuery("/"),  // an empty line is a query of "/"
+                              OscStr("/", "/ch/01/mix ON -10 OFF"),
+                          }));
+    EXPECT_TRUE(rig.Output().empty());
+}
+
+TEST_F(SceneFiles, ImportFindsTheFileWhateverFillerWordsSurroundIt) {
+    const std::string bytes = "/ch/02/mix ON 0\r\n";
+    Write("show.scn", bytes);
+    Write("my scene file.scn", bytes);
+    const std::vector<std::string> expected{OscStr("/", "/ch/02/mix ON 0")};
+    for (const std::string& sentence : std::vector<std::string>{
+             "import show.scn",
+             "import scene file show.scn",
+             "Import Snippet File show.scn",
+             "import " + Path("show.scn"),
+             "import \"show.scn\"",
+             // Filler words inside a quoted name are part of the name.
+             "import scene \"my scene file.scn\"",
+         }) {
+        TestRig rig;
+        rig.Run(sentence);
+        EXPECT_EQ(rig.Sent(), expected) << sentence;
+    }
+}
+
+TEST_F(SceneFiles, ImportOfAMissingFileDoesNothing) {
+    for (const char* sentence : {"import nothere.scn", "import", "import scene file"}) {
+        TestRig rig;
+        rig.Run(sentence);
+        EXPECT_TRUE(rig.Sent().empty()) << sentence;
+        EXPECT_TRUE(rig.Output().empty()) << sentence;
+    }
+}
+
+TEST_F(SceneFiles, ExportQueriesEveryNodeOfTheTemplate) {
+    Write("X32Cmd.scn",
+          "# X32 scene template\r\n"
+          "/ch/01/config\r\n"
+          "ch/01/mix with words after the path\r\n"
+          "#/ch/02/config\r\n"
+          "  /indented\r\n"  // no first word: the empty path
+          "/-prefs/show_control\r\n");
+    TestRig rig;
+    rig.Run("export scene file out.scn with name \"My Show\" note \"First night\"");
+    EXPECT_EQ(rig.SentText(), (std::vector<std::string>{
+                                  "/node ,s ch/01/config",
+                                  "/node ,s ch/01/mix",
+                                  "/node ,",
+                                  "/node ,s -prefs/show_control",
+                              }));
+    // Nobody answered: the header alone.
+    EXPECT_EQ(Read("out.scn"), "#2.7# \"My Show\" \"First night\" %000000000 1\r\n");
+    EXPECT_TRUE(rig.Output().empty());
+}
+
+TEST_F(SceneFiles, ExportHeaderByFamily) {
+    Write("X32Cmd.scn", "/ch/01/config\r\n");
+    Write("XAirCmd.scn", "/ch/01/config\r\n");
+    struct Case {
+        const char* family;
+        const char* sentence;
+        std::string file;
+    } cases[] = {
+        {"X32", "export scene out.scn", "#2.7# \"\" \"\" %000000000 1\r\n"},
+        {"X32", "export scene out.scn Intro", "#2.7# \"Intro\" \"\" %000000000 1\r\n"},
+        {"X32", "Export SC out.scn \"A name\" notes \"A note\"", "#2.7# \"A name\" \"A note\" %000000000 1\r\n"},
+        {"X-Air", "export scene out.scn Intro Note", ""},
+    };
+    for (const auto& c : cases) {
+        fs::remove(Path("out.scn"));
+        TestRig rig(c.family);
+        rig.Run(c.sentence);
+        EXPECT_EQ(rig.SentText(), std::vector<std::string>{"/node ,s ch/01/config"}) << c.sentence;
+        EXPECT_TRUE(Exists("out.scn")) << c.sentence;
+        EXPECT_EQ(Read("out.scn"), c.file) << c.family << ": " << c.sentence;
+    }
+}
+
+TEST_F(SceneFiles, ExportUsesTheFileVersionAndReplacesAnOldFile) {
+    Write("X32Cmd.scn", "");
+    Write("out.scn", "old contents that must go\r\nline 2\r\n");
+    TestRig rig;
+    rig.State.SceneFileVersion = "3.0";
+    rig.Run("export scene \"out.scn\"");
+    EXPECT_EQ(Read("out.scn"), "#3.0# \"\" \"\" %000000000 1\r\n");
+    EXPECT_TRUE(rig.Sent().empty());
+}
+
+TEST_F(SceneFiles, ExportOfAnythingButAScenePassesSilently) {
+    Write("X32Cmd.scn", "/ch/01/config\r\n");
+    for (const char* sentence : {"export snippet s.scn", "export s.scn", "export scene", "export"}) {
+        TestRig rig;
+        rig.Run(sentence);
+        EXPECT_TRUE(rig.Sent().empty()) << sentence;
+        EXPECT_TRUE(rig.Output().empty()) << sentence;
+    }
+    EXPECT_FALSE(Exists("s.scn"));
+}
+
+TEST_F(SceneFiles, ExportWithoutTheTemplateEndsTheCommandAndWritesNothing) {
+    Write("X32Cmd.scn", "/ch/01/config\r\n");  // the other family's template does not count
+    TestRig rig("X-Air");
+    try {
+        rig.Run("export scene out.scn");
+        FAIL() << "no error raised";
+    } catch (const FileError& error) {
+        EXPECT_NE(std::string(error.what()).find("XAirCmd.scn"), std::string::npos) << error.what();
+    }
+    EXPECT_FALSE(Exists("out.scn"));
+    EXPECT_TRUE(rig.Sent().empty());
+}
+
+TEST_F(SceneFiles, ExportToAFileThatCannotBeWrittenRaisesTheWriterError) {
+    Write("X32Cmd.scn", "/ch/01/config\r\n");
+    TestRig rig;
+    EXPECT_THROW(rig.Run("export scene " + Path("no-such-folder/out.scn")), FileError);
+}
+
+}  // namespace
+}  // namespace qn::test
