@@ -186,6 +186,83 @@ constexpr std::array kFx5to8Source{
     Name("Main MC"),
 };
 
+// Tables of the X32 outputs and routing blocks. The command side produces their values (output
+// sources 0..76, block sources 0..37, AUX IN remaps 0..15, iQ speaker types 0..6); the replies show
+// these names.
+constexpr std::array kX32OutputSource{
+    Name("OFF"),      Name("MAIN L"),   Name("MAIN R"),   Name("M/C"),
+    Numbered("MIXBUS", 1, 16, 2),
+    Numbered("MATRIX", 1, 6, 1),
+    Numbered("DIR CH", 1, 32, 2),
+    Numbered("DIR AUX", 1, 8, 1),
+    Name("DIR FX1L"), Name("DIR FX1R"), Name("DIR FX2L"), Name("DIR FX2R"),
+    Name("DIR FX3L"), Name("DIR FX3R"), Name("DIR FX4L"), Name("DIR FX4R"),
+    Name("MON L"),    Name("MON R"),    Name("TALKBACK"),
+};
+
+// The 8-channel blocks that feed the AES50 and card output blocks: the input blocks, then the user
+// out and user in blocks.
+constexpr std::array kX32OutputBlock{
+    Name("AN1-8"),    Name("AN9-16"),    Name("AN17-24"),    Name("AN25-32"),   Name("A1-8"),
+    Name("A9-16"),    Name("A17-24"),    Name("A25-32"),     Name("A33-40"),    Name("A41-48"),
+    Name("B1-8"),     Name("B9-16"),     Name("B17-24"),     Name("B25-32"),    Name("B33-40"),
+    Name("B41-48"),   Name("CARD1-8"),   Name("CARD9-16"),   Name("CARD17-24"), Name("CARD25-32"),
+    Name("OUT1-8"),   Name("OUT9-16"),   Name("P161-8"),     Name("P169-16"),   Name("AUX1-6/Mon"),
+    Name("AuxIN1-6/TB"),
+    Name("UOUT1-8"),  Name("UOUT9-16"),  Name("UOUT17-24"),  Name("UOUT25-32"), Name("UOUT33-40"),
+    Name("UOUT41-48"),
+    Name("UIN1-8"),   Name("UIN9-16"),   Name("UIN17-24"),   Name("UIN25-32"),  Name("UIN33-40"),
+    Name("UIN41-48"),
+};
+
+// XLR outputs 1-4 and 9-12 take the first four channels of a block, 5-8 and 13-16 the last four.
+constexpr std::array kX32XlrOutOdd{
+    Name("AN1-4"),    Name("AN9-12"),    Name("AN17-20"),    Name("AN25-28"),   Name("A1-4"),
+    Name("A9-12"),    Name("A17-20"),    Name("A25-28"),     Name("A33-36"),    Name("A41-44"),
+    Name("B1-4"),     Name("B9-12"),     Name("B17-20"),     Name("B25-28"),    Name("B33-36"),
+    Name("B41-44"),   Name("CARD1-4"),   Name("CARD9-12"),   Name("CARD17-20"), Name("CARD25-28"),
+    Name("OUT1-4"),   Name("OUT9-12"),   Name("P161-4"),     Name("P169-12"),   Name("AUX1-4"),
+    Name("AuxIN1-4"),
+    Name("UOUT1-4"),  Name("UOUT9-12"),  Name("UOUT17-20"),  Name("UOUT25-28"), Name("UOUT33-36"),
+    Name("UOUT41-44"),
+    Name("UIN1-4"),   Name("UIN9-12"),   Name("UIN17-20"),   Name("UIN25-28"),  Name("UIN33-36"),
+    Name("UIN41-44"),
+};
+
+constexpr std::array kX32XlrOutEven{
+    Name("AN5-8"),    Name("AN13-16"),   Name("AN21-24"),    Name("AN29-32"),   Name("A5-8"),
+    Name("A13-16"),   Name("A21-24"),    Name("A29-32"),     Name("A37-40"),    Name("A45-48"),
+    Name("B5-8"),     Name("B13-16"),    Name("B21-24"),     Name("B29-32"),    Name("B37-40"),
+    Name("B45-48"),   Name("CARD5-8"),   Name("CARD13-16"),  Name("CARD21-24"), Name("CARD29-32"),
+    Name("OUT5-8"),   Name("OUT13-16"),  Name("P165-8"),     Name("P1613-16"),  Name("AUX5-6/Mon"),
+    Name("AuxIN5-6/TB"),
+    Name("UOUT5-8"),  Name("UOUT13-16"), Name("UOUT21-24"),  Name("UOUT29-32"), Name("UOUT37-40"),
+    Name("UOUT45-48"),
+    Name("UIN5-8"),   Name("UIN13-16"),  Name("UIN21-24"),   Name("UIN29-32"),  Name("UIN37-40"),
+    Name("UIN45-48"),
+};
+
+constexpr std::array kX32AuxInBlock{
+    Name("AUX IN"),  Name("LOCAL1-2"), Name("LOCAL1-4"), Name("LOCAL1-6"),
+    Name("A1-2"),    Name("A1-4"),     Name("A1-6"),
+    Name("B1-2"),    Name("B1-4"),     Name("B1-6"),
+    Name("CARD1-2"), Name("CARD1-4"),  Name("CARD1-6"),
+    Name("UIN1-2"),  Name("UIN1-4"),   Name("UIN1-6"),
+};
+
+// Tap points of an output, as the console names them.
+constexpr std::array kX32OutputTap{
+    Name("IN/LC"), Name("IN/LC+M"), Name("<-EQ"), Name("<-EQ+M"), Name("EQ->"),
+    Name("EQ->+M"), Name("PRE"), Name("PRE+M"), Name("POST"),
+};
+
+// Speaker types 1..6 choose the model tables iQ8 .. iQ18B.
+constexpr std::array kIqSpeaker{
+    Name("none"), Name("iQ8"), Name("iQ10"), Name("iQ12"), Name("iQ15"), Name("iQ15B"), Name("iQ18B"),
+};
+
+constexpr std::array kIqEq{Name("Linear"), Name("Live"), Name("Speech"), Name("Playback"), Name("User")};
+
 NameTable Expand(std::span<const NameRun> runs) {
     NameTable table;
     for (const NameRun& run : runs) {
@@ -236,7 +313,15 @@ EnumNameTables MakeEnumNameTables() {
     t.Fx5to8TypeNames = Expand(kFx5to8Type);
     t.Fx1to4SourceNames = Expand(kFx1to4Source);
     t.Fx5to8SourceNames = Expand(kFx5to8Source);
-    // The further tables of the parameter layer stay empty: their names are not known yet.
+    t.X32AuxInBlockNames = Expand(kX32AuxInBlock);
+    t.X32OutputSourceNames = Expand(kX32OutputSource);
+    t.X32OutputBlockNames = Expand(kX32OutputBlock);
+    t.X32XlrOutOddNames = Expand(kX32XlrOutOdd);
+    t.X32XlrOutEvenNames = Expand(kX32XlrOutEven);
+    t.X32OutputTapNames = Expand(kX32OutputTap);
+    t.IqSpeakerNames = Expand(kIqSpeaker);
+    t.IqEqNames = Expand(kIqEq);
+    // The iQ model tables stay empty: the model names of each speaker type are not known here.
     return t;
 }
 

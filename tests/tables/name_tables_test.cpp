@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "command/words.h"
 
@@ -46,15 +47,23 @@ constexpr struct {
     {{"Fx5to8SourceNames", &EnumNameTables::Fx5to8SourceNames}, 57},
 };
 
+// The further tables of the X32 outputs and routing blocks, with their sizes: one entry for every
+// value the command side produces.
+constexpr struct {
+    TableRef ref;
+    size_t size;
+} kFurtherTables[] = {
+    {{"X32AuxInBlockNames", &EnumNameTables::X32AuxInBlockNames}, 16},
+    {{"X32OutputSourceNames", &EnumNameTables::X32OutputSourceNames}, 77},
+    {{"X32OutputBlockNames", &EnumNameTables::X32OutputBlockNames}, 38},
+    {{"X32XlrOutOddNames", &EnumNameTables::X32XlrOutOddNames}, 38},
+    {{"X32XlrOutEvenNames", &EnumNameTables::X32XlrOutEvenNames}, 38},
+    {{"X32OutputTapNames", &EnumNameTables::X32OutputTapNames}, 9},
+    {{"IqSpeakerNames", &EnumNameTables::IqSpeakerNames}, 7},
+    {{"IqEqNames", &EnumNameTables::IqEqNames}, 5},
+};
+
 constexpr TableRef kEmptyTables[] = {
-    {"X32AuxInBlockNames", &EnumNameTables::X32AuxInBlockNames},
-    {"X32OutputSourceNames", &EnumNameTables::X32OutputSourceNames},
-    {"X32OutputBlockNames", &EnumNameTables::X32OutputBlockNames},
-    {"X32XlrOutOddNames", &EnumNameTables::X32XlrOutOddNames},
-    {"X32XlrOutEvenNames", &EnumNameTables::X32XlrOutEvenNames},
-    {"X32OutputTapNames", &EnumNameTables::X32OutputTapNames},
-    {"IqSpeakerNames", &EnumNameTables::IqSpeakerNames},
-    {"IqEqNames", &EnumNameTables::IqEqNames},
     {"Iq8ModelNames", &EnumNameTables::Iq8ModelNames},
     {"Iq10ModelNames", &EnumNameTables::Iq10ModelNames},
     {"Iq12ModelNames", &EnumNameTables::Iq12ModelNames},
@@ -66,16 +75,20 @@ constexpr TableRef kEmptyTables[] = {
 TEST(NameTables, SizesAndEmptyFurtherTables) {
     const EnumNameTables names = MakeEnumNameTables();
     for (const auto& t : kFilledTables) EXPECT_EQ((names.*t.ref.table).size(), t.size) << t.ref.name;
+    for (const auto& t : kFurtherTables) EXPECT_EQ((names.*t.ref.table).size(), t.size) << t.ref.name;
     for (const TableRef& t : kEmptyTables) EXPECT_TRUE((names.*t.table).empty()) << t.name;
 }
 
 TEST(NameTables, NoTwoEntriesEqualIgnoringCase) {
     const EnumNameTables names = MakeEnumNameTables();
-    for (const auto& t : kFilledTables) {
-        const NameTable& table = names.*t.ref.table;
+    std::vector<TableRef> tables;
+    for (const auto& t : kFilledTables) tables.push_back(t.ref);
+    for (const auto& t : kFurtherTables) tables.push_back(t.ref);
+    for (const TableRef& t : tables) {
+        const NameTable& table = names.*t.table;
         for (size_t i = 0; i < table.size(); ++i) {
-            EXPECT_FALSE(table[i].empty()) << t.ref.name << " " << i;
-            EXPECT_EQ(NamePosition(table, ToLowerAscii(table[i])), static_cast<int>(i)) << t.ref.name << " " << i;
+            EXPECT_FALSE(table[i].empty()) << t.name << " " << i;
+            EXPECT_EQ(NamePosition(table, ToLowerAscii(table[i])), static_cast<int>(i)) << t.name << " " << i;
         }
     }
 }
@@ -137,6 +150,26 @@ TEST(NameTables, EntriesAtRunBounds) {
         {n.Fx5to8SourceNames, 33, "Bus 01"}, {n.Fx5to8SourceNames, 48, "Bus 16"},
         {n.Fx5to8SourceNames, 49, "Matrix 1"}, {n.Fx5to8SourceNames, 54, "Matrix 6"},
         {n.Fx5to8SourceNames, 55, "Main LR"}, {n.Fx5to8SourceNames, 56, "Main MC"},
+        {n.X32OutputSourceNames, 0, "OFF"}, {n.X32OutputSourceNames, 1, "MAIN L"}, {n.X32OutputSourceNames, 2, "MAIN R"},
+        {n.X32OutputSourceNames, 3, "M/C"}, {n.X32OutputSourceNames, 4, "MIXBUS01"},
+        {n.X32OutputSourceNames, 19, "MIXBUS16"}, {n.X32OutputSourceNames, 20, "MATRIX1"},
+        {n.X32OutputSourceNames, 25, "MATRIX6"}, {n.X32OutputSourceNames, 26, "DIR CH01"},
+        {n.X32OutputSourceNames, 57, "DIR CH32"}, {n.X32OutputSourceNames, 58, "DIR AUX1"},
+        {n.X32OutputSourceNames, 65, "DIR AUX8"}, {n.X32OutputSourceNames, 66, "DIR FX1L"},
+        {n.X32OutputSourceNames, 73, "DIR FX4R"}, {n.X32OutputSourceNames, 74, "MON L"},
+        {n.X32OutputSourceNames, 75, "MON R"}, {n.X32OutputSourceNames, 76, "TALKBACK"},
+        {n.X32OutputBlockNames, 26, "UOUT1-8"}, {n.X32OutputBlockNames, 31, "UOUT41-48"},
+        {n.X32OutputBlockNames, 32, "UIN1-8"}, {n.X32OutputBlockNames, 37, "UIN41-48"},
+        {n.X32XlrOutOddNames, 0, "AN1-4"}, {n.X32XlrOutOddNames, 5, "A9-12"}, {n.X32XlrOutOddNames, 21, "OUT9-12"},
+        {n.X32XlrOutOddNames, 24, "AUX1-4"}, {n.X32XlrOutOddNames, 37, "UIN41-44"},
+        {n.X32XlrOutEvenNames, 0, "AN5-8"}, {n.X32XlrOutEvenNames, 5, "A13-16"},
+        {n.X32XlrOutEvenNames, 21, "OUT13-16"}, {n.X32XlrOutEvenNames, 24, "AUX5-6/Mon"},
+        {n.X32XlrOutEvenNames, 37, "UIN45-48"},
+        {n.X32AuxInBlockNames, 0, "AUX IN"}, {n.X32AuxInBlockNames, 2, "LOCAL1-4"},
+        {n.X32AuxInBlockNames, 12, "CARD1-6"}, {n.X32AuxInBlockNames, 15, "UIN1-6"},
+        {n.X32OutputTapNames, 0, "IN/LC"}, {n.X32OutputTapNames, 6, "PRE"}, {n.X32OutputTapNames, 8, "POST"},
+        {n.IqSpeakerNames, 0, "none"}, {n.IqSpeakerNames, 1, "iQ8"}, {n.IqSpeakerNames, 6, "iQ18B"},
+        {n.IqEqNames, 0, "Linear"}, {n.IqEqNames, 4, "User"},
     };
     for (const Case& c : cases) {
         ASSERT_LT(c.position, c.table.size()) << c.name;
@@ -162,9 +195,18 @@ TEST(NameTables, LookupIgnoresCaseOnly) {
         {n.X32InputBlockNames, "auxin1-6/tb", 25},
         {n.GateModeNames, "", -1},
         {n.GateModeNames, " GATE", -1},
-        {n.IqEqNames, "anything", -1},        // an empty table finds nothing
+        {n.Iq8ModelNames, "anything", -1},    // an empty table finds nothing
     };
     for (const Case& c : cases) EXPECT_EQ(NamePosition(c.table, c.name), c.position) << c.name;
+}
+
+// The output blocks begin with the input blocks; the XLR halves follow the blocks one for one.
+TEST(NameTables, OutputBlocksExtendTheInputBlocks) {
+    const EnumNameTables n = MakeEnumNameTables();
+    for (size_t i = 0; i < n.X32InputBlockNames.size(); ++i)
+        EXPECT_EQ(n.X32OutputBlockNames[i], n.X32InputBlockNames[i]) << i;
+    EXPECT_EQ(n.X32XlrOutOddNames.size(), n.X32OutputBlockNames.size());
+    EXPECT_EQ(n.X32XlrOutEvenNames.size(), n.X32OutputBlockNames.size());
 }
 
 TEST(NameTables, Fx5to8TypesMapOntoFx1to4Types) {

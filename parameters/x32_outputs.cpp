@@ -1,0 +1,315 @@
+#include "parameters/x32_outputs.h"
+
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "command/conversions.h"
+#include "command/scales.h"
+#include "command/words.h"
+#include "language/verb_handlers.h"
+#include "osc/engine.h"
+#include "parameters/enum_lookups.h"
+#include "parameters/value_encoders.h"
+
+namespace qn {
+
+namespace {
+
+struct Rewrite {
+    std::string_view find;
+    std::string_view replace;
+};
+
+// Source words joined into the keys of the source table: 'main left' -> 'l', 'monitor right' ->
+// 'monr', 'matrix 2' -> 'mtx 2', 'direct channel 5' -> 'dch 5', 'direct fx 2r' -> 'dfx2r'.
+constexpr std::array<Rewrite, 24> kSourceRewrites{{
+    {" insert", " ins"},
+    {" left", " l"},
+    {" main l", " l"},
+    {" mainl", " l"},
+    {" right", " r"},
+    {" main r", " r"},
+    {" mainr", " r"},
+    {" mono", " mc"},
+    {" m/c", " mc"},
+    {" mixbus ", " bus "},
+    {" bus ", " bus "},
+    {" matrix ", " mtx "},
+    {" channel ", " ch "},
+    {" chan ", " ch "},
+    {" fx ", " fx"},
+    {" effects ", " fx"},
+    {" direct ", " d"},
+    {" dirout ", " d"},
+    {" monitor l", " monl"},
+    {" mon l", " monl"},
+    {" monitor r", " monr"},
+    {" mon r", " monr"},
+    {" talkback", " tb"},
+    {" in ", " "},
+}};
+
+// Output source values by the five-letter source key. A numbered source adds word 7 to its base.
+struct SourceKey {
+    std::string_view key;
+    int32_t value;
+    bool numbered;
+};
+constexpr std::array<SourceKey, 20> kSources{{
+    {"tb", 76, false},    {"r", 2, false},      {"off", 0, false},    {"mtx", 19, true},
+    {"monr", 75, false},  {"monl", 74, false},  {"mc", 3, false},     {"l", 1, false},
+    {"ins", 0, false},    {"dfx4r", 73, false}, {"dfx4l", 72, false}, {"dfx3r", 71, false},
+    {"dfx3l", 70, false}, {"dfx2r", 69, false}, {"dfx2l", 68, false}, {"dfx1r", 67, false},
+    {"dfx1l", 66, false}, {"dch", 25, true},    {"daux", 57, true},   {"bus", 3, true},
+}};
+
+enum class Param { Tap, Speaker, Source, Model, Invert, Group, Eq, Delay, None };
+
+struct ParamKey {
+    std::string_view key;
+    Param param;
+};
+// 'src' is the short word for the source that the typical commands use ('src mc').
+constexpr std::array<ParamKey, 13> kParams{{
+    {"tap", Param::Tap},     {"spk", Param::Speaker}, {"spe", Param::Speaker}, {"sou", Param::Source},
+    {"src", Param::Source},
+    {"pos", Param::Tap},     {"mod", Param::Model},   {"inv", Param::Invert},  {"grp", Param::Group},
+    {"gro", Param::Group},   {"eq", Param::Eq},       {"del", Param::Delay},
+    {"", Param::Source},  // no parameter word: the source
+}};
+
+// The iQ model table of each speaker type 1..6.
+constexpr std::array<std::string_view, 6> kModelKeywords{"iQ8", "iQ10", "iQ12", "iQ15", "iQ15B", "iQ18B"};
+
+constexpr int32_t kSourceCount = 77;  // output sources 0..76
+constexpr float kDelayLow = 0.3f;     // ms
+constexpr float kDelayHigh = 500.0f;  // ms
+constexpr float kMetresPerMs = 0.343f;
+constexpr float kFeetPerMsSet = 1.126f;
+constexpr float kFeetPerMsStep = 1.127f;
+
+bool IsStep(const SharedState& state) {
+    const std::string& verb = state.ActionLetter;
+    return verb == "T" || verb == "I" || verb == "D";
+}
+
+// For the step verbs: the wrap range of the parameter's own choices, so that a step never leaves
+// them (and never works within a range that an earlier command left behind).
+void StepWithin(SharedState& state, size_t choices) {
+    if (!IsStep(state) || choices == 0) return;
+    state.WrapMin = 0;
+    state.WrapMax = static_cast<int32_t>(choices) - 1;
+}
+
+std::string StoreSlot(std::string_view sentence) {
+    std::string slot = LastWord(sentence);
+    if (!ParseInt(slot)) slot = "0";
+    return slot;
+}
+
+// Captured for the store verb, sent otherwise; a rejected value word or an empty address goes nowhere.
+void Emit(SharedState& state, const std::string& slot) {
+    if (!state.MessageReady || state.PendingAddress.empty()) return;
+    if (state.ActionLetter == "O") {
+        CaptureLine(state, slot, state.PendingAddress);
+    } else {
+        SendOscMessage(state);
+    }
+}
+
+// The value word as a table name: its first eight letters, upper-cased.
+std::string NameWord(const std::string& word) { return ToUpperAscii(KeyPrefix(word, 8)); }
+
+struct OutputCall {
+    SharedState& state;
+    const std::string& text;
+    const std::string& slot;
+    std::string base;  // prefix + two-digit output number
+    std::string Word(int32_t n) const { return NthWord(n, text); }
+};
+
+// The output source (under "S") and, after 'tap' or 'pos' in word 8, its tap point.
+void SetSource(OutputCall& call) {
+    SharedState& state = call.state;
+    const std::string word = call.Word(6);
+    for (const SourceKey& row : kSources) {
+        if (!KeyMatches(word, 5, row.key)) continue;
+        state.PendingInt = row.numbered ? row.value + StrictInt(call.Word(7)) : row.value;
+        break;
+    }
+    const std::string next = call.Word(8);
+    if (KeyMatches(next, 4, "tap") || KeyMatches(next, 4, "pos")) {
+        Emit(state, call.slot);
+        state.PendingInt = LookupEnumValue(state, "routt", NameWord(call.Word(9)));
+        state.PendingAddress = call.base + "/pos";
+    }
+}
+
+// Delay on/off and time; the time in milliseconds, metres or feet.
+void Delay(OutputCall& call) {
+    SharedState& state = call.state;
+    const std::string& verb = state.ActionLetter;
+    const std::string value = call.Word(6);
+    state.PendingAddress = call.base + "/delay";
+    if (verb == "T") {
+        state.PendingAddress += "/on";
+        StepWithin(state, 2);
+    } else if (verb == "S") {
+        const std::string lower = ToLowerAscii(value);
+        float v = 0.0f;
+        if (lower == "on" || lower == "off") {
+            state.PendingAddress += "/on";
+            state.PendingInt = lower == "on" ? 1 : 0;
+        } else if (TryFloat(value, v)) {
+            const std::string unit = call.Word(7);
+            float ms = v;
+            if (KeyMatches(unit, 2, "me") || KeyMatches(unit, 2, "m")) {
+                ms = v / kMetresPerMs;
+            } else if (KeyMatches(unit, 2, "ft") || KeyMatches(unit, 2, "fe")) {
+                ms = v / kFeetPerMsSet;
+            }
+            state.PendingAddress += "/time";
+            state.PendingTypes = "f";
+            state.PendingFloat = LinToUnit(ms, kDelayLow, kDelayHigh);
+        }
+    } else if (verb == "I" || verb == "D") {
+        float v = 0.0f;
+        if (!TryFloat(value, v)) {
+            StepWithin(state, 2);
+            return;  // the "/delay" address goes out with the step's own type tag
+        }
+        state.PendingAddress += "/time";
+        state.PendingTypes.clear();
+        state.PendingFloat = 0.0f;  // an unanswered query reads as 0, not as the previous output's time
+        SendOscMessage(state);
+        const float current = LinFromUnit(state.PendingFloat, kDelayLow, kDelayHigh);
+        const std::string unit = call.Word(7);
+        if (KeyMatches(unit, 2, "me") || KeyMatches(unit, 2, "m")) {
+            v = v / kMetresPerMs;
+        } else if (KeyMatches(unit, 2, "ft") || KeyMatches(unit, 2, "fe")) {
+            v = v / kFeetPerMsStep;
+        }
+        state.PendingTypes = "f";
+        state.PendingFloat = LinToUnit(verb == "I" ? current + v : current - v, kDelayLow, kDelayHigh);
+    } else if (verb == "G") {
+        const std::string key = KeyPrefix(value, 3);
+        if (key == "on" || key.empty()) {
+            state.PendingAddress += "/on";
+        } else if (key == "ms" || key == "mil") {
+            state.PendingAddress += "/time";
+            state.DelayUnit = "ms";
+        } else if (key == "met" || key == "m") {
+            state.PendingAddress += "/time";
+            state.DelayUnit = "m";
+        } else if (key == "ft" || key == "fee") {
+            state.PendingAddress += "/time";
+            state.DelayUnit = "ft";
+        }
+    }
+}
+
+// The iQ model: the speaker type is read back first, and chooses the model table.
+void Model(OutputCall& call) {
+    SharedState& state = call.state;
+    const std::string savedTypes = state.PendingTypes;
+    state.PendingAddress = call.base + "/iQ/speaker";
+    state.PendingTypes.clear();
+    state.PendingInt = 0;
+    SendOscMessage(state);
+    state.IqSpeakerType = state.PendingInt;
+    state.PendingTypes = savedTypes;
+    state.PendingAddress = call.base + "/iQ/model";
+    if (state.ActionLetter == "G") return;
+    const int32_t type = state.IqSpeakerType;
+    if (type >= 1 && type <= static_cast<int32_t>(kModelKeywords.size())) {
+        state.PendingInt =
+            LookupEnumValue(state, std::string(kModelKeywords[static_cast<size_t>(type - 1)]), NameWord(call.Word(6)));
+    }
+}
+
+Param FindParam(const std::string& word) {
+    for (const ParamKey& row : kParams) {
+        if (KeyMatches(word, 3, row.key)) return row.param;
+    }
+    return Param::None;
+}
+
+// One output: builds its message (or messages) and hands each on.
+void OneOutput(OutputCall& call, Param param) {
+    SharedState& state = call.state;
+    const bool set = state.ActionLetter == "S";
+    const std::string word6 = call.Word(6);
+    const EnumNameTables& names = state.Names;
+    RunHandlerPrologue(state);
+    switch (param) {
+        case Param::Tap:
+            state.PendingAddress = call.base + "/pos";
+            StepWithin(state, names.X32OutputTapNames.size());
+            if (set) state.PendingInt = LookupEnumValue(state, "routt", NameWord(word6));
+            break;
+        case Param::Speaker:
+            state.PendingAddress = call.base + "/iQ/speaker";
+            StepWithin(state, names.IqSpeakerNames.size());
+            if (set) state.PendingInt = LookupEnumValue(state, "iQspk", NameWord(word6));
+            break;
+        case Param::Source:
+            state.PendingAddress = call.base + "/src";
+            StepWithin(state, kSourceCount);
+            if (set) SetSource(call);
+            break;
+        case Param::Model:
+            Model(call);
+            break;
+        case Param::Invert:
+            state.PendingAddress = call.base + "/invert";
+            StepWithin(state, 2);
+            if (set) state.PendingInt = KeyMatches(word6, 3, "on") ? 1 : 0;
+            break;
+        case Param::Group:
+            state.PendingAddress = call.base + "/iQ/group";
+            StepWithin(state, 3);
+            if (set) state.PendingInt = KeyMatches(word6, 3, "a") ? 1 : KeyMatches(word6, 3, "b") ? 2 : 0;
+            break;
+        case Param::Eq:
+            state.PendingAddress = call.base + "/iQ/eq";
+            StepWithin(state, names.IqEqNames.size());
+            if (set) state.PendingInt = LookupEnumValue(state, "iQeq", NameWord(word6));
+            break;
+        case Param::Delay:
+            Delay(call);
+            break;
+        case Param::None:
+            state.PendingAddress = call.base;
+            break;
+    }
+    Emit(state, call.slot);
+}
+
+}  // namespace
+
+void DoX32OutputSettings(SharedState& state, const std::string& sentence, const std::string& prefix) {
+    // The source words are joined only after the index word, so the index stays as typed.
+    std::string text = sentence;
+    {
+        std::string head;
+        for (int32_t i = 1; i <= 4; ++i) head += (i > 1 ? " " : "") + NthWord(i, sentence);
+        if (sentence.size() > head.size() && sentence.compare(0, head.size(), head) == 0) {
+            std::string tail = sentence.substr(head.size());
+            for (const Rewrite& r : kSourceRewrites) tail = ReplaceAllNoCase(tail, r.find, r.replace);
+            text = head + tail;
+        }
+    }
+    const std::string range = NthWord(4, text);
+    const int32_t lo = RangeBound(range, 1);
+    const int32_t hi = RangeBound(range, 2);
+    const std::string slot = state.ActionLetter == "O" ? StoreSlot(text) : std::string();
+    const Param param = FindParam(NthWord(5, text));
+    for (int64_t n = lo; n <= hi; ++n) {
+        OutputCall call{state, text, slot, prefix + ZeroPad(static_cast<int32_t>(n), 2)};
+        OneOutput(call, param);
+    }
+    state.MessageReady = false;
+}
+
+}  // namespace qn

@@ -1,0 +1,202 @@
+// X32 output settings as the console sees it: typed routing lines through the whole command road,
+// compared datagram by datagram, byte for byte, answered and unanswered.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "command/errors.h"
+#include "command/scales.h"
+#include "support/test_rig.h"
+
+namespace qn::test {
+namespace {
+
+struct Answer {
+    std::string address;
+    std::string bytes;
+};
+
+struct Case {
+    const char* line;
+    std::vector<std::string> expected;
+    std::vector<std::string> output = {};
+    std::vector<Answer> answers = {};
+};
+
+void RunCases(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+        TestRig rig("X32");
+        if (!c.answers.empty()) rig.Link.ReplyTimeoutMs = 1000;
+        for (const Answer& a : c.answers) rig.Mixer.AnswerRaw(a.address, a.bytes);
+        rig.Run(c.line);
+        const auto sent = rig.Sent(c.expected.size());
+        std::string sentText;
+        for (const auto& d : sent) sentText += "\n  " + OscText(d);
+        ASSERT_EQ(sent.size(), c.expected.size()) << c.line << sentText;
+        for (size_t i = 0; i < sent.size(); ++i)
+            EXPECT_EQ(Hex(sent[i]), Hex(c.expected[i])) << c.line << " datagram " << i << ": " << OscText(sent[i]);
+        EXPECT_EQ(rig.Output(), c.output) << c.line;
+        EXPECT_FALSE(rig.State.MessageReady) << c.line;
+    }
+}
+
+float DelayUnit(float ms) { return LinToUnit(ms, 0.3f, 500.0f); }
+
+TEST(X32Outputs, Sources) {
+    const char* prefix = "/outputs/main/02/src";
+    struct Source { const char* words; int32_t value; };
+    const Source sources[] = {
+        {"bus 5", 8},          {"mixbus 16", 19},       {"mtx 2", 21},          {"matrix 6", 25},
+        {"direct channel 5", 30}, {"direct chan 32", 57}, {"dirout ch 1", 26},   {"direct aux 3", 60},
+        {"direct fx 2r", 69},  {"direct effects 1l", 66}, {"dirout fx 4r", 73}, {"monitor left", 74},
+        {"mon r", 75},         {"monr", 75},            {"talkback", 76},       {"tb", 76},
+        {"main right", 2},     {"mainl", 1},            {"left", 1},            {"r", 2},
+        {"mono", 3},           {"m/c", 3},              {"mc", 3},              {"insert", 0},
+        {"off", 0},            {"xyz", 0},              {"in mc", 3},
+    };
+    std::vector<Case> cases;
+    std::vector<std::string> lines;
+    for (const Source& s : sources) lines.push_back(std::string("set routing output 2 src ") + s.words);
+    for (size_t i = 0; i < lines.size(); ++i) cases.push_back({lines[i].c_str(), {OscInt(prefix, sources[i].value)}});
+    RunCases(cases);
+}
+
+TEST(X32Outputs, RangesTapsAndBlocks) {
+    RunCases({
+        {"set routing output 1-4 src mc",
+         {OscInt("/outputs/main/01/src", 3), OscInt("/outputs/main/02/src", 3), OscInt("/outputs/main/03/src", 3),
+          OscInt("/outputs/main/04/src", 3)}},
+        {"set routing output 3 src bus 5 tap pre", {OscInt("/outputs/main/03/src", 8), OscInt("/outputs/main/03/pos", 6)}},
+        {"set routing output 3 src mc x pos post", {OscInt("/outputs/main/03/src", 3), OscInt("/outputs/main/03/pos", 8)}},
+        {"set routing output 3 tap pre+m", {OscInt("/outputs/main/03/pos", 7)}},
+        {"set routing output 3 pos in/lc", {OscInt("/outputs/main/03/pos", 0)}},
+        {"set routing output 3 tap nowhere", {}, {"Incorrect value"}},
+        {"set routing output 1-2 tap nowhere", {}, {"Incorrect value", "Incorrect value"}},
+        {"set routing output 3 src bus 5 tap nowhere", {OscInt("/outputs/main/03/src", 8)}, {"Incorrect value"}},
+        {"set routing output 3 invert on", {OscInt("/outputs/main/03/invert", 1)}},
+        {"set routing output 1 invert off", {OscInt("/outputs/main/01/invert", 0)}},
+        {"set routing output 1 invert", {OscInt("/outputs/main/01/invert", 0)}},
+        {"set routing p16 1-2 group b", {OscInt("/outputs/p16/01/iQ/group", 2), OscInt("/outputs/p16/02/iQ/group", 2)}},
+        {"set routing p16 1 grp a", {OscInt("/outputs/p16/01/iQ/group", 1)}},
+        {"set routing p16 1 group off", {OscInt("/outputs/p16/01/iQ/group", 0)}},
+        {"set routing p16 1 speaker iq15b", {OscInt("/outputs/p16/01/iQ/speaker", 5)}},
+        {"set routing p16 1 spk none", {OscInt("/outputs/p16/01/iQ/speaker", 0)}},
+        {"set routing p16 1 eq playback", {OscInt("/outputs/p16/01/iQ/eq", 3)}},
+        {"set routing p16 1 eq bass", {}, {"Incorrect value"}},
+        // An unknown parameter word: the output's base address with the verb's type and 0.
+        {"set routing output 1 colour red", {OscInt("/outputs/main/01", 0)}},
+        {"get routing output 5", {OscQuery("/outputs/main/05/src")}},
+        {"get routing output 5 tap", {OscQuery("/outputs/main/05/pos")}},
+        {"set routing output x src mc", {OscInt("/outputs/main/00/src", 3)}},
+        {"set routing output 4-3 src mc", {}},
+        {"set routing output 20 src mc", {OscInt("/outputs/main/20/src", 3)}},
+    });
+}
+
+TEST(X32Outputs, NumberedSourceNeedsAnInteger) {
+    TestRig rig("X32");
+    EXPECT_THROW(rig.Run("set routing output 1 src bus x"), ConversionError);
+    EXPECT_THROW(rig.Run("set routing output 1 src mtx"), ConversionError);
+    EXPECT_TRUE(rig.Sent().empty());
+}
+
+TEST(X32Outputs, DelaySetAndGet) {
+    RunCases({
+        {"set routing output 1 delay 10 ms", {OscFloat("/outputs/main/01/delay/time", DelayUnit(10.0f))}},
+        {"set routing output 1 delay 3.43 m", {OscFloat("/outputs/main/01/delay/time", DelayUnit(3.43f / 0.343f))}},
+        {"set routing output 1 delay 11.26 feet", {OscFloat("/outputs/main/01/delay/time", DelayUnit(11.26f / 1.126f))}},
+        {"set routing output 1 delay 10", {OscFloat("/outputs/main/01/delay/time", DelayUnit(10.0f))}},
+        {"set routing output 1 delay 1 meters", {OscFloat("/outputs/main/01/delay/time", DelayUnit(1.0f / 0.343f))}},
+        // The time is not limited before the conversion.
+        {"set routing output 1 delay 900", {OscFloat("/outputs/main/01/delay/time", DelayUnit(900.0f))}},
+        {"set routing output 1 delay on", {OscInt("/outputs/main/01/delay/on", 1)}},
+        {"set routing output 1 delay off", {OscInt("/outputs/main/01/delay/on", 0)}},
+        {"set routing output 1 delay soon", {OscInt("/outputs/main/01/delay", 0)}},
+        {"toggle routing output 3 delay", {OscBareQuery("/outputs/main/03/delay/on"), OscInt("/outputs/main/03/delay/on", 1)}},
+        {"get routing output 1 delay", {OscQuery("/outputs/main/01/delay/on")}},
+        {"get routing output 1 delay on", {OscQuery("/outputs/main/01/delay/on")}},
+        {"get routing output 1 delay xyz", {OscQuery("/outputs/main/01/delay")}},
+    });
+    struct UnitCase { const char* line; const char* unit; };
+    for (const UnitCase& c : {UnitCase{"get routing output 1 delay feet", "ft"}, UnitCase{"get routing output 1 delay m", "m"},
+                              UnitCase{"get routing output 1 delay meters", "m"},
+                              UnitCase{"get routing output 1 delay millis", "ms"}}) {
+        TestRig rig("X32");
+        rig.Run(c.line);
+        EXPECT_EQ(rig.SentText(1), std::vector<std::string>{"/outputs/main/01/delay/time ,"}) << c.line;
+        EXPECT_EQ(rig.State.DelayUnit, c.unit) << c.line;
+    }
+}
+
+TEST(X32Outputs, DelaySteps) {
+    RunCases({
+        // Unanswered: the current time reads as 0.3 ms.
+        {"increase routing output 1 delay 5",
+         {OscQuery("/outputs/main/01/delay/time"), OscFloat("/outputs/main/01/delay/time", DelayUnit(5.3f))}},
+        {"decrease routing output 1 delay 3.43 m",
+         {OscQuery("/outputs/main/01/delay/time"), OscFloat("/outputs/main/01/delay/time", DelayUnit(0.3f - 3.43f / 0.343f))}},
+        // Answered: from the console's time; feet divide by 1.127 on this path.
+        {"increase routing output 2 delay 11.27 ft",
+         {OscQuery("/outputs/main/02/delay/time"),
+          OscFloat("/outputs/main/02/delay/time", DelayUnit(LinFromUnit(0.5f, 0.3f, 500.0f) + 11.27f / 1.127f))},
+         {},
+         {{"/outputs/main/02/delay/time", OscFloat("/outputs/main/02/delay/time", 0.5f)}}},
+        // Each output of a range reads its own time.
+        {"increase routing output 1-2 delay 5",
+         {OscQuery("/outputs/main/01/delay/time"), OscFloat("/outputs/main/01/delay/time", DelayUnit(5.3f)),
+          OscQuery("/outputs/main/02/delay/time"),
+          OscFloat("/outputs/main/02/delay/time", DelayUnit(LinFromUnit(0.5f, 0.3f, 500.0f) + 5.0f))},
+         {},
+         {{"/outputs/main/02/delay/time", OscFloat("/outputs/main/02/delay/time", 0.5f)}}},
+        // Without a number the delay address goes out as a step.
+        {"increase routing output 1 delay",
+         {OscBareQuery("/outputs/main/01/delay"), OscInt("/outputs/main/01/delay", 1)}},
+    });
+}
+
+TEST(X32Outputs, Model) {
+    RunCases({
+        // No answer: speaker type 0, no model table, the value the query left.
+        {"set routing p16 1 model x", {OscQuery("/outputs/p16/01/iQ/speaker"), OscInt("/outputs/p16/01/iQ/model", 0)}},
+        {"get routing p16 1 model", {OscQuery("/outputs/p16/01/iQ/speaker"), OscQuery("/outputs/p16/01/iQ/model")}},
+        // Speaker type 7 has no model table either: the value the query left goes out.
+        {"set routing p16 2 model x",
+         {OscQuery("/outputs/p16/02/iQ/speaker"), OscInt("/outputs/p16/02/iQ/model", 7)},
+         {},
+         {{"/outputs/p16/02/iQ/speaker", OscInt("/outputs/p16/02/iQ/speaker", 7)}}},
+    });
+    TestRig rig("X32");
+    rig.Link.ReplyTimeoutMs = 1000;
+    rig.Mixer.AnswerInt("/outputs/p16/03/iQ/speaker", 4);
+    rig.Run("get routing p16 3 model");
+    EXPECT_EQ(rig.State.IqSpeakerType, 4);
+}
+
+TEST(X32Outputs, StepsWrapWithinTheChoices) {
+    TestRig rig("X32");
+    rig.Link.ReplyTimeoutMs = 1000;
+    rig.Mixer.AnswerInt("/outputs/main/01/src", 76);
+    rig.Mixer.AnswerInt("/outputs/main/01/pos", 0);
+    rig.Mixer.AnswerInt("/outputs/p16/01/iQ/group", 2);
+    rig.Run("increase routing output 1 src");
+    rig.Run("decrease routing output 1 tap");
+    rig.Run("toggle routing p16 1 group");
+    EXPECT_EQ(rig.SentText(6), (std::vector<std::string>{
+                                   "/outputs/main/01/src", "/outputs/main/01/src ,i 0",
+                                   "/outputs/main/01/pos", "/outputs/main/01/pos ,i 8",
+                                   "/outputs/p16/01/iQ/group", "/outputs/p16/01/iQ/group ,i 0"}));
+}
+
+TEST(X32Outputs, StoreCapturesEachOutputOnce) {
+    TestRig rig("X32");
+    rig.Run("store routing output 1-2 src 4");
+    EXPECT_EQ(rig.SentText(2), (std::vector<std::string>{"/outputs/main/01/src ,", "/outputs/main/02/src ,"}));
+    ASSERT_EQ(rig.State.CaptureBuffers[4].size(), 2u);
+    EXPECT_EQ(rig.State.CaptureBuffers[4][0].substr(0, 21), "/outputs/main/01/src ");
+    EXPECT_EQ(rig.State.CaptureBuffers[4][1].substr(0, 21), "/outputs/main/02/src ");
+    EXPECT_FALSE(rig.State.MessageReady);
+}
+
+}  // namespace
+}  // namespace qn::test
