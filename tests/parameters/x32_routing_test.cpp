@@ -1,0 +1,182 @@
+// X32 routing as the console sees it: typed lines through the whole command road, compared datagram
+// by datagram, byte for byte.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "command/errors.h"
+#include "support/test_rig.h"
+
+namespace qn::test {
+namespace {
+
+struct Case {
+    const char* line;
+    std::vector<std::string> expected;
+};
+
+void RunCases(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+        TestRig rig("X32");
+        rig.Run(c.line);
+        const auto sent = rig.Sent(c.expected.size());
+        std::string sentText;
+        for (const auto& d : sent) sentText += "\n  " + OscText(d);
+        ASSERT_EQ(sent.size(), c.expected.size()) << c.line << sentText;
+        for (size_t i = 0; i < sent.size(); ++i)
+            EXPECT_EQ(Hex(sent[i]), Hex(c.expected[i])) << c.line << " datagram " << i << ": " << OscText(sent[i]);
+        EXPECT_EQ(rig.Output(), std::vector<std::string>{}) << c.line;
+    }
+}
+
+TEST(X32Routing, InputAndPlaybackBlocks) {
+    RunCases({
+        {"set routing input 1-8 analog 9-16", {OscInt("/config/routing/IN/1-8", 1)}},
+        {"set routing record 3 aes50 a33-40", {OscInt("/config/routing/IN/17-24", 8)}},
+        {"set routing input 25-32 30", {OscInt("/config/routing/IN/25-32", 29)}},
+        {"set routing input 4 38", {OscInt("/config/routing/IN/25-32", 37)}},
+        {"set routing input 4 39", {OscInt("/config/routing/IN/25-32", 0)}},
+        {"set routing input bank 2 local 25-32", {OscInt("/config/routing/IN/9-16", 3)}},
+        {"set routing input bank2 card 9-16", {OscInt("/config/routing/IN/9-16", 17)}},
+        {"set routing input 1 ultranet 9-16", {OscInt("/config/routing/IN/1-8", 23)}},
+        {"set routing input 1 p16 1-8", {OscInt("/config/routing/IN/1-8", 22)}},
+        {"set routing input 1 aux in", {OscInt("/config/routing/IN/1-8", 25)}},
+        {"set routing input 1 aux out", {OscInt("/config/routing/IN/1-8", 24)}},
+        {"set routing input 1 out 9-16", {OscInt("/config/routing/IN/1-8", 21)}},
+        {"set routing input routswitch play", {OscInt("/config/routing/routswitch", 1)}},
+        {"set routing input rs rec", {OscInt("/config/routing/routswitch", 0)}},
+        {"set routing play 2 user in 9-16", {OscInt("/config/routing/PLAY/9-16", 33)}},
+        {"set routing play 3 user out 17-24", {OscInt("/config/routing/PLAY/17-24", 28)}},
+        {"set routing play 4 userin 41-48", {OscInt("/config/routing/PLAY/25-32", 37)}},
+        {"set routing play 1 user input 1-8", {OscInt("/config/routing/PLAY/1-8", 32)}},
+        {"set routing input 1-8 xyz", {OscInt("/config/routing/IN/1-8", 0)}},
+        {"get routing input 9-16", {OscQuery("/config/routing/IN/9-16")}},
+    });
+}
+
+TEST(X32Routing, Aes50AndCardBlocks) {
+    RunCases({
+        {"set routing aes50 b3 card 1-8", {OscInt("/config/routing/AES50B/17-24", 16)}},
+        {"set routing aes50 a1-8 aes50 b41-48", {OscInt("/config/routing/AES50A/1-8", 15)}},
+        {"set routing aes50 a2 user out 33-40", {OscInt("/config/routing/AES50A/9-16", 30)}},
+        {"set routing card out 1-8 local 1-8", {OscInt("/config/routing/CARD/1-8", 0)}},
+        {"set routing card 1-8 local 1-8", {OscInt("/config/routing/CARD/1-8", 0)}},
+        {"set routing card out 25-32 aes50 a17-24", {OscInt("/config/routing/CARD/25-32", 6)}},
+        {"get routing card 1-8", {OscQuery("/config/routing/CARD/1-8")}},
+    });
+}
+
+TEST(X32Routing, XlrOutputs) {
+    RunCases({
+        {"set routing xlrout 1-4 aes50 a9-12", {OscInt("/config/routing/OUT/1-4", 5)}},
+        {"set routing xlrout x2 aes50 a13-16", {OscInt("/config/routing/OUT/5-8", 5)}},
+        {"set routing xlrout 13 out13-16", {OscInt("/config/routing/OUT/13-16", 21)}},
+        {"set routing xlrout 1-4 out1-4", {OscInt("/config/routing/OUT/1-4", 20)}},
+        {"set routing xlr 9-12 out 9-12", {OscInt("/config/routing/OUT/9-12", 21)}},
+        {"set routing xlrout 5-8 aux out", {OscInt("/config/routing/OUT/5-8", 24)}},
+        {"set routing xlrout x3 auxin", {OscInt("/config/routing/OUT/9-12", 25)}},
+        {"set routing xlrout x4 user in 45-48", {OscInt("/config/routing/OUT/13-16", 37)}},
+        {"set routing xlrout 1-4 card 5-8", {OscInt("/config/routing/OUT/1-4", 0)}},
+        {"set routing xlrout 5-8 card 5-8", {OscInt("/config/routing/OUT/5-8", 16)}},
+        // The block word must be one word.
+        {"set routing xlr out 1-4 an1-4", {}},
+    });
+}
+
+TEST(X32Routing, AuxInRemap) {
+    RunCases({
+        {"set routing aux in local 1-4", {OscInt("/config/routing/IN/AUX", 2)}},
+        {"set routing auxin l1-4", {OscInt("/config/routing/IN/AUX", 2)}},
+        {"set routing auxin card 1-6", {OscInt("/config/routing/IN/AUX", 12)}},
+        {"set routing auxin remap aes50 b1-2", {OscInt("/config/routing/IN/AUX", 7)}},
+        {"set routing auxin userin 1-6", {OscInt("/config/routing/IN/AUX", 15)}},
+        {"set routing auxin aux", {OscInt("/config/routing/IN/AUX", 0)}},
+        {"set routing auxin xyz", {OscInt("/config/routing/IN/AUX", 0)}},
+        {"get routing auxin", {OscQuery("/config/routing/IN/AUX")}},
+    });
+}
+
+TEST(X32Routing, UserRouting) {
+    RunCases({
+        {"set routing user out 3 aes50 a12", {OscInt("/config/userrout/out/03", 44)}},
+        {"set routing user in 4 monitor right", {OscInt("/config/userrout/in/04", 208)}},
+        {"set routing user in 4 mon l", {OscInt("/config/userrout/in/04", 207)}},
+        {"set routing user in 1 talkback b", {OscInt("/config/userrout/in/01", 168)}},
+        {"set routing user in 2 auxin 3", {OscInt("/config/userrout/in/02", 163)}},
+        {"set routing user in 5 local x", {OscInt("/config/userrout/in/05", 0)}},
+        {"set routing user input 6 card 32", {OscInt("/config/userrout/in/06", 160)}},
+        {"set routing user out 7 aes50-b 48", {OscInt("/config/userrout/out/07", 128)}},
+        {"set routing user out 8 out 16", {OscInt("/config/userrout/out/08", 184)}},
+        {"set routing user out 9 p16 1", {OscInt("/config/userrout/out/09", 185)}},
+        {"set routing user out 10 aux 6", {OscInt("/config/userrout/out/10", 206)}},
+        {"set routing user out 11 xyz 6", {OscInt("/config/userrout/out/11", 0)}},
+        {"set routing user sideways 3 local 1", {}},
+        {"get routing user out 12", {OscQuery("/config/userrout/out/12")}},
+    });
+}
+
+TEST(X32Routing, UserRoutingSlotMustBeAnInteger) {
+    TestRig rig("X32");
+    EXPECT_THROW(rig.Run("set routing user in x local 5"), ConversionError);
+    EXPECT_TRUE(rig.Sent().empty());
+}
+
+TEST(X32Routing, UnknownWordsBuildNoAddress) {
+    RunCases({
+        {"set routing input 5-8 an1-8", {}},
+        {"set routing foo 1-8 an1-8", {}},
+        {"set routing aes50 c1 an1-8", {}},
+        {"set routing play rs play", {}},
+        {"store routing foo 1-8 3", {}},
+    });
+}
+
+// A step runs within the choices of the parameter, whatever range an earlier command left.
+TEST(X32Routing, StepsWrapWithinTheChoices) {
+    TestRig rig("X32");
+    rig.Link.ReplyTimeoutMs = 1000;
+    rig.Mixer.AnswerInt("/config/routing/routswitch", 1);
+    rig.Mixer.AnswerInt("/config/routing/IN/1-8", 37);
+    rig.Mixer.AnswerInt("/config/routing/IN/AUX", 0);
+    rig.Run("toggle routing input rs");
+    rig.Run("increase routing input 1-8");
+    rig.Run("decrease routing auxin");
+    EXPECT_EQ(rig.SentText(6), (std::vector<std::string>{
+                                   "/config/routing/routswitch", "/config/routing/routswitch ,i 0",
+                                   "/config/routing/IN/1-8", "/config/routing/IN/1-8 ,i 0",
+                                   "/config/routing/IN/AUX", "/config/routing/IN/AUX ,i 15"}));
+}
+
+TEST(X32Routing, StoreCapturesTheBlockAddress) {
+    TestRig rig("X32");
+    rig.Run("store routing input 9-16 2");
+    rig.Run("store routing user out 3 2");
+    EXPECT_EQ(rig.SentText(2),
+              (std::vector<std::string>{"/config/routing/IN/9-16 ,", "/config/userrout/out/03 ,"}));
+    ASSERT_EQ(rig.State.CaptureBuffers[2].size(), 2u);
+    EXPECT_EQ(rig.State.CaptureBuffers[2][0].substr(0, 24), "/config/routing/IN/9-16 ");
+}
+
+// Output settings: the sentence handed on after the rewrites of its block.
+TEST(X32Routing, OutputSettingsOfEachBlock) {
+    RunCases({
+        {"set routing output 1-2 src mc", {OscInt("/outputs/main/01/src", 3), OscInt("/outputs/main/02/src", 3)}},
+        {"set routing aux out 2 invert on", {OscInt("/outputs/aux/02/invert", 1)}},
+        {"set routing auxout 3 src tb", {OscInt("/outputs/aux/03/src", 76)}},
+        {"set routing aes left src mc", {OscInt("/outputs/aes/01/src", 3)}},
+        {"set routing aes/ebu r src mc", {OscInt("/outputs/aes/02/src", 3)}},
+        {"set routing aes l-r invert on", {OscInt("/outputs/aes/01/invert", 1), OscInt("/outputs/aes/02/invert", 1)}},
+        {"set routing usb left-right src bus 1",
+         {OscInt("/outputs/rec/01/src", 4), OscInt("/outputs/rec/02/src", 4)}},
+        // Only the side word is rewritten: the source 'main right' keeps its words.
+        {"set routing usb right src main right", {OscInt("/outputs/rec/02/src", 2)}},
+        {"set routing aes 1 src monitor left", {OscInt("/outputs/aes/01/src", 74)}},
+        {"set routing p16 1-2 group b", {OscInt("/outputs/p16/01/iQ/group", 2), OscInt("/outputs/p16/02/iQ/group", 2)}},
+        {"set routing ultranet 3 invert on", {OscInt("/outputs/p16/03/invert", 1)}},
+        {"set routing iq 4 group a", {OscInt("/outputs/p16/04/iQ/group", 1)}},
+    });
+}
+
+}  // namespace
+}  // namespace qn::test
