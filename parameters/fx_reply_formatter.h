@@ -1,0 +1,22 @@
+#pragma once
+// The FX reply texts: the name of the effect loaded in a slot, the name of a slot's source, or an
+// effect parameter with its real-world value and unit or its label ('2.50 sec', '1200 ms', "Off",
+// "crossover"), from the reply in the pending message (PendingAddress, PendingInt, PendingFloat) and
+// the slot's effect type in CurrentFxType.
+#include <cstdint>
+#include <string>
+
+#include "tables/shared_state.h"
+
+namespace qn {
+
+// text := the reply text of an "/fx/" address (empty when no rule applies). Parameter replies are
+// labelled only while CurrentFxType holds a type (not -1); for slots 5 to 8 it holds the slot's own
+// type number, which is converted here. CurrentFxType is -1 afterwards, always.
+void FormatFxValue(SharedState& state, std::string& text);
+
+// The label at position index of factor list kind 1 (delay patterns), 2 (modulation delay
+// subdivisions), 3 (combinator band displays) or 4 (delay factors); empty outside the lists.
+std::string FormatFxFactor(int32_t kind, int32_t index);
+
+}  // namespace qn
