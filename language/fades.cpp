@@ -1,11 +1,329 @@
-// Fades, crossfades and waves.
-// Not built yet: the handlers send nothing and write nothing.
+// Fades, crossfades and waves: blocking loops on the command thread that move console faders over
+// time, pausing between messages through the program's sleeper.
+#include "language/fades.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "command/conversions.h"
+#include "command/scales.h"
+#include "command/words.h"
 #include "language/verb_handlers.h"
+#include "osc/engine.h"
 
 namespace qn {
 
-void FadeCommand(SharedState&, const std::string&) {}
-void CrossFadeCommand(SharedState&, const std::string&) {}
-void WaveCommand(SharedState&, const std::string&) {}
+namespace {
+
+// One row of the fader group table: the group keys it answers to, the address prefix and index
+// digits on X32-family consoles and on X-Air consoles, and the fader suffix.
+struct FaderGroupRow {
+    std::array<std::string_view, 3> Keys;  // empty keys are unused
+    std::string_view Prefix;
+    int32_t Digits;
+    std::string_view AirPrefix;
+    int32_t AirDigits;
+    std::string_view Suffix;
+};
+
+constexpr std::array<FaderGroupRow, 9> FaderGroups{{
+    {{"chan", "ch", ""}, "/ch/", 2, "/ch/", 2, "/mix/fader"},
+    {{"bus", "buse", "mixb"}, "/bus/", 2, "/bus/", 1, "/mix/fader"},
+    {{"mtx", "matr", ""}, "/mtx/", 2, "/mtx/", 2, "/mix/fader"},
+    {{"main", "lr", ""}, "/main/st", 0, "/lr", 0, "/mix/fader"},
+    {{"mono", "", ""}, "/main/m", 0, "/main/m", 0, "/mix/fader"},
+    {{"fxse", "", ""}, "/fxsend/", 1, "/fxsend/", 1, "/mix/fader"},
+    {{"fxrt", "fxre", ""}, "/fxrtn/", 2, "/rtn/", 1, "/mix/fader"},
+    {{"dca", "", ""}, "/dca/", 1, "/dca/", 1, "/fader"},
+    {{"auxr", "auxi", "aux"}, "/auxin/", 2, "/rtn/aux", 0, "/mix/fader"},
+}};
+
+constexpr std::string_view DefaultFaderSuffix = "/mix/fader";
+constexpr int32_t UnknownGroupDigits = 2;
+constexpr int32_t GroupKeyLength = 4;
+
+// Fader law limits: levels outside them are brought to the nearest end before the conversion, so
+// that a fade never aims beyond the top or bottom of the fader.
+constexpr float LowestDb = -90.0f;
+constexpr float HighestDb = 10.0f;
+// Crossfade targets when a level word is not a number: 0 dB for the first group, the bottom for
+// the second; a fade without a level number goes to the bottom.
+constexpr float ZeroDbPosition = 0.75f;
+constexpr float BottomPosition = 0.0f;
+constexpr float TopPosition = 1.0f;
+
+// Wave: value = (sin(angle) + 1) x 0.5 x 0.9, so the faders move between 0.0 and 0.9.
+constexpr double DegreesToRadians = 0.017453292519943295;  // the double nearest to pi / 180
+constexpr double WaveHalf = 0.5;
+constexpr double WaveTop = 0.9;
+constexpr double DegreesPerCycle = 360.0;
+// The longest single sleep of a wave over no channels while it waits out its time.
+constexpr int64_t LongestIdleSleepMs = 60000;
+
+// One fader of a fade: its current position and its step, in fader units.
+struct FadeEntry {
+    float Position = 0.0f;
+    float Step = 0.0f;
+};
+
+using FadeTable = std::array<std::array<FadeEntry, FadeSendCount>, FadeStripCount>;
+using CrossFadeTable = std::array<FadeEntry, FadeStripCount>;
+
+// Fader position of a level word; fallback when the word is not a number.
+float TargetPosition(const std::string& levelWord, float fallback) {
+    float db = 0.0f;
+    if (!TryFloat(levelWord, db)) return fallback;
+    return DbToFader(std::clamp(db, LowestDb, HighestDb));
+}
+
+// One step towards the target. A position above the target goes down by the step, any other goes
+// up by it; a step that would carry the position past the target stops on it, so float rounding
+// can neither bounce a fader back by a whole step nor leave it beyond its target. The last step
+// puts the fader on the target itself, so no rounding residue is left.
+float StepTowards(float position, float target, float step, bool lastStep) {
+    if (lastStep) return target;
+    if (position > target) return std::max(position - step, target);
+    return std::min(position + step, target);
+}
+
+float StepOf(float start, float target, int64_t steps) {
+    return std::fabs(target - start) / static_cast<float>(steps);
+}
+
+// Asks the console for the current value of address with the reply display off. The start position
+// is the float of the answer within the fader's travel; without an answer (or with one that is no
+// number) it is the bottom of the fader, never a value left over from an earlier message.
+float QueryPosition(SharedState& state, const std::string& address) {
+    state.PendingAddress = address;
+    state.PendingTypes.clear();
+    state.PendingFloat = 0.0f;
+    state.ShowOutput = false;
+    SendOscMessage(state);
+    state.ShowOutput = true;
+    const float answer = state.PendingFloat;
+    if (!std::isfinite(answer)) return BottomPosition;
+    return std::clamp(answer, BottomPosition, TopPosition);
+}
+
+void SendPosition(SharedState& state, const std::string& address, float position) {
+    state.PendingAddress = address;
+    state.PendingTypes = "f";
+    state.PendingFloat = position;
+    SendOscMessage(state);
+}
+
+void PauseAfterMessage(SharedState& state, int32_t pauseMs) {
+    if (pauseMs >= 1) state.Env.Sleep.SleepMs(static_cast<uint32_t>(pauseMs) & 0xFFFFu);
+}
+
+// The fade time in steps: seconds word x 10, 5 seconds when the word is not an integer.
+int64_t FadeSteps(const std::string& secondsWord) {
+    int32_t seconds = DefaultFadeSeconds;
+    TryInt(secondsWord, seconds);
+    return static_cast<int64_t>(seconds) * FadeStepsPerSecond;
+}
+
+// Both ends of a fade's range word; an end that is not above 0 becomes 1. Ends above the table
+// size are dropped from the range.
+void ReadFadeRange(const std::string& word, int32_t tableSize, int32_t& first, int32_t& last) {
+    first = RangeBound(word, 1);
+    last = RangeBound(word, 2);
+    if (first <= 0) first = 1;
+    if (last <= 0) last = 1;
+    last = std::min(last, tableSize);
+}
+
+// One group of a crossfade as read from the sentence.
+struct CrossGroup {
+    std::string Key;
+    int32_t First = 0;
+    int32_t Last = 0;
+    float Target = 0.0f;
+    std::string Prefix = "/ch/";
+    std::string Suffix;
+    int32_t Digits = 0;
+    CrossFadeTable Entries{};
+
+    std::string Address(int32_t strip) const { return Prefix + ZeroPad(strip, Digits) + Suffix; }
+};
+
+// Both ends of a crossfade range word; false when either is missing (0). Ends above the table size
+// are dropped from the range.
+bool ReadCrossRange(const std::string& word, CrossGroup& group) {
+    group.First = RangeBound(word, 1);
+    group.Last = RangeBound(word, 2);
+    if (group.First == 0 || group.Last == 0) return false;
+    group.Last = std::min(group.Last, FadeStripCount);
+    return true;
+}
+
+int64_t CountOf(int32_t first, int32_t last) { return static_cast<int64_t>(last) - first + 1; }
+
+}  // namespace
+
+int32_t FaderAddress(SharedState& state, const std::string& groupKey, std::string& prefix, std::string& suffix) {
+    suffix = DefaultFaderSuffix;
+    const bool air = state.MixerFamily == "X-Air";
+    for (const FaderGroupRow& row : FaderGroups) {
+        for (std::string_view key : row.Keys) {
+            if (key.empty() || key != groupKey) continue;
+            prefix = air ? row.AirPrefix : row.Prefix;
+            suffix = row.Suffix;
+            return air ? row.AirDigits : row.Digits;
+        }
+    }
+    return UnknownGroupDigits;
+}
+
+int32_t FadePauseMs(int64_t faders) {
+    if (faders < 1) return 0;
+    return static_cast<int32_t>(std::lround(100.0 / static_cast<double>(faders) - 7.0));
+}
+
+void FadeCommand(SharedState& state, const std::string& sentence) {
+    const std::string key = KeyPrefix(NthWord(2, sentence), GroupKeyLength);
+    const bool incomplete = key.empty();
+
+    int32_t first = 1, last = 1;
+    ReadFadeRange(NthWord(3, sentence), FadeStripCount, first, last);
+
+    int32_t sendFirst = 1, sendLast = 1;
+    const bool useSends = KeyPrefix(NthWord(4, sentence), GroupKeyLength) == "send";
+    std::string secondsWord, levelWord;
+    if (useSends) {
+        ReadFadeRange(NthWord(5, sentence), FadeSendCount, sendFirst, sendLast);
+        secondsWord = NthWord(6, sentence);
+        levelWord = NthWord(7, sentence);
+    } else {
+        secondsWord = NthWord(4, sentence);
+        levelWord = NthWord(5, sentence);
+    }
+
+    const int32_t pauseMs = FadePauseMs(CountOf(first, last) * CountOf(sendFirst, sendLast));
+
+    if (incomplete) {
+        state.OutputList.push_back("Error: Missing fade value(s)");
+        return;
+    }
+
+    const int64_t steps = FadeSteps(secondsWord);
+    const float target = TargetPosition(levelWord, BottomPosition);
+
+    std::string prefix = "/ch/";
+    std::string suffix;
+    const int32_t digits = FaderAddress(state, key, prefix, suffix);
+    if (digits == 0) first = last = 1;
+
+    auto address = [&](int32_t strip, int32_t send) {
+        std::string text = prefix + ZeroPad(strip, digits);
+        if (useSends) return text + "/mix/" + ZeroPad(send, 2) + "/level";
+        return text + suffix;
+    };
+
+    FadeTable table{};
+    for (int32_t strip = first; strip <= last; ++strip) {
+        for (int32_t send = sendFirst; send <= sendLast; ++send) {
+            FadeEntry& entry = table[strip - 1][send - 1];
+            entry.Position = QueryPosition(state, address(strip, send));
+            if (steps > 0) entry.Step = StepOf(entry.Position, target, steps);
+        }
+    }
+
+    for (int64_t step = 0; step < steps; ++step) {
+        const bool lastStep = step + 1 == steps;
+        for (int32_t strip = first; strip <= last; ++strip) {
+            for (int32_t send = sendFirst; send <= sendLast; ++send) {
+                FadeEntry& entry = table[strip - 1][send - 1];
+                entry.Position = StepTowards(entry.Position, target, entry.Step, lastStep);
+                SendPosition(state, address(strip, send), entry.Position);
+                PauseAfterMessage(state, pauseMs);
+            }
+        }
+    }
+}
+
+void CrossFadeCommand(SharedState& state, const std::string& original) {
+    const std::string sentence = ReplaceAllNoCase(original, " fade ", " ");
+    bool incomplete = false;
+
+    CrossGroup a, b;
+    a.Key = KeyPrefix(NthWord(2, sentence), GroupKeyLength);
+    if (a.Key.empty()) incomplete = true;
+    if (!ReadCrossRange(NthWord(3, sentence), a)) incomplete = true;
+    a.Target = TargetPosition(NthWord(4, sentence), ZeroDbPosition);
+
+    // A range where the second group word belongs means a group is missing.
+    b.Key = KeyPrefix(NthWord(5, sentence), GroupKeyLength);
+    if (b.Key.empty() || b.Key.find('-') != std::string::npos) incomplete = true;
+    if (!ReadCrossRange(NthWord(6, sentence), b)) incomplete = true;
+
+    const int32_t pauseMs = FadePauseMs(CountOf(a.First, a.Last) + CountOf(b.First, b.Last));
+    b.Target = TargetPosition(NthWord(7, sentence), BottomPosition);
+
+    if (incomplete) {
+        state.OutputList.push_back("Error: Missing xfade value(s)");
+        return;
+    }
+
+    const int64_t steps = FadeSteps(NthWord(8, sentence));
+
+    for (CrossGroup* group : {&a, &b}) {
+        group->Digits = FaderAddress(state, group->Key, group->Prefix, group->Suffix);
+        if (group->Digits == 0) group->First = group->Last = 1;
+    }
+
+    for (CrossGroup* group : {&a, &b}) {
+        for (int32_t strip = group->First; strip <= group->Last; ++strip) {
+            FadeEntry& entry = group->Entries[strip - 1];
+            entry.Position = QueryPosition(state, group->Address(strip));
+            if (steps > 0) entry.Step = StepOf(entry.Position, group->Target, steps);
+        }
+    }
+
+    for (int64_t step = 0; step < steps; ++step) {
+        const bool lastStep = step + 1 == steps;
+        for (CrossGroup* group : {&a, &b}) {
+            for (int32_t strip = group->First; strip <= group->Last; ++strip) {
+                FadeEntry& entry = group->Entries[strip - 1];
+                entry.Position = StepTowards(entry.Position, group->Target, entry.Step, lastStep);
+                SendPosition(state, group->Address(strip), entry.Position);
+                PauseAfterMessage(state, pauseMs);
+            }
+        }
+    }
+}
+
+void WaveCommand(SharedState& state, const std::string& sentence) {
+    const int32_t channels = StrictInt(NthWord(2, sentence));
+    const int32_t stepsPerCycle = StrictInt(NthWord(3, sentence));
+    const int32_t seconds = StrictInt(NthWord(4, sentence));
+    if (stepsPerCycle == 0) {
+        state.OutputList.push_back("Error: Wave needs a number of steps per cycle other than 0");
+        return;
+    }
+
+    const float angleStep = static_cast<float>(DegreesPerCycle / stepsPerCycle);
+    float phase = -angleStep;
+    MonotonicClock& clock = state.Env.Mono;
+    const int64_t startMs = clock.NowMs();
+    const int64_t lengthMs = static_cast<int64_t>(seconds) * 1000;
+
+    for (;;) {
+        float angle = phase;
+        for (int32_t channel = 1; channel <= channels; ++channel) {
+            const double wave = (std::sin(static_cast<double>(angle) * DegreesToRadians) + 1.0) * WaveHalf * WaveTop;
+            SendPosition(state, "/ch/" + ZeroPad(channel, 2) + "/mix/fader", static_cast<float>(wave));
+            PauseAfterMessage(state, state.BufferDelay);
+            angle = angle + angleStep;
+        }
+        phase = phase + angleStep;
+        const int64_t elapsedMs = clock.NowMs() - startMs;
+        if (elapsedMs > lengthMs) break;
+        // A wave over no channels sends nothing: wait out its time instead of spinning on the clock.
+        if (channels < 1) state.Env.Sleep.SleepMs(static_cast<uint32_t>(std::min(lengthMs - elapsedMs + 1, LongestIdleSleepMs)));
+    }
+}
 
 }  // namespace qn

@@ -1,0 +1,29 @@
+#pragma once
+// Fades, crossfades and waves: the fader address of a strip group, and the working limits and
+// timing of the three verbs (FadeCommand, CrossFadeCommand and WaveCommand are declared in
+// language/verb_handlers.h).
+#include <cstdint>
+#include <string>
+
+#include "tables/shared_state.h"
+
+namespace qn {
+
+// Strip and send numbers that the fade tables hold; higher numbers in a range are dropped.
+inline constexpr int32_t FadeStripCount = 32;
+inline constexpr int32_t FadeSendCount = 16;
+// Steps per second of fade time, and the fade time when the seconds word is not an integer.
+inline constexpr int32_t FadeStepsPerSecond = 10;
+inline constexpr int32_t DefaultFadeSeconds = 5;
+
+// Looks the group key (first four letters of the group word, lower-cased) up in the fader group
+// table. Sets suffix to "/mix/fader" ("/fader" for "dca"), sets prefix for a known group (an unknown
+// key leaves the caller's prefix, "/ch/") and returns the number of index digits (0: one fader, the
+// number is left out of the address).
+int32_t FaderAddress(SharedState& state, const std::string& groupKey, std::string& prefix, std::string& suffix);
+
+// Pause after each message of a fade step that moves `faders` faders: 100 / faders - 7 ms, rounded
+// to the nearest integer; 0 when faders is below 1 (no pause).
+int32_t FadePauseMs(int64_t faders);
+
+}  // namespace qn
