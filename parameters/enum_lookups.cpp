@@ -1,13 +1,368 @@
 #include "parameters/enum_lookups.h"
 
+#include <array>
+#include <charconv>
+#include <optional>
+#include <string_view>
+
+#include "command/scales.h"
+#include "command/words.h"
+
 namespace qn {
 
-// Not built yet: the table selection and the name search come with the enumeration lookups.
-// Until then every enumerated parameter goes out as a plain query of its address, so no integer
-// that nothing looked up ever reaches the mixer.
-int32_t LookupEnumValue(SharedState& state, const std::string& /*keyword*/, const std::string& /*word*/) {
+namespace {
+
+using TableMember = NameTable EnumNameTables::*;
+
+constexpr int32_t kKeywordLength = 5;
+
+// ---------------------------------------------------------------------------------------------
+// English to OSC: which table a keyword reads.
+
+// How a keyword row chooses among its tables.
+enum class Choice {
+    Always,         // First
+    BigXAirModel,   // First when MixerModel is "XR18", "X18" or "MR18"
+    ByFamily,       // First on "X32", Second on "X-Air"
+    XAirOnly,       // First on "X-Air"
+    InsertPoint,    // First on "X32"; on "X-Air" Second for the main strip ("/lr..."), else Third
+    ByMainAddress,  // First when the address begins "/m" (main and mono strips), else Second
+    EqModeWords,    // the fixed words of the EQ mode
+    AutoGroupWords, // the fixed words of the automix group
+};
+
+struct KeywordRow {
+    std::string_view Key;
+    Choice How;
+    TableMember First = nullptr;
+    TableMember Second = nullptr;
+    TableMember Third = nullptr;
+};
+
+// Compared in this order with the first five letters of the keyword, lower-cased; the first equal
+// key wins ("iq15b" stands before "iq15"; a key shorter than five letters matches only a keyword
+// of exactly its length).
+constexpr std::array<KeywordRow, 26> kKeywordRows{{
+    {"sourc", Choice::Always, &EnumNameTables::X32InputSourceNames},
+    {"solo2", Choice::Always, &EnumNameTables::XAirSoloNames},
+    {"solo1", Choice::Always, &EnumNameTables::X32SoloNames},
+    {"sends", Choice::Always, &EnumNameTables::SendTapNames},
+    {"rtnsr", Choice::BigXAirModel, &EnumNameTables::XAirUsbReturnNames},
+    {"routt", Choice::ByFamily, &EnumNameTables::X32OutputTapNames, &EnumNameTables::XAirRoutingTapNames},
+    {"rout1", Choice::XAirOnly, &EnumNameTables::XAirRoutingSourceNames},
+    {"keyso", Choice::ByFamily, &EnumNameTables::X32InputSourceNames, &EnumNameTables::XAirKeySourceNames},
+    {"iqspk", Choice::Always, &EnumNameTables::IqSpeakerNames},
+    {"iqeq", Choice::Always, &EnumNameTables::IqEqNames},
+    {"iq8", Choice::Always, &EnumNameTables::Iq8ModelNames},
+    {"iq18b", Choice::Always, &EnumNameTables::Iq18BModelNames},
+    {"iq15b", Choice::Always, &EnumNameTables::Iq15BModelNames},
+    {"iq15", Choice::Always, &EnumNameTables::Iq15ModelNames},
+    {"iq12", Choice::Always, &EnumNameTables::Iq12ModelNames},
+    {"iq10", Choice::Always, &EnumNameTables::Iq10ModelNames},
+    {"insrc", Choice::Always, &EnumNameTables::XAirInputSourceNames},
+    {"insel", Choice::InsertPoint, &EnumNameTables::X32InsertNames, &EnumNameTables::XAirMainInsertNames,
+     &EnumNameTables::XAirInsertNames},
+    {"gatet", Choice::Always, &EnumNameTables::KeyFilterTypeNames},
+    {"gatem", Choice::Always, &EnumNameTables::GateModeNames},
+    {"eqtyp", Choice::ByMainAddress, &EnumNameTables::BusEqTypeNames, &EnumNameTables::ChannelEqTypeNames},
+    {"eqmod", Choice::EqModeWords},
+    {"dynra", Choice::Always, &EnumNameTables::DynRatioNames},
+    {"color", Choice::Always, &EnumNameTables::StripColorNames},
+    {"auxsr", Choice::Always, &EnumNameTables::XAirAuxSourceNames},
+    {"autog", Choice::AutoGroupWords},
+}};
+
+// A fixed word and its value; the word is compared with the first three letters of the value
+// word, lower-cased, in this order (a word shorter than three letters only with a value word of
+// exactly its length).
+struct FixedWord {
+    std::string_view Word;
+    int32_t Value;
+};
+constexpr std::array<FixedWord, 3> kEqModeWords{{{"teq", 2}, {"peq", 0}, {"geq", 1}}};
+constexpr std::array<FixedWord, 3> kAutoGroupWords{{{"y", 2}, {"x", 1}, {"off", 0}}};
+constexpr int32_t kFixedWordsTop = 2;
+
+// What a keyword selects: a table, a list of fixed words, or nothing.
+struct Selection {
+    const NameTable* Table = nullptr;
+    const std::array<FixedWord, 3>* Words = nullptr;
+    bool Empty() const { return Table == nullptr && Words == nullptr; }
+};
+
+bool IsBigXAirModel(const std::string& model) { return model == "XR18" || model == "X18" || model == "MR18"; }
+
+Selection SelectTable(const SharedState& state, const std::string& keyword) {
+    const KeywordRow* row = nullptr;
+    for (const KeywordRow& candidate : kKeywordRows) {
+        if (KeyMatches(keyword, kKeywordLength, candidate.Key)) {
+            row = &candidate;
+            break;
+        }
+    }
+    if (row == nullptr) return {};
+
+    const EnumNameTables& names = state.Names;
+    const bool x32 = state.MixerFamily == "X32";
+    const bool xair = state.MixerFamily == "X-Air";
+    TableMember member = nullptr;
+    switch (row->How) {
+        case Choice::Always: member = row->First; break;
+        case Choice::BigXAirModel:
+            if (IsBigXAirModel(state.MixerModel)) member = row->First;
+            break;
+        case Choice::ByFamily: member = x32 ? row->First : xair ? row->Second : nullptr; break;
+        case Choice::XAirOnly:
+            if (xair) member = row->First;
+            break;
+        case Choice::InsertPoint:
+            if (x32) {
+                member = row->First;
+            } else if (xair) {
+                member = StartsWith(state.PendingAddress, "/lr") ? row->Second : row->Third;
+            }
+            break;
+        case Choice::ByMainAddress: member = StartsWith(state.PendingAddress, "/m") ? row->First : row->Second; break;
+        case Choice::EqModeWords: return {nullptr, &kEqModeWords};
+        case Choice::AutoGroupWords: return {nullptr, &kAutoGroupWords};
+    }
+    if (member == nullptr) return {};
+    return {&(names.*member), nullptr};
+}
+
+// The value word as the tables write it: upper case, with the keys 'righ' and 'left' (the first
+// four letters of right and left) standing for the tables' "R" and "L".
+std::string TableWord(const std::string& word) {
+    std::string upper = ToUpperAscii(word);
+    if (upper == "RIGH") return "R";
+    if (upper == "LEFT") return "L";
+    return upper;
+}
+
+int32_t PositionOf(const Selection& selection, const std::string& word) {
+    if (selection.Table != nullptr) return NamePosition(*selection.Table, TableWord(word));
+    if (selection.Words != nullptr) {
+        for (const FixedWord& fixed : *selection.Words) {
+            if (KeyMatches(word, 3, fixed.Word)) return fixed.Value;
+        }
+    }
+    return -1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reply to text: which label a reply's address gets.
+
+enum class Label {
+    Table,           // First[value]
+    UnlessFxSource,  // First[value] unless the address begins "/fx/"
+    BigXAirModel,    // First[value] when MixerModel is "XR18", "X18" or "MR18"
+    InsertPoint,     // as the "insel" keyword: X32 First, X-Air main strip Second, X-Air other Third
+    ByFamily,        // First[value] on "X32", Second[value] on "X-Air"
+    FxType,          // First[value] for slots 1 to 4, Second[value] for slots 5 to 8
+    WithOrWithout,   // First[value] when the address also holds one of Alt, else Second[value]
+    Output,          // the sub-tests of an X32 output
+    IqGroup,         // "Off", "Group A", "Group B"
+    DelaySwitch,     // "Off", "On"
+    DelayTime,       // the delay time in DelayUnit
+};
+
+// One reply test. The address must contain one of AnyOf (ASCII case ignored) and, when given,
+// also AlsoHolds; it must not contain Unless.
+struct LabelRow {
+    std::array<std::string_view, 5> AnyOf;
+    Label How;
+    TableMember First = nullptr;
+    TableMember Second = nullptr;
+    TableMember Third = nullptr;
+    std::string_view AlsoHolds = {};
+    std::array<std::string_view, 2> Alt = {};
+    std::string_view Unless = {};
+};
+
+// All rows run in this order; each matching row that has a label for the value replaces the
+// label of the rows before it.
+constexpr std::array<LabelRow, 23> kLabelRows{{
+    {{"/source"}, Label::UnlessFxSource, &EnumNameTables::X32InputSourceNames},
+    {{"/insrc"}, Label::Table, &EnumNameTables::XAirInputSourceNames},
+    {{"/rtnsrc"}, Label::BigXAirModel, &EnumNameTables::XAirUsbReturnNames},
+    {{"/rtnsrc"}, Label::Table, &EnumNameTables::XAirAuxSourceNames, nullptr, nullptr, "/aux/"},
+    {{"/color"}, Label::Table, &EnumNameTables::StripColorNames},
+    {{"/insert/sel"}, Label::InsertPoint, &EnumNameTables::X32InsertNames, &EnumNameTables::XAirMainInsertNames,
+     &EnumNameTables::XAirInsertNames},
+    {{"/gate/mode"}, Label::Table, &EnumNameTables::GateModeNames},
+    {{"/filter/type"}, Label::Table, &EnumNameTables::KeyFilterTypeNames},
+    {{"/dyn/ratio"}, Label::Table, &EnumNameTables::DynRatioNames},
+    {{"/keysrc"}, Label::ByFamily, &EnumNameTables::X32InputSourceNames, &EnumNameTables::XAirKeySourceNames},
+    // The USB recorder's addresses ("/-stat/tape/...") hold "/tap" too but are no send taps.
+    {{"/tap"}, Label::Table, &EnumNameTables::SendTapNames, nullptr, nullptr, {}, {}, "/tape"},
+    {{"/fx/"}, Label::FxType, &EnumNameTables::Fx1to4TypeNames, &EnumNameTables::Fx5to8TypeNames, nullptr,
+     "/type"},
+    {{"/routing/aux/", "/routing/p16/", "/routing/usb/"}, Label::WithOrWithout,
+     &EnumNameTables::XAirRoutingTapNames, &EnumNameTables::XAirRoutingSourceNames, nullptr, {}, {"/pos"}},
+    {{"/routing/main/"}, Label::Table, &EnumNameTables::XAirMainRoutingNames},
+    {{"/routing/IN/"}, Label::WithOrWithout, &EnumNameTables::X32AuxInBlockNames,
+     &EnumNameTables::X32InputBlockNames, nullptr, {}, {"/IN/AUX", "/PLAY/AUX"}},
+    {{"/outputs/main/", "/outputs/aux/", "/outputs/rec/", "/outputs/aes/", "/outputs/p16/"}, Label::Output},
+    {{"/routing/AES50"}, Label::Table, &EnumNameTables::X32OutputBlockNames},
+    {{"/routing/CARD"}, Label::Table, &EnumNameTables::X32OutputBlockNames},
+    {{"/OUT/1-4", "/OUT/9-12"}, Label::Table, &EnumNameTables::X32XlrOutOddNames},
+    {{"/OUT/5-8", "/OUT/13-16"}, Label::Table, &EnumNameTables::X32XlrOutEvenNames},
+    {{"/iQ/group"}, Label::IqGroup},
+    {{"/delay/on"}, Label::DelaySwitch},
+    {{"/delay/time"}, Label::DelayTime},
+}};
+
+// Sub-tests of an X32 output address, in this order.
+struct OutputRow {
+    std::string_view Holds;
+    TableMember Table;
+};
+constexpr std::array<OutputRow, 4> kOutputRows{{
+    {"/pos", &EnumNameTables::X32OutputTapNames},
+    {"/src", &EnumNameTables::X32OutputSourceNames},
+    {"/iQ/speaker", &EnumNameTables::IqSpeakerNames},
+    {"/iQ/eq", &EnumNameTables::IqEqNames},
+}};
+
+constexpr std::array<std::string_view, 3> kIqGroupLabels{"Off", "Group A", "Group B"};
+constexpr std::array<std::string_view, 2> kDelaySwitchLabels{"Off", "On"};
+
+// A delay time in the unit last asked for: metres and feet per millisecond of delay.
+struct DelayUnitRow {
+    std::string_view Unit;
+    double Factor;
+    std::string_view Suffix;
+};
+constexpr std::array<DelayUnitRow, 3> kDelayUnits{{
+    {"ms", 1.0, " milliseconds"},
+    {"m", 0.3425, " meters"},
+    {"ft", 1.1255, " feet"},
+}};
+
+// Table[value], or nothing for a value outside the table (a negative one included).
+std::optional<std::string> Entry(const NameTable& table, int32_t value) {
+    if (value < 0 || static_cast<size_t>(value) >= table.size()) return std::nullopt;
+    return table[static_cast<size_t>(value)];
+}
+
+template <size_t N>
+std::optional<std::string> FixedLabel(const std::array<std::string_view, N>& labels, int32_t value) {
+    if (value < 0 || static_cast<size_t>(value) >= N) return std::nullopt;
+    return std::string(labels[static_cast<size_t>(value)]);
+}
+
+template <size_t N>
+bool HoldsAny(const std::string& address, const std::array<std::string_view, N>& needles) {
+    for (std::string_view needle : needles) {
+        if (!needle.empty() && ContainsNoCase(address, needle)) return true;
+    }
+    return false;
+}
+
+// The time with one digit after ".", whatever the locale.
+std::string OneDecimal(double value) {
+    char buf[64];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 1);
+    if (ec != std::errc()) return {};
+    return std::string(buf, end);
+}
+
+std::optional<std::string> DelayTimeLabel(const SharedState& state) {
+    for (const DelayUnitRow& unit : kDelayUnits) {
+        if (state.DelayUnit != unit.Unit) continue;
+        const float ms = LinFromUnit(state.PendingFloat, 0.3f, 500.0f);
+        return OneDecimal(static_cast<double>(ms) * unit.Factor) + std::string(unit.Suffix);
+    }
+    return std::nullopt;
+}
+
+// The sub-tests of an X32 output; each match replaces the label of the ones before.
+std::optional<std::string> OutputLabel(const SharedState& state, int32_t value, const std::string& address) {
+    std::optional<std::string> label;
+    if (ContainsNoCase(address, "/delay/on") || ContainsNoCase(address, "/invert")) {
+        label = value == 1 ? "on" : "off";
+    }
+    for (const OutputRow& row : kOutputRows) {
+        if (!ContainsNoCase(address, row.Holds)) continue;
+        if (auto entry = Entry(state.Names.*row.Table, value)) label = entry;
+    }
+    return label;
+}
+
+std::optional<std::string> RowLabel(const SharedState& state, const LabelRow& row, int32_t value,
+                                    const std::string& address) {
+    const EnumNameTables& names = state.Names;
+    switch (row.How) {
+        case Label::Table: return Entry(names.*row.First, value);
+        case Label::UnlessFxSource:
+            if (StartsWith(address, "/fx/")) return std::nullopt;
+            return Entry(names.*row.First, value);
+        case Label::BigXAirModel:
+            if (!IsBigXAirModel(state.MixerModel)) return std::nullopt;
+            return Entry(names.*row.First, value);
+        case Label::InsertPoint:
+            if (state.MixerFamily == "X32") return Entry(names.*row.First, value);
+            if (state.MixerFamily != "X-Air") return std::nullopt;
+            return Entry(names.*(StartsWith(address, "/lr") ? row.Second : row.Third), value);
+        case Label::ByFamily:
+            if (state.MixerFamily == "X32") return Entry(names.*row.First, value);
+            if (state.MixerFamily == "X-Air") return Entry(names.*row.Second, value);
+            return std::nullopt;
+        case Label::FxType: {
+            // The slot digit stands right after "/fx/"; an address without one has no slot.
+            if (address.size() < 5 || address[4] < '1' || address[4] > '9') return std::nullopt;
+            return Entry(names.*(address[4] < '5' ? row.First : row.Second), value);
+        }
+        case Label::WithOrWithout:
+            return Entry(names.*(HoldsAny(address, row.Alt) ? row.First : row.Second), value);
+        case Label::Output: return OutputLabel(state, value, address);
+        case Label::IqGroup: return FixedLabel(kIqGroupLabels, value);
+        case Label::DelaySwitch: return FixedLabel(kDelaySwitchLabels, value);
+        case Label::DelayTime: return DelayTimeLabel(state);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+int32_t LookupEnumValue(SharedState& state, const std::string& keyword, const std::string& word) {
     state.PendingTypes.clear();
     state.PendingInt = 0;
+    const std::string& verb = state.ActionLetter;
+
+    if (verb == "T" || verb == "I" || verb == "D") {
+        const Selection selection = SelectTable(state, keyword);
+        state.WrapMin = 0;
+        if (selection.Words != nullptr) {
+            state.WrapMax = kFixedWordsTop;
+        } else if (selection.Table != nullptr && !selection.Table->empty()) {
+            state.WrapMax = static_cast<int32_t>(selection.Table->size()) - 1;
+        } else {
+            // No table (or one without entries) gives no range to step through: stepping within
+            // whatever range an earlier command left would write a value nothing chose.
+            state.MessageReady = false;
+            return 0;
+        }
+        state.PendingTypes = verb == "D" ? "r" : "t";
+        state.MessageReady = true;
+        return 0;
+    }
+
+    if (verb == "S") {
+        state.PendingTypes = "i";
+        const Selection selection = SelectTable(state, keyword);
+        const int32_t position = selection.Empty() ? -1 : PositionOf(selection, word);
+        if (position < 0) {
+            // Also a keyword that selects no table here: an integer nothing looked up never goes out.
+            state.OutputList.push_back("Incorrect value");
+            state.MessageReady = false;
+            return -1;
+        }
+        state.MessageReady = true;
+        return position;
+    }
+
+    // Get, store, change: the message stays a query of the address.
     return 0;
 }
 
@@ -17,12 +372,15 @@ void SetEnumValue(SharedState& state, const std::string& keyword, const std::str
     if (state.ActionLetter != "G") state.PendingInt = LookupEnumValue(state, keyword, word);
 }
 
-}  // namespace qn
-
-namespace qn {
-
-std::string FormatEnumValue(const SharedState& /*state*/, int32_t /*value*/, const std::string& /*address*/) {
-    return {};
+std::string FormatEnumValue(const SharedState& state, int32_t value, const std::string& address) {
+    std::string label;
+    for (const LabelRow& row : kLabelRows) {
+        if (!HoldsAny(address, row.AnyOf)) continue;
+        if (!row.AlsoHolds.empty() && !ContainsNoCase(address, row.AlsoHolds)) continue;
+        if (!row.Unless.empty() && ContainsNoCase(address, row.Unless)) continue;
+        if (auto text = RowLabel(state, row, value, address)) label = std::move(*text);
+    }
+    return label;
 }
 
 }  // namespace qn

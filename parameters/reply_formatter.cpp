@@ -1,11 +1,404 @@
 #include "parameters/reply_formatter.h"
 
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <span>
+#include <string_view>
+
+#include "command/scales.h"
+#include "command/words.h"
+#include "parameters/enum_lookups.h"
+
 namespace qn {
 
-void FormatReplyValue(SharedState& state) { state.ReplyValueText.clear(); }
+namespace {
 
-void FormatX32StatusText(SharedState& /*state*/, std::string& /*text*/) {}
+using Words = std::span<const std::string_view>;
 
-void FormatXAirPrefsText(SharedState& /*state*/, std::string& /*text*/) {}
+// An address test: the address holds Text (ASCII case ignored), or with AtEnd, ends with it.
+struct Needle {
+    std::string_view Text;
+    bool AtEnd = false;
+};
+
+bool Matches(const std::string& address, const Needle& needle) {
+    if (needle.Text.empty()) return false;
+    if (!needle.AtEnd) return ContainsNoCase(address, needle.Text);
+    if (address.size() < needle.Text.size()) return false;
+    return ToLowerAscii(std::string_view(address).substr(address.size() - needle.Text.size())) ==
+           ToLowerAscii(needle.Text);
+}
+
+template <size_t N>
+bool MatchesAny(const std::string& address, const std::array<Needle, N>& needles) {
+    for (const Needle& needle : needles) {
+        if (Matches(address, needle)) return true;
+    }
+    return false;
+}
+
+// How a matching row writes its text.
+enum class Form {
+    Lin,          // LinFromUnit(PendingFloat, Lo, Hi) as a number
+    Log,          // LogFromUnit(PendingFloat, Lo, Hi) as a number
+    Db,           // FaderToDb(PendingFloat) as a number
+    OffOn,        // 0 gives Texts[0], any other value Texts[1]
+    List,         // Texts[PendingInt]; a value without an entry leaves the text
+    MixOn,        // the on/off state, read as a mute state after a mute command
+    EqBand,       // the parameter of one EQ band
+    IqModel,      // by IqSpeakerType, the iQ model name
+    Seconds,      // PendingInt milliseconds as seconds
+    UserRouting,  // the name of a user routing source
+    BitOfMask,    // Texts[PrefsBitIndex] + " is ON" / " is OFF" by that bit of PendingInt
+};
+
+struct TextRow {
+    std::array<Needle, 7> AnyOf;
+    Form How;
+    float Lo = 0.0f;
+    float Hi = 0.0f;
+    Words Texts = {};
+};
+
+constexpr std::array<std::string_view, 2> kOffOn{"OFF", "ON"};
+constexpr std::array<std::string_view, 2> kCompExp{"COMP", "EXP"};
+constexpr std::array<std::string_view, 2> kPeakRms{"PEAK", "RMS"};
+constexpr std::array<std::string_view, 2> kLinLog{"LIN", "LOG"};
+constexpr std::array<std::string_view, 2> kPrePost{"PRE", "POST"};
+constexpr std::array<std::string_view, 3> kEqModes{"PEQ", "GEQ", "TEQ"};
+constexpr std::array<std::string_view, 2> kRoutSwitch{"Record", "Play "};
+constexpr std::array<std::string_view, 4> kUrecStates{"Stop", "Play Pause", "Play", "Record"};
+constexpr std::array<std::string_view, 3> kAutoGroups{"OFF", "X", "Y"};
+
+// The strip-parameter texts. Every row runs, in this order; each match replaces the text.
+// The on/off row matches its short tests only at the end of the address ('/ch/01/mix/st',
+// '/ch/01/mix/lr', '/ch/01/mix/mono', '/ch/01/preamp/invert') and the strip links by "link/"
+// ('/config/chlink/1-2'): the main strips' own addresses ('/main/st/...', '/lr/...') and the
+// preferences that merely hold these letters ("/config/linkcfg/...", "/config/mono/link",
+// "/-prefs/invertmutes") keep their own texts and sentences.
+constexpr std::array<TextRow, 28> kStripRows{{
+    {{{{"/gain"}}}, Form::Lin, -12.0f, 60.0f},
+    {{{{"/phantom"}}}, Form::OffOn, 0, 0, kOffOn},
+    {{{{"/fader"}, {"/level"}, {"/mlevel"}}}, Form::Db},
+    {{{{"/pan"}}}, Form::Lin, -100.0f, 100.0f},
+    {{{{"gate/thr"}}}, Form::Lin, -80.0f, 0.0f},
+    {{{{"gate/range"}}}, Form::Lin, 3.0f, 60.0f},
+    {{{{"/dyn/on"}}}, Form::OffOn, 0, 0, kOffOn},
+    {{{{"dyn/thr"}}}, Form::Lin, -60.0f, 0.0f},
+    {{{{"/dyn/mode"}}}, Form::OffOn, 0, 0, kCompExp},
+    {{{{"/dyn/det"}}}, Form::OffOn, 0, 0, kPeakRms},
+    {{{{"/dyn/env"}}}, Form::OffOn, 0, 0, kLinLog},
+    {{{{"/dyn/knee"}}}, Form::Lin, 0.0f, 5.0f},
+    {{{{"/dyn/mgain"}}}, Form::Lin, 0.0f, 24.0f},
+    {{{{"/dyn/auto"}}}, Form::OffOn, 0, 0, kOffOn},
+    {{{{"/dyn/pos"}}}, Form::OffOn, 0, 0, kPrePost},
+    {{{{"/dyn/mix"}}}, Form::Lin, 0.0f, 100.0f},
+    {{{{"/filter/f"}}}, Form::Log, 20.0f, 20000.0f},
+    {{{{"/attack"}}}, Form::Lin, 0.0f, 120.0f},
+    {{{{"/hold"}}}, Form::Log, 0.02f, 2000.0f},
+    {{{{"/release"}}}, Form::Log, 5.0f, 4000.0f},
+    {{{{"/eq/mode"}}}, Form::List, 0, 0, kEqModes},
+    {{{{"/eq/"}}}, Form::EqBand},
+    {{{{"/mix/on"}}}, Form::MixOn},
+    {{{{"/lr", true}, {"/st", true}, {"/mono", true}, {"link/"}, {"/eq/on"}, {"/invert", true}, {"/solosw"}}},
+     Form::OffOn, 0, 0, kOffOn},
+    {{{{"/config/routing/routswitch"}}}, Form::List, 0, 0, kRoutSwitch},
+    {{{{"/urec/state"}}}, Form::List, 0, 0, kUrecStates},
+    // The strip handler writes the automix parameters under "/automix/"; both spellings read alike.
+    {{{{"/auto/group"}, {"/automix/group"}}}, Form::List, 0, 0, kAutoGroups},
+    {{{{"/auto/weight"}, {"/automix/weight"}}}, Form::Lin, -12.0f, 12.0f},
+}};
+
+// The parameters of one EQ band, tested on the part of the address after "/eq/" ('2/q'), in this
+// order, each match replacing the text.
+struct BandRow {
+    std::string_view Holds;
+    Form How;  // Lin, Log or List (BusEqTypeNames)
+    float Lo = 0.0f;
+    float Hi = 0.0f;
+};
+constexpr std::array<BandRow, 4> kBandRows{{
+    {"/f", Form::Log, 20.0f, 20000.0f},
+    {"/g", Form::Lin, -15.0f, 15.0f},
+    {"/q", Form::Log, 10.0f, 0.3f},
+    {"/type", Form::List},
+}};
+
+// X32 status and preference sentences.
+constexpr std::array<std::string_view, 3> kBatteryStates{"None", "Good", "Low"};
+constexpr std::array<std::string_view, 24> kSdMessages{
+    "OK",
+    "Card not ready!",
+    "NO_COM_PROC",
+    "SD Card Busy",
+    "No Session open. Select Session",
+    "Marker Error",
+    "System Error",
+    "Please re-insert the SD card",
+    "UNKNOWN_COM",
+    "COM_ON_PROC",
+    "Max capacity of SD card reached",
+    "Maximum session length 24 hours",
+    "Drop outs detected. SD card slow",
+    "WAV unsupported or inconsistent",
+    "PROTOCOL_ERROR",
+    "SD card may be damaged",
+    "FAT_ERROR 2",
+    "SD Not Ready",
+    "File in session folder missing",
+    "Second part of session not found",
+    "FAT_ERROR 6",
+    "SD card full",
+    "FAT_ERROR 8",
+    "INVALID_OBJECT",
+};
+constexpr std::array<std::string_view, 2> kPlayback{"SD Card", "USB Interface"};
+constexpr std::array<std::string_view, 2> kSdSelect{"SD 1", "SD 2"};
+constexpr std::array<std::string_view, 3> kUrecTracks{"32 Channel", "16 Channel", "8 Channel"};
+constexpr std::array<std::string_view, 4> kSdStates{"None", "Ready for use", "Protected card", "Error state"};
+constexpr std::array<std::string_view, 3> kUrecRouting{"Recording", "Playback", "Automatic"};
+constexpr std::array<std::string_view, 6> kUsbModes{"32in / 32out", "16in / 16out", "32in / 8out",
+                                                    "8in / 32out",  "8in / 8out",   "2in / 2out"};
+constexpr std::array<std::string_view, 4> kSessionSpans{"No Spanning", "Span 1 of 2", "Span 2 of 2", "Jump to 2/2"};
+constexpr std::array<std::string_view, 2> kUrecRates{"48 kHz", "44.1 kHz"};
+constexpr std::array<std::string_view, 3> kUrecTrackCounts{"8 tracks", "16 tracks", "32 tracks"};
+constexpr std::array<std::string_view, 2> kSceneAdvance{"Scene go next is OFF", "Scene go next is ON"};
+constexpr std::array<std::string_view, 2> kSafeMain{"Safe main levels is OFF", "Safe main levels is ON"};
+constexpr std::array<std::string_view, 2> kX32HardMute{"Hard mutes is OFF", "Hard mutes is ON"};
+constexpr std::array<std::string_view, 2> kX32DcaMute{"DCA groups is OFF", "DCA groups is ON"};
+constexpr std::array<std::string_view, 2> kInvertMutes{"Channel ON/Mute is Mute", "Channel ON/Mute is ON"};
+constexpr std::array<std::string_view, 2> kLinkHeadamps{"Link Headamps is OFF", "Link Headamps is ON"};
+constexpr std::array<std::string_view, 2> kLinkEq{"Link EQ is OFF", "Link EQ is ON"};
+constexpr std::array<std::string_view, 2> kX32LinkDyn{"Link Dynamics is OFF", "Link Dynamics is ON"};
+constexpr std::array<std::string_view, 2> kX32LinkFader{"Link Fader/Mute is OFF", "Link Fader/Mute is ON"};
+constexpr std::array<std::string_view, 2> kClockMode{"Clock is 24 hour", "Clock is 12 hour"};
+constexpr std::array<std::string_view, 2> kMonoLink{"M/C depends on LR is OFF", "M/C depends on LR is ON"};
+constexpr std::array<std::string_view, 2> kX32ClockRate{"Sample rate is 48 kHz", "Sample rate is 44.1 kHz"};
+constexpr std::array<std::string_view, 4> kClockSources{
+    "Synchronization is Internal", "Synchronization is AES50 A", "Synchronization is AES50 B",
+    "Synchronization is Expansion Card"};
+constexpr std::array<std::string_view, 3> kShowControl{"Show Control is Cues", "Show Control is Scenes",
+                                                       "Show Control is Snippets"};
+constexpr std::array<std::string_view, 2> kMonoMode{"Panning Mode is LR + Mono", "Panning Mode is LCR Enable"};
+constexpr std::array<std::string_view, 14> kRemoteBits{
+    "Midi IN/Out",     "Card Midi",      "RTP Midi",        "RX Program Change",   "TX Program Change",
+    "RX Fader CC",     "TX Fader CC",    "RX Chan mute CC", "TX Chan mute CC",     "RX Chan pan CC",
+    "TX Chan pan CC",  "OSC over Midi Sysex", "X-touch over Midi", "X-touch over Ethernet"};
+
+// Every row runs, in this order; each match with an entry for the value replaces the text.
+constexpr std::array<TextRow, 30> kX32Rows{{
+    {{{{"/iQ/model"}}}, Form::IqModel},
+    {{{{"/sessionoffs"}, {"/sessionlen"}, {"/time"}, {"/rtime"}, {"/etime"}}}, Form::Seconds},
+    {{{{"/batterystate"}}}, Form::List, 0, 0, kBatteryStates},
+    {{{{"/errormessage"}}}, Form::List, 0, 0, kSdMessages},
+    {{{{"/URECplayb"}}}, Form::List, 0, 0, kPlayback},
+    {{{{"/URECsdsel"}}}, Form::List, 0, 0, kSdSelect},
+    {{{{"/URECtracks"}}}, Form::List, 0, 0, kUrecTracks},
+    {{{{"/sd1state"}, {"/sd2state"}}}, Form::List, 0, 0, kSdStates},
+    {{{{"/URECrout"}}}, Form::List, 0, 0, kUrecRouting},
+    {{{{"/USBmode"}}}, Form::List, 0, 0, kUsbModes},
+    {{{{"/sessionspan"}}}, Form::List, 0, 0, kSessionSpans},
+    {{{{"urec/srate"}}}, Form::List, 0, 0, kUrecRates},
+    {{{{"urec/tracks"}}}, Form::List, 0, 0, kUrecTrackCounts},
+    {{{{"/config/userrout/in"}, {"/config/userrout/out"}}}, Form::UserRouting},
+    {{{{"/sceneadvance"}}}, Form::List, 0, 0, kSceneAdvance},
+    {{{{"/safe_masterlevels"}}}, Form::List, 0, 0, kSafeMain},
+    {{{{"/hardmute"}}}, Form::List, 0, 0, kX32HardMute},
+    {{{{"/dcamute"}}}, Form::List, 0, 0, kX32DcaMute},
+    {{{{"/invertmutes"}}}, Form::List, 0, 0, kInvertMutes},
+    {{{{"/linkcfg/hadly"}}}, Form::List, 0, 0, kLinkHeadamps},
+    {{{{"/linkcfg/eq"}}}, Form::List, 0, 0, kLinkEq},
+    {{{{"/linkcfg/dyn"}}}, Form::List, 0, 0, kX32LinkDyn},
+    {{{{"/linkcfg/fdrmute"}}}, Form::List, 0, 0, kX32LinkFader},
+    {{{{"/clockmode"}}}, Form::List, 0, 0, kClockMode},
+    {{{{"/mono/link"}}}, Form::List, 0, 0, kMonoLink},
+    {{{{"/clockrate"}}}, Form::List, 0, 0, kX32ClockRate},
+    {{{{"/clocksource"}}}, Form::List, 0, 0, kClockSources},
+    {{{{"/show_control"}}}, Form::List, 0, 0, kShowControl},
+    {{{{"/mono/mode"}}}, Form::List, 0, 0, kMonoMode},
+    {{{{"/-prefs/remote/ioenable"}}}, Form::BitOfMask, 0, 0, kRemoteBits},
+}};
+
+// X-Air preference sentences (worded differently from the X32's for like preferences).
+constexpr std::array<std::string_view, 2> kXAirClockRate{"Clock rate is 48 kHz", "Clock rate is 44.1 kHz"};
+constexpr std::array<std::string_view, 2> kPowerOnMutes{"Power on Mutes is OFF", "Power on Mutes is ON"};
+constexpr std::array<std::string_view, 2> kLinkPreamp{"Link Preamp is OFF", "Link Preamp is ON"};
+constexpr std::array<std::string_view, 2> kXAirLinkDyn{"Link Dynamic is OFF", "Link Dynamic is ON"};
+constexpr std::array<std::string_view, 2> kXAirLinkFader{"Link Fader, Mute is OFF", "Link Fader, Mute is ON"};
+constexpr std::array<std::string_view, 2> kXAirHardMute{"Hard Mute is OFF", "Hard Mute is ON"};
+constexpr std::array<std::string_view, 2> kXAirDcaMute{"DCA Groups is OFF", "DCA Groups is ON"};
+constexpr std::array<std::string_view, 7> kMidiBits{"DIN RX", "DIN TX", "DIN X-OSC", "USB RX",
+                                                    "USB TX", "USB/OSC", "USB-DIN Pass Through"};
+
+constexpr std::array<TextRow, 9> kXAirRows{{
+    {{{{"/clockrate"}}}, Form::List, 0, 0, kXAirClockRate},
+    {{{{"/ponmute"}}}, Form::List, 0, 0, kPowerOnMutes},
+    {{{{"/linkcfg/preamp"}}}, Form::List, 0, 0, kLinkPreamp},
+    {{{{"/linkcfg/eq"}}}, Form::List, 0, 0, kLinkEq},
+    {{{{"/linkcfg/dyn"}}}, Form::List, 0, 0, kXAirLinkDyn},
+    {{{{"/linkcfg/fdrmute"}}}, Form::List, 0, 0, kXAirLinkFader},
+    {{{{"/hardmute"}}}, Form::List, 0, 0, kXAirHardMute},
+    {{{{"/dcamute"}}}, Form::List, 0, 0, kXAirDcaMute},
+    {{{{"/-prefs/midiconfig"}}}, Form::BitOfMask, 0, 0, kMidiBits},
+}};
+
+// User routing sources: value ranges with the name of their first value and a number counted
+// from 1 within the range (none for single names).
+struct RoutingRange {
+    int32_t First;
+    int32_t Last;
+    std::string_view Prefix;
+    bool Numbered;
+};
+constexpr std::array<RoutingRange, 13> kUserRoutingSources{{
+    {0, 0, "Off", false},
+    {1, 32, "Local ", true},
+    {33, 80, "AES50 A", true},
+    {81, 128, "AES50 B", true},
+    {129, 160, "Card In ", true},
+    {161, 166, "Aux In ", true},
+    {167, 167, "Talkback A", false},
+    {168, 168, "Talkback B", false},
+    {169, 184, "Output ", true},
+    {185, 200, "Ultranet ", true},
+    {201, 206, "Aux Out ", true},
+    {207, 207, "Monitor Left", false},
+    {208, 208, "Monitor Right", false},
+}};
+
+// A number as reply texts write it: the shortest digits that read back to the same value, with
+// "." and, for ordinary magnitudes, no exponent.
+template <typename T>
+std::string NumberText(T value) {
+    char buf[128];
+    const T magnitude = std::fabs(value);
+    const bool plain = magnitude == T(0) || (magnitude >= T(1e-5) && magnitude < T(1e15));
+    auto [end, ec] = plain ? std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed)
+                           : std::to_chars(buf, buf + sizeof buf, value);
+    if (ec != std::errc()) return {};
+    return std::string(buf, end);
+}
+
+bool HasEntry(Words texts, int32_t value) { return value >= 0 && static_cast<size_t>(value) < texts.size(); }
+
+void SetFromList(Words texts, int32_t value, std::string& text) {
+    if (HasEntry(texts, value)) text = std::string(texts[static_cast<size_t>(value)]);
+}
+
+void SetFromTable(const NameTable& table, int32_t value, std::string& text) {
+    if (value >= 0 && static_cast<size_t>(value) < table.size()) text = table[static_cast<size_t>(value)];
+}
+
+void EqBandText(const SharedState& state, std::string& text) {
+    const std::string& address = state.PendingAddress;
+    const std::string lower = ToLowerAscii(address);
+    const size_t at = lower.find("/eq/");
+    if (at == std::string::npos) return;
+    const std::string band = address.substr(at + 4);
+    for (const BandRow& row : kBandRows) {
+        if (!ContainsNoCase(band, row.Holds)) continue;
+        switch (row.How) {
+            case Form::Lin: text = NumberText(LinFromUnit(state.PendingFloat, row.Lo, row.Hi)); break;
+            case Form::Log: text = NumberText(LogFromUnit(state.PendingFloat, row.Lo, row.Hi)); break;
+            default: SetFromTable(state.Names.BusEqTypeNames, state.PendingInt, text); break;
+        }
+    }
+}
+
+void IqModelText(const SharedState& state, std::string& text) {
+    const EnumNameTables& names = state.Names;
+    const std::array<const NameTable*, 6> models{&names.Iq8ModelNames,   &names.Iq10ModelNames,
+                                                 &names.Iq12ModelNames,  &names.Iq15ModelNames,
+                                                 &names.Iq15BModelNames, &names.Iq18BModelNames};
+    if (state.IqSpeakerType == 0) {
+        text = "None";
+    } else if (state.IqSpeakerType >= 1 && state.IqSpeakerType <= 6) {
+        SetFromTable(*models[static_cast<size_t>(state.IqSpeakerType - 1)], state.PendingInt, text);
+    }
+}
+
+void UserRoutingText(int32_t value, std::string& text) {
+    for (const RoutingRange& range : kUserRoutingSources) {
+        if (value < range.First || value > range.Last) continue;
+        text = std::string(range.Prefix);
+        if (range.Numbered) text += std::to_string(value - range.First + 1);
+        return;
+    }
+}
+
+// The bit that the last bit-mask preference command named, read from the reply's mask; used once.
+void BitText(SharedState& state, Words names, std::string& text) {
+    const int32_t bit = state.PrefsBitIndex;
+    if (bit == -1) return;
+    const bool on = bit >= 0 && bit < 32 && ((static_cast<uint32_t>(state.PendingInt) >> bit) & 1u) != 0;
+    text = HasEntry(names, bit) ? std::string(names[static_cast<size_t>(bit)]) : std::string();
+    text += on ? " is ON" : " is OFF";
+    state.PrefsBitIndex = -1;
+}
+
+void ApplyRow(SharedState& state, const TextRow& row, std::string& text) {
+    const int32_t value = state.PendingInt;
+    switch (row.How) {
+        case Form::Lin: text = NumberText(LinFromUnit(state.PendingFloat, row.Lo, row.Hi)); break;
+        case Form::Log: text = NumberText(LogFromUnit(state.PendingFloat, row.Lo, row.Hi)); break;
+        case Form::Db: text = NumberText(FaderToDb(state.PendingFloat)); break;
+        case Form::OffOn: text = std::string(row.Texts[value == 0 ? 0 : 1]); break;
+        case Form::List: SetFromList(row.Texts, value, text); break;
+        case Form::MixOn:
+            // After a mute command the value was written as a mute: the text reads as the mute state.
+            if (state.MuteSense == "MU") {
+                text = value == 1 ? "OFF" : "ON";
+            } else {
+                text = value == 0 ? "OFF" : "ON";
+            }
+            state.MuteSense = "ON";
+            break;
+        case Form::EqBand: EqBandText(state, text); break;
+        case Form::IqModel: IqModelText(state, text); break;
+        case Form::Seconds: text = NumberText(static_cast<double>(value) / 1000.0) + " seconds"; break;
+        case Form::UserRouting: UserRoutingText(value, text); break;
+        case Form::BitOfMask: BitText(state, row.Texts, text); break;
+    }
+}
+
+template <size_t N>
+void RunRows(SharedState& state, const std::array<TextRow, N>& rows, std::string& text) {
+    for (const TextRow& row : rows) {
+        if (MatchesAny(state.PendingAddress, row.AnyOf)) ApplyRow(state, row, text);
+    }
+}
+
+}  // namespace
+
+void FormatX32StatusText(SharedState& state, std::string& text) {
+    text.clear();
+    RunRows(state, kX32Rows, text);
+}
+
+void FormatXAirPrefsText(SharedState& state, std::string& text) {
+    text.clear();
+    RunRows(state, kXAirRows, text);
+}
+
+void FormatReplyValue(SharedState& state) {
+    std::string text = FormatEnumValue(state, state.PendingInt, state.PendingAddress);
+    if (text.empty()) {
+        if (StartsWith(state.PendingAddress, "/fx/")) {
+            // The FX reply texts are the result for every FX slot address, even when empty.
+            text.clear();
+        } else {
+            RunRows(state, kStripRows, text);
+            if (text.empty()) {
+                if (state.MixerFamily == "X32") {
+                    FormatX32StatusText(state, text);
+                } else if (state.MixerFamily == "X-Air") {
+                    FormatXAirPrefsText(state, text);
+                }
+            }
+        }
+    }
+    state.ReplyValueText = text;
+}
 
 }  // namespace qn

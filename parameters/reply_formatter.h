@@ -15,8 +15,8 @@ namespace qn {
 // after a "/mix/on" text) and PrefsBitIndex (back to -1 after a bit text).
 void FormatReplyValue(SharedState& state);
 
-// The console-wide sentences of each family; text is replaced by the sentence of the last matching
-// address test, or left as it was when none matches.
+// The console-wide status and preference sentences of each family: text becomes the sentence of
+// the last matching address test, or empty when none matches.
 void FormatX32StatusText(SharedState& state, std::string& text);
 void FormatXAirPrefsText(SharedState& state, std::string& text);
 

@@ -1,0 +1,332 @@
+// Enumeration lookups: typed lines to the exact datagrams of enumerated parameters on both
+// families, the lookup itself for every keyword kind and verb, and the labels of replies.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "parameters/enum_lookups.h"
+#include "support/test_rig.h"
+
+namespace qn::test {
+namespace {
+
+struct LineCase {
+    const char* family;
+    const char* model;  // MixerModel, "" for none
+    const char* line;
+    std::vector<std::string> expected;  // every datagram the console gets
+    std::vector<std::string> output = {};
+    std::vector<std::pair<std::string, int32_t>> answers = {};
+};
+
+void RunLines(const std::vector<LineCase>& cases) {
+    for (const auto& c : cases) {
+        TestRig rig(c.family);
+        rig.State.MixerModel = c.model;
+        if (!c.answers.empty()) rig.Link.ReplyTimeoutMs = 1000;
+        for (const auto& [address, value] : c.answers) rig.Mixer.AnswerInt(address, value);
+        const std::string label = std::string(c.family) + ": " + c.line;
+        rig.Run(c.line);
+        const auto sent = rig.Sent(c.expected.size());
+        std::string sentText;
+        for (const auto& d : sent) sentText += "\n  " + OscText(d);
+        ASSERT_EQ(sent.size(), c.expected.size()) << label << sentText;
+        for (size_t i = 0; i < sent.size(); ++i) {
+            EXPECT_EQ(Hex(sent[i]), Hex(c.expected[i])) << label << " datagram " << i << ": " << OscText(sent[i]);
+        }
+        EXPECT_EQ(rig.Output(), c.output) << label;
+    }
+}
+
+TEST(EnumLookups, SetByName) {
+    RunLines({
+        {"X32", "", "set ch 1 color blue", {OscInt("/ch/01/config/color", 4)}},
+        {"X32", "", "set chan 1 color To red", {OscInt("/ch/01/config/color", 1)}},
+        {"X32", "", "set mainlr color To iblue", {OscInt("/main/st/config/color", 12)}},
+        {"X-Air", "", "set lr color iwhite", {OscInt("/lr/config/color", 15)}},
+        {"X32", "", "set ch 1 color pink", {}, {"Incorrect value"}},
+        {"X32", "", "set chan 1 source in05", {OscInt("/ch/01/config/source", 5)}},
+        {"X32", "", "set chan 1 source off", {OscInt("/ch/01/config/source", 0)}},
+        {"X32", "", "set chan 1 source bus16", {OscInt("/ch/01/config/source", 64)}},
+        // "OFF" is the last X-Air input source, the first X32 one.
+        {"X-Air", "", "set ch 1 source off", {OscInt("/ch/01/config/insrc", 18)}},
+        {"X-Air", "", "set ch 1 source line17", {OscInt("/ch/01/config/insrc", 16)}},
+        {"X-Air", "", "set aux source u0304", {OscInt("/rtn/aux/config/insrc", 1)}},
+        {"X-Air", "", "set aux return source u1718", {OscInt("/rtn/aux/config/insrc", 8)}},
+        {"X-Air", "", "set ch 1 insource inp16", {OscInt("/ch/01/config/insrc", 15)}},
+        {"X-Air", "XR18", "set fxrtn 1 retsource usb03", {OscInt("/rtn/1/config/rtnsrc", 2)}},
+        // The USB returns exist on the big models only.
+        {"X-Air", "XR12", "set fxrtn 1 retsource usb03", {}, {"Incorrect value"}},
+        {"X32", "", "set chan 1 insert sel fx5l", {OscInt("/ch/01/insert/sel", 9)}},
+        {"X32", "", "set chan 1 insert sel aux6", {OscInt("/ch/01/insert/sel", 22)}},
+        {"X-Air", "", "set lr insert sel fx2", {OscInt("/lr/insert/sel", 2)}},
+        {"X-Air", "", "set ch 1 insert sel fx2", {}, {"Incorrect value"}},
+        {"X-Air", "", "set ch 1 insert sel fx2l", {OscInt("/ch/01/insert/sel", 3)}},
+        {"X32", "", "set chan 1 gate mode gate", {OscInt("/ch/01/gate/mode", 3)}},
+        {"X32", "", "set chan 1 gate type lc12", {OscInt("/ch/01/gate/filter/type", 1)}},
+        {"X32", "", "set chan 1 dyn type 10.0", {OscInt("/ch/01/dyn/filter/type", 8)}},
+        {"X32", "", "set chan 1 dyn ratio 4.0", {OscInt("/ch/01/dyn/ratio", 6)}},
+        {"X32", "", "set chan 1 dyn ratio 4", {}, {"Incorrect value"}},
+        {"X32", "", "set chan 1 gate key in05", {OscInt("/ch/01/gate/keysrc", 5)}},
+        {"X-Air", "", "set ch 1 gate key ch05", {OscInt("/ch/01/gate/keysrc", 5)}},
+        {"X-Air", "", "set ch 1 dyn keysource self", {OscInt("/ch/01/dyn/keysrc", 0)}},
+        {"X32", "", "set chan 1 sends 2 tap postfader", {OscInt("/ch/01/mix/02/tap", 4)}},
+        // One lookup per send bus; a wrong word reports once per bus and sends nothing.
+        {"X32", "", "set chan 1 sends 1-2 tap group", {OscInt("/ch/01/mix/01/tap", 5), OscInt("/ch/01/mix/02/tap", 5)}},
+        {"X32", "", "set chan 1 sends 1-2 tap late", {}, {"Incorrect value", "Incorrect value"}},
+        {"X32", "", "set main peq 1 type bu12", {OscInt("/main/st/eq/1/type", 7)}},
+        {"X32", "", "set mono peq 2 type lr24", {OscInt("/main/m/eq/2/type", 13)}},
+        {"X32", "", "set chan 1 peq 1 type bu12", {}, {"Incorrect value"}},
+        {"X32", "", "set chan 1 peq 3 type veq", {OscInt("/ch/01/eq/3/type", 3)}},
+        {"X32", "", "set chan 1 eq mode GEQ", {OscInt("/ch/01/eq/mode", 1)}},
+        {"X32", "", "set chan 1 eq mode teq", {OscInt("/ch/01/eq/mode", 2)}},
+        {"X32", "", "set chan 1 eq mode peq2", {OscInt("/ch/01/eq/mode", 0)}},
+        {"X32", "", "set chan 1 eq mode graphic", {}, {"Incorrect value"}},
+        {"X32", "", "set chan 1 automix x", {OscInt("/ch/01/automix/group", 1)}},
+        {"X32", "", "set chan 1 automix Y", {OscInt("/ch/01/automix/group", 2)}},
+        {"X32", "", "set chan 1 automix group Off", {OscInt("/ch/01/automix/group", 0)}},
+        {"X32", "", "set chan 1 automix group offline", {OscInt("/ch/01/automix/group", 0)}},
+        {"X32", "", "set chan 1 automix group xy", {}, {"Incorrect value"}},
+        // A family-bound keyword without a family selects no table.
+        {"", "", "set chan 1 gate key in05", {}, {"Incorrect value"}},
+    });
+}
+
+TEST(EnumLookups, StepThroughTheChoices) {
+    RunLines({
+        // Unanswered: the slot holds 0, so a step up writes 1 and a step down wraps to the top.
+        {"X32", "", "toggle chan 1 color", {OscBareQuery("/ch/01/config/color"), OscInt("/ch/01/config/color", 1)}},
+        {"X32", "", "toggle chan 1 color", {OscBareQuery("/ch/01/config/color"), OscInt("/ch/01/config/color", 0)},
+         {}, {{"/ch/01/config/color", 15}}},
+        {"X32", "", "increase chan 1 color", {OscBareQuery("/ch/01/config/color"), OscInt("/ch/01/config/color", 8)},
+         {}, {{"/ch/01/config/color", 7}}},
+        {"X32", "", "decrease chan 1 color", {OscBareQuery("/ch/01/config/color"), OscInt("/ch/01/config/color", 15)}},
+        {"X32", "", "decrease chan 1 eq mode", {OscBareQuery("/ch/01/eq/mode"), OscInt("/ch/01/eq/mode", 2)}},
+        {"X32", "", "toggle chan 1 eq mode", {OscBareQuery("/ch/01/eq/mode"), OscInt("/ch/01/eq/mode", 0)}, {},
+         {{"/ch/01/eq/mode", 2}}},
+        {"X32", "", "toggle chan 1 automix", {OscBareQuery("/ch/01/automix/group"), OscInt("/ch/01/automix/group", 0)},
+         {}, {{"/ch/01/automix/group", 2}}},
+        {"X-Air", "", "toggle lr insert sel", {OscBareQuery("/lr/insert/sel"), OscInt("/lr/insert/sel", 0)}, {},
+         {{"/lr/insert/sel", 4}}},
+        {"X-Air", "", "toggle ch 1 insert sel", {OscBareQuery("/ch/01/insert/sel"), OscInt("/ch/01/insert/sel", 5)},
+         {}, {{"/ch/01/insert/sel", 4}}},
+        {"X-Air", "", "toggle ch 1 insert sel", {OscBareQuery("/ch/01/insert/sel"), OscInt("/ch/01/insert/sel", 0)},
+         {}, {{"/ch/01/insert/sel", 8}}},
+        {"X32", "", "decrease chan 1 dyn ratio", {OscBareQuery("/ch/01/dyn/ratio"), OscInt("/ch/01/dyn/ratio", 11)}},
+        // No table to step through: nothing is sent at all.
+        {"X-Air", "XR12", "toggle fxrtn 1 retsource", {}},
+        {"", "", "toggle chan 1 gate key", {}},
+    });
+}
+
+TEST(EnumLookups, GetAndStoreStayQueries) {
+    RunLines({
+        {"X32", "", "get chan 1 color", {OscQuery("/ch/01/config/color")}},
+        {"X-Air", "", "get lr insert sel", {OscQuery("/lr/insert/sel")}},
+        {"X32", "", "get chan 1 sends 3 tap", {OscQuery("/ch/01/mix/03/tap")}},
+    });
+}
+
+// The lookup as the routing and output handlers call it directly.
+TEST(EnumLookups, LookupByKeyword) {
+    struct Case {
+        const char* family;
+        const char* keyword;
+        const char* word;
+        int32_t result;  // -1: "Incorrect value" and MessageReady off
+    } cases[] = {
+        {"X-Air", "rout1", "ch05", 4},
+        {"X-Air", "rout1", "auxl", 16},
+        // The first four letters of right and left stand for the tables' "R" and "L".
+        {"X-Air", "rout1", "righ", 37},
+        {"X-Air", "rout1", "left", 36},
+        {"X-Air", "rout1", "R", 37},
+        {"X-Air", "rout1", "u18", 55},
+        {"X-Air", "routt", "post", 10},
+        {"X-Air", "routt", "in+m", 3},
+        {"X32", "rout1", "ch05", -1},
+        {"X32", "sourc", "FX4R", 48},
+        {"X32", "solo1", "l/r", 71},
+        {"X-Air", "solo2", "dca4", 54},
+        // Only the first five letters of a keyword count, in any case.
+        {"X32", "COLORS", "red", 1},
+        {"X32", "colo", "red", -1},
+        {"X32", "nonsense", "red", -1},
+        // Tables whose contents are not known yet find nothing.
+        {"X32", "routt", "post", -1},
+        {"X32", "iQspk", "none", -1},
+        {"X32", "iQ15B", "x", -1},
+    };
+    for (const auto& c : cases) {
+        TestRig rig(c.family);
+        SharedState& s = rig.State;
+        s.ActionLetter = "S";
+        s.MessageReady = true;
+        s.PendingInt = 99;
+        const std::string label = std::string(c.family) + " " + c.keyword + " " + c.word;
+        EXPECT_EQ(LookupEnumValue(s, c.keyword, c.word), c.result) << label;
+        EXPECT_EQ(s.PendingTypes, "i") << label;
+        EXPECT_EQ(s.PendingInt, 0) << label;  // the caller stores the result
+        EXPECT_EQ(s.MessageReady, c.result >= 0) << label;
+        EXPECT_EQ(s.OutputList, c.result >= 0 ? std::vector<std::string>{} : std::vector<std::string>{"Incorrect value"})
+            << label;
+    }
+}
+
+TEST(EnumLookups, LookupByVerb) {
+    struct Case {
+        const char* letter;
+        const char* keyword;
+        int32_t wrapMax;  // expected after the call (starts at 99)
+        const char* types;
+        bool ready;
+    } cases[] = {
+        {"T", "color", 15, "t", true},
+        {"I", "gatem", 4, "t", true},
+        {"D", "eqmod", 2, "r", true},
+        {"T", "autog", 2, "t", true},
+        {"T", "sourc", 64, "t", true},
+        {"T", "iq8", 99, "", false},
+        {"T", "bogus", 99, "", false},
+        {"G", "color", 99, "", true},
+        {"O", "color", 99, "", true},
+        {"C", "color", 99, "", true},
+        {"", "color", 99, "", true},
+    };
+    for (const auto& c : cases) {
+        TestRig rig("X32");
+        SharedState& s = rig.State;
+        s.ActionLetter = c.letter;
+        s.PendingTypes = "x";
+        s.PendingInt = 7;
+        s.WrapMin = 5;
+        s.WrapMax = 99;
+        s.MessageReady = true;
+        const std::string label = std::string(c.letter) + " " + c.keyword;
+        EXPECT_EQ(LookupEnumValue(s, c.keyword, "red"), 0) << label;
+        EXPECT_EQ(s.PendingTypes, c.types) << label;
+        EXPECT_EQ(s.PendingInt, 0) << label;
+        EXPECT_EQ(s.WrapMax, c.wrapMax) << label;
+        if (c.wrapMax != 99) {
+            EXPECT_EQ(s.WrapMin, 0) << label;
+        }
+        EXPECT_EQ(s.MessageReady, c.ready) << label;
+        EXPECT_TRUE(s.OutputList.empty()) << label;
+    }
+}
+
+TEST(EnumLookups, SetEnumValueSetsTheAddressFirst) {
+    TestRig rig("X-Air");
+    SharedState& s = rig.State;
+    s.ActionLetter = "S";
+    s.PendingAddress = "/ch/01/insert/sel";
+    // The main strip's insert table is chosen by the new address, not the one left before.
+    SetEnumValue(s, "insel", "fx4", "/lr/insert/sel");
+    EXPECT_EQ(s.PendingAddress, "/lr/insert/sel");
+    EXPECT_EQ(s.PendingInt, 4);
+    // A get leaves the prepared message alone.
+    s.ActionLetter = "G";
+    s.PendingTypes.clear();
+    s.PendingInt = 0;
+    SetEnumValue(s, "color", "red", "/ch/01/config/color");
+    EXPECT_EQ(s.PendingAddress, "/ch/01/config/color");
+    EXPECT_EQ(s.PendingInt, 0);
+    EXPECT_EQ(s.PendingTypes, "");
+    // A wrong word leaves -1 in the message, which is not sent.
+    s.ActionLetter = "S";
+    SetEnumValue(s, "color", "pink", "/ch/01/config/color");
+    EXPECT_EQ(s.PendingInt, -1);
+    EXPECT_FALSE(s.MessageReady);
+}
+
+TEST(EnumLookups, ReplyLabels) {
+    struct Case {
+        const char* family;
+        const char* model;
+        const char* address;
+        int32_t value;
+        const char* label;
+    } cases[] = {
+        {"X32", "", "/ch/01/config/color", 9, "IRED"},
+        {"X32", "", "/ch/01/config/color", 16, ""},
+        {"X32", "", "/ch/01/config/color", -1, ""},
+        {"X32", "", "/ch/01/config/source", 5, "IN05"},
+        {"X32", "", "/ch/01/config/source", 65, ""},
+        // An FX source is left to the FX reply texts.
+        {"X32", "", "/fx/2/source", 1, ""},
+        {"X32", "", "/fx/3/type", 0, "Hall"},
+        {"X32", "", "/fx/6/type", 0, "Dual Graphics EQ"},
+        {"X32", "", "/fx/4/type", 60, "Stereo Pitch Shifter"},
+        {"X32", "", "/fx/8/type", 34, ""},
+        {"X32", "", "/-stat/FX/type", 0, ""},
+        {"X32", "", "/ch/01/gate/mode", 3, "GATE"},
+        {"X32", "", "/ch/01/dyn/ratio", 6, "4.0"},
+        {"X32", "", "/ch/01/dyn/filter/type", 1, "LC12"},
+        {"X32", "", "/ch/01/gate/filter/type", 8, "10.0"},
+        {"X-Air", "", "/ch/01/config/insrc", 18, "OFF"},
+        // The aux return is set from its own table but its reply reads as an input source.
+        {"X-Air", "", "/rtn/aux/config/insrc", 0, "INP01"},
+        {"X-Air", "XR18", "/rtn/1/config/rtnsrc", 2, "USB03"},
+        {"X-Air", "XR12", "/rtn/1/config/rtnsrc", 2, ""},
+        {"X-Air", "XR18", "/rtn/aux/config/rtnsrc", 1, "U0304"},
+        {"X32", "", "/ch/01/insert/sel", 9, "FX5L"},
+        {"X-Air", "", "/lr/insert/sel", 2, "FX2"},
+        {"X-Air", "", "/ch/01/insert/sel", 3, "FX2L"},
+        {"", "", "/ch/01/insert/sel", 3, ""},
+        {"X32", "", "/ch/01/gate/keysrc", 5, "IN05"},
+        {"X-Air", "", "/ch/01/dyn/keysrc", 5, "CH05"},
+        {"", "", "/ch/01/dyn/keysrc", 5, ""},
+        {"X32", "", "/ch/01/mix/02/tap", 4, "POSTFADER"},
+        // The USB recorder's addresses are no send taps.
+        {"X32", "", "/-stat/tape/state", 2, ""},
+        {"X-Air", "", "/routing/aux/01/pos", 10, "POST"},
+        {"X-Air", "", "/routing/aux/01/src", 36, "L"},
+        {"X-Air", "", "/routing/usb/03/src", 38, "U01"},
+        {"X-Air", "", "/routing/main/01/src", 1, "MON"},
+        {"X32", "", "/config/routing/IN/1-8", 20, "OUT1-8"},
+        {"X32", "", "/config/routing/IN/1-8", 26, ""},
+        {"X32", "", "/outputs/main/01/delay/on", 1, "On"},
+        {"X32", "", "/outputs/main/01/delay/on", 0, "Off"},
+        {"X32", "", "/outputs/main/01/delay/on", 2, "off"},
+        {"X32", "", "/outputs/main/01/invert", 1, "on"},
+        {"X32", "", "/outputs/main/01/invert", 0, "off"},
+        {"X32", "", "/outputs/aux/02/invert", 5, "off"},
+        {"X32", "", "/outputs/main/01/iQ/group", 1, "Group A"},
+        {"X32", "", "/outputs/main/01/iQ/group", 2, "Group B"},
+        {"X32", "", "/outputs/main/01/iQ/group", 3, ""},
+        {"X32", "", "/ch/01/mix/fader", 0, ""},
+    };
+    for (const auto& c : cases) {
+        TestRig rig(c.family);
+        rig.State.MixerModel = c.model;
+        EXPECT_EQ(FormatEnumValue(rig.State, c.value, c.address), c.label)
+            << c.family << " " << c.model << " " << c.address << " " << c.value;
+    }
+}
+
+TEST(EnumLookups, DelayTimeLabels) {
+    struct Case {
+        const char* unit;
+        float position;
+        const char* label;
+    } cases[] = {
+        {"ms", 0.2f, "100.2 milliseconds"},
+        {"m", 0.2f, "34.3 meters"},
+        {"ft", 0.2f, "112.8 feet"},
+        {"ms", 0.0f, "0.3 milliseconds"},
+        {"ms", 1.0f, "500.0 milliseconds"},
+        // No unit asked for yet: no label.
+        {"", 0.2f, ""},
+        {"sec", 0.2f, ""},
+    };
+    for (const auto& c : cases) {
+        TestRig rig("X32");
+        rig.State.DelayUnit = c.unit;
+        rig.State.PendingFloat = c.position;
+        EXPECT_EQ(FormatEnumValue(rig.State, 0, "/outputs/main/01/delay/time"), c.label) << c.unit << " " << c.position;
+    }
+}
+
+}  // namespace
+}  // namespace qn::test

@@ -1,0 +1,233 @@
+// The reply value formatter: an OSC text line read back into the reply slot, as a snippet export
+// reads a stored line, and the text left in ReplyValueText.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "osc/engine.h"
+#include "parameters/reply_formatter.h"
+#include "support/test_rig.h"
+
+namespace qn::test {
+namespace {
+
+std::string Format(SharedState& s, const std::string& line) {
+    EXPECT_TRUE(ParseOscText(s, line)) << line;
+    FormatReplyValue(s);
+    return s.ReplyValueText;
+}
+
+struct Case {
+    const char* family;
+    const char* line;
+    const char* text;
+};
+
+void RunCases(const std::vector<Case>& cases) {
+    for (const auto& c : cases) {
+        TestRig rig(c.family);
+        EXPECT_EQ(Format(rig.State, c.line), c.text) << c.family << ": " << c.line;
+    }
+}
+
+TEST(ReplyFormatter, StripParameterTexts) {
+    RunCases({
+        {"X32", "/ch/01/mix/fader ,f 0.5", "-10"},
+        {"X32", "/ch/01/mix/fader ,f 0.75", "0"},
+        {"X32", "/ch/01/mix/fader ,f 0", "-90"},
+        {"X32", "/ch/01/mix/03/level ,f 1", "10"},
+        {"X32", "/ch/01/mix/mlevel ,f 0.5", "-10"},
+        {"X32", "/dca/1/fader ,f 0.5", "-10"},
+        {"X32", "/ch/01/mix/pan ,f 0.75", "50"},
+        {"X32", "/ch/01/mix/pan ,f 0.5", "0"},
+        {"X32", "/headamp/000/gain ,f 0.5", "24"},
+        {"X32", "/headamp/000/phantom ,i 1", "ON"},
+        {"X32", "/ch/01/gate/thr ,f 0.5", "-40"},
+        {"X32", "/ch/01/gate/range ,f 1", "60"},
+        {"X32", "/ch/01/dyn/on ,i 0", "OFF"},
+        {"X32", "/ch/01/dyn/thr ,f 0.5", "-30"},
+        {"X32", "/ch/01/dyn/mode ,i 1", "EXP"},
+        {"X32", "/ch/01/dyn/det ,i 0", "PEAK"},
+        {"X32", "/ch/01/dyn/env ,i 1", "LOG"},
+        {"X32", "/ch/01/dyn/knee ,f 0.5", "2.5"},
+        {"X32", "/ch/01/dyn/mgain ,f 0.5", "12"},
+        {"X32", "/ch/01/dyn/auto ,i 7", "ON"},
+        {"X32", "/ch/01/dyn/pos ,i 1", "POST"},
+        {"X32", "/ch/01/dyn/mix ,f 0.25", "25"},
+        {"X32", "/ch/01/gate/filter/f ,f 1", "20000"},
+        {"X32", "/ch/01/gate/attack ,f 0.5", "60"},
+        {"X32", "/ch/01/gate/hold ,f 1", "2000"},
+        {"X32", "/ch/01/dyn/release ,f 0", "5"},
+        {"X32", "/ch/01/eq/mode ,i 1", "GEQ"},
+        {"X32", "/ch/01/eq/2/q ,f 0", "10"},
+        {"X32", "/ch/01/eq/2/q ,f 1", "0.3"},
+        {"X32", "/ch/01/eq/1/g ,f 0.6", "3"},
+        {"X32", "/ch/01/eq/4/f ,f 0", "20"},
+        {"X32", "/bus/01/eq/6/type ,i 7", "BU12"},
+        {"X32", "/ch/01/eq/on ,i 1", "ON"},
+        // The band tests read the part after "/eq/": an FX return's EQ mode stays a mode.
+        {"X32", "/fxrtn/01/eq/mode ,i 2", "TEQ"},
+        {"X32", "/fxrtn/01/eq/1/q ,f 0", "10"},
+        {"X32", "/ch/01/mix/st ,i 1", "ON"},
+        {"X-Air", "/ch/01/mix/lr ,i 0", "OFF"},
+        {"X32", "/ch/01/mix/mono ,i 1", "ON"},
+        {"X32", "/config/chlink/1-2 ,i 1", "ON"},
+        {"X32", "/ch/01/preamp/invert ,i 0", "OFF"},
+        {"X32", "/-stat/solosw/03 ,i 1", "ON"},
+        // The main strips' own addresses keep their own texts.
+        {"X32", "/main/st/mix/fader ,f 0.5", "-10"},
+        {"X-Air", "/lr/mix/fader ,f 0.75", "0"},
+        {"X-Air", "/lr/mix/pan ,f 0.75", "50"},
+        {"X-Air", "/config/routing/routswitch ,i 1", "Play "},
+        {"X-Air", "/config/routing/routswitch ,i 2", ""},
+        {"X32", "/-stat/urec/state ,i 1", "Play Pause"},
+        {"X32", "/ch/01/automix/group ,i 2", "Y"},
+        {"X32", "/ch/01/automix/weight ,f 0.75", "6"},
+        {"X32", "/ch/01/auto/group ,i 1", "X"},
+        // The enumeration labels come first.
+        {"X32", "/ch/01/config/color ,i 9", "IRED"},
+        {"X32", "/ch/01/gate/mode ,i 3", "GATE"},
+        // A band's type reads from the bus EQ types, the longer list.
+        {"X32", "/ch/01/eq/1/type ,i 3", "VEQ"},
+        {"X32", "/ch/01/eq/1/type ,i 14", ""},
+        // No test matches: the empty text.
+        {"X32", "/ch/01/eq/mode ,i 7", ""},
+        {"X32", "/ch/01/config/name ,i 3", ""},
+        // An FX slot's address gets the FX texts alone, never a strip text.
+        {"X32", "/fx/1/par/01 ,f 0.5", ""},
+    });
+}
+
+TEST(ReplyFormatter, MuteStateAfterAMuteCommand) {
+    TestRig rig("X32");
+    SharedState& s = rig.State;
+    // 'set ch 1 mute on' wrote 0 as a mute: the reply reads as the mute being on.
+    rig.Run("set ch 1 mute on");
+    EXPECT_EQ(s.MuteSense, "MU");
+    EXPECT_EQ(Format(s, "/ch/01/mix/on ,i 0"), "ON");
+    EXPECT_EQ(s.MuteSense, "ON");
+    // The next reply, with no mute command in between, reads as the channel's on switch.
+    EXPECT_EQ(Format(s, "/ch/01/mix/on ,i 0"), "OFF");
+    s.MuteSense = "MU";
+    EXPECT_EQ(Format(s, "/ch/01/mix/on ,i 1"), "OFF");
+    // Only an on/off reply consumes the sense.
+    s.MuteSense = "MU";
+    Format(s, "/ch/01/mix/fader ,f 0.5");
+    EXPECT_EQ(s.MuteSense, "MU");
+}
+
+TEST(ReplyFormatter, X32StatusSentences) {
+    RunCases({
+        {"X32", "/-urec/errormessage ,i 7", "Please re-insert the SD card"},
+        {"X32", "/-urec/errormessage ,i 23", "INVALID_OBJECT"},
+        {"X32", "/-urec/errormessage ,i 30", ""},
+        {"X32", "/config/userrout/in/05 ,i 33", "AES50 A1"},
+        {"X32", "/config/userrout/in/05 ,i 167", "Talkback A"},
+        {"X32", "/config/userrout/in/05 ,i 209", ""},
+        {"X32", "/config/userrout/out/01 ,i 0", "Off"},
+        {"X32", "/config/userrout/out/01 ,i 32", "Local 32"},
+        {"X32", "/config/userrout/out/01 ,i 128", "AES50 B48"},
+        {"X32", "/config/userrout/out/01 ,i 129", "Card In 1"},
+        {"X32", "/config/userrout/out/01 ,i 166", "Aux In 6"},
+        {"X32", "/config/userrout/out/01 ,i 184", "Output 16"},
+        {"X32", "/config/userrout/out/01 ,i 185", "Ultranet 1"},
+        {"X32", "/config/userrout/out/01 ,i 206", "Aux Out 6"},
+        {"X32", "/config/userrout/out/01 ,i 208", "Monitor Right"},
+        {"X32", "/-urec/sessionlen ,i 1500", "1.5 seconds"},
+        {"X32", "/-urec/etime ,i 61000", "61 seconds"},
+        {"X32", "/-stat/urec/batterystate ,i 2", "Low"},
+        {"X32", "/-prefs/card/URECplayb ,i 1", "USB Interface"},
+        {"X32", "/-prefs/card/URECtracks ,i 2", "8 Channel"},
+        {"X32", "/-stat/urec/sd2state ,i 3", "Error state"},
+        {"X32", "/-prefs/card/USBmode ,i 5", "2in / 2out"},
+        {"X32", "/-stat/urec/sessionspan ,i 3", "Jump to 2/2"},
+        {"X32", "/-prefs/card/urec/srate ,i 1", "44.1 kHz"},
+        {"X32", "/-prefs/sceneadvance ,i 1", "Scene go next is ON"},
+        {"X32", "/-prefs/sceneadvance ,i 2", ""},
+        {"X32", "/-prefs/safe_masterlevels ,i 0", "Safe main levels is OFF"},
+        {"X32", "/-prefs/hardmute ,i 1", "Hard mutes is ON"},
+        {"X32", "/-prefs/dcamute ,i 0", "DCA groups is OFF"},
+        // Preferences that hold the letters of the strip on/off tests keep their sentences.
+        {"X32", "/-prefs/invertmutes ,i 0", "Channel ON/Mute is Mute"},
+        {"X32", "/config/linkcfg/hadly ,i 1", "Link Headamps is ON"},
+        {"X32", "/config/linkcfg/eq ,i 0", "Link EQ is OFF"},
+        {"X32", "/config/linkcfg/dyn ,i 1", "Link Dynamics is ON"},
+        {"X32", "/config/linkcfg/fdrmute ,i 1", "Link Fader/Mute is ON"},
+        {"X32", "/config/mono/link ,i 1", "M/C depends on LR is ON"},
+        {"X32", "/config/mono/mode ,i 1", "Panning Mode is LCR Enable"},
+        {"X32", "/-prefs/clockmode ,i 1", "Clock is 12 hour"},
+        {"X32", "/-prefs/clockrate ,i 1", "Sample rate is 44.1 kHz"},
+        {"X32", "/-prefs/clocksource ,i 1", "Synchronization is AES50 A"},
+        {"X32", "/-prefs/show_control ,i 2", "Show Control is Snippets"},
+        // Model tables whose contents are not known yet name nothing; type 0 is "None".
+        {"X32", "/outputs/main/01/iQ/model ,i 0", "None"},
+        // The other family's wording.
+        {"X-Air", "/-prefs/clockrate ,i 1", "Clock rate is 44.1 kHz"},
+        {"X-Air", "/-prefs/ponmute ,i 0", "Power on Mutes is OFF"},
+        {"X-Air", "/config/linkcfg/preamp ,i 1", "Link Preamp is ON"},
+        {"X-Air", "/config/linkcfg/dyn ,i 1", "Link Dynamic is ON"},
+        {"X-Air", "/config/linkcfg/fdrmute ,i 0", "Link Fader, Mute is OFF"},
+        {"X-Air", "/-prefs/hardmute ,i 1", "Hard Mute is ON"},
+        {"X-Air", "/-prefs/dcamute ,i 1", "DCA Groups is ON"},
+        {"X-Air", "/-urec/errormessage ,i 7", ""},
+        // No family: no sentence.
+        {"", "/-prefs/clockrate ,i 1", ""},
+    });
+}
+
+TEST(ReplyFormatter, IqModelBySpeakerType) {
+    TestRig rig("X32");
+    SharedState& s = rig.State;
+    s.IqSpeakerType = 1;
+    EXPECT_EQ(Format(s, "/outputs/main/01/iQ/model ,i 0"), "");
+    s.Names.Iq8ModelNames = {"A", "B"};
+    EXPECT_EQ(Format(s, "/outputs/main/01/iQ/model ,i 1"), "B");
+    EXPECT_EQ(Format(s, "/outputs/main/01/iQ/model ,i 2"), "");
+    s.IqSpeakerType = 7;
+    EXPECT_EQ(Format(s, "/outputs/main/01/iQ/model ,i 1"), "");
+}
+
+TEST(ReplyFormatter, BitOfAPreferenceMaskIsReadOnce) {
+    struct Case {
+        const char* family;
+        const char* address;
+        int32_t bit;
+        int32_t mask;
+        const char* text;
+    } cases[] = {
+        {"X32", "/-prefs/remote/ioenable", 2, 4, "RTP Midi is ON"},
+        {"X32", "/-prefs/remote/ioenable", 2, 3, "RTP Midi is OFF"},
+        {"X32", "/-prefs/remote/ioenable", 13, 8192, "X-touch over Ethernet is ON"},
+        {"X32", "/-prefs/remote/ioenable", 14, 16384, " is ON"},
+        {"X32", "/-prefs/remote/ioenable", 40, -1, " is OFF"},
+        {"X32", "/-prefs/remote/ioenable", 31, -2147483647 - 1, " is ON"},
+        {"X-Air", "/-prefs/midiconfig", 6, 64, "USB-DIN Pass Through is ON"},
+        {"X-Air", "/-prefs/midiconfig", 0, 2, "DIN RX is OFF"},
+        {"X-Air", "/-prefs/midiconfig", 7, 128, " is ON"},
+    };
+    for (const auto& c : cases) {
+        TestRig rig(c.family);
+        SharedState& s = rig.State;
+        s.PrefsBitIndex = c.bit;
+        const std::string line = std::string(c.address) + " ,i " + std::to_string(c.mask);
+        EXPECT_EQ(Format(s, line), c.text) << c.family << " " << line << " bit " << c.bit;
+        EXPECT_EQ(s.PrefsBitIndex, -1) << line;
+        // A second reply without a new preference command names no bit.
+        EXPECT_EQ(Format(s, line), "") << line;
+    }
+}
+
+TEST(ReplyFormatter, FamilySentencesStartEmpty) {
+    TestRig rig("X32");
+    std::string text = "left over";
+    ASSERT_TRUE(ParseOscText(rig.State, "/ch/01/config/name ,i 1"));
+    FormatX32StatusText(rig.State, text);
+    EXPECT_EQ(text, "");
+    text = "left over";
+    FormatXAirPrefsText(rig.State, text);
+    EXPECT_EQ(text, "");
+}
+
+}  // namespace
+}  // namespace qn::test
