@@ -1,11 +1,359 @@
-// Show navigation, save and update.
-// Not built yet: the handlers send nothing and write nothing.
+// Show navigation, save and update: stepping to the previous, next, first or current named slot;
+// saving scenes, snippets, snapshots and library items; walking a range of scenes or snapshots to
+// load, change and save each one.
+#include "language/show_navigation.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "command/conversions.h"
+#include "command/words.h"
+#include "language/show_control.h"
+#include "language/tidbit_runner.h"
 #include "language/verb_handlers.h"
+#include "osc/engine.h"
 
 namespace qn {
 
-void GoCommand(SharedState&, const std::string&) {}
-void SaveCommand(SharedState&, const std::string&) {}
-void UpdateCommand(SharedState&, const std::string&) {}
+namespace {
+
+constexpr std::string_view SomethingMissing = "Error: Something is missing. Try again";
+
+// Items of the console's show that 'go' steps through.
+struct ShowKind {
+    std::string_view NamePrefix;  // name address of slot k: prefix + k as three digits + "/name"
+    int32_t First;
+    int32_t Last;
+    std::string_view GoAddress;
+};
+
+// Indexed by the console's show-control mode ("/-prefs/show_control"): 0 cues, 1 scenes, 2 snippets.
+constexpr std::array<ShowKind, 3> ModeKinds{{
+    {"/-show/showfile/cue/", 0, 499, "/-action/gocue"},
+    {"/-show/showfile/scene/", 0, 99, "/-action/goscene"},
+    {"/-show/showfile/snippet/", 0, 99, "/-action/gosnippet"},
+}};
+constexpr ShowKind SnapshotKind{"/-snap/", 1, 64, "/-snap/load"};
+
+// Kind words of 'go' (first three letters) that switch the console to a show-control mode.
+struct ModeWord {
+    std::string_view Key;
+    int32_t Mode;
+};
+constexpr std::array<ModeWord, 3> ModeWords{{{"cue", 0}, {"sce", 1}, {"sni", 2}}};
+
+constexpr std::array<std::string_view, 4> Directions{"pre", "nex", "fir", "cur"};
+
+// Moving up, the search for a named slot gives up after this many name queries.
+constexpr int UpwardSearchLimit = 11;
+
+// Settings copied from the current snippet to the one a snippet is saved as, in this order.
+constexpr std::array<std::string_view, 4> SnippetSettings{"/eventtyp", "/channels", "/auxbuses", "/maingrps"};
+
+// Phrases the update verb drops from its sentence, in this order.
+constexpr std::array<std::string_view, 7> UpdateFillers{" scene ", " scenes ", " snap ",   " snapshot ",
+                                                        " snapshots ", " with ", " using "};
+
+// The scope an X-Air snapshot is given while it is loaded for an update.
+constexpr int32_t UpdateSnapshotScope = 57;
+
+void Query(SharedState& state, const std::string& address) {
+    state.PendingAddress = address;
+    state.PendingTypes.clear();
+    SendOscMessage(state);
+}
+
+// The integer the console answers; 0 when it does not answer.
+int32_t QueryInt(SharedState& state, const std::string& address) {
+    state.PendingInt = 0;
+    Query(state, address);
+    return state.PendingInt;
+}
+
+// The string the console answers (the pending value); empty when it does not answer.
+std::string QueryString(SharedState& state, const std::string& address) {
+    state.PendingValue.clear();
+    Query(state, address);
+    return state.PendingValue;
+}
+
+// The console's answer as text (the reply text); empty when it does not answer.
+std::string QueryReplyText(SharedState& state, const std::string& address) {
+    state.ReplyText.clear();
+    Query(state, address);
+    return state.ReplyText;
+}
+
+std::string NameAddress(const ShowKind& kind, int32_t slot) {
+    return std::string(kind.NamePrefix) + ZeroPad(slot, 3) + "/name";
+}
+
+// A name or note as one double-quoted word, so that blanks inside it keep it one argument.
+std::string Quoted(const std::string& text) { return "\"" + StripQuotes(text) + "\""; }
+
+bool EmptyOrStar(const std::string& word) { return word.empty() || word == "*"; }
+
+// Library items: "/save" with the pending message's types and value as they stand (on a fresh
+// command line none, so it goes out as a query).
+void SendBareSave(SharedState& state) {
+    SendShowMessage(state, "/save", state.PendingTypes, state.PendingValue);
+}
+
+void SaveScene(SharedState& state, const std::string& kind, const std::string& w3, const std::string& w4,
+               const std::string& w5) {
+    const std::string number = EmptyOrStar(w3) ? std::to_string(CurrentShowPosition(state, kind)) : w3;
+    const auto sceneAddress = [&](std::string_view field) {
+        return "/-show/showfile/scene/" + ZeroPad(StrictInt(number), 3) + std::string(field);
+    };
+    const std::string name = EmptyOrStar(w4) ? QueryString(state, sceneAddress("/name")) : w4;
+    const std::string note = w5 == "*" ? QueryString(state, sceneAddress("/notes")) : w5;
+    std::string types = "si";
+    std::string value = "scene " + number;
+    if (!name.empty()) {
+        types += 's';
+        value += " " + Quoted(name);
+        if (!note.empty()) {
+            types += 's';
+            value += " " + Quoted(note);
+        }
+    }
+    SendShowMessage(state, "/save", types, value);
+}
+
+void SaveSnippet(SharedState& state, const std::string& kind, const std::string& w3, const std::string& w4) {
+    const std::string prefix = "/-show/showfile/snippet/";
+    const std::string current = ZeroPad(CurrentShowPosition(state, kind), 3);
+    const std::string target = EmptyOrStar(w3) ? current : ZeroPad(StrictInt(w3), 3);
+    if (target != current) {
+        for (std::string_view setting : SnippetSettings) {
+            const int32_t value = QueryInt(state, prefix + current + std::string(setting));
+            // A setting the console did not report is left alone rather than overwritten with 0.
+            if (state.ReplyAnswered) SendShowInt(state, prefix + target + std::string(setting), value);
+        }
+    }
+    const std::string name = EmptyOrStar(w4) ? QueryString(state, prefix + target + "/name") : w4;
+    if (name.empty()) {
+        SendShowMessage(state, "/save", "si", "snippet " + target);
+    } else {
+        SendShowMessage(state, "/save", "sis", "snippet " + target + " " + Quoted(name));
+    }
+}
+
+void SaveSnapshot(SharedState& state, const std::string& w3, const std::string& w4) {
+    const int32_t number = StrictInt(EmptyOrStar(w3) ? std::to_string(CurrentShowPosition(state, "sna")) : w3);
+    SendShowInt(state, "/-snap/save", number);
+    std::string name = w4;
+    if (w4 == "*") {
+        name = QueryString(state, "/-snap/name");
+        std::erase(name, '~');
+    }
+    if (!name.empty()) SendShowMessage(state, "/-snap/" + ZeroPad(number, 2) + "/name", "s", name);
+}
+
+// Effects and channel library: "/save" library, N5 - 1, W4, N3 - 1.
+void SaveLibrary(SharedState& state, const std::string& library, const std::string& w3, const std::string& w4,
+                 const std::string& w5) {
+    if (w4.empty() || w5.empty()) {
+        state.OutputList.emplace_back(SomethingMissing);
+        SendBareSave(state);
+        return;
+    }
+    SendShowMessage(state, "/save", "sisi",
+                    library + " " + DecimalMinusOne(LenientInt(w5)) + " " + Quoted(w4) + " " +
+                        DecimalMinusOne(LenientInt(w3)));
+}
+
+// How 'update' changes each scene or snapshot: a tidbit file, or a sentence for the load verb.
+struct UpdateItem {
+    bool IsTidbit = false;
+    std::string TidbitFile;
+    std::string LoadSentence;
+};
+
+UpdateItem UpdateItemFor(const std::string& kind, const std::string& item, const std::string& w5,
+                         const std::string& w6) {
+    const std::string letter = KeyPrefix(kind, 1);
+    if (letter == "t") return {true, item, {}};
+    if (letter == "s") return {false, {}, "Load snippet " + item};
+    // Library items in the forms the load verb reads: the item number is word 3 of the load
+    // sentence, words 5 and 6 of the update sentence follow it.
+    if (letter == "r") return {false, {}, "Load routing " + item};
+    if (letter == "f" || letter == "e") return {false, {}, "Load fx " + item + " " + w5};
+    if (letter == "c") return {false, {}, "Load channel " + item + " " + w5 + " " + w6};
+    return {false, {}, "Load "};
+}
+
+void ApplyUpdateItem(SharedState& state, const UpdateItem& item) {
+    if (item.IsTidbit) {
+        RunTidbitFile(state, item.TidbitFile);
+    } else {
+        LoadCommand(state, item.LoadSentence);
+    }
+}
+
+void Wait(SharedState& state, int32_t ms) { state.Env.Sleep.SleepMs(static_cast<uint16_t>(ms)); }
+
+void UpdateScene(SharedState& state, int32_t j, const UpdateItem& item) {
+    const std::string scene = "/-show/showfile/scene/" + ZeroPad(j, 3);
+    // The scene's safes are lifted for the load and put back afterwards; when the console does not
+    // report them they are left as they are, since putting back a value never read would lose them.
+    const int32_t safes = QueryInt(state, scene + "/safes");
+    const bool safesKnown = state.ReplyAnswered;
+    if (safesKnown) SendShowInt(state, scene + "/safes", 0);
+    LoadCommand(state, "Load scene " + std::to_string(j));
+    Wait(state, state.SceneLoadWait);
+    ApplyUpdateItem(state, item);
+    Wait(state, state.ApplyWait);
+    if (safesKnown) SendShowInt(state, scene + "/safes", safes);
+    const std::string name = QueryReplyText(state, scene + "/name");
+    const std::string notes = QueryReplyText(state, scene + "/notes");
+    std::string save = "Save scene " + std::to_string(j) + " " + Quoted(name);
+    if (!notes.empty()) save += " " + Quoted(notes);
+    SaveCommand(state, save);
+}
+
+void UpdateSnapshot(SharedState& state, int32_t j, const UpdateItem& item) {
+    const std::string snapshot = "/-snap/" + ZeroPad(j, 3);
+    // As with the safes of a scene: a scope the console did not report is not touched.
+    const int32_t scope = QueryInt(state, snapshot + "/scope");
+    const bool scopeKnown = state.ReplyAnswered;
+    if (scopeKnown) SendShowInt(state, snapshot + "/scope", UpdateSnapshotScope);
+    LoadCommand(state, "Load snapshot " + std::to_string(j));
+    Wait(state, state.SnapshotLoadWait);
+    if (scopeKnown) SendShowInt(state, snapshot + "/scope", scope);
+    ApplyUpdateItem(state, item);
+    Wait(state, state.ApplyWait);
+    SaveCommand(state, "Save snapshot " + std::to_string(j));
+}
+
+}  // namespace
+
+int32_t CurrentShowPosition(SharedState& state, const std::string& kind) {
+    return QueryInt(state, kind == "sna" ? "/-snap/index" : "/-show/prepos/current");
+}
+
+void GoCommand(SharedState& state, const std::string& sentence) {
+    const std::string text = NormalizeSentence(sentence, state.StripCommandLine);
+    const std::string kind = KeyPrefix(NthWord(2, text), 3);
+    const std::string direction = KeyPrefix(NthWord(3, text), 3);
+    if (kind.empty() || direction.empty()) {
+        state.OutputList.emplace_back(SomethingMissing);
+        return;
+    }
+    // A direction word that names no direction has no slot to go to: nothing is sent.
+    bool knownDirection = false;
+    for (std::string_view d : Directions) knownDirection = knownDirection || d == direction;
+    if (!knownDirection) return;
+    const int32_t step = direction == "pre" ? -1 : 1;
+
+    const ShowKind* show = nullptr;
+    int32_t current = 0;
+    if (kind == "sna") {
+        show = &SnapshotKind;
+        current = QueryInt(state, "/-snap/index");
+    } else {
+        int32_t mode = -1;
+        for (const ModeWord& word : ModeWords) {
+            if (word.Key == kind) mode = word.Mode;
+        }
+        if (mode >= 0) {
+            SendShowInt(state, "/-prefs/show_control", mode);
+        } else if (kind == "def") {
+            mode = QueryInt(state, "/-prefs/show_control");
+        }
+        // A kind word of no kind, or a show-control mode of no kind: nothing more is sent.
+        if (mode < 0 || mode >= static_cast<int32_t>(ModeKinds.size())) return;
+        show = &ModeKinds[static_cast<size_t>(mode)];
+        current = QueryInt(state, "/-show/prepos/current");
+    }
+
+    // The start slot; none when the console already stands at the end it would move past. A
+    // position the console reports outside the range starts the search at the range's edge.
+    int32_t slot = current;
+    if (direction == "pre") {
+        if (current <= show->First) return;
+        slot = std::min(current - 1, show->Last);
+    } else if (direction == "nex") {
+        if (current >= show->Last) return;
+        slot = std::max(current + 1, show->First);
+    } else if (direction == "fir") {
+        slot = show->First;
+    }
+    if (direction != "cur") {
+        // The first slot with a name, within the range; upward at most UpwardSearchLimit queries.
+        for (int queries = 1;; ++queries) {
+            if (!QueryReplyText(state, NameAddress(*show, slot)).empty()) break;
+            if (step < 0 ? slot <= show->First : (slot >= show->Last || queries >= UpwardSearchLimit)) break;
+            slot += step;
+        }
+    }
+    SendShowInt(state, std::string(show->GoAddress), slot);
+}
+
+void SaveCommand(SharedState& state, const std::string& sentence) {
+    const std::string kindWord = NthWord(2, sentence);
+    const std::string kind = KeyPrefix(kindWord, 3);
+    const std::string w3 = NthWord(3, sentence);
+    const std::string w4 = NthWord(4, sentence);
+    const std::string w5 = NthWord(5, sentence);
+    const auto is = [&](std::string_view key) { return KeyMatches(kindWord, 3, key); };
+    if (kind.empty()) {
+        state.OutputList.emplace_back(SomethingMissing);
+        return;
+    }
+    if (is("scn") || is("sce")) {
+        SaveScene(state, kind, w3, w4, w5);
+    } else if (is("snp") || is("sni")) {
+        SaveSnippet(state, kind, w3, w4);
+    } else if (is("rou")) {
+        if (w4.empty()) {
+            state.OutputList.emplace_back(SomethingMissing);
+            SendBareSave(state);
+            return;
+        }
+        SendShowMessage(state, "/save", "sis", "librout " + DecimalMinusOne(LenientInt(w3)) + " " + Quoted(w4));
+    } else if (is("fx") || is("eff")) {
+        SaveLibrary(state, "libfx", w3, w4, w5);
+    } else if (is("chn") || is("cha")) {
+        SaveLibrary(state, "libchan", w3, w4, w5);
+    } else if (is("sna")) {
+        SaveSnapshot(state, w3, w4);
+    } else {
+        SendBareSave(state);
+    }
+}
+
+void UpdateCommand(SharedState& state, const std::string& sentence) {
+    std::string text = NormalizeSentence(sentence, state.StripCommandLine);
+    for (std::string_view filler : UpdateFillers) text = ReplaceOutsideQuotes(text, filler, " ");
+    // 'update 3 tidbit fix.tid' reads as 'update tidbit fix.tid 3'.
+    if (const std::string second = NthWord(2, text); ParseInt(second)) {
+        text = ReplaceAll(text, " " + second + " ", " ") + " " + second;
+    }
+    const std::string kind = NthWord(2, text);
+    const std::string itemName = StripQuotes(NthWord(3, text));
+    SplitList(NthWord(4, text), state.RangeList);
+    const std::string w5 = NthWord(5, text);
+    std::string w6 = NthWord(6, text);
+    if (w6.empty()) w6 = "1";
+    const UpdateItem item = UpdateItemFor(kind, itemName, w5, w6);
+
+    // A tidbit file run for one number may split a list of its own into RangeList.
+    const std::vector<std::string> ranges = state.RangeList;
+    const bool x32 = state.MixerFamily == "X32";
+    for (const std::string& range : ranges) {
+        const int32_t from = RangeBound(range, 1);
+        const int32_t to = RangeBound(range, 2);
+        for (int64_t j = from; j <= to; ++j) {
+            if (x32) {
+                UpdateScene(state, static_cast<int32_t>(j), item);
+            } else {
+                UpdateSnapshot(state, static_cast<int32_t>(j), item);
+            }
+        }
+    }
+}
 
 }  // namespace qn

@@ -1,0 +1,14 @@
+#pragma once
+// The console's position in its show, as the save verb reads it.
+#include <cstdint>
+#include <string>
+
+#include "tables/shared_state.h"
+
+namespace qn {
+
+// For the snapshot kind "sna" the number at "/-snap/index", for every other kind the number at
+// "/-show/prepos/current"; 0 when the console does not answer.
+int32_t CurrentShowPosition(SharedState& state, const std::string& kind);
+
+}  // namespace qn
