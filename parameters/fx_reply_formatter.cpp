@@ -1,0 +1,571 @@
+#include "parameters/fx_reply_formatter.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <initializer_list>
+#include <string_view>
+
+#include "command/conversions.h"
+#include "command/scales.h"
+#include "command/words.h"
+#include "parameters/fx_parameter_table.h"
+
+namespace qn {
+
+namespace {
+
+enum class Show : uint8_t {
+    Integer,  // the scaled value rounded to an integer
+    Fixed1,   // one decimal, thousands grouped
+    Fixed2,   // two decimals, thousands grouped
+    OffOn,    // 0 "Off", other "On"
+    Pair,     // 0 first text, other second text ("Front|Rear")
+    Labels,   // "n=label|n=label"; other integers: no text
+    Factor,   // FormatFxFactor(kind, i)
+};
+
+struct Display {
+    Show Kind = Show::Integer;
+    bool Logarithmic = false;
+    float Lo = 0.0f;
+    float Hi = 0.0f;
+    std::string_view Unit;
+    std::string_view Texts;
+    int8_t FactorKind = 0;
+};
+
+struct ReplyRow {
+    uint64_t Types;
+    int8_t First;  // parameter numbers First..Last
+    int8_t Last;
+    Display Shown;
+};
+
+// Dual effects whose B side repeats the A side: parameter p in First..Last reads as p - Offset.
+struct RepeatRow {
+    int8_t Type;
+    int8_t First;
+    int8_t Last;
+    int8_t Offset;
+};
+
+constexpr Display IntLin(float lo, float hi, std::string_view unit = {}) {
+    return {Show::Integer, false, lo, hi, unit, {}, 0};
+}
+constexpr Display IntLog(float lo, float hi, std::string_view unit = {}) {
+    return {Show::Integer, true, lo, hi, unit, {}, 0};
+}
+constexpr Display Fix1Lin(float lo, float hi, std::string_view unit = {}) {
+    return {Show::Fixed1, false, lo, hi, unit, {}, 0};
+}
+constexpr Display Fix1Log(float lo, float hi, std::string_view unit = {}) {
+    return {Show::Fixed1, true, lo, hi, unit, {}, 0};
+}
+constexpr Display Fix2Lin(float lo, float hi, std::string_view unit = {}) {
+    return {Show::Fixed2, false, lo, hi, unit, {}, 0};
+}
+constexpr Display Fix2Log(float lo, float hi, std::string_view unit = {}) {
+    return {Show::Fixed2, true, lo, hi, unit, {}, 0};
+}
+constexpr Display OffOn() { return {Show::OffOn, false, 0, 0, {}, {}, 0}; }
+constexpr Display Pair(std::string_view texts) { return {Show::Pair, false, 0, 0, {}, texts, 0}; }
+constexpr Display Labels(std::string_view texts) { return {Show::Labels, false, 0, 0, {}, texts, 0}; }
+constexpr Display Factor(int8_t kind) { return {Show::Factor, false, 0, 0, {}, {}, kind}; }
+
+constexpr uint64_t T(std::initializer_list<int> types) { return FxTypes(types); }
+constexpr uint64_t Tr(int first, int last) { return FxTypeRange(first, last); }
+
+constexpr std::string_view kRatioLabels =
+    "0=1.1|1=1.2|2=1.3|3=1.5|4=1.7|5=2|6=2.5|7=3|8=3.5|9=4|10=5|11=7|12=10|13=Limiter";
+
+// First matching row wins; rows of a type that differ from a shared row come before it.
+constexpr std::array kReplyRows = std::to_array<ReplyRow>({
+    // Reverbs 0 to 9.
+    {T({0, 1, 2, 3, 4, 5, 8, 9}), 1, 1, IntLin(0, 200, " ms")},
+    {T({6}), 1, 1, IntLin(0, 120, " ms")},
+    {T({7}), 1, 1, IntLin(0, 200, " ms")},
+    {T({0}), 2, 2, Fix2Log(0.2f, 5, " sec")},
+    {T({1}), 2, 2, Fix2Log(0.2f, 7.3f, " sec")},
+    {T({2, 3, 4}), 2, 2, Fix2Log(0.3f, 29, " sec")},
+    {T({5}), 2, 2, Fix2Log(0.2f, 10, " sec")},
+    {T({6}), 2, 2, Fix2Log(0.3f, 4.5f, " sec")},
+    {T({7}), 2, 2, Fix2Log(0.1f, 20, " sec")},
+    {T({8, 9}), 2, 2, Fix2Log(140, 1000, " sec")},
+    {T({0, 1, 5, 7}), 3, 3, IntLin(2, 100)},
+    {T({2}), 3, 3, IntLin(4, 39, " m")},
+    {T({3, 4}), 3, 3, IntLin(4, 76, " m")},
+    {T({6}), 3, 3, IntLin(0, 100, " %")},
+    {T({8}), 3, 3, IntLin(0, 30)},
+    {T({9}), 3, 3, IntLin(0, 50)},
+    {Tr(0, 5), 4, 4, IntLog(1000, 20000, " Hz")},
+    {T({6}), 4, 4, OffOn()},
+    {T({7}), 4, 4, IntLin(1, 30)},
+    {T({8}), 4, 4, IntLin(1, 50)},
+    {T({9}), 4, 4, IntLin(1, 30)},
+    {Tr(0, 5), 5, 5, IntLin(1, 30)},
+    {T({6}), 5, 5, Pair("Front|Rear")},
+    {T({7, 8, 9}), 5, 5, IntLin(0, 100, " %")},
+    {Tr(0, 9), 6, 6, Fix1Lin(-12, 12, " db")},
+    {T({0, 1, 2, 3, 4, 5, 6, 8, 9}), 7, 7, IntLog(10, 500, " Hz")},
+    {T({7}), 7, 8, Fix2Log(0.1f, 10)},
+    {T({0, 1, 2, 3, 4, 5, 8, 9}), 8, 8, IntLog(200, 20000, " Hz")},
+    {T({6}), 8, 8, IntLog(10000, 20000, " Hz")},
+    {T({0, 5, 6}), 9, 9, Fix2Log(0.5f, 2)},
+    {T({1}), 9, 10, IntLin(0, 100, " %")},
+    {T({2, 3, 4}), 9, 9, IntLog(0.25f, 4, " %")},
+    {T({7}), 9, 9, IntLog(10, 500, " Hz")},
+    {T({8, 9}), 9, 9, Fix2Lin(-30, 0)},
+    {T({0}), 10, 10, IntLin(0, 100)},
+    {T({2, 3, 4}), 10, 10, IntLin(0, 50)},
+    {T({5}), 10, 10, Fix2Log(10, 500, " Hz")},
+    {T({6}), 10, 10, Fix2Log(0.25f, 1)},
+    {T({7}), 10, 10, IntLog(200, 20000, " Hz")},
+    {T({8}), 10, 10, IntLin(1, 30)},
+    {T({0, 3, 4}), 11, 11, IntLin(0, 250)},
+    {T({2}), 11, 11, IntLin(0, 100)},
+    {T({5}), 11, 11, IntLin(0, 50)},
+    {T({7}), 11, 12, IntLin(0, 10, " ms")},
+    {T({0, 5}), 12, 12, IntLin(0, 100)},
+    {T({2, 3, 4}), 12, 12, IntLin(0, 100, " %")},
+    {T({2, 3}), 13, 14, IntLin(0, 1200, " ms")},
+    {T({2, 3}), 15, 16, IntLin(-100, 100, " %")},
+    {T({4}), 13, 14, IntLin(0, 500, " ms")},
+    {T({4}), 15, 16, IntLin(0, 100, " %")},
+    {T({7}), 13, 13, OffOn()},
+
+    // Delays 10 to 12.
+    {T({10}), 1, 1, IntLin(0, 100, " %")},
+    {T({10}), 2, 2, IntLin(0, 3000, " ms")},
+    {T({10}), 3, 3, Labels("0=stereo|1=crossover|2=mono")},
+    {T({10}), 4, 5, Factor(4)},
+    {T({10}), 6, 6, IntLin(-100, 100, " ms")},
+    {T({10}), 7, 7, IntLog(10, 500, " Hz")},
+    {T({10}), 8, 8, IntLog(200, 20000, " Hz")},
+    {T({10}), 9, 9, IntLog(10, 500, " Hz")},
+    {T({10}), 10, 11, IntLin(0, 100, " %")},
+    {T({10}), 12, 12, IntLog(200, 20000, " Hz")},
+    {T({11}), 1, 1, IntLin(0, 3000, " ms")},
+    {T({11}), 2, 2, IntLin(0, 100, " %")},
+    {T({11}), 3, 3, IntLin(-100, 100, " %")},
+    {T({11}), 4, 4, IntLin(0, 100, " %")},
+    {T({11}), 5, 5, IntLog(10, 500, " Hz")},
+    {T({11}), 6, 6, IntLog(200, 20000, " Hz")},
+    {T({11}), 7, 7, Factor(4)},
+    {T({11}), 8, 8, IntLin(0, 100, " %")},
+    {T({11}), 9, 9, IntLin(-100, 100, " %")},
+    {T({11}), 10, 10, Factor(4)},
+    {T({11}), 11, 11, IntLin(0, 100, " %")},
+    {T({11}), 12, 12, IntLin(-100, 100, " %")},
+    {T({11, 12}), 13, 15, OffOn()},
+    {T({12}), 1, 1, IntLin(1, 3000, " ms")},
+    {T({12}), 2, 3, IntLin(0, 100, " %")},
+    {T({12}), 4, 4, IntLog(10, 500, " Hz")},
+    {T({12}), 5, 5, IntLog(200, 20000, " Hz")},
+    {T({12}), 6, 6, IntLin(0, 6)},
+    {T({12}), 7, 7, Factor(4)},
+    {T({12}), 9, 9, Factor(4)},
+    {T({12}), 11, 11, Factor(4)},
+    {T({12}), 8, 8, IntLin(0, 100, " %")},
+    {T({12}), 10, 10, IntLin(0, 100, " %")},
+    {T({12}), 12, 12, IntLin(0, 100, " %")},
+
+    // Modulation effects 13 to 20.
+    {T({13, 14}), 1, 1, Fix2Log(0.05f, 5, " Hz")},
+    {T({13, 14}), 2, 3, IntLin(0, 100, " %")},
+    {T({13, 14}), 4, 5, Fix2Log(0.5f, 50, " ms")},
+    {T({13, 14}), 6, 6, IntLin(0, 100, " %")},
+    {T({13, 14}), 7, 7, IntLog(10, 500, " Hz")},
+    {T({13, 14}), 8, 8, IntLog(200, 20000, " Hz")},
+    {T({13, 14}), 9, 9, IntLin(0, 180)},
+    {T({13}), 10, 11, IntLin(0, 100, " %")},
+    {T({14}), 10, 10, Fix2Log(10, 500, " Hz")},
+    {T({14}), 11, 11, IntLog(200, 20000, " Hz")},
+    {T({14}), 12, 12, IntLin(-90, 90, " %")},
+    {T({15}), 1, 1, Fix2Log(0.05f, 5, " Hz")},
+    {T({15}), 2, 2, IntLin(0, 100, " %")},
+    {T({15}), 3, 3, IntLin(0, 80, " %")},
+    {T({15}), 4, 4, IntLin(0, 50)},
+    {T({15}), 5, 5, IntLin(2, 12)},
+    {T({15}), 6, 6, IntLin(0, 100, " %")},
+    {T({15}), 7, 7, IntLin(-50, 50)},
+    {T({15}), 8, 8, IntLin(0, 180)},
+    {T({15, 17}), 9, 9, IntLin(-100, 100, " %")},
+    {T({15, 17}), 10, 10, IntLog(10, 1000, " ms")},
+    {T({15, 17}), 11, 11, IntLog(1, 2000, " ms")},
+    {T({15}), 12, 12, IntLog(10, 1000, " ms")},
+    {T({16}), 2, 2, Pair("Mono|Stereo")},
+    {T({16}), 1, 7, OffOn()},
+    {T({17}), 1, 1, Fix2Log(0.05f, 20, " Hz")},
+    {T({17}), 2, 3, IntLin(0, 100, " %")},
+    {T({17}), 4, 4, IntLog(20, 15000, " Hz")},
+    {T({17}), 5, 5, Labels("0=LP|1=HP|2=BP|3=Notch")},
+    {T({17}), 6, 6, IntLin(0, 100, " %")},
+    {T({17}), 7, 7, Labels("0=Tri|1=Sin|2=Saw|3=Saw-|4=Rmp|5=Squ|6=Rnd")},
+    {T({17}), 8, 8, IntLin(0, 180)},
+    {T({17}), 12, 12, IntLin(0, 100, " %")},
+    {T({17}), 13, 14, OffOn()},
+    {T({18}), 1, 1, Fix2Log(0.1f, 4, " Hz")},
+    {T({18}), 2, 2, Fix2Log(2, 10, " Hz")},
+    {T({18}), 3, 4, IntLin(0, 100, " %")},
+    {T({18}), 5, 5, IntLin(-100, 100, " %")},
+    {T({18}), 6, 6, IntLin(0, 100, " %")},
+    {T({18}), 7, 8, OffOn()},
+    {T({19}), 1, 1, Fix2Log(0.05f, 4, " Hz")},
+    {T({19}), 2, 2, IntLin(0, 180)},
+    {T({19}), 3, 3, IntLin(-50, 50)},
+    {T({19}), 4, 6, IntLin(0, 100, " %")},
+    {T({19}), 7, 7, IntLin(10, 1000, " ms")},
+    {T({19}), 8, 8, IntLin(1, 2000, " ms")},
+    {T({19}), 9, 9, IntLin(10, 1000, " ms")},
+    {T({20}), 1, 1, OffOn()},
+    {T({20}), 2, 2, Labels("0=Lo|1=Mid|2=Hi")},
+    {T({20}), 3, 5, IntLin(0, 100, " %")},
+    {T({20}), 6, 6, OffOn()},
+    {T({20}), 7, 7, Labels("0=Lo|1=Mid|2=Hi")},
+    {T({20}), 8, 8, IntLin(0, 100, " %")},
+    {T({20}), 9, 10, OffOn()},
+
+    // Combined effects 21 to 26.
+    {T({21, 24, 25}), 1, 1, IntLin(1, 3000, " ms")},
+    {T({21, 24, 25}), 2, 2, Factor(1)},
+    {T({21, 24, 25}), 3, 3, IntLog(1000, 20000, " Hz")},
+    {T({21, 24, 25}), 4, 4, IntLin(0, 100, " %")},
+    {T({22, 23}), 1, 1, Fix2Log(0.05f, 4, " Hz")},
+    {T({22, 23}), 2, 2, IntLin(0, 100, " %")},
+    {T({22, 23}), 3, 3, Fix2Log(0.5f, 50, " ms")},
+    {T({22, 23}), 4, 4, IntLin(0, 180)},
+    {T({23}), 5, 5, IntLin(-90, 90, " %")},
+    {Tr(21, 25), 5, 5, IntLin(0, 100, " %")},
+    {Tr(21, 25), 6, 6, IntLin(-100, 100)},
+    {T({21, 22, 23}), 7, 7, IntLin(0, 200, " ms")},
+    {T({21, 22, 23}), 8, 8, Fix2Log(0.1f, 5, " sec")},
+    {T({21, 22, 23}), 9, 9, IntLin(2, 100)},
+    {T({21, 22, 23}), 10, 10, IntLog(1000, 20000, " Hz")},
+    {T({21, 22, 23}), 11, 11, IntLog(10, 500, " Hz")},
+    {T({21, 22, 23}), 12, 12, IntLin(0, 100, " %")},
+    {T({24, 25}), 7, 7, Fix2Log(0.05f, 4)},
+    {T({24, 25}), 8, 8, IntLin(0, 100, " %")},
+    {T({24, 25}), 9, 9, Fix2Log(0.5f, 50)},
+    {T({24, 25}), 10, 10, IntLin(0, 180)},
+    {T({25}), 11, 11, IntLin(-90, 90, " %")},
+    {T({24, 25}), 11, 12, IntLin(0, 100, " %")},
+    {T({26}), 1, 1, IntLin(1, 3000, " ms")},
+    {T({26}), 2, 2, Factor(2)},
+    {T({26}), 3, 3, IntLin(0, 100, " %")},
+    {T({26}), 4, 4, IntLog(10, 500, " Hz")},
+    {T({26}), 5, 5, IntLog(200, 20000, " Hz")},
+    {T({26}), 6, 6, IntLin(-100, 100)},
+    {T({26}), 7, 7, Fix2Log(0.05f, 10)},
+    {T({26}), 8, 8, Pair("Parallel|Serial")},
+    {T({26}), 9, 9, Labels("0=Ambience|1=Club|2=Hall")},
+    {T({26}), 10, 10, Fix1Lin(1, 10)},
+    {T({26}), 11, 11, IntLog(1000, 20000, " Hz")},
+    {T({26}), 12, 12, IntLin(-100, 100)},
+
+    // Graphic EQs, de-essers, XTec EQs.
+    {Tr(27, 30), 1, 64, IntLin(-15, 15, " db")},
+    {T({31, 32}), 1, 4, IntLin(0, 50)},
+    {T({31}), 5, 6, Pair("Female|Male")},
+    {T({32}), 5, 5, Pair("Female|Male")},
+    {T({32}), 6, 6, Pair("Stereo|Mid/Side")},
+    {T({33}), 1, 1, OffOn()},
+    {T({33}), 2, 2, Fix2Lin(-12, 12, " db")},
+    {T({33}), 3, 3, Fix1Lin(0, 10)},
+    {T({33}), 4, 4, Labels("0=20|1=30|2=60|3=100")},
+    {T({33}), 5, 7, Fix1Lin(0, 10)},
+    {T({33}), 8, 8, Labels("0=3k|1=4k|2=5k|3=8k|4=10k|5=12k|6=16k")},
+    {T({33}), 9, 9, Fix1Lin(0, 10)},
+    {T({33}), 10, 10, Labels("0=5k|1=10k|2=20k")},
+    {T({33}), 11, 11, OffOn()},
+    {T({35}), 1, 1, OffOn()},
+    {T({35}), 2, 2, Fix2Lin(-12, 12, " db")},
+    {T({35}), 3, 3, Labels("0=200|1=300|2=500|3=700|4=1000")},
+    {T({35}), 4, 4, Fix1Lin(0, 10)},
+    {T({35}), 5, 5, Labels("0=200|1=300|2=500|3=700|4=1k|5=1k5|6=2k|7=3k|8=4k|9=5k|10=7k")},
+    {T({35}), 6, 6, Fix1Lin(0, 10)},
+    {T({35}), 7, 7, Labels("0=1k5|1=2k|2=3k|3=4k|4=5k")},
+    {T({35}), 8, 8, Fix1Lin(0, 10)},
+    {T({35}), 9, 9, OffOn()},
+
+    // Wave Designer, Precision Limiter, Combinators.
+    {T({37}), 1, 2, IntLin(-100, 100, " %")},
+    {T({37}), 3, 3, Fix1Lin(-24, 24, " db")},
+    {T({37}), 4, 5, IntLin(-100, 100, " %")},
+    {T({37}), 6, 6, Fix1Lin(-24, 24, " db")},
+    {T({38}), 1, 1, Fix1Lin(0, 18, " db")},
+    {T({38}), 2, 2, Fix1Lin(-18, 0, " db")},
+    {T({38}), 3, 3, IntLin(0, 100, " %")},
+    {T({38}), 4, 4, IntLin(0, 10, " db")},
+    {T({38}), 5, 5, Fix2Log(0.05f, 1, " ms")},
+    {T({38}), 6, 6, IntLog(20, 2000, " ms")},
+    {T({38}), 7, 8, OffOn()},
+    {T({39, 40}), 1, 1, OffOn()},
+    {T({39, 40}), 2, 2, Factor(3)},
+    {T({39, 40}), 3, 3, IntLin(0, 100, " %")},
+    {T({39, 40}), 4, 4, IntLin(0, 19)},
+    {T({39, 40}), 5, 5, IntLog(20, 3000, " ms")},
+    {T({39, 40}), 6, 6, OffOn()},
+    {T({39, 40}), 7, 7, IntLin(0, 10)},
+    {T({39, 40}), 8, 8, OffOn()},
+    {T({39, 40}), 9, 9, IntLin(-50, 50)},
+    {T({39, 40}), 10, 10, Pair("12|24")},
+    {T({39, 40}), 11, 11, Labels(kRatioLabels)},
+    {T({39}), 12, 12, IntLin(-40, 0)},
+    {T({40}), 12, 12, IntLin(-40, 0, " db")},
+    {T({39}), 13, 15, IntLin(-10, 10)},
+    {T({40}), 13, 15, IntLin(-10, 10, " db")},
+    {T({39, 40}), 16, 16, OffOn()},
+    {T({39}), 17, 18, IntLin(-10, 10)},
+    {T({40}), 17, 18, IntLin(-10, 10, " db")},
+    {T({39, 40}), 19, 19, OffOn()},
+    {T({39}), 20, 21, IntLin(-10, 10)},
+    {T({40}), 20, 21, IntLin(-10, 10, " db")},
+    {T({39, 40}), 22, 22, OffOn()},
+    {T({39}), 23, 24, IntLin(-10, 10)},
+    {T({40}), 23, 24, IntLin(-10, 10, " db")},
+    {T({39, 40}), 25, 25, OffOn()},
+    {T({39}), 26, 27, IntLin(-10, 10)},
+    {T({40}), 26, 27, IntLin(-10, 10, " db")},
+    {T({39, 40}), 28, 28, OffOn()},
+    {T({39, 40}), 29, 29, Labels("0=Gain Reduction|1=Peak|2=Auto Spectrum Balance")},
+
+    // Compressors 41 to 47.
+    {Tr(41, 43), 1, 1, OffOn()},
+    {Tr(41, 43), 2, 2, Fix1Lin(-20, 20, " db")},
+    {Tr(41, 43), 3, 3, Fix1Lin(0, 10)},
+    {Tr(41, 43), 4, 4, IntLin(0, 6)},
+    {Tr(41, 43), 5, 5, IntLin(0, 100, " %")},
+    {Tr(41, 43), 6, 6, Fix1Lin(-18, 6, " db")},
+    {Tr(41, 43), 7, 7, IntLin(-100, 100, " %")},
+    {T({44, 45}), 1, 1, OffOn()},
+    {T({44, 45}), 2, 3, IntLin(0, 100)},
+    {T({44, 45}), 4, 4, Pair("Compressor|Limiter")},
+    {T({44, 45}), 5, 5, Fix1Lin(-18, 6, " db")},
+    {T({46, 47}), 1, 1, OffOn()},
+    {T({46, 47}), 2, 3, IntLin(-48, 0, " db")},
+    {T({46, 47}), 4, 5, Fix1Lin(1, 7)},
+    {T({46, 47}), 6, 6, Labels("0=4|1=8|2=12|3=20|4=All")},
+    {T({46}), 8, 9, IntLin(-48, 0, " db")},
+
+    // Enhancers, exciters, imager, Edison EX1, Sound Maxer.
+    {T({48, 49}), 1, 1, Fix1Lin(-12, 12, " db")},
+    {T({48}), 2, 2, IntLin(0, 100, " %")},
+    {T({48}), 3, 3, IntLin(1, 50)},
+    {T({48}), 4, 4, IntLin(0, 100, " %")},
+    {T({48}), 5, 5, IntLin(1, 50)},
+    {T({48}), 6, 6, IntLin(0, 100, " %")},
+    {T({48}), 7, 7, IntLin(1, 50)},
+    {T({48}), 8, 8, OffOn()},
+    {T({49}), 2, 3, IntLin(0, 100, " %")},
+    {T({49}), 4, 4, IntLin(1, 50)},
+    {T({49}), 5, 5, IntLin(0, 100, " %")},
+    {T({49}), 6, 6, IntLin(1, 50)},
+    {T({49}), 7, 7, IntLin(0, 100, " %")},
+    {T({49}), 8, 8, IntLin(1, 50)},
+    {T({49}), 9, 9, OffOn()},
+    {T({50, 51}), 1, 1, IntLog(1000, 10000, " Hz")},
+    {T({50, 51}), 2, 3, IntLin(0, 100, " %")},
+    {T({50, 51}), 4, 4, IntLin(-50, 50)},
+    {T({50, 51}), 5, 6, IntLin(0, 100, " %")},
+    {T({50, 51}), 7, 7, OffOn()},
+    {T({52}), 1, 2, IntLin(-100, 100, " %")},
+    {T({52}), 3, 3, IntLin(0, 100, " %")},
+    {T({52}), 4, 4, Fix1Lin(1, 7, " db")},
+    {T({52}), 5, 5, IntLog(100, 1000, " Hz")},
+    {T({52}), 6, 6, Fix2Log(0.5f, 1)},
+    {T({52}), 7, 7, Fix1Log(0.5f, 1, " db")},
+    {T({53}), 1, 1, OffOn()},
+    {T({53}), 2, 3, Pair("Stereo|Mid/Side")},
+    {T({53}), 4, 7, IntLin(-50, 50)},
+    {T({53}), 8, 8, Fix1Lin(-12, 12, " db")},
+    {T({54}), 1, 1, OffOn()},
+    {T({54}), 2, 3, Fix1Lin(0, 10)},
+    {T({54}), 4, 4, Fix1Lin(-12, 12, " db")},
+    {T({54}), 5, 5, OffOn()},
+    {T({54}), 6, 7, Fix1Lin(0, 10)},
+    {T({54}), 8, 8, Fix1Lin(-12, 12, " db")},
+
+    // Guitar amps, tube stages, pitch shifters.
+    {T({55, 56}), 1, 1, Fix1Lin(0, 10)},
+    {T({55, 56}), 2, 2, IntLin(0, 10)},
+    {T({55, 56}), 3, 8, Fix1Lin(0, 10)},
+    {T({55, 56}), 9, 9, OffOn()},
+    {T({55}), 10, 17, Fix1Lin(0, 10)},
+    {T({55}), 18, 18, OffOn()},
+    {T({57, 58}), 1, 1, IntLin(0, 100, " %")},
+    {T({57, 58}), 2, 3, IntLin(0, 50, " %")},
+    {T({57, 58}), 4, 4, Fix1Lin(-12, 12, " db")},
+    {T({57, 58}), 5, 5, Fix1Log(20, 200, " Hz")},
+    {T({57, 58}), 6, 6, Fix1Log(4000, 20000, " Hz")},
+    {T({57, 58}), 7, 7, Fix1Lin(-12, 12, " db")},
+    {T({57, 58}), 8, 8, Fix1Log(50, 400, " Hz")},
+    {T({57, 58}), 9, 9, Fix1Lin(-12, 12, " db")},
+    {T({57, 58}), 10, 10, Fix1Log(1000, 10000, " Hz")},
+    {T({57, 58}), 11, 13, IntLin(0, 50, " %")},
+    {T({57}), 14, 14, Fix1Lin(-12, 12, " db")},
+    {T({57}), 15, 15, Fix1Log(20, 200, " Hz")},
+    {T({57}), 16, 16, Fix1Log(4000, 20000, " Hz")},
+    {T({57}), 17, 17, Fix1Lin(-12, 12, " db")},
+    {T({57}), 18, 18, Fix1Log(50, 400, " Hz")},
+    {T({57}), 19, 19, Fix1Lin(-12, 12, " db")},
+    {T({57}), 20, 20, Fix1Log(100, 10000, " Hz")},
+    {T({59, 60}), 1, 1, IntLin(-12, 12)},
+    {T({59, 60}), 2, 2, IntLin(-50, 50)},
+    {T({59, 60}), 3, 3, Fix1Log(1, 500)},
+    {T({59}), 4, 4, IntLin(0, 100, " %")},
+    {T({59}), 5, 5, IntLin(-100, 100)},
+    {T({59}), 6, 6, IntLin(0, 100, " %")},
+    {T({59}), 12, 12, IntLog(200, 20000, " Hz")},
+    {T({60}), 4, 4, IntLog(10, 500, " Hz")},
+    {T({60}), 5, 5, IntLog(200, 20000, " Hz")},
+    {T({60}), 6, 6, IntLin(0, 100, " %")},
+});
+
+constexpr std::array kRepeats = std::to_array<RepeatRow>({
+    {40, 30, 58, 29},
+    {42, 8, 14, 7},
+    {43, 8, 14, 7},
+    {45, 6, 10, 5},
+    {47, 7, 12, 6},
+    {48, 9, 16, 8},
+    {50, 8, 14, 7},
+    {59, 7, 11, 6},
+});
+
+// The dual XTec EQs share the stereo rows under their own numbers.
+struct Alias {
+    int8_t Type;
+    int8_t ReadsAs;
+    int8_t BSideFirst;
+    int8_t BSideOffset;
+};
+constexpr std::array kXtecDuals{Alias{34, 33, 12, 11}, Alias{36, 35, 10, 9}};
+
+constexpr std::array<std::array<std::string_view, 14>, 4> kFactorLists{{
+    {"1/4", "1/3", "3/8", "1/2", "2/3", "3/4", "1", "1/4X", "1/3X", "3/8X", "1/2X", "2/3X", "3/4X", "1X"},
+    {"1", "1/2", "2/3", "3/2"},
+    {"Off", "BD1", "BD2", "BD3", "BD4", "BD5"},
+    {"1/4", "3/8", "1/2", "2/3", "1", "4/3", "3/2", "2", "3"},
+}};
+constexpr std::array<int32_t, 4> kFactorCounts{14, 4, 6, 9};
+
+// "n=text|n=text": the text of n, empty when it is not listed.
+std::string LabelOf(std::string_view texts, int32_t n) {
+    while (!texts.empty()) {
+        const size_t bar = texts.find('|');
+        const std::string_view entry = texts.substr(0, bar);
+        texts = bar == std::string_view::npos ? std::string_view() : texts.substr(bar + 1);
+        const size_t equals = entry.find('=');
+        if (equals != std::string_view::npos && entry.substr(0, equals) == std::to_string(n)) {
+            return std::string(entry.substr(equals + 1));
+        }
+    }
+    return {};
+}
+
+// v with `decimals` decimals and its integer digits grouped by three with ",".
+std::string GroupedFixed(double v, int decimals) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, decimals);
+    if (result.ec != std::errc()) return {};
+    const std::string plain(buffer, result.ptr);
+    const size_t start = plain[0] == '-' ? 1 : 0;
+    size_t point = plain.find('.');
+    if (point == std::string::npos) point = plain.size();
+    std::string out = plain.substr(0, start);
+    for (size_t i = start; i < point; ++i) {
+        out += plain[i];
+        const size_t left = point - i - 1;
+        if (left > 0 && left % 3 == 0) out += ',';
+    }
+    out += plain.substr(point);
+    return out;
+}
+
+std::string ShowValue(const Display& d, float f, int32_t i) {
+    switch (d.Kind) {
+        case Show::OffOn:
+            return i == 0 ? "Off" : "On";
+        case Show::Pair: {
+            const size_t bar = d.Texts.find('|');
+            return std::string(i == 0 ? d.Texts.substr(0, bar) : d.Texts.substr(bar + 1));
+        }
+        case Show::Labels:
+            return LabelOf(d.Texts, i);
+        case Show::Factor:
+            return FormatFxFactor(d.FactorKind, i);
+        case Show::Integer:
+        case Show::Fixed1:
+        case Show::Fixed2:
+            break;
+    }
+    const float v = d.Logarithmic ? LogFromUnit(f, d.Lo, d.Hi) : LinFromUnit(f, d.Lo, d.Hi);
+    if (!std::isfinite(v)) return {};
+    std::string number;
+    if (d.Kind == Show::Integer) {
+        const double rounded = std::nearbyint(static_cast<double>(v));
+        char buffer[32];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(rounded));
+        number.assign(buffer, result.ptr);
+    } else {
+        number = GroupedFixed(v, d.Kind == Show::Fixed1 ? 1 : 2);
+    }
+    return number + std::string(d.Unit);
+}
+
+std::string ParameterText(int32_t type, int32_t p, float f, int32_t i) {
+    for (const Alias& a : kXtecDuals) {
+        if (type == a.Type) {
+            type = a.ReadsAs;
+            if (p >= a.BSideFirst) p -= a.BSideOffset;
+        }
+    }
+    for (const RepeatRow& r : kRepeats) {
+        if (type == r.Type && p >= r.First && p <= r.Last) p -= r.Offset;
+    }
+    if (type < 0 || type >= FxTypeCount) return {};
+    const uint64_t bit = uint64_t{1} << type;
+    for (const ReplyRow& row : kReplyRows) {
+        if ((row.Types & bit) != 0 && p >= row.First && p <= row.Last) return ShowValue(row.Shown, f, i);
+    }
+    return {};
+}
+
+std::string NameAt(const NameTable& table, int32_t i) {
+    if (i < 0 || static_cast<size_t>(i) >= table.size()) return {};
+    return table[static_cast<size_t>(i)];
+}
+
+}  // namespace
+
+std::string FormatFxFactor(int32_t kind, int32_t index) {
+    if (kind < 1 || kind > 4) return {};
+    const auto k = static_cast<size_t>(kind - 1);
+    if (index < 0 || index >= kFactorCounts[k]) return {};
+    return std::string(kFactorLists[k][static_cast<size_t>(index)]);
+}
+
+void FormatFxValue(SharedState& state, std::string& text) {
+    text.clear();
+    const std::string& address = state.PendingAddress;
+    int32_t slot = 0;
+    const bool hasSlot = address.size() >= 5;
+    if (hasSlot) slot = LenientInt(address.substr(4, 1));
+
+    if (hasSlot && ContainsNoCase(address, "/type")) {
+        text = NameAt(slot <= 4 ? state.Names.Fx1to4TypeNames : state.Names.Fx5to8TypeNames, state.PendingInt);
+    }
+    if (hasSlot && ContainsNoCase(address, "/source")) {
+        text = NameAt(slot <= 4 ? state.Names.Fx1to4SourceNames : state.Names.Fx5to8SourceNames, state.PendingInt);
+    }
+    if (ContainsNoCase(address, "/par") && state.CurrentFxType != -1 && address.size() >= 11) {
+        int32_t p = 0;
+        const bool numbered = TryInt(address.substr(10, 2), p);
+        if (slot > 4) state.CurrentFxType = CommonFxType(state.Names, state.CurrentFxType);
+        if (numbered) text = ParameterText(state.CurrentFxType, p, state.PendingFloat, state.PendingInt);
+    }
+    state.CurrentFxType = -1;
+}
+
+}  // namespace qn

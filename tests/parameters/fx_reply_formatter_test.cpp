@@ -1,0 +1,170 @@
+// FX reply texts: effect and source names, parameter values with units and labels, by effect type.
+#include <gtest/gtest.h>
+
+#include "parameters/fx_reply_formatter.h"
+#include "support/test_rig.h"
+
+namespace qn::test {
+namespace {
+
+struct Reply {
+    const char* address;
+    int32_t type;  // CurrentFxType before the call
+    float f;
+    int32_t i;
+    const char* text;
+};
+
+void Check(const std::vector<Reply>& replies) {
+    TestRig rig("X32");
+    for (const Reply& r : replies) {
+        rig.State.PendingAddress = r.address;
+        rig.State.CurrentFxType = r.type;
+        rig.State.PendingFloat = r.f;
+        rig.State.PendingInt = r.i;
+        std::string text = "left over";
+        FormatFxValue(rig.State, text);
+        const std::string label = std::string(r.address) + " type " + std::to_string(r.type) +
+                                  " F " + std::to_string(r.f) + " i " + std::to_string(r.i);
+        EXPECT_EQ(text, r.text) << label;
+        EXPECT_EQ(rig.State.CurrentFxType, -1) << label;
+    }
+}
+
+TEST(FxReplyFormatter, ThePartsOwnExamples) {
+    Check({
+        {"/fx/1/par/02", 0, 0.5f, 0, "1.00 sec"},
+        {"/fx/1/par/02", -1, 0.5f, 0, ""},
+        // Slot 6 reports its own type 0: labelled as Dual Graphics EQ.
+        {"/fx/6/par/18", 0, 0.5f, 0, "0 db"},
+        {"/fx/2/par/03", 10, 0.0f, 1, "crossover"},
+        {"/fx/2/par/03", 10, 0.0f, 5, ""},
+        {"/fx/1/par/01", 16, 0.0f, -1, "On"},
+        {"/fx/3/type", -1, 0.0f, 21, "Delay + Chamber"},
+        {"/fx/7/type", -1, 0.0f, 21, "Dual Exciter"},
+        {"/fx/1/par/30", 40, 0.0f, 0, "Off"},
+        {"/fx/1/par/15", 34, 0.0f, 0, "20"},
+        {"/fx/1/par/15", 33, 0.0f, 0, ""},
+    });
+}
+
+TEST(FxReplyFormatter, NamesOfTypesAndSources) {
+    Check({
+        {"/fx/1/type", 5, 0.0f, 0, "Hall"},
+        {"/fx/4/type", -1, 0.0f, 60, "Stereo Pitch Shifter"},
+        {"/fx/4/type", -1, 0.0f, 61, ""},
+        {"/fx/5/type", -1, 0.0f, 33, "Suboctaver"},
+        {"/fx/5/type", -1, 0.0f, 34, ""},
+        {"/fx/8/TYPE", -1, 0.0f, -1, ""},
+        {"/fx/1/source", -1, 0.0f, 0, "Insert"},
+        {"/fx/2/source", -1, 0.0f, 17, "Main MC"},
+        {"/fx/5/source", -1, 0.0f, 0, "Off"},
+        {"/fx/5/source", -1, 0.0f, 56, "Main MC"},
+        {"/fx/5/source", -1, 0.0f, 57, ""},
+        {"/fx/", 3, 0.0f, 0, ""},
+        {"/fx/1/par/xx", 3, 0.5f, 0, ""},
+        {"/fx/1/par/", 3, 0.5f, 0, ""},
+    });
+}
+
+TEST(FxReplyFormatter, ScaledValues) {
+    Check({
+        {"/fx/1/par/02", 10, 1.0f, 0, "3000 ms"},
+        {"/fx/1/par/03", 2, 0.0f, 0, "4 m"},
+        {"/fx/1/par/06", 0, 0.5f, 0, "0.0 db"},
+        {"/fx/1/par/06", 0, 0.0f, 0, "-12.0 db"},
+        {"/fx/1/par/06", 0, 0.75f, 0, "6.0 db"},
+        {"/fx/1/par/04", 0, 1.0f, 0, "20000 Hz"},
+        {"/fx/1/par/04", 0, 0.0f, 0, "1000 Hz"},
+        // Halves go to the even neighbour.
+        {"/fx/1/par/04", 38, 0.25f, 0, "2 db"},
+        {"/fx/1/par/04", 38, 0.75f, 0, "8 db"},
+        // Thousands are grouped.
+        {"/fx/1/par/10", 57, 1.0f, 0, "10,000.0 Hz"},
+        {"/fx/1/par/20", 57, 1.0f, 0, "10,000.0 Hz"},
+        {"/fx/1/par/20", 57, 0.0f, 0, "100.0 Hz"},
+        {"/fx/1/par/16", 57, 1.0f, 0, "20,000.0 Hz"},
+        {"/fx/1/par/02", 33, 1.0f, 0, "12.00 db"},
+        {"/fx/1/par/01", 13, 0.0f, 0, "0.05 Hz"},
+        // Tremola/Panner times are linear on this side.
+        {"/fx/1/par/07", 19, 0.5f, 0, "505 ms"},
+        {"/fx/1/par/10", 26, 0.0f, 0, "1.0"},
+        {"/fx/1/par/13", 26, 0.5f, 0, ""},
+        {"/fx/1/par/13", 0, 0.5f, 0, ""},
+        {"/fx/1/par/05", 2, 1.0f, 0, "30"},
+        {"/fx/1/par/11", 7, 1.0f, 0, "10 ms"},
+    });
+}
+
+TEST(FxReplyFormatter, SwitchesLabelsAndFactors) {
+    Check({
+        {"/fx/1/par/04", 6, 0.0f, 0, "Off"},
+        {"/fx/1/par/05", 6, 0.0f, 0, "Front"},
+        {"/fx/1/par/05", 6, 0.0f, 3, "Rear"},
+        {"/fx/1/par/02", 16, 0.0f, 1, "Stereo"},
+        {"/fx/1/par/05", 17, 0.0f, 3, "Notch"},
+        {"/fx/1/par/05", 17, 0.0f, 4, ""},
+        {"/fx/1/par/07", 17, 0.0f, 3, "Saw-"},
+        {"/fx/1/par/08", 26, 0.0f, 0, "Parallel"},
+        {"/fx/1/par/08", 26, 0.0f, 7, "Serial"},
+        {"/fx/1/par/09", 26, 0.0f, 2, "Hall"},
+        {"/fx/1/par/07", 11, 0.0f, 5, "4/3"},
+        {"/fx/1/par/02", 21, 0.0f, 13, "1X"},
+        {"/fx/1/par/02", 26, 0.0f, 3, "3/2"},
+        {"/fx/1/par/02", 39, 0.0f, 5, "BD5"},
+        {"/fx/1/par/02", 39, 0.0f, 6, ""},
+        {"/fx/1/par/11", 39, 0.0f, 13, "Limiter"},
+        {"/fx/1/par/10", 39, 0.0f, 1, "24"},
+        {"/fx/1/par/29", 39, 0.0f, 2, "Auto Spectrum Balance"},
+        {"/fx/1/par/06", 32, 0.0f, 1, "Mid/Side"},
+        {"/fx/1/par/06", 46, 0.0f, 4, "All"},
+        {"/fx/1/par/04", 44, 0.0f, 1, "Limiter"},
+        {"/fx/1/par/07", 35, 0.0f, 4, "5k"},
+    });
+}
+
+TEST(FxReplyFormatter, SecondSidesRepeatTheFirst) {
+    Check({
+        {"/fx/1/par/41", 40, 1.0f, 0, "0 db"},
+        {"/fx/1/par/12", 39, 0.0f, 0, "-40"},
+        {"/fx/1/par/12", 40, 0.0f, 0, "-40 db"},
+        {"/fx/1/par/59", 40, 0.0f, 0, ""},
+        {"/fx/1/par/12", 59, 0.0f, 0, "200 Hz"},
+        {"/fx/1/par/07", 59, 1.0f, 0, "12"},
+        {"/fx/1/par/13", 43, 1.0f, 0, "6.0 db"},
+        {"/fx/1/par/10", 45, 1.0f, 0, "6.0 db"},
+        {"/fx/1/par/08", 47, 0.0f, 0, "-48 db"},
+        {"/fx/1/par/16", 48, 0.0f, 1, "On"},
+        {"/fx/1/par/14", 50, 0.0f, 0, "Off"},
+        {"/fx/1/par/14", 51, 0.0f, 0, ""},
+        {"/fx/1/par/18", 36, 0.0f, 1, "On"},
+        {"/fx/1/par/19", 36, 0.0f, 1, ""},
+        {"/fx/1/par/22", 34, 0.0f, 0, "Off"},
+        {"/fx/1/par/18", 55, 0.0f, 0, "Off"},
+        {"/fx/1/par/18", 56, 0.0f, 0, ""},
+    });
+}
+
+TEST(FxReplyFormatter, UpperSlotsConvertTheirOwnType) {
+    Check({
+        {"/fx/5/par/01", 30, 0.0f, 0, "0.05 Hz"},   // own 30: Stereo Phaser
+        {"/fx/8/par/02", 33, 0.0f, 2, "Hi"},        // own 33: Suboctaver
+        {"/fx/5/par/01", 12, 1.0f, 1, "On"},        // own 12: Stereo Fair Compressor
+        {"/fx/5/par/01", 34, 0.0f, 0, ""},
+        {"/fx/5/par/01", -5, 0.0f, 0, ""},
+    });
+}
+
+TEST(FxReplyFormatter, FactorLists) {
+    const struct {
+        int32_t kind, index;
+        const char* text;
+    } cases[] = {
+        {1, 0, "1/4"}, {1, 13, "1X"}, {1, 14, ""}, {2, 0, "1"}, {2, 3, "3/2"}, {2, 4, ""},
+        {3, 0, "Off"}, {3, 5, "BD5"}, {4, 8, "3"},  {4, 9, ""},  {4, -1, ""},  {0, 0, ""}, {5, 0, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FormatFxFactor(c.kind, c.index), c.text) << c.kind << " " << c.index;
+}
+
+}  // namespace
+}  // namespace qn::test
