@@ -23,6 +23,21 @@ constexpr float kTapeGainHigh = 24.0f;
 
 bool IsSet(const SharedState& state) { return state.ActionLetter == "S"; }
 bool IsGet(const SharedState& state) { return state.ActionLetter == "G"; }
+bool IsStepOrToggle(const SharedState& state) {
+    return state.ActionLetter == "T" || state.ActionLetter == "I" || state.ActionLetter == "D";
+}
+
+// Addresses that make the card recorder act rather than hold a setting.
+constexpr std::array<std::string_view, 5> kCardActions{
+    "/-action/formatcard", "/-action/delsession", "/-action/delmarker", "/-action/savemarker", "/-action/addmarker",
+};
+
+bool IsCardAction(std::string_view address) {
+    for (std::string_view action : kCardActions) {
+        if (address == action) return true;
+    }
+    return false;
+}
 
 // A short word list matched on the first letters of a word, lower-cased; the first equal key wins.
 struct WordValue {
@@ -322,6 +337,10 @@ void DoXLiveCommand(SharedState& state, const std::string& sentence) {
         state.PendingAddress = "/-action/addmarker";
         if (IsSet(state)) state.PendingInt = 1;
     }
+
+    // The card actions (format, delete, save or add a marker) run only when set: a toggle or step
+    // would read a number back from the console and fire the action with it.
+    if (IsCardAction(state.PendingAddress) && IsStepOrToggle(state)) state.PendingAddress.clear();
 }
 
 }  // namespace qn

@@ -148,6 +148,13 @@ TEST(XLiveCommand, SessionsAndMarkers) {
         {"X32", "set xlive delete nothing", {}},
         {"X32", "set xlive add", {OscInt("/-action/addmarker", 1)}},
         {"X32", "set xlive format", {OscInt("/-action/formatcard", 1)}},
+        {"X32", "get xlive format", {OscQuery("/-action/formatcard")}},
+        // Card actions run only when set: a toggle or step sends nothing.
+        {"X32", "toggle xlive format", {}},
+        {"X32", "toggle xlive delete session", {}},
+        {"X32", "increase xlive delete marker 2", {}},
+        {"X32", "decrease xlive save marker", {}},
+        {"X32", "toggle xlive add", {}},
     });
 }
 
