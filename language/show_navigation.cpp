@@ -344,6 +344,9 @@ void UpdateCommand(SharedState& state, const std::string& sentence) {
     const std::vector<std::string> ranges = state.RangeList;
     const bool x32 = state.MixerFamily == "X32";
     for (const std::string& range : ranges) {
+        // An item without a number (a missing range, a stray word) names no scene: read as 0 it
+        // would load, change and save scene 0 unasked.
+        if (range.find_first_of("0123456789") == std::string::npos) continue;
         const int32_t from = RangeBound(range, 1);
         const int32_t to = RangeBound(range, 2);
         for (int64_t j = from; j <= to; ++j) {

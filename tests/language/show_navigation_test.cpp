@@ -407,6 +407,12 @@ TEST_F(UpdateVerb, RangeListsAndItemKinds) {
         {"update snippet 1 snapshots 3-2,5", {"/-snap/load ,i 5"}, {"/load ,si snippet 1"}, {}},
         {"update snippet 1 snapshots 2-3", {"/-snap/load ,i 2", "/-snap/load ,i 3"},
          {"/load ,si snippet 1", "/load ,si snippet 1"}, {}},
+        // Items without a number are passed over; '-3' reads as 0 to 3.
+        {"update snippet 1", {}, {}, {}},
+        {"update snippet 1 snapshots", {}, {}, {}},
+        {"update snippet 1 snapshots 2,,x", {"/-snap/load ,i 2"}, {"/load ,si snippet 1"}, {}},
+        {"update snippet 1 -1", {"/-snap/load ,i 0", "/-snap/load ,i 1"},
+         {"/load ,si snippet 1", "/load ,si snippet 1"}, {}},
         // Library items go to the load verb in its own forms.
         {"update routing 6 1", {"/-snap/load ,i 1"}, {"/load ,si librout 5"}, {}},
         {"update fx 3 1 5", {"/-snap/load ,i 1"}, {"/load ,sii libfx 4 2"}, {}},
