@@ -491,6 +491,8 @@ TEST(CrossFade, Forms) {
          0.5f, 0.75f, 100, 43, {{"/ch/01/mix/fader", 0.75f}, {"/ch/02/mix/fader", 0.1f}}},
         {"cross fade", "X32", "cross fade chan 1-8 0 chan 9-16 -90 1", Channels(1, 8), Channels(9, 16), 0.75f,
          0.0f, 10, -1, Spread(Channels(5, 12))},
+        {"cross fade in capitals", "X32", "CROSS FADE chan 1 0 chan 2 -90 1", {"/ch/01/mix/fader"},
+         {"/ch/02/mix/fader"}, 0.75f, 0.0f, 10, 43, {{"/ch/01/mix/fader", 0.3f}, {"/ch/02/mix/fader", 0.7f}}},
         {"crossfade word", "X-Air", "Crossfade bus 1-2 -10 dca 1 -10 1", {"/bus/1/mix/fader", "/bus/2/mix/fader"},
          {"/dca/1/fader"}, 0.5f, 0.5f, 10, 26, {}},
         {"levels that are no numbers", "X32", "xfade chan 1-8 x chan 9-16 y", Channels(1, 8), Channels(9, 16),
