@@ -344,9 +344,13 @@ void DoFxCommand(SharedState& state, const std::string& sentence, const std::str
     words.Word7 = NthWord(7, text);
     words.Value = LastWord(text);
 
-    int32_t type = QueryFxType(state, slot);
-    if (slotNumber > 4) type = CommonFxType(state.Names, type);
-    state.CurrentFxType = type;
+    // Slots 5 to 8 report their type in the numbering of their own list; the table works in the
+    // common one. CurrentFxType keeps the number as the slot reported it, as an FX line sent as OSC
+    // text does, because the reply texts convert an upper slot's number themselves: storing the
+    // converted number would have it converted twice there (own 27 is another effect than 27).
+    const int32_t reported = QueryFxType(state, slot);
+    const int32_t type = slotNumber > 4 ? CommonFxType(state.Names, reported) : reported;
+    state.CurrentFxType = reported;
 
     if (KeyPrefix(words.Parameter, 4) == "styl") {
         SelectEffect(state, slot, slotNumber, words);

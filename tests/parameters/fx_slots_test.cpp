@@ -6,6 +6,7 @@
 #include "command/scales.h"
 #include "command/words.h"
 #include "osc/engine.h"
+#include "parameters/fx_reply_formatter.h"
 #include "parameters/fx_slots.h"
 #include "parameters/object_dispatcher.h"
 #include "support/test_rig.h"
@@ -73,11 +74,11 @@ TEST(FxSlots, CommandExamples) {
         {10, "set fx 1 time 500", {OscFloat("/fx/1/par/02", Lin(500, 1, 3000))}, 10},
         {10, "get fx 1 time", {OscQuery("/fx/1/par/02")}, 10},
         // Slot 6 reports its own type 0, Dual Graphics EQ, which is 27 in the common numbering.
-        {0, "set fx 6 a 1k -3", {OscFloat("/fx/6/par/18", Lin(-3, -15, 15))}, 27},
-        {0, "set fx 6 b mast 2", {OscFloat("/fx/6/par/64", Lin(2, -15, 15))}, 27},
-        {0, "set fx 6 eq 10000 1", {OscFloat("/fx/6/par/28", Lin(1, -15, 15))}, 27},
+        {0, "set fx 6 a 1k -3", {OscFloat("/fx/6/par/18", Lin(-3, -15, 15))}, 0},
+        {0, "set fx 6 b mast 2", {OscFloat("/fx/6/par/64", Lin(2, -15, 15))}, 0},
+        {0, "set fx 6 eq 10000 1", {OscFloat("/fx/6/par/28", Lin(1, -15, 15))}, 0},
         {0, "set fx 2 style delay + chamber", {OscInt("/fx/2/type", 21)}, 0},
-        {0, "set fx 6 style delay + chamber", {OscInt("/fx/6/type", 0)}, 27},
+        {0, "set fx 6 style delay + chamber", {OscInt("/fx/6/type", 0)}, 0},
         {39, "set fx 1 on", {OscInt("/fx/1/par/01", 1)}},
         {39, "set fx 1 off", {OscInt("/fx/1/par/01", 0)}},
         {40, "set fx 1 active a on", {OscInt("/fx/1/par/01", 1)}},
@@ -221,16 +222,18 @@ TEST(FxSlots, StyleNames) {
 
 TEST(FxSlots, SlotTypes) {
     RunCases({
-        // Own numbers of slots 5 to 8 map onto the common numbering by name.
-        {11, "get fx 5 input", {OscQuery("/fx/5/par/01")}, 38},
-        {13, "get fx 7 threshold b", {OscQuery("/fx/7/par/10")}, 42},
-        {30, "get fx 8 stages", {OscQuery("/fx/8/par/05")}, 15},
-        {31, "get fx 8 drive", {OscQuery("/fx/8/par/12")}, 17},
-        {32, "get fx 8 hold", {OscQuery("/fx/8/par/08")}, 19},
-        {33, "get fx 8 oct1 b", {OscQuery("/fx/8/par/09")}, 20},
+        // Own numbers of slots 5 to 8 map onto the common numbering by name (11: Precision Limiter,
+        // 13: M/S Fair Compressor, 30 to 33: Stereo Phaser, Mood Filter, Tremola/Panner, Suboctaver);
+        // CurrentFxType keeps the number the slot reported.
+        {11, "get fx 5 input", {OscQuery("/fx/5/par/01")}, 11},
+        {13, "get fx 7 threshold b", {OscQuery("/fx/7/par/10")}, 13},
+        {30, "get fx 8 stages", {OscQuery("/fx/8/par/05")}, 30},
+        {31, "get fx 8 drive", {OscQuery("/fx/8/par/12")}, 31},
+        {32, "get fx 8 hold", {OscQuery("/fx/8/par/08")}, 32},
+        {33, "get fx 8 oct1 b", {OscQuery("/fx/8/par/09")}, 33},
         // A number outside the slot's list selects nothing.
-        {34, "get fx 5 input", {}, -1},
-        {-3, "get fx 5 input", {}, -1},
+        {34, "get fx 5 input", {}, 34},
+        {-3, "get fx 5 input", {}, -3},
         {61, "get fx 1 time", {}, 61},
         {-1, "get fx 1 time", {}, -1},
         // Nobody answers: the type reads back as 0 (Hall on slots 1 to 4).
@@ -266,6 +269,35 @@ TEST(FxSlots, StoreCapturesTheAddress) {
     Say(rig, "store fx 1 time 3");
     ASSERT_EQ(rig.State.CaptureBuffers[3].size(), 1u);
     EXPECT_EQ(rig.State.CaptureBuffers[3][0].substr(0, 12), "/fx/1/par/02");
+}
+
+// The type a command leaves behind labels the next FX reply once, in the right numbering, for the
+// lower and the upper slots alike.
+TEST(FxSlots, TheCommandsTypeLabelsTheNextReply) {
+    const struct {
+        const char* sentence;
+        int32_t slotType;
+        const char* reply;
+        float f;
+        const char* text;
+    } cases[] = {
+        {"set fx 6 a 1k -3", 0, "/fx/6/par/18", 0.5f, "0 db"},      // own 0: Dual Graphics EQ
+        {"set fx 2 time 500", 10, "/fx/2/par/02", 1.0f, "3000 ms"},  // Stereo Delay
+        {"get fx 8 drive", 31, "/fx/8/par/12", 1.0f, "100 %"},      // own 31: Mood Filter
+    };
+    for (const auto& c : cases) {
+        TestRig rig("X32");
+        rig.Link.ReplyTimeoutMs = 1000;
+        rig.Mixer.AnswerInt("/fx/" + NthWord(3, c.sentence) + "/type", c.slotType);
+        Say(rig, c.sentence);
+        rig.State.PendingAddress = c.reply;
+        rig.State.PendingFloat = c.f;
+        std::string text;
+        FormatFxValue(rig.State, text);
+        EXPECT_EQ(text, c.text) << c.sentence;
+        FormatFxValue(rig.State, text);
+        EXPECT_EQ(text, "") << c.sentence;
+    }
 }
 
 // Parameter selection, one row at a time.
