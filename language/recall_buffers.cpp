@@ -124,6 +124,8 @@ void RecallBuffer(SharedState& state, const std::string& buffer, const std::stri
         span = static_cast<int64_t>(RangeBound(fileOrRange, 2)) - from;
     }
 
+    // An empty buffer gives nothing in any pass, however many the range asks for.
+    if (stored.empty()) span = -1;
     for (int64_t k = 0; k <= span; ++k) {
         const int32_t number = static_cast<int32_t>(from + k);
         for (const std::string& line : stored) {
@@ -132,7 +134,9 @@ void RecallBuffer(SharedState& state, const std::string& buffer, const std::stri
                     SendParsed(state, line);
                     break;
                 case RecallMode::Replace:
-                    SendParsed(state, ReplacedLine(line, mode, number));
+                    // Only OSC lines are sent under another address; a line that is not one must
+                    // not become one by the replacement ("Delay 5" under "/ch/02" would be "/ch/025").
+                    if (StartsWith(line, "/")) SendParsed(state, ReplacedLine(line, mode, number));
                     break;
                 case RecallMode::Tidbit:
                     lines.push_back(line);

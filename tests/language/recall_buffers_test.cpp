@@ -1,0 +1,287 @@
+// The recall verb against the loopback fake console: the datagrams a resend or a replace sends, and
+// the exact bytes of the tidbit and snippet files it writes into a temporary folder.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "command/errors.h"
+#include "language/verb_handlers.h"
+#include "support/test_rig.h"
+
+namespace qn::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Lines = std::vector<std::string>;
+
+// For tests in which the console answers nothing: no wait for an answer that cannot come.
+void Silent(TestRig& rig) { rig.Link.ReplyTimeoutMs = 0; }
+
+TEST(RecallBuffer, ResendSendsEveryStoredLineAsStored) {
+    TestRig rig;
+    rig.State.CaptureBuffers[1] = {"/ch/01/mix/fader ,f 0.75", "Delay 5", "/ch/01/mix/on ,i 1",
+                                   "/ch/01/config/name ,s Kick Drum", "/ch/02/mix/fader ,f x",
+                                   "/ch/02/mix/fader , "};
+    const Lines before = rig.State.CaptureBuffers[1];
+    Silent(rig);
+    rig.Run("recall 1");
+    const auto sent = rig.Sent();
+    ASSERT_EQ(sent.size(), 4u);
+    EXPECT_EQ(Hex(sent[0]), Hex(OscFloat("/ch/01/mix/fader", 0.75f)));
+    EXPECT_EQ(Hex(sent[1]), Hex(OscInt("/ch/01/mix/on", 1)));
+    EXPECT_EQ(Hex(sent[2]), Hex(OscStr("/ch/01/config/name", "Kick Drum")));
+    // An unanswered capture holds no value: it goes out as the query it was.
+    EXPECT_EQ(Hex(sent[3]), Hex(OscQuery("/ch/02/mix/fader")));
+    EXPECT_EQ(rig.Fake.Sleep.Pauses, (std::vector<uint32_t>{5, 5, 5, 5}));
+    EXPECT_EQ(rig.State.CaptureBuffers[1], before);
+    EXPECT_TRUE(rig.Output().empty());
+}
+
+TEST(RecallBuffer, EmptyOrUnnamedBuffersSendNothing) {
+    for (const char* command : {"recall 1", "recall 10", "recall 01", "recall x", "recall 10 /ch/##/mix/fader 1-4",
+                                "recall 1 /ch/##/mix/fader 1-4"}) {
+        TestRig rig;
+        Silent(rig);
+        rig.State.CaptureBuffers[0] = {"/ch/01/mix/fader ,f 0.75"};
+        rig.Run(command);
+        EXPECT_TRUE(rig.SentText().empty()) << command;
+    }
+}
+
+TEST(RecallBuffer, ReplaceSendsUnderTheTemplate) {
+    struct Case {
+        const char* name;
+        Lines stored;
+        std::string command;
+        Lines sent;
+    } cases[] = {
+        {"numbered passes", {"/ch/01/mix/fader ,f 0.75"}, "recall 1 /ch/##/mix/fader 2-4",
+         {"/ch/02/mix/fader ,f 0.75", "/ch/03/mix/fader ,f 0.75", "/ch/04/mix/fader ,f 0.75"}},
+        {"plain number", {"/ch/1/mix/on ,i 0"}, "recall 1 /ch/#/mix/on 9-10", {"/ch/9/mix/on ,i 0", "/ch/10/mix/on ,i 0"}},
+        {"every line of each pass",
+         {"/ch/01/mix/fader ,f 0.5", "/ch/01/mix/on ,i 1"},
+         "recall 1 /ch/## 5-6",
+         {"/ch/05/mix/fader ,f 0.5", "/ch/05/mix/on ,i 1", "/ch/06/mix/fader ,f 0.5", "/ch/06/mix/on ,i 1"}},
+        {"stars keep the stored characters",
+         {"/ch/01/mix/fader ,f 0.1", "/ch/02/mix/fader ,f 0.2", "/ch/08/mix/fader ,f 0.8"},
+         "recall 1 /ch/1*/mix/fader",
+         {"/ch/11/mix/fader ,f 0.1", "/ch/12/mix/fader ,f 0.2", "/ch/18/mix/fader ,f 0.8"}},
+        {"stars with numbers", {"/ch/03/eq/2/g ,f 0.5"}, "recall 1 /ch/##/eq/* 7",
+         {"/ch/07/eq/2/g ,f 0.5"}},
+        // The head is the line's first characters; it is replaced wherever it stands, in any case.
+        {"every occurrence of the head", {"/ch/01/config/name ,s /CH/01"}, "recall 1 /ch/02",
+         {"/ch/02/config/name ,s /ch/02"}},
+        {"a shorter template replaces the start", {"/bus/01/mix/fader ,f 0.5"}, "recall 1 /dca", {"/dca/01/mix/fader ,f 0.5"}},
+        // Longer than the address, the template eats the blank: the line no longer parses.
+        {"template longer than the address", {"/ch/01/mix/on ,i 1"}, "recall 1 /ch/02/mix/onx", {}},
+        // Without a range word a numbered template has one pass, numbered 0.
+        {"number without a range", {"/ch/05/mix/fader ,f 0.5"}, "recall 1 /ch/##/mix/fader", {"/ch/00/mix/fader ,f 0.5"}},
+        // A range word that does not begin with a digit is no range.
+        {"word that is no range", {"/ch/05/mix/fader ,f 0.5"}, "recall 1 /ch/07/mix/fader x1-3", {"/ch/07/mix/fader ,f 0.5"}},
+        {"range below its start", {"/ch/05/mix/fader ,f 0.5"}, "recall 1 /ch/##/mix/fader 4-2", {}},
+        // A "*" past the end of the stored line has nothing to keep and is dropped: left in, it
+        // would be an address pattern matching many parameters.
+        {"star past the end", {"/a ,i 1"}, "recall 1 /b ,i 1**", {"/b ,i 1"}},
+        // Only OSC lines are re-addressed: "Delay 5" would otherwise turn into "/ch/025".
+        {"lines that do not parse", {"Delay 5", "/ch/01/mix/on ,i x", ""}, "recall 1 /ch/02", {}},
+        // The head is as long as the template, so a shorter address keeps what lies beyond it.
+        {"head as long as the template", {"/ch/01/mix/on ,i 0"}, "recall 1 /ch/#/mix/on 9", {"/ch/9/mix/onn ,i 0"}},
+    };
+    for (const auto& c : cases) {
+        TestRig rig;
+        Silent(rig);
+        rig.State.CaptureBuffers[1] = c.stored;
+        rig.Run(c.command);
+        EXPECT_EQ(rig.SentText(), c.sent) << c.name;
+        EXPECT_EQ(rig.State.CaptureBuffers[1], c.stored) << c.name;
+    }
+}
+
+class RecallExport : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = fs::temp_directory_path() / ("qn-recall-" + std::to_string(::getpid()) + "-" + info->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+    static std::string Bytes(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    // The files in the folder, by name.
+    Lines Files() const {
+        Lines names;
+        for (const auto& entry : fs::directory_iterator(dir_)) names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path dir_;
+};
+
+// Runs the test's commands with the temporary folder as the current folder, and goes back after.
+class InFolder {
+public:
+    explicit InFolder(const fs::path& dir) : saved_(fs::current_path()) { fs::current_path(dir); }
+    ~InFolder() { fs::current_path(saved_); }
+    InFolder(const InFolder&) = delete;
+    InFolder& operator=(const InFolder&) = delete;
+
+private:
+    fs::path saved_;
+};
+
+TEST_F(RecallExport, TidbitFileHoldsTheHeaderAndEveryLineUnchanged) {
+    for (const char* family : {"X32", "X-Air", ""}) {
+        TestRig rig(family);
+        rig.State.CaptureBuffers[2] = {"/ch/01/mix/fader ,f 0.75", "Delay 5", "/ch/01/config/name ,s Kick Drum",
+                                       "/ch/02/mix/fader , "};
+        const std::string path = Path(std::string("out") + family + ".tid");
+        rig.Run("recall 2 tidbit " + path);
+        const std::string header = std::string(family) == "X32" ? "#2.1# \"X32 Config\"" : "#1.1# \"X-Air Config\"";
+        EXPECT_EQ(Bytes(path), header +
+                                   "\r\n/ch/01/mix/fader ,f 0.75\r\nDelay 5\r\n/ch/01/config/name ,s Kick Drum\r\n"
+                                   "/ch/02/mix/fader , \r\n")
+            << family;
+        EXPECT_TRUE(rig.SentText().empty());
+        EXPECT_TRUE(rig.Output().empty());
+    }
+}
+
+TEST_F(RecallExport, FileNamesAndRangesFromTheSameWord) {
+    const Lines stored{"/ch/01/mix/on ,i 1", "/ch/02/mix/on ,i 0"};
+    struct Case {
+        const char* command;
+        const char* file;
+        std::string bytes;
+    } cases[] = {
+        {"recall 1 t", "Config.tid", "#2.1# \"X32 Config\"\r\n/ch/01/mix/on ,i 1\r\n/ch/02/mix/on ,i 0\r\n"},
+        {"recall 1 TID", "Config.tid", "#2.1# \"X32 Config\"\r\n/ch/01/mix/on ,i 1\r\n/ch/02/mix/on ,i 0\r\n"},
+        {"recall 1 tid \"My Setup.tid\"", "My Setup.tid",
+         "#2.1# \"X32 Config\"\r\n/ch/01/mix/on ,i 1\r\n/ch/02/mix/on ,i 0\r\n"},
+        // The word that names the file is also the range: three passes into the file "2-4".
+        {"recall 1 t 2-4", "2-4",
+         "#2.1# \"X32 Config\"\r\n/ch/01/mix/on ,i 1\r\n/ch/02/mix/on ,i 0\r\n/ch/01/mix/on ,i 1\r\n"
+         "/ch/02/mix/on ,i 0\r\n/ch/01/mix/on ,i 1\r\n/ch/02/mix/on ,i 0\r\n"},
+        // "1-3.tid" reads as 1 to 0: no pass at all.
+        {"recall 1 t 1-3.tid", "1-3.tid", "#2.1# \"X32 Config\"\r\n"},
+        {"recall 1 std", "Config.snp", "#2.1# \"X32 Config\" 0 0 0 0 1\r\n/ch/01/mix/on ON\r\n/ch/02/mix/on OFF\r\n"},
+        {"recall 1 s setup.snp", "setup.snp",
+         "#2.1# \"X32 Config\" 0 0 0 0 1\r\n/ch/01/mix/on ON\r\n/ch/02/mix/on OFF\r\n"},
+        {"recall 5 t", "Config.tid", "#2.1# \"X32 Config\"\r\n"},
+        {"recall 12 snip", "Config.snp", "#2.1# \"X32 Config\" 0 0 0 0 1\r\n"},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        TestRig rig;
+        rig.State.CaptureBuffers[1] = stored;
+        {
+            InFolder here(dir_);
+            rig.Run(c.command);
+        }
+        EXPECT_EQ(Files(), Lines{c.file}) << c.command;
+        EXPECT_EQ(Bytes(Path(c.file)), c.bytes) << c.command;
+        EXPECT_TRUE(rig.SentText().empty()) << c.command;
+    }
+}
+
+TEST_F(RecallExport, AnExportReplacesTheOldFile) {
+    const std::string path = Path("Config.tid");
+    std::ofstream(path, std::ios::binary) << "old contents that are longer than the new ones\r\n\r\n\r\n";
+    TestRig rig("X-Air");
+    RecallBuffer(rig.State, "3", "t", path);
+    EXPECT_EQ(Bytes(path), "#1.1# \"X-Air Config\"\r\n");
+    EXPECT_EQ(Files(), Lines{"Config.tid"});
+}
+
+TEST_F(RecallExport, AFailedWriteRaisesTheErrorAndKeepsTheOldFile) {
+    const std::string path = Path("Config.tid");
+    std::ofstream(path, std::ios::binary) << "old\r\n";
+    fs::create_directories(path + ".tmp");  // the writer's temporary file cannot be made
+    TestRig rig;
+    rig.State.CaptureBuffers[1] = {"/ch/01/mix/on ,i 1"};
+    EXPECT_THROW(RecallBuffer(rig.State, "1", "t", path), FileError);
+    EXPECT_EQ(Bytes(path), "old\r\n");
+    const std::string missingFolder = Path("no/such/folder/Config.snp");
+    try {
+        RecallBuffer(rig.State, "1", "snip", missingFolder);
+        ADD_FAILURE() << "no error";
+    } catch (const FileError& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot write the file \"" + missingFolder + "\"");
+    }
+    EXPECT_TRUE(rig.Output().empty());
+}
+
+TEST_F(RecallExport, SnippetLinesHoldReadableValues) {
+    TestRig rig("X-Air");
+    rig.State.CaptureBuffers[1] = {
+        "/ch/01/config/name ,s Vox",
+        "/ch/02/config/name ,s Kick Drum",
+        "/ch/01/mix/on ,i 0",
+        "/ch/01/mix/fader ,f 0.75",
+        "/ch/01/mix/pan ,f 0.5",
+        "not OSC text",
+        "/ch/01/mix/fader ,f x",
+        // An empty string value parses as a query: its line goes through the formatter.
+        "/ch/03/config/name ,s ",
+    };
+    const std::string path = Path("show.snp");
+    rig.Run("recall 1 snippet " + path);
+    EXPECT_EQ(Bytes(path),
+              "#1.1# \"X-Air Config\" 0 0 0 0 1\r\n"
+              "/ch/01/config/name \"Vox\"\r\n"
+              "/ch/02/config/name \"Kick Drum\"\r\n"
+              "/ch/01/mix/on OFF\r\n"
+              "/ch/01/mix/fader 0\r\n"
+              "/ch/01/mix/pan 0\r\n"
+              "/ch/03/config/name \r\n");
+    EXPECT_TRUE(rig.SentText().empty());
+}
+
+TEST_F(RecallExport, SnippetOfTheSingleXAirName) {
+    TestRig rig("X-Air");
+    rig.State.CaptureBuffers[1] = {"/ch/01/config/name ,s Vox"};
+    {
+        InFolder here(dir_);
+        rig.Run("recall 1 snip");
+    }
+    EXPECT_EQ(Bytes(Path("Config.snp")), "#1.1# \"X-Air Config\" 0 0 0 0 1\r\n/ch/01/config/name \"Vox\"\r\n");
+}
+
+// Store and export in one go, the console answering: the file holds what the console said.
+TEST_F(RecallExport, StoredAnswersGoIntoTheFiles) {
+    TestRig rig;
+    rig.Mixer.AnswerFloat("/ch/01/mix/fader", 0.75f);
+    rig.Mixer.AnswerInt("/ch/01/mix/on", 1);
+    rig.Mixer.AnswerString("/ch/01/config/name", "Lead Vox");
+    rig.Run("store 4 /ch/01/config/name");
+    rig.Run("store 4 /ch/01/mix/fader");
+    rig.Run("store 4 /ch/01/mix/on");
+    rig.Run("recall 4 t " + Path("a.tid"));
+    rig.Run("recall 4 s " + Path("a.snp"));
+    EXPECT_EQ(Bytes(Path("a.tid")),
+              "#2.1# \"X32 Config\"\r\n/ch/01/config/name ,s Lead Vox\r\n/ch/01/mix/fader ,f 0.75\r\n"
+              "/ch/01/mix/on ,i 1\r\n");
+    EXPECT_EQ(Bytes(Path("a.snp")),
+              "#2.1# \"X32 Config\" 0 0 0 0 1\r\n/ch/01/config/name \"Lead Vox\"\r\n/ch/01/mix/fader 0\r\n"
+              "/ch/01/mix/on ON\r\n");
+    // Recalled into channel 2: the stored values go out under the new addresses.
+    rig.ClearSent();
+    rig.Run("recall 4 /ch/02");
+    EXPECT_EQ(rig.SentText(), (Lines{"/ch/02/config/name ,s Lead Vox", "/ch/02/mix/fader ,f 0.75",
+                                     "/ch/02/mix/on ,i 1"}));
+}
+
+}  // namespace
+}  // namespace qn::test
