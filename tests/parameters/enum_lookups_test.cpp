@@ -153,10 +153,6 @@ TEST(EnumLookups, LookupByKeyword) {
         {"X32", "COLORS", "red", 1},
         {"X32", "colo", "red", -1},
         {"X32", "nonsense", "red", -1},
-        // Tables whose contents are not known yet find nothing.
-        {"X32", "routt", "post", -1},
-        {"X32", "iQspk", "none", -1},
-        {"X32", "iQ15B", "x", -1},
     };
     for (const auto& c : cases) {
         TestRig rig(c.family);
@@ -187,7 +183,6 @@ TEST(EnumLookups, LookupByVerb) {
         {"D", "eqmod", 2, "r", true},
         {"T", "autog", 2, "t", true},
         {"T", "sourc", 64, "t", true},
-        {"T", "iq8", 99, "", false},
         {"T", "bogus", 99, "", false},
         {"G", "color", 99, "", true},
         {"O", "color", 99, "", true},
@@ -213,6 +208,43 @@ TEST(EnumLookups, LookupByVerb) {
         }
         EXPECT_EQ(s.MessageReady, c.ready) << label;
         EXPECT_TRUE(s.OutputList.empty()) << label;
+    }
+}
+
+// The output and iQ keywords read whatever their tables hold; a table without entries finds no
+// name and gives no range to step through.
+TEST(EnumLookups, OutputAndIqKeywordsReadTheirTables) {
+    TestRig rig("X32");
+    SharedState& s = rig.State;
+    s.Names.X32OutputTapNames = {"IN", "PRE", "POST"};
+    s.Names.Iq15BModelNames = {"Ma", "Mb"};
+    s.Names.Iq8ModelNames.clear();
+    struct Case {
+        const char* letter;
+        const char* keyword;
+        const char* word;
+        int32_t result;
+        int32_t wrapMax;
+        bool ready;
+    } cases[] = {
+        {"S", "routt", "post", 2, 99, true},
+        {"S", "iQ15B", "MB", 1, 99, true},
+        {"S", "iq15", "MB", -1, 99, false},
+        {"S", "iQ8", "ma", -1, 99, false},
+        {"T", "routt", "", 0, 2, true},
+        {"D", "iQ15B", "", 0, 1, true},
+        {"T", "iQ8", "", 0, 99, false},
+    };
+    for (const auto& c : cases) {
+        s.ActionLetter = c.letter;
+        s.WrapMax = 99;
+        s.MessageReady = true;
+        s.OutputList.clear();
+        const std::string label = std::string(c.letter) + " " + c.keyword + " " + c.word;
+        EXPECT_EQ(LookupEnumValue(s, c.keyword, c.word), c.result) << label;
+        EXPECT_EQ(s.WrapMax, c.wrapMax) << label;
+        EXPECT_EQ(s.MessageReady, c.ready) << label;
+        EXPECT_EQ(s.OutputList.size(), c.result < 0 ? 1u : 0u) << label;
     }
 }
 
@@ -302,6 +334,44 @@ TEST(EnumLookups, ReplyLabels) {
         rig.State.MixerModel = c.model;
         EXPECT_EQ(FormatEnumValue(rig.State, c.value, c.address), c.label)
             << c.family << " " << c.model << " " << c.address << " " << c.value;
+    }
+}
+
+// X32 routing and output replies, labelled from whatever the tables hold.
+TEST(EnumLookups, X32RoutingAndOutputLabels) {
+    TestRig rig("X32");
+    SharedState& s = rig.State;
+    EnumNameTables& n = s.Names;
+    n.X32AuxInBlockNames = {"AuxA", "AuxB"};
+    n.X32OutputBlockNames = {"BlkA", "BlkB"};
+    n.X32XlrOutOddNames = {"OddA", "OddB"};
+    n.X32XlrOutEvenNames = {"EvenA", "EvenB"};
+    n.X32OutputTapNames = {"TapA", "TapB"};
+    n.X32OutputSourceNames = {"SrcA", "SrcB"};
+    n.IqSpeakerNames = {"SpkA", "SpkB"};
+    n.IqEqNames = {"EqA", "EqB"};
+    struct Case {
+        const char* address;
+        int32_t value;
+        const char* label;
+    } cases[] = {
+        {"/config/routing/IN/AUX", 1, "AuxB"},
+        {"/config/routing/IN/AUX", 0, "AuxA"},
+        // Only the input block addresses are labelled as blocks.
+        {"/config/routing/PLAY/1-8", 1, ""},
+        {"/config/routing/IN/AUX", 2, ""},
+        {"/config/routing/AES50A/1-8", 1, "BlkB"},
+        {"/config/routing/CARD/9-16", 0, "BlkA"},
+        {"/config/routing/OUT/1-4", 1, "OddB"},
+        {"/config/routing/OUT/13-16", 1, "EvenB"},
+        {"/outputs/main/01/pos", 1, "TapB"},
+        {"/outputs/aux/03/src", 0, "SrcA"},
+        {"/outputs/p16/16/src", 2, ""},
+        {"/outputs/main/02/iQ/speaker", 1, "SpkB"},
+        {"/outputs/main/02/iQ/eq", 0, "EqA"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatEnumValue(s, c.value, c.address), c.label) << c.address << " " << c.value;
     }
 }
 

@@ -160,7 +160,7 @@ TEST(ReplyFormatter, X32StatusSentences) {
         {"X32", "/-prefs/clockrate ,i 1", "Sample rate is 44.1 kHz"},
         {"X32", "/-prefs/clocksource ,i 1", "Synchronization is AES50 A"},
         {"X32", "/-prefs/show_control ,i 2", "Show Control is Snippets"},
-        // Model tables whose contents are not known yet name nothing; type 0 is "None".
+        // Speaker type 0 (the start value) has no model: "None".
         {"X32", "/outputs/main/01/iQ/model ,i 0", "None"},
         // The other family's wording.
         {"X-Air", "/-prefs/clockrate ,i 1", "Clock rate is 44.1 kHz"},
@@ -180,6 +180,7 @@ TEST(ReplyFormatter, IqModelBySpeakerType) {
     TestRig rig("X32");
     SharedState& s = rig.State;
     s.IqSpeakerType = 1;
+    s.Names.Iq8ModelNames.clear();
     EXPECT_EQ(Format(s, "/outputs/main/01/iQ/model ,i 0"), "");
     s.Names.Iq8ModelNames = {"A", "B"};
     EXPECT_EQ(Format(s, "/outputs/main/01/iQ/model ,i 1"), "B");
