@@ -48,9 +48,17 @@ void RunCases(const std::vector<Case>& cases, const std::string& family = "X32")
             rig.Link.ReplyTimeoutMs = 1000;
             rig.Mixer.AnswerInt("/fx/" + slot + "/type", c.slotType);
         }
-        Say(rig, c.sentence);
         std::vector<std::string> expected{OscQuery("/fx/" + slot + "/type")};
         expected.insert(expected.end(), c.expected.begin(), c.expected.end());
+        // The parameter queries are answered with 0.0, which is also what an unanswered query
+        // leaves in the reply slot; the answer only spares the wait.
+        for (size_t i = 1; i < expected.size(); ++i) {
+            const std::string text = OscText(expected[i]);
+            if (text.size() > 2 && text.compare(text.size() - 2, 2, " ,") == 0) {
+                rig.Mixer.AnswerFloat(text.substr(0, text.size() - 2), 0.0f);
+            }
+        }
+        Say(rig, c.sentence);
         const auto sent = rig.Sent(expected.size());
         std::string sentText;
         for (const auto& d : sent) sentText += "\n  " + OscText(d);
