@@ -73,14 +73,23 @@ void TakeReply(SharedState& s, const DecodedMessage& reply, const Datagram& from
     if (StartsWith(reply.Address, "/info")) s.Connected = true;
 }
 
-// One event pass of the link. After a query it waits up to the link's reply time-out for the answer
-// whose address matches ExpectedReplyAddress; after any other message it only takes what already
-// arrived, so the pacing between messages is SendDelay alone.
+// An answer's address matches the one expected; the console answers "/node" as "node".
+bool IsExpectedReply(const std::string& address, const std::string& expected) {
+    auto bare = [](std::string_view a) { return a.empty() || a.front() != '/' ? a : a.substr(1); };
+    return !expected.empty() && bare(address) == bare(expected);
+}
+
+// One event pass of the link. After a message that asks for an answer it waits up to the link's
+// reply time-out for the answer whose address matches ExpectedReplyAddress; after any other message
+// it only takes what already arrived, so the pacing between messages is SendDelay alone.
 void RunEventPass(SharedState& s, bool expectingReply) {
     MixerLink& link = s.UdpLink;
     Datagram datagram;
+    DecodedMessage reply;
     if (!expectingReply) {
         for (int i = 0; i < 256 && link.Receive(0, datagram); ++i) {
+            if (DecodeOscMessage(datagram.Bytes, reply) && IsExpectedReply(reply.Address, s.ExpectedReplyAddress))
+                TakeReply(s, reply, datagram);
         }
         return;
     }
@@ -90,8 +99,7 @@ void RunEventPass(SharedState& s, bool expectingReply) {
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left < 0) left = 0;
         if (!link.Receive(static_cast<int>(left), datagram)) return;
-        DecodedMessage reply;
-        if (DecodeOscMessage(datagram.Bytes, reply) && reply.Address == s.ExpectedReplyAddress) {
+        if (DecodeOscMessage(datagram.Bytes, reply) && IsExpectedReply(reply.Address, s.ExpectedReplyAddress)) {
             TakeReply(s, reply, datagram);
             return;
         }
@@ -99,13 +107,18 @@ void RunEventPass(SharedState& s, bool expectingReply) {
     }
 }
 
+// Messages that ask the console for an answer: queries, and the node command, whose string
+// argument names the node whose values the console sends back.
+bool AsksForAnswer(const SharedState& s, bool isQuery) { return isQuery || s.PendingAddress == "/node"; }
+
 // Sends BuiltMessage, pauses SendDelay (low 16 bits) and runs one event pass.
 void SendBuilt(SharedState& s, bool isQuery) {
     s.ExpectedReplyAddress = ReplyAddressFor(s);
-    if (isQuery) s.ReplyAnswered = false;
+    const bool waitForAnswer = AsksForAnswer(s, isQuery);
+    if (waitForAnswer) s.ReplyAnswered = false;
     s.UdpLink.Send(s.BuiltMessage);
     s.Env.Sleep.SleepMs(static_cast<uint32_t>(s.SendDelay) & 0xFFFFu);
-    RunEventPass(s, isQuery);
+    RunEventPass(s, waitForAnswer);
 }
 
 // The bare query ahead of a relative change, sent with the output hidden.
@@ -407,7 +420,8 @@ int32_t SetParameterBit(SharedState& s, const std::string& address, uint8_t bit,
 bool DecodeOscMessage(const std::string& bytes, DecodedMessage& out) {
     out = DecodedMessage{};
     size_t at = 0;
-    if (bytes.empty() || bytes.front() != '/') return false;
+    // OSC addresses begin with "/"; the console answers its node command as "node".
+    if (bytes.empty() || (bytes.front() != '/' && bytes.compare(0, 5, std::string("node\0", 5)) != 0)) return false;
     if (!ReadPaddedString(bytes, at, out.Address)) return false;
     if (at >= bytes.size()) return true;  // a bare address
     std::string tags;

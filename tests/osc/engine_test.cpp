@@ -223,6 +223,29 @@ TEST(OscEngine, OnlyTheAnswerToTheQueryFillsTheSlot) {
     EXPECT_EQ(rig.State.PendingFloat, 0.0f);
 }
 
+TEST(OscEngine, TheNodeCommandWaitsForItsAnswer) {
+    TestRig rig;
+    // The console answers the node command under the address "node", without the slash.
+    rig.Mixer.AnswerEveryMessage("/node", OscStr("node", "/ch/01/mix ON -10.0 ON +0 OFF -oo"));
+    ASSERT_TRUE(ParseOscText(rig.State, "/node ,s ch/01/mix"));
+    SendOscMessage(rig.State);
+    EXPECT_TRUE(rig.State.ReplyAnswered);
+    EXPECT_EQ(rig.State.ReplyText, "/ch/01/mix ON -10.0 ON +0 OFF -oo");
+}
+
+TEST(OscEngine, AnAnswerThatAlreadyArrivedIsTakenAfterAnyMessage) {
+    TestRig rig;
+    rig.Mixer.AnswerEveryMessage("/ch/01/mix/on", OscInt("/ch/01/mix/on", 1));
+    rig.State.SendDelay = 0;
+    rig.Run("/ch/01/mix/on ,i 1");
+    rig.Sent(1);  // the console has answered by now
+    // The next send's pass takes what arrived when it matches the address of that send.
+    rig.Run("/ch/01/mix/on ,i 1");
+    EXPECT_EQ(rig.State.PendingInt, 1);
+    rig.Run("/ch/02/mix/on ,i 0");
+    EXPECT_EQ(rig.State.PendingAddress, "/ch/02/mix/on");  // an answer for another address is not taken
+}
+
 TEST(OscEngine, SetParameterBitChangesOneBitOfTheAnsweredValue) {
     struct Case {
         const char* action;

@@ -82,6 +82,10 @@ std::string Hex(const std::string& bytes) {
 FakeMixer::FakeMixer() {
     socket_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (socket_ < 0) throw std::runtime_error("fake mixer: no socket");
+    // Fades and waves send hundreds of datagrams with no time between them: room for all of them.
+    int bufferBytes = 8 * 1024 * 1024;
+    ::setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &bufferBytes, sizeof bufferBytes);
+    ::setsockopt(socket_, SOL_SOCKET, SO_RCVBUFFORCE, &bufferBytes, sizeof bufferBytes);
     sockaddr_in local{};
     local.sin_family = AF_INET;
     local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -125,10 +129,9 @@ void FakeMixer::Serve() {
             std::lock_guard lock(mutex_);
             received_.push_back(bytes);
             std::string address;
-            if (QueryAddress(bytes, address)) {
-                auto it = answers_.find(address);
-                if (it != answers_.end()) answer = it->second;
-            }
+            const bool query = QueryAddress(bytes, address);
+            if (auto it = answers_.find(address); it != answers_.end() && (query || it->second.EvenWithArguments))
+                answer = it->second.Bytes;
         }
         if (!answer.empty())
             ::sendto(socket_, answer.data(), answer.size(), 0, reinterpret_cast<sockaddr*>(&from), fromLen);
@@ -140,7 +143,11 @@ void FakeMixer::AnswerFloat(const std::string& a, float v) { AnswerRaw(a, OscFlo
 void FakeMixer::AnswerString(const std::string& a, const std::string& v) { AnswerRaw(a, OscStr(a, v)); }
 void FakeMixer::AnswerRaw(const std::string& a, const std::string& bytes) {
     std::lock_guard lock(mutex_);
-    answers_[a] = bytes;
+    answers_[a] = {bytes, false};
+}
+void FakeMixer::AnswerEveryMessage(const std::string& a, const std::string& bytes) {
+    std::lock_guard lock(mutex_);
+    answers_[a] = {bytes, true};
 }
 void FakeMixer::ClearAnswers() {
     std::lock_guard lock(mutex_);

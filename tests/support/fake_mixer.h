@@ -25,8 +25,10 @@ public:
     void AnswerInt(const std::string& address, int32_t value);
     void AnswerFloat(const std::string& address, float value);
     void AnswerString(const std::string& address, const std::string& value);
-    // Any complete OSC message as the answer to address.
+    // Any complete OSC message as the answer to a query of address.
     void AnswerRaw(const std::string& address, const std::string& messageBytes);
+    // The answer to every message to address, arguments or not (the node command is answered so).
+    void AnswerEveryMessage(const std::string& address, const std::string& messageBytes);
     void ClearAnswers();
 
     // Every datagram received so far, in order. Sends on loopback are queued at the receiver before
@@ -47,7 +49,11 @@ private:
     uint16_t port_ = 0;
     std::atomic<bool> stop_{false};
     std::mutex mutex_;
-    std::map<std::string, std::string> answers_;
+    struct Answer {
+        std::string Bytes;
+        bool EvenWithArguments = false;
+    };
+    std::map<std::string, Answer> answers_;
     std::vector<std::string> received_;
     std::thread thread_;
 };
