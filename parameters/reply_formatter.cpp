@@ -9,6 +9,7 @@
 #include "command/scales.h"
 #include "command/words.h"
 #include "parameters/enum_lookups.h"
+#include "parameters/fx_reply_formatter.h"
 
 namespace qn {
 
@@ -386,7 +387,7 @@ void FormatReplyValue(SharedState& state) {
     if (text.empty()) {
         if (StartsWith(state.PendingAddress, "/fx/")) {
             // The FX reply texts are the result for every FX slot address, even when empty.
-            text.clear();
+            FormatFxValue(state, text);
         } else {
             RunRows(state, kStripRows, text);
             if (text.empty()) {

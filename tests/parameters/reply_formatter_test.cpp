@@ -94,9 +94,25 @@ TEST(ReplyFormatter, StripParameterTexts) {
         // No test matches: the empty text.
         {"X32", "/ch/01/eq/mode ,i 7", ""},
         {"X32", "/ch/01/config/name ,i 3", ""},
-        // An FX slot's address gets the FX texts alone, never a strip text.
-        {"X32", "/fx/1/par/01 ,f 0.5", ""},
     });
+}
+
+// An FX slot's address gets the FX texts alone, never a strip or family text.
+TEST(ReplyFormatter, FxAddressesGetTheFxTexts) {
+    TestRig rig("X32");
+    SharedState& s = rig.State;
+    EXPECT_EQ(Format(s, "/fx/2/source ,i 1"), "Bus 01");
+    EXPECT_EQ(Format(s, "/fx/6/source ,i 55"), "Main LR");
+    // The type label comes from the enumeration labels first.
+    EXPECT_EQ(Format(s, "/fx/6/type ,i 0"), "Dual Graphics EQ");
+    // A parameter reply without a known effect type: no text, even for a "/pan"-like address.
+    s.CurrentFxType = -1;
+    EXPECT_EQ(Format(s, "/fx/1/par/01 ,f 0.5"), "");
+    // Hall, parameter 01: pre-delay 0..200 ms; the type is used once.
+    s.CurrentFxType = 0;
+    EXPECT_EQ(Format(s, "/fx/1/par/01 ,f 0.5"), "100 ms");
+    EXPECT_EQ(s.CurrentFxType, -1);
+    EXPECT_EQ(Format(s, "/fx/1/par/01 ,f 0.5"), "");
 }
 
 TEST(ReplyFormatter, MuteStateAfterAMuteCommand) {
