@@ -319,7 +319,8 @@ TEST(StripHandler, RelativeChanges) {
         {"X32", "toggle chan 1 name", {}},
         {"X32", "increase chan 1 icon 1", {}},
         {"X32", "change chan 1 pan 10", {OscQuery("/ch/01/mix/pan")}},
-        {"X32", "store chan 1 pan 3", {}},
+        // A store captures the parameter: its query, answered into the buffer.
+        {"X32", "store chan 1 pan 3", {OscQuery("/ch/01/mix/pan")}},
     });
 }
 
