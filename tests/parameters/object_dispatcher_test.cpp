@@ -139,7 +139,9 @@ INSTANTIATE_TEST_SUITE_P(
         SentenceCase{"UnknownLinkableWordSendsNothing", "X32", "S", "set buses 1-4 mute on", {}, {}},
         SentenceCase{"RtaBuildsNothing", "X32", "S", "set rta 1 x", {}, {}},
         // The FX handler is asked once per slot; the link query is not sent a second time.
-        SentenceCase{"EffectsAskTheirLinks", "X32", "S", "set effects 1-2 type hall", {}, {"/config/fxlink/1-2 ,"}},
+        // Each slot of the pair then asks for its effect type before it builds its parameter.
+        SentenceCase{"EffectsAskTheirLinks", "X32", "S", "set effects 1-2 type hall", {},
+                     {"/config/fxlink/1-2 ,", "/fx/1/type ,", "/fx/2/type ,"}},
         SentenceCase{"SlotWordIsDropped", "X32", "S", "set ch 1 fader slot -10", {}, {"/ch/01/mix/fader ,f 0.5"}},
         SentenceCase{"SlotInsideQuotesStays", "X32", "S", "set ch 1 name \"Mic slot 2\"", {},
                      {"/ch/01/config/name ,s Mic slot 2"}},
