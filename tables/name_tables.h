@@ -37,7 +37,8 @@ struct EnumNameTables {
     NameTable Fx1to4SourceNames;
     NameTable Fx5to8SourceNames;
 
-    // Further tables read by the parameter layer; present but empty until their contents are known.
+    // Further tables read by the parameter layer (outputs, blocks, taps, iQ speakers). The iQ model
+    // tables stay empty: their names are not known, so a model word finds nothing.
     NameTable X32AuxInBlockNames;
     NameTable X32OutputSourceNames;
     NameTable X32OutputBlockNames;
