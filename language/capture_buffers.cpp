@@ -170,14 +170,7 @@ void StoreBuffer(SharedState& state, const std::string& buffer, const std::strin
         CaptureLine(state, buffer, "");
         return;
     }
-    // Captured lines hold the console's own values: real-world values stay off for the whole store
-    // and come back as they were however it ends, an error included.
-    struct RestoreSwitch {
-        bool& Switch;
-        bool Saved;
-        ~RestoreSwitch() { Switch = Saved; }
-    } restore{state.RealWorldValues, state.RealWorldValues};
-    state.RealWorldValues = false;
+    const RealWorldValuesOff realWorldValuesOff(state);
 
     const std::string key = KeyPrefix(subject, 4);
     if (key == "temp") {

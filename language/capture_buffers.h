@@ -18,4 +18,20 @@ int CaptureBufferIndex(std::string_view word);
 // captures nothing.
 void CapturePrefs(SharedState& state, const std::string& buffer, const std::string& section);
 
+// Captured lines hold the console's own values: real-world values are off while a store works and
+// come back as they were however it ends, an error included.
+class RealWorldValuesOff {
+public:
+    explicit RealWorldValuesOff(SharedState& state) : switch_(state.RealWorldValues), saved_(switch_) {
+        switch_ = false;
+    }
+    ~RealWorldValuesOff() { switch_ = saved_; }
+    RealWorldValuesOff(const RealWorldValuesOff&) = delete;
+    RealWorldValuesOff& operator=(const RealWorldValuesOff&) = delete;
+
+private:
+    bool& switch_;
+    bool saved_;
+};
+
 }  // namespace qn

@@ -6,6 +6,7 @@
 
 #include "command/conversions.h"
 #include "command/words.h"
+#include "language/capture_buffers.h"
 #include "language/verb_handlers.h"
 #include "osc/mixer_link.h"
 #include "parameters/object_dispatcher.h"
@@ -47,12 +48,7 @@ void StoreVerb(SharedState& state, const std::string& sentence) {
         StoreBuffer(state, buffer, Word(3, sentence), Word(4, sentence));
         return;
     }
-    struct RestoreSwitch {
-        bool& Switch;
-        bool Saved;
-        ~RestoreSwitch() { Switch = Saved; }
-    } restore{state.RealWorldValues, state.RealWorldValues};
-    state.RealWorldValues = false;
+    const RealWorldValuesOff realWorldValuesOff(state);
     RunObjectCommand(state, sentence);
 }
 

@@ -7,6 +7,7 @@
 #include "command/words.h"
 #include "osc/engine.h"
 #include "language/verb_handlers.h"
+#include "parameters/message_hand_on.h"
 #include "parameters/object_handlers.h"
 #include "parameters/strip_handler.h"
 #include "parameters/tool_settings.h"
@@ -181,14 +182,7 @@ bool ApplyObject(SharedState& state, const ObjectRow& row, const std::string& te
 }
 
 // Sends the finished message, or for the store verb hands its address to the capture buffer.
-void FinishIndex(SharedState& state, const std::string& captureSlot) {
-    if (!state.MessageReady) return;
-    if (state.ActionLetter == "O") {
-        if (!state.PendingAddress.empty()) CaptureLine(state, captureSlot, state.PendingAddress);
-        return;
-    }
-    SendOscMessage(state);
-}
+void FinishIndex(SharedState& state, const std::string& captureSlot) { SendOrCapture(state, captureSlot); }
 
 // Asks whether the pair n, n+1 is linked. The caller's message is put back afterwards, so a handler
 // that leaves the message as it found it does not send the link query a second time.

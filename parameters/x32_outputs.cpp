@@ -10,6 +10,7 @@
 #include "language/verb_handlers.h"
 #include "osc/engine.h"
 #include "parameters/enum_lookups.h"
+#include "parameters/message_hand_on.h"
 #include "parameters/value_encoders.h"
 
 namespace qn {
@@ -102,21 +103,7 @@ void StepWithin(SharedState& state, size_t choices) {
     state.WrapMax = static_cast<int32_t>(choices) - 1;
 }
 
-std::string StoreSlot(std::string_view sentence) {
-    std::string slot = LastWord(sentence);
-    if (!ParseInt(slot)) slot = "0";
-    return slot;
-}
 
-// Captured for the store verb, sent otherwise; a rejected value word or an empty address goes nowhere.
-void Emit(SharedState& state, const std::string& slot) {
-    if (!state.MessageReady || state.PendingAddress.empty()) return;
-    if (state.ActionLetter == "O") {
-        CaptureLine(state, slot, state.PendingAddress);
-    } else {
-        SendOscMessage(state);
-    }
-}
 
 // The value word as a table name: its first eight letters, upper-cased.
 std::string NameWord(const std::string& word) { return ToUpperAscii(KeyPrefix(word, 8)); }
@@ -140,7 +127,7 @@ void SetSource(OutputCall& call) {
     }
     const std::string next = call.Word(8);
     if (KeyMatches(next, 4, "tap") || KeyMatches(next, 4, "pos")) {
-        Emit(state, call.slot);
+        SendOrCapture(state, call.slot);
         state.PendingInt = LookupEnumValue(state, "routt", NameWord(call.Word(9)));
         state.PendingAddress = call.base + "/pos";
     }
@@ -283,7 +270,7 @@ void OneOutput(OutputCall& call, Param param) {
             state.PendingAddress = call.base;
             break;
     }
-    Emit(state, call.slot);
+    SendOrCapture(state, call.slot);
 }
 
 }  // namespace
@@ -303,7 +290,7 @@ void DoX32OutputSettings(SharedState& state, const std::string& sentence, const 
     const std::string range = NthWord(4, text);
     const int32_t lo = RangeBound(range, 1);
     const int32_t hi = RangeBound(range, 2);
-    const std::string slot = state.ActionLetter == "O" ? StoreSlot(text) : std::string();
+    const std::string slot = state.ActionLetter == "O" ? StoreBufferOf(text) : std::string();
     const Param param = FindParam(NthWord(5, text));
     for (int64_t n = lo; n <= hi; ++n) {
         OutputCall call{state, text, slot, prefix + ZeroPad(static_cast<int32_t>(n), 2)};

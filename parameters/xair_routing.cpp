@@ -11,6 +11,7 @@
 #include "language/verb_handlers.h"
 #include "osc/engine.h"
 #include "parameters/enum_lookups.h"
+#include "parameters/message_hand_on.h"
 #include "parameters/object_handlers.h"
 #include "parameters/value_encoders.h"
 
@@ -78,23 +79,7 @@ bool IsTapWord(std::string_view word) {
     return KeyMatches(word, 4, "tap") || KeyMatches(word, 4, "pos") || KeyMatches(word, 4, "posi");
 }
 
-// The capture buffer of a store: the last word when it is an integer, else buffer "0".
-std::string StoreSlot(std::string_view sentence) {
-    std::string slot = LastWord(sentence);
-    if (!ParseInt(slot)) slot = "0";
-    return slot;
-}
 
-// Hands the pending message on: captured for the store verb, sent otherwise. A message whose value
-// word was rejected (MessageReady off) or that has no address goes nowhere.
-void Emit(SharedState& state, const std::string& slot) {
-    if (!state.MessageReady || state.PendingAddress.empty()) return;
-    if (state.ActionLetter == "O") {
-        CaptureLine(state, slot, state.PendingAddress);
-    } else {
-        SendOscMessage(state);
-    }
-}
 
 // The pair value of a USB channel number: 1 or 2 give pair 0 (1/2), 3 or 4 pair 1 (3/4) ... A word
 // that is not an integer gives 0; the result stays within the eight pairs.
@@ -124,7 +109,7 @@ void MainSource(SharedState& state, const std::string& text, const std::string& 
             state.PendingInt = 0;
         }
     }
-    Emit(state, slot);
+    SendOrCapture(state, slot);
 }
 
 // The input source or USB return source of each channel of the range in word 4.
@@ -152,7 +137,7 @@ void ChannelSources(SharedState& state, const std::string& text, const std::stri
             }
             state.PendingInt = static_cast<int32_t>(std::clamp<int64_t>(value, 0, kChannelSourceMax));
         }
-        Emit(state, slot);
+        SendOrCapture(state, slot);
     }
 }
 
@@ -166,7 +151,7 @@ void FxReturnSources(SharedState& state, const std::string& text, const std::str
         state.PendingAddress = "/rtn/" + ZeroPad(static_cast<int32_t>(n), 1) + "/config/rtnsrc";
         StepWithin(state, kUsbPairMax + 1);
         if (state.ActionLetter == "S") state.PendingInt = UsbPairValue(NthWord(5, text));
-        Emit(state, slot);
+        SendOrCapture(state, slot);
     }
 }
 
@@ -175,7 +160,7 @@ void AuxReturnSource(SharedState& state, const std::string& text, const std::str
     state.PendingAddress = "/rtn/aux/config/rtnsrc";
     StepWithin(state, kUsbPairMax + 1);
     if (state.ActionLetter == "S") state.PendingInt = UsbPairValue(NthWord(5, text));
-    Emit(state, slot);
+    SendOrCapture(state, slot);
 }
 
 // The source or tap point of each output of the range in word 4, under prefix ("/routing/usb/",
@@ -194,7 +179,7 @@ void DoXAirOutputRouting(SharedState& state, const std::string& sentence, const 
     const std::string range = NthWord(4, text);
     const std::string word5 = NthWord(5, text);
     const std::string word6 = NthWord(6, text);
-    const std::string slot = state.ActionLetter == "O" ? StoreSlot(text) : std::string();
+    const std::string slot = state.ActionLetter == "O" ? StoreBufferOf(text) : std::string();
     const bool tapOnly = IsTapWord(word5);
     const int32_t lo = RangeBound(range, 1);
     const int32_t hi = RangeBound(range, 2);
@@ -209,13 +194,13 @@ void DoXAirOutputRouting(SharedState& state, const std::string& sentence, const 
             } else {
                 state.PendingInt = LookupEnumValue(state, "rout1", KeyPrefix(word5, 4));
                 if (IsTapWord(word6)) {
-                    Emit(state, slot);
+                    SendOrCapture(state, slot);
                     state.PendingInt = LookupEnumValue(state, "routt", KeyPrefix(NthWord(7, text), 8));
                     state.PendingAddress = base + "/pos";
                 }
             }
         }
-        Emit(state, slot);
+        SendOrCapture(state, slot);
     }
 }
 
@@ -227,7 +212,7 @@ void DoXAirRouting(SharedState& state, const std::string& sentence) {
     text = ReplaceAll(text, " send ", " ");
     text = ReplaceAll(text, " sends ", " ");
     const std::string block = NthWord(3, text);
-    const std::string slot = state.ActionLetter == "O" ? StoreSlot(text) : std::string();
+    const std::string slot = state.ActionLetter == "O" ? StoreBufferOf(text) : std::string();
 
     if (KeyMatches(block, 4, "usbs") || KeyMatches(block, 4, "usb")) {
         DoXAirOutputRouting(state, text, "/routing/usb/");
