@@ -29,11 +29,7 @@ void RunDp48Cases(const std::vector<Dp48Case>& cases) {
             rig.Mixer.AnswerInt(kScope, *c.scopeAnswer);
         }
         rig.Run(c.line);
-        const auto sent = rig.Sent(c.expected.size());
-        std::string sentText;
-        for (const auto& d : sent) sentText += "\n  " + OscText(d);
-        ASSERT_EQ(sent.size(), c.expected.size()) << sentText;
-        for (size_t i = 0; i < sent.size(); ++i) EXPECT_EQ(Hex(sent[i]), Hex(c.expected[i])) << OscText(sent[i]);
+        ExpectDatagrams(rig.Sent(), c.expected, "");
         EXPECT_TRUE(rig.Output().empty());
     }
 }

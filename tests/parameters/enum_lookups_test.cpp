@@ -28,13 +28,7 @@ void RunLines(const std::vector<LineCase>& cases) {
         for (const auto& [address, value] : c.answers) rig.Mixer.AnswerInt(address, value);
         const std::string label = std::string(c.family) + ": " + c.line;
         rig.Run(c.line);
-        const auto sent = rig.Sent(c.expected.size());
-        std::string sentText;
-        for (const auto& d : sent) sentText += "\n  " + OscText(d);
-        ASSERT_EQ(sent.size(), c.expected.size()) << label << sentText;
-        for (size_t i = 0; i < sent.size(); ++i) {
-            EXPECT_EQ(Hex(sent[i]), Hex(c.expected[i])) << label << " datagram " << i << ": " << OscText(sent[i]);
-        }
+        ExpectDatagrams(rig.Sent(), c.expected, label);
         EXPECT_EQ(rig.Output(), c.output) << label;
     }
 }

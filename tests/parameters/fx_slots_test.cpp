@@ -59,14 +59,8 @@ void RunCases(const std::vector<Case>& cases, const std::string& family = "X32")
             }
         }
         Say(rig, c.sentence);
-        const auto sent = rig.Sent(expected.size());
-        std::string sentText;
-        for (const auto& d : sent) sentText += "\n  " + OscText(d);
         const std::string label = std::string(c.sentence) + " (type " + std::to_string(c.slotType) + ")";
-        ASSERT_EQ(sent.size(), expected.size()) << label << sentText;
-        for (size_t i = 0; i < sent.size(); ++i) {
-            EXPECT_EQ(Hex(sent[i]), Hex(expected[i])) << label << " datagram " << i << ": " << OscText(sent[i]);
-        }
+        ExpectDatagrams(rig.Sent(), expected, label);
         if (c.currentType != kNoAnswer) {
             EXPECT_EQ(rig.State.CurrentFxType, c.currentType) << label;
         }

@@ -31,11 +31,7 @@ void RunPrefsCases(const std::vector<PrefsCase>& cases) {
         if (!c.answers.empty()) rig.Link.ReplyTimeoutMs = 1000;
         for (const auto& [address, value] : c.answers) rig.Mixer.AnswerInt(address, value);
         rig.Run(c.line);
-        const auto sent = rig.Sent(c.expected.size());
-        std::string sentText;
-        for (const auto& d : sent) sentText += "\n  " + OscText(d);
-        ASSERT_EQ(sent.size(), c.expected.size()) << sentText;
-        for (size_t i = 0; i < sent.size(); ++i) EXPECT_EQ(Hex(sent[i]), Hex(c.expected[i])) << OscText(sent[i]);
+        ExpectDatagrams(rig.Sent(), c.expected, "");
         EXPECT_TRUE(rig.Output().empty());
         if (c.bitIndex) {
             EXPECT_EQ(rig.State.PrefsBitIndex, *c.bitIndex);

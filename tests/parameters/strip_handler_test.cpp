@@ -54,13 +54,7 @@ void RunCases(const std::vector<Case>& cases) {
         for (const auto& a : c.answers) rig.Mixer.AnswerRaw(a.address, a.bytes);
         const std::string label = std::string(c.family) + ": " + c.sentence;
         Say(rig, c.sentence);
-        const auto sent = rig.Sent(c.expected.size());
-        std::string sentText;
-        for (const auto& d : sent) sentText += "\n  " + OscText(d);
-        ASSERT_EQ(sent.size(), c.expected.size()) << label << sentText;
-        for (size_t i = 0; i < sent.size(); ++i) {
-            EXPECT_EQ(Hex(sent[i]), Hex(c.expected[i])) << label << " datagram " << i << ": " << OscText(sent[i]);
-        }
+        ExpectDatagrams(rig.Sent(), c.expected, label);
         EXPECT_EQ(rig.Output(), c.output) << label;
     }
 }

@@ -36,14 +36,6 @@ void AnswerWith(TestRig& rig, const std::function<void()>& answer) {
     answer();
 }
 
-void ExpectDatagrams(const std::vector<std::string>& sent, const std::vector<std::string>& expected,
-                     const std::string& label) {
-    ASSERT_EQ(sent.size(), expected.size()) << label;
-    for (size_t i = 0; i < sent.size(); ++i) {
-        EXPECT_EQ(Hex(sent[i]), Hex(expected[i])) << label << " datagram " << i << ": " << OscText(sent[i]);
-    }
-}
-
 TEST(HandlerPrologue, TypeTagsByVerb) {
     struct Case {
         const char* verb;

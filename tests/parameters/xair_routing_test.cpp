@@ -20,12 +20,7 @@ void RunCases(const std::vector<Case>& cases, const char* family = "X-Air") {
     for (const Case& c : cases) {
         TestRig rig(family);
         rig.Run(c.line);
-        const auto sent = rig.Sent(c.expected.size());
-        std::string sentText;
-        for (const auto& d : sent) sentText += "\n  " + OscText(d);
-        ASSERT_EQ(sent.size(), c.expected.size()) << c.line << sentText;
-        for (size_t i = 0; i < sent.size(); ++i)
-            EXPECT_EQ(Hex(sent[i]), Hex(c.expected[i])) << c.line << " datagram " << i << ": " << OscText(sent[i]);
+        ExpectDatagrams(rig.Sent(), c.expected, c.line);
         EXPECT_EQ(rig.Output(), c.output) << c.line;
         EXPECT_FALSE(rig.State.MessageReady) << c.line;
     }

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include <gtest/gtest.h>
+
 #include "command/conversions.h"
 #include "osc/engine.h"
 
@@ -77,6 +79,15 @@ std::string Hex(const std::string& bytes) {
         out += b;
     }
     return out;
+}
+
+void ExpectDatagrams(const std::vector<std::string>& sent, const std::vector<std::string>& expected,
+                     const std::string& label) {
+    std::string sentText;
+    for (const auto& d : sent) sentText += "\n  " + OscText(d);
+    ASSERT_EQ(sent.size(), expected.size()) << label << sentText;
+    for (size_t i = 0; i < sent.size(); ++i)
+        EXPECT_EQ(Hex(sent[i]), Hex(expected[i])) << label << " datagram " << i << ": " << OscText(sent[i]);
 }
 
 FakeMixer::FakeMixer() {

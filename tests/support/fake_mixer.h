@@ -69,5 +69,9 @@ std::string OscBareQuery(const std::string& address);  // the padded address alo
 std::string OscText(const std::string& datagram);
 // The bytes as hex pairs separated by blanks, for readable failure messages.
 std::string Hex(const std::string& bytes);
+// Expects the datagrams to equal the expected ones byte for byte; a failure names the label and
+// shows every datagram sent as OSC text.
+void ExpectDatagrams(const std::vector<std::string>& sent, const std::vector<std::string>& expected,
+                     const std::string& label);
 
 }  // namespace qn::test
