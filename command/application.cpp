@@ -69,8 +69,8 @@ bool TMyApplication::OpenLogAtStartUp() {
 void TMyApplication::ConnectAsAsked() {
     SharedState& s = state_;
     auto connect = [&] {
-        if (!s.IP.empty()) ConnectOrSearch(s, s.IP, s.Port, "C");
-        else OutputLine(s, "Error: No IP address provided");
+        if (s.IP.empty()) OutputLine(s, "Error: No IP address provided");
+        else if (ipUsable_) ConnectOrSearch(s, s.IP, s.Port, "C");
     };
     if (options_.Has('c')) connect();
     if (options_.Has('s')) ConnectOrSearch(s, "", s.Port, "S");
@@ -109,6 +109,9 @@ void TMyApplication::Create() {
     if (options_.Has('i')) s.IP = options_.Value('i');
     if (options_.Has('p')) s.Port = options_.Value('p');
     if (s.Port.empty()) s.Port = "10023";
+    // An address that is not IPv4 is reported once; no connect of the start-up uses it.
+    ipUsable_ = s.IP.empty() || IsIPv4Address(s.IP);
+    if (!ipUsable_) s.OutputList.push_back(NotIPv4Line(s.IP));
 
     ConnectAsAsked();
 
@@ -123,12 +126,12 @@ void TMyApplication::Create() {
     }
 
     // Commands given at start go to the address given, never to everyone.
-    if (!s.IP.empty()) ConnectOrSearch(s, s.IP, s.Port, "C");
+    if (!s.IP.empty() && ipUsable_) ConnectOrSearch(s, s.IP, s.Port, "C");
     if (options_.Has('o')) DispatchLine(s, options_.Value('o'));
     if (options_.Has('t') && !options_.Value('t').empty()) RunEnglishCommand(s, "Launch tidbit " + options_.Value('t'));
     if (FileExists(s.TidbitFn)) {
         if (s.IP.empty()) ConnectOrSearch(s, "", s.Port, "S");
-        else ConnectOrSearch(s, s.IP, s.Port, "C");
+        else if (ipUsable_) ConnectOrSearch(s, s.IP, s.Port, "C");
         RunEnglishCommand(s, "Launch tidbit \"" + s.TidbitFn + "\"");
     }
 
@@ -214,6 +217,14 @@ int ProgramMain(SharedState& state, const std::vector<std::string>& parameters) 
         std::cerr << error.what() << std::endl;
         if (state.LogOK && state.LogFile.is_open()) state.LogFile << error.what() << '\n';
         code = 1;
+    } catch (const StopRequest& stop) {
+        // Ctrl-C or a terminate signal: what the commands produced so far is still shown and logged.
+        code = 128 + stop.Signal;
+        try {
+            FlushOutputList(state);
+        } catch (const std::exception& error) {
+            std::cerr << error.what() << std::endl;
+        }
     }
     CloseLogFile(state);
     return code;

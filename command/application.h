@@ -29,10 +29,12 @@ private:
     SharedState& state_;
     CommandLine options_;
     bool endedAtStartUp_ = false;
+    bool ipUsable_ = true;  // IP is empty or a dotted IPv4 address
 };
 
 // Runs the whole program on an initialised state and returns its exit code. Errors that end the
-// program are shown on standard error (and logged), then the code is 1.
+// program are shown on standard error (and logged), then the code is 1. A stop signal (StopRequest)
+// ends it after the output list is written, with 128 + the signal's number.
 int ProgramMain(SharedState& state, const std::vector<std::string>& parameters);
 
 }  // namespace qn

@@ -8,10 +8,11 @@
 #include "tables/shared_state.h"
 
 int main(int argc, char** argv) {
-    qn::SystemSleeper sleeper;
+    qn::StopSignals stops;  // first made, last gone: the console resets its colours before
+    qn::SystemSleeper sleeper(stops);
     qn::SystemWallClock clock;
     qn::SystemMonotonicClock mono;
-    qn::TerminalConsole console;
+    qn::TerminalConsole console(stops);
     qn::SystemFolders folders(argc > 0 ? argv[0] : nullptr);
     qn::Services services{sleeper, clock, mono, console, folders};
     qn::UdpLink link;

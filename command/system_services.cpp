@@ -1,19 +1,64 @@
 #include "command/system_services.h"
 
+#include <poll.h>
+#include <pthread.h>
+#include <sys/signalfd.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
-#include <thread>
 
 #include "command/clock_text.h"
+#include "command/errors.h"
 
 namespace qn {
 
-void SystemSleeper::SleepMs(uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+StopSignals::StopSignals() {
+    sigset_t stops;
+    sigemptyset(&stops);
+    sigaddset(&stops, SIGINT);
+    sigaddset(&stops, SIGTERM);
+    if (::pthread_sigmask(SIG_BLOCK, &stops, &previousMask_) != 0) return;
+    signalFd_ = ::signalfd(-1, &stops, SFD_CLOEXEC);
+    if (signalFd_ < 0) ::pthread_sigmask(SIG_SETMASK, &previousMask_, nullptr);  // keep the default action
+}
+
+StopSignals::~StopSignals() {
+    if (signalFd_ < 0) return;
+    ::close(signalFd_);
+    ::pthread_sigmask(SIG_SETMASK, &previousMask_, nullptr);
+}
+
+bool StopSignals::Wait(int fd, int timeoutMs) {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs < 0 ? 0 : timeoutMs);
+    for (;;) {
+        int left = -1;
+        if (timeoutMs >= 0) {
+            const auto rest = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+            left = rest < 0 ? 0 : static_cast<int>(rest);
+        }
+        pollfd watched[2] = {{signalFd_, POLLIN, 0}, {fd, POLLIN, 0}};
+        const int ready = ::poll(watched, 2, left);
+        if (ready < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (watched[0].revents & POLLIN) {
+            signalfd_siginfo info{};
+            if (::read(signalFd_, &info, sizeof info) == static_cast<ssize_t>(sizeof info))
+                throw StopRequest{static_cast<int>(info.ssi_signo)};
+        }
+        if (fd >= 0 && watched[1].revents != 0) return true;
+        if (ready == 0) return false;
+    }
+}
+
+void SystemSleeper::SleepMs(uint32_t ms) { stops_.Wait(-1, static_cast<int>(ms)); }
 
 double SystemWallClock::Now() {
     using namespace std::chrono;
@@ -53,7 +98,7 @@ int AnsiBackground(int colour) {
 
 }  // namespace
 
-TerminalConsole::TerminalConsole() {
+TerminalConsole::TerminalConsole(StopSignals& stops) : stops_(stops) {
     colours_ = ::isatty(STDOUT_FILENO) && std::getenv("NO_COLOR") == nullptr;
 }
 
@@ -79,9 +124,24 @@ void TerminalConsole::SetBackground(int colour) {
 }
 
 bool TerminalConsole::ReadLine(std::string& line) {
-    if (!std::getline(std::cin, line)) return false;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return true;
+    // Standard input is read here, not through std::cin, so that the wait for it also watches for a
+    // stop signal.
+    for (;;) {
+        const size_t end = input_.find('\n');
+        if (end != std::string::npos || (inputEnded_ && !input_.empty())) {
+            line = input_.substr(0, end);
+            input_.erase(0, end == std::string::npos ? input_.size() : end + 1);
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            return true;
+        }
+        if (inputEnded_) return false;
+        stops_.Wait(STDIN_FILENO, -1);
+        char buffer[4096];
+        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        if (n <= 0) inputEnded_ = true;
+        else input_.append(buffer, static_cast<size_t>(n));
+    }
 }
 
 void TerminalConsole::WaitKey() {
@@ -92,7 +152,17 @@ void TerminalConsole::WaitKey() {
     raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
+    if (!input_.empty()) {  // a key already read with the last line
+        input_.erase(0, 1);
+        return;
+    }
     ::tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+    try {
+        stops_.Wait(STDIN_FILENO, -1);
+    } catch (const StopRequest&) {
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &saved);  // the terminal is left as it was found
+        throw;
+    }
     char key;
     [[maybe_unused]] ssize_t n = ::read(STDIN_FILENO, &key, 1);
     ::tcsetattr(STDIN_FILENO, TCSANOW, &saved);

@@ -1,12 +1,40 @@
 #pragma once
 // The real services: the system clock, sleeping, the terminal and the executable's folder.
+#include <csignal>
+#include <string>
+
 #include "command/services.h"
 
 namespace qn {
 
+// Ctrl-C (SIGINT) and the terminate signal (SIGTERM). While the object lives both are held back from
+// their default action, which would end the program on the spot with the console's colours still
+// set and the output list unwritten, and wait on a signal descriptor instead. The sleeper and the
+// console wait through it, so a stop is noticed in every pause and while a line or key is awaited,
+// and is thrown as StopRequest. One object, made first in main, lives as long as the program.
+class StopSignals {
+public:
+    StopSignals();
+    ~StopSignals();
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+    // Waits at most timeoutMs (-1: no limit) until fd is readable; true when it is, false when the
+    // time ran out. fd -1 waits for the time alone. Throws StopRequest when a stop signal comes.
+    bool Wait(int fd, int timeoutMs);
+
+private:
+    int signalFd_ = -1;
+    sigset_t previousMask_{};
+};
+
 class SystemSleeper final : public Sleeper {
 public:
+    explicit SystemSleeper(StopSignals& stops) : stops_(stops) {}
     void SleepMs(uint32_t ms) override;
+
+private:
+    StopSignals& stops_;
 };
 
 class SystemWallClock final : public WallClock {
@@ -23,7 +51,7 @@ public:
 // NO_COLOR is not set; the key wait reads one key from a terminal and does not wait otherwise.
 class TerminalConsole final : public Console {
 public:
-    TerminalConsole();
+    explicit TerminalConsole(StopSignals& stops);
     ~TerminalConsole() override;
     void Write(std::string_view text, int colour) override;
     void SetBackground(int colour) override;
@@ -32,6 +60,9 @@ public:
     void Clear() override;
 
 private:
+    StopSignals& stops_;
+    std::string input_;        // read from standard input, not yet handed out
+    bool inputEnded_ = false;
     bool colours_ = false;
     bool usedColour_ = false;
     int colour_ = -1;

@@ -1,5 +1,7 @@
 #include "osc/mixer_link.h"
 
+#include <arpa/inet.h>
+
 #include "command/conversions.h"
 #include "command/words.h"
 #include "osc/engine.h"
@@ -19,6 +21,13 @@ void SendInfoQuery(SharedState& s) {
 
 }  // namespace
 
+bool IsIPv4Address(const std::string& text) {
+    in_addr parsed{};
+    return ::inet_pton(AF_INET, text.c_str(), &parsed) == 1;
+}
+
+std::string NotIPv4Line(const std::string& text) { return "Error: \"" + text + "\" is not an IPv4 address"; }
+
 void ConnectOrSearch(SharedState& s, const std::string& ip, std::string port, const std::string& mode) {
     if (port.empty()) {
         if (s.MixerFamily == "X32") port = "10023";
@@ -34,6 +43,10 @@ void ConnectOrSearch(SharedState& s, const std::string& ip, std::string port, co
 }
 
 void ConnectMixer(SharedState& s, const std::string& ip, const std::string& port) {
+    if (!IsIPv4Address(ip)) {
+        s.OutputList.push_back(NotIPv4Line(ip));
+        return;
+    }
     s.UdpLink.Connect(ip, PortNumber(port));
     SendInfoQuery(s);
 }

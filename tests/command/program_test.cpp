@@ -2,9 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,9 +32,30 @@ std::string ReadAll(int fd) {
     return out;
 }
 
-// Runs the program with the given parameters and standard input; NO_COLOR is not needed, since the
-// output is a pipe and gets no colour codes.
-Finished RunProgram(const std::vector<std::string>& parameters, const std::string& input = "") {
+[[noreturn]] void ExecProgram(const std::vector<std::string>& parameters) {
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(QN_COMMAND_PATH));
+    for (const auto& p : parameters) argv.push_back(const_cast<char*>(p.c_str()));
+    argv.push_back(nullptr);
+    ::execv(QN_COMMAND_PATH, argv.data());
+    ::_exit(127);
+}
+
+// The exit code, or -1 when the program did not exit by itself (a signal ended it).
+int WaitForExit(pid_t child) {
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A started program with its standard input, output and error on pipes.
+struct Started {
+    pid_t Child = -1;
+    int In = -1, Out = -1, Err = -1;
+};
+
+// NO_COLOR is not needed, since the output is a pipe and gets no colour codes.
+Started StartProgram(const std::vector<std::string>& parameters) {
     int in[2], out[2], err[2];
     if (::pipe(in) || ::pipe(out) || ::pipe(err)) return {};
     pid_t child = ::fork();
@@ -37,27 +64,41 @@ Finished RunProgram(const std::vector<std::string>& parameters, const std::strin
         ::dup2(out[1], 1);
         ::dup2(err[1], 2);
         for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) ::close(fd);
-        std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(QN_COMMAND_PATH));
-        for (const auto& p : parameters) argv.push_back(const_cast<char*>(p.c_str()));
-        argv.push_back(nullptr);
-        ::execv(QN_COMMAND_PATH, argv.data());
-        ::_exit(127);
+        ExecProgram(parameters);
     }
     ::close(in[0]);
     ::close(out[1]);
     ::close(err[1]);
-    [[maybe_unused]] ssize_t w = ::write(in[1], input.data(), input.size());
-    ::close(in[1]);
+    return {child, in[1], out[0], err[0]};
+}
+
+Finished FinishProgram(Started& p, const std::string& input = "") {
+    [[maybe_unused]] ssize_t w = ::write(p.In, input.data(), input.size());
+    ::close(p.In);
     Finished f;
-    f.Out = ReadAll(out[0]);
-    f.Err = ReadAll(err[0]);
-    ::close(out[0]);
-    ::close(err[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    f.Code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    f.Out = ReadAll(p.Out);
+    f.Err = ReadAll(p.Err);
+    ::close(p.Out);
+    ::close(p.Err);
+    f.Code = WaitForExit(p.Child);
     return f;
+}
+
+// Runs the program with the given parameters and standard input.
+Finished RunProgram(const std::vector<std::string>& parameters, const std::string& input = "") {
+    Started p = StartProgram(parameters);
+    return FinishProgram(p, input);
+}
+
+std::string TempFile(const std::string& name) {
+    return (std::filesystem::temp_directory_path() / ("qn-program-" + std::to_string(::getpid()) + "-" + name)).string();
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
 }
 
 TEST(Program, OneCommandLikeTheSurfaceCheckSendsIt) {
@@ -91,6 +132,65 @@ TEST(Program, ClosedInputEndsTheTerminal) {
     auto f = RunProgram({"-h"}, "");
     EXPECT_EQ(f.Code, 0);
     EXPECT_NE(f.Out.find("** Bye Bye **"), std::string::npos);
+}
+
+TEST(Program, ATerminateSignalInAPauseStillWritesTheOutputAndClosesTheLog) {
+    FakeMixer mixer;
+    const std::string tidbit = TempFile("pause.tid");
+    const std::string log = TempFile("pause.log");
+    std::filesystem::remove(log);
+    std::ofstream(tidbit) << "/a ,ii 1\npause 60000\n";
+    Started p = StartProgram({"-c", "-i", "127.0.0.1", "-p", std::to_string(mixer.Port()), "-l", log, "-t",
+                              tidbit, "-e", "-n"});
+    // The "/a" message is sent just before the pause: the signal comes while the program waits.
+    for (int i = 0; i < 1000 && mixer.Received().size() < 3; ++i) ::usleep(10000);
+    ASSERT_EQ(mixer.Received().size(), 3u);
+    ::kill(p.Child, SIGTERM);
+    Finished f = FinishProgram(p);
+    EXPECT_EQ(f.Code, 128 + SIGTERM);
+    const std::string written = ReadFile(log);
+    EXPECT_NE(written.find("\nError: One of the values seems to be missing\n"), std::string::npos) << written;
+    std::filesystem::remove(tidbit);
+    std::filesystem::remove(log);
+}
+
+// Reads the terminal's output until it holds `what` (or ten seconds pass without it).
+bool ReadUntil(int master, std::string& text, const std::string& what) {
+    char buffer[4096];
+    while (text.find(what) == std::string::npos) {
+        pollfd p{master, POLLIN, 0};
+        if (::poll(&p, 1, 10000) <= 0) return false;
+        const ssize_t n = ::read(master, buffer, sizeof buffer);
+        if (n <= 0) return false;  // the terminal was closed: the program ended
+        text.append(buffer, static_cast<size_t>(n));
+    }
+    return true;
+}
+
+TEST(Program, CtrlCInTheTerminalEndsCleanlyAndResetsTheColours) {
+    const std::string log = TempFile("ctrlc.log");
+    std::filesystem::remove(log);
+    int master = -1;
+    const pid_t child = ::forkpty(&master, nullptr, nullptr, nullptr);
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::unsetenv("NO_COLOR");  // a terminal gets colours
+        ExecProgram({"-l", log});
+    }
+    std::string text;
+    EXPECT_TRUE(ReadUntil(master, text, ">> ")) << text;
+    const std::string typed = "version\n";
+    [[maybe_unused]] ssize_t w = ::write(master, typed.data(), typed.size());
+    EXPECT_TRUE(ReadUntil(master, text, "QN_Command (ver 1.0.4.0)")) << text;
+    w = ::write(master, "\x03", 1);  // Ctrl-C, turned into SIGINT by the terminal
+    ReadUntil(master, text, "never written");
+    ::close(master);
+    EXPECT_EQ(WaitForExit(child), 128 + SIGINT);
+    const std::string reset = "\x1b[0m";
+    ASSERT_GE(text.size(), reset.size());
+    EXPECT_EQ(text.substr(text.size() - reset.size()), reset) << text;
+    EXPECT_NE(ReadFile(log).find("\nQN_Command (ver 1.0.4.0)\n"), std::string::npos);
+    std::filesystem::remove(log);
 }
 
 }  // namespace

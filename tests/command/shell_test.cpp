@@ -94,6 +94,36 @@ TEST_F(Shell, ConnectWithoutAnAddressSaysSoAndGoesOn) {
     EXPECT_EQ(Screen(), "Error: No IP address provided\n>> ");
 }
 
+TEST_F(Shell, AnAddressThatIsNotIPv4IsReportedOnceAndConnectsNothing) {
+    const std::string line = "Error: \"not.an.ip\" is not an IPv4 address\n>> ";
+    // From -i: -c and the start-up's own connect would both use it; the line comes once.
+    rig_.Link.Disconnect();
+    Run({"-c", "-i", "not.an.ip", "-p", Port(), "-o", "/ch/01/mix/on ,i 1", "-e"});
+    EXPECT_EQ(Screen(), line);
+    EXPECT_FALSE(rig_.Link.HasSocket());
+
+    // From the settings file.
+    TestRig rig;
+    rig.Fake.Dirs.Exe = rig_.Fake.Dirs.Exe;
+    rig.Link.Disconnect();
+    WriteIni("IP=not.an.ip\r\nPort=" + Port() + "\r\n");
+    ProgramMain(rig.State, {"-e"});
+    EXPECT_EQ(rig.Fake.Con.Text, line);
+
+    // Typed in the terminal; a later good address still connects.
+    TestRig typed;
+    typed.Fake.Dirs.Exe = rig_.Fake.Dirs.Exe;
+    typed.Link.Disconnect();
+    fs::remove(File("QN_Command.ini"));
+    typed.Fake.Con.Input = {"connect not.an.ip " + std::to_string(typed.Mixer.Port()),
+                            "connect 127.0.0.1 " + std::to_string(typed.Mixer.Port()), "exit"};
+    ProgramMain(typed.State, {"-h"});
+    EXPECT_NE(typed.Fake.Con.Text.find(">> >> " + line + ">> "), std::string::npos) << typed.Fake.Con.Text;
+    EXPECT_EQ(typed.SentText(1), (std::vector<std::string>{"/info ,"}));
+    EXPECT_TRUE(rig_.Sent().empty());
+    EXPECT_TRUE(rig.Sent().empty());
+}
+
 TEST_F(Shell, OptionValues) {
     Run({"-p", "", "-e", "-n"});
     EXPECT_EQ(rig_.State.Port, "10023");

@@ -80,6 +80,18 @@ TEST(MixerLink, SearchWithNobodyAnsweringFindsNothing) {
     EXPECT_EQ(rig.Link.PeerAddress(), rig.Link.BroadcastAddress);
 }
 
+TEST(MixerLink, AnAddressThatIsNotIPv4IsReportedAndConnectsNothing) {
+    for (const char* address : {"not.an.ip", "192.168.0", "192.168.0.256", "192.168.0.1 ", "localhost", "::1"}) {
+        TestRig rig;
+        rig.Link.Disconnect();
+        ConnectOrSearch(rig.State, address, std::to_string(rig.Mixer.Port()), "C");
+        EXPECT_EQ(rig.Output(), (std::vector<std::string>{"Error: \"" + std::string(address) +
+                                                           "\" is not an IPv4 address"}));
+        EXPECT_FALSE(rig.Link.HasSocket()) << address;
+        EXPECT_TRUE(rig.Sent().empty()) << address;
+    }
+}
+
 TEST(MixerLink, DisconnectWithoutASocketStillSaysSo) {
     TestRig rig;
     rig.Link.Disconnect();
