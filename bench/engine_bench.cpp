@@ -11,7 +11,10 @@ namespace {
 class NullLink final : public qn::MixerLink {
 public:
     void Connect(const std::string&, uint16_t) override {}
-    void Send(const std::string& bytes) override { benchmark::DoNotOptimize(bytes.data()); }
+    qn::SendResult Send(const std::string& bytes) override {
+        benchmark::DoNotOptimize(bytes.data());
+        return {};
+    }
     bool Receive(int, qn::Datagram&) override { return false; }
     void SetPeerAddress(const std::string&) override {}
     void Disconnect() override {}

@@ -111,14 +111,18 @@ void RunEventPass(SharedState& s, bool expectingReply) {
 // argument names the node whose values the console sends back.
 bool AsksForAnswer(const SharedState& s, bool isQuery) { return isQuery || s.PendingAddress == "/node"; }
 
-// Sends BuiltMessage, pauses SendDelay (low 16 bits) and runs one event pass.
-void SendBuilt(SharedState& s, bool isQuery) {
+// Sends BuiltMessage, pauses SendDelay (low 16 bits) and runs one event pass. True when the
+// datagram left; a send the socket refused adds an error line naming the message's address.
+bool SendBuilt(SharedState& s, bool isQuery) {
     s.ExpectedReplyAddress = ReplyAddressFor(s);
     const bool waitForAnswer = AsksForAnswer(s, isQuery);
     if (waitForAnswer) s.ReplyAnswered = false;
-    s.UdpLink.Send(s.BuiltMessage);
+    const SendResult result = s.UdpLink.Send(s.BuiltMessage);
+    if (result.Status == SendStatus::Failed)
+        s.OutputList.push_back("Error: Cannot send " + s.PendingAddress + ": " + result.Reason);
     s.Env.Sleep.SleepMs(static_cast<uint32_t>(s.SendDelay) & 0xFFFFu);
     RunEventPass(s, waitForAnswer);
+    return result.Status == SendStatus::Sent;
 }
 
 // The bare query ahead of a relative change, sent with the output hidden.
@@ -269,8 +273,8 @@ bool ParseOscText(SharedState& s, std::string line) {
     }
 }
 
-void SendOscMessage(SharedState& s) {
-    if (s.PendingAddress.empty()) return;
+bool SendOscMessage(SharedState& s) {
+    if (s.PendingAddress.empty()) return false;
     s.BuiltMessage = OscPad(s.PendingAddress);
     bool isQuery = false;
     if (s.PendingTypes.empty()) {
@@ -357,7 +361,7 @@ void SendOscMessage(SharedState& s) {
             isQuery = true;
         }
     }
-    SendBuilt(s, isQuery);
+    return SendBuilt(s, isQuery);
 }
 
 void SendOscLine(SharedState& s, const std::string& line) {

@@ -12,7 +12,8 @@ void ClearOscState(SharedState& state);
 // Reads one OSC text line ("/-stat/selidx ,i 0") into the pending message; true when well formed.
 bool ParseOscText(SharedState& state, std::string line);
 // Builds the pending message into BuiltMessage and sends it (nothing when PendingAddress is empty).
-void SendOscMessage(SharedState& state);
+// True when the datagram left; a send the socket refused adds "Error: Cannot send <address>: <reason>".
+bool SendOscMessage(SharedState& state);
 // Sends one OSC text line, once for each number of its "#" range list.
 void SendOscLine(SharedState& state, const std::string& line);
 // Parses and sends the command; returns address, types and the reply slot as one OSC text line.

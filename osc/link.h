@@ -1,6 +1,7 @@
 #pragma once
 // The UDP link to the console: one object for the program's lifetime, at most one socket at a time,
 // aimed at one address and port. It knows bytes and addresses, nothing of OSC.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -12,6 +13,20 @@ struct Datagram {
     uint16_t SenderPort = 0;
 };
 
+// What became of one datagram handed to the link.
+enum class SendStatus {
+    Sent,      // it left the socket
+    NotAimed,  // no socket or no valid peer: nothing went out, and nothing is reported
+    Failed,    // the socket refused it; Reason says why
+};
+struct SendResult {
+    SendStatus Status = SendStatus::Sent;
+    std::string Reason;
+};
+
+// The largest payload one UDP datagram over IPv4 can carry.
+inline constexpr size_t MaxDatagramBytes = 65507;
+
 class MixerLink {
 public:
     virtual ~MixerLink() = default;
@@ -19,7 +34,7 @@ public:
     // Failures are not reported: a link that could not be aimed simply sends nothing.
     virtual void Connect(const std::string& address, uint16_t port) = 0;
     // One datagram to the current peer; nothing without a socket.
-    virtual void Send(const std::string& bytes) = 0;
+    virtual SendResult Send(const std::string& bytes) = 0;
     // Waits at most timeoutMs for one datagram on the current socket (0: only what already arrived).
     virtual bool Receive(int timeoutMs, Datagram& out) = 0;
     // Re-aims the current socket at another address on the same port (a console that answered a search).

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace qn {
 
@@ -30,13 +31,19 @@ void UdpLink::Connect(const std::string& address, uint16_t port) {
     peerPort_ = port;
 }
 
-void UdpLink::Send(const std::string& bytes) {
-    if (socket_ < 0 || !peerValid_) return;
+SendResult UdpLink::Send(const std::string& bytes) {
+    if (socket_ < 0 || !peerValid_) return {SendStatus::NotAimed, {}};
+    if (bytes.size() > MaxDatagramBytes) return {SendStatus::Failed, std::strerror(EMSGSIZE)};
     sockaddr_in to{};
     to.sin_family = AF_INET;
     to.sin_addr.s_addr = peerAddress_;
     to.sin_port = htons(peerPort_);
-    ::sendto(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL, reinterpret_cast<sockaddr*>(&to), sizeof to);
+    ssize_t n;
+    do {
+        n = ::sendto(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL, reinterpret_cast<sockaddr*>(&to), sizeof to);
+    } while (n < 0 && errno == EINTR);
+    if (n < 0) return {SendStatus::Failed, std::strerror(errno)};
+    return {};
 }
 
 bool UdpLink::Receive(int timeoutMs, Datagram& out) {

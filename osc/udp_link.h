@@ -12,7 +12,7 @@ public:
     UdpLink& operator=(const UdpLink&) = delete;
 
     void Connect(const std::string& address, uint16_t port) override;
-    void Send(const std::string& bytes) override;
+    SendResult Send(const std::string& bytes) override;
     bool Receive(int timeoutMs, Datagram& out) override;
     void SetPeerAddress(const std::string& address) override;
     void Disconnect() override;

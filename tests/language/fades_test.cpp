@@ -27,9 +27,10 @@ class PacedLink final : public MixerLink {
 public:
     PacedLink(MixerLink& inner, FakeMixer& mixer) : inner_(inner), mixer_(mixer) {}
     void Connect(const std::string& address, uint16_t port) override { inner_.Connect(address, port); }
-    void Send(const std::string& bytes) override {
-        inner_.Send(bytes);
+    SendResult Send(const std::string& bytes) override {
+        SendResult result = inner_.Send(bytes);
         if (++sent_ % 64 == 0) mixer_.Received();
+        return result;
     }
     bool Receive(int timeoutMs, Datagram& out) override { return inner_.Receive(timeoutMs, out); }
     void SetPeerAddress(const std::string& address) override { inner_.SetPeerAddress(address); }

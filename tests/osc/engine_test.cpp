@@ -175,6 +175,25 @@ TEST(OscEngine, SeveralArgumentErrorsAreReportedAndTheBareQueryIsSent) {
     EXPECT_EQ(Hex(sent[0]), Hex(OscBareQuery("/a")));
 }
 
+// The largest datagram UDP carries goes out whole; one byte more is refused with an error line and
+// nothing of it reaches the console.
+TEST(OscEngine, AMessageTooLargeForOneDatagramIsReportedNotSent) {
+    TestRig rig;
+    // "/big" (8 bytes) + ",s" (4 bytes) + the string padded to a multiple of 4 with at least one NUL:
+    // 65491 characters make 65504 bytes, the largest message within 65507; 65492 make 65508.
+    const std::string fits(65491, 'x');
+    const std::string tooLong(65492, 'x');
+    rig.Run("/big ,s " + fits);
+    rig.Run("/big ,s " + tooLong);
+    rig.Run("/after ,i 1");
+    EXPECT_EQ(rig.Output(), (std::vector<std::string>{"Error: Cannot send /big: Message too long"}));
+    auto sent = rig.Sent(2);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].size(), 65504u);
+    EXPECT_EQ(sent[0], OscStr("/big", fits));
+    EXPECT_EQ(Hex(sent[1]), Hex(OscInt("/after", 1)));
+}
+
 TEST(OscEngine, HashRangesSendOneLinePerNumber) {
     struct Case {
         const char* line;
