@@ -1,5 +1,6 @@
 #include "language/tidbit_runner.h"
 
+#include <cstddef>
 #include <vector>
 
 #include "command/text_lines.h"
@@ -10,10 +11,6 @@
 namespace qn {
 
 namespace {
-
-// Thrown when the nesting limit is reached; the outermost tidbit run catches it, so a runaway
-// chain of files stops as a whole instead of branching on at the limit.
-struct TidbitNestingStop {};
 
 // The name without its folders. Both separators count, since tidbit names are often written with
 // backslashes.
@@ -39,8 +36,10 @@ void RunTidbitLines(SharedState& state, const std::vector<std::string>& lines) {
         ClearOscState(state);
         if (StartsWith(line, "/")) {
             if (ParseOscText(state, line)) {
-                state.OutputList.push_back("Sent: " + line);
-                SendOscMessage(state);
+                // "Sent: " goes ahead of any line the send itself adds, and only once the datagram left.
+                const size_t at = state.OutputList.size();
+                if (SendOscMessage(state))
+                    state.OutputList.insert(state.OutputList.begin() + static_cast<std::ptrdiff_t>(at), "Sent: " + line);
             } else {
                 state.OutputList.push_back("Error: Value does not match the type");
             }
@@ -64,28 +63,24 @@ std::string FindTidbitFile(const SharedState& state, const std::string& name) {
 }
 
 void RunTidbitFile(SharedState& state, const std::string& name) {
-    const bool outermost = state.TidbitDepth == 0;
-    try {
-        const std::string path = FindTidbitFile(state, name);
-        if (path.empty()) {
-            state.OutputList.push_back("Error: Tidbit file " + name + " does not exist");
-            return;
-        }
-        if (state.TidbitDepth >= MaxTidbitDepth) {
-            state.OutputList.push_back("Error: Tidbit file " + name + " not run: tidbit files nested more than " +
-                                       std::to_string(MaxTidbitDepth) + " deep");
-            throw TidbitNestingStop{};
-        }
-        std::string text;
-        if (!ReadWholeFile(path, text)) {
-            state.OutputList.push_back("Error: Tidbit file " + name + " cannot be read");
-            return;
-        }
-        DepthGuard guard(state.TidbitDepth);
-        RunTidbitLines(state, SplitTextLines(text));
-    } catch (const TidbitNestingStop&) {
-        if (!outermost) throw;
+    const std::string path = FindTidbitFile(state, name);
+    if (path.empty()) {
+        state.OutputList.push_back("Error: Tidbit file " + name + " does not exist");
+        return;
     }
+    // Only the launch that would go too deep is refused; the files around it run on to their end.
+    if (state.TidbitDepth >= MaxTidbitDepth) {
+        state.OutputList.push_back("Error: Tidbit file " + name + " not run: tidbit files nested more than " +
+                                   std::to_string(MaxTidbitDepth) + " deep");
+        return;
+    }
+    std::string text;
+    if (!ReadWholeFile(path, text)) {
+        state.OutputList.push_back("Error: Tidbit file " + name + " cannot be read");
+        return;
+    }
+    DepthGuard guard(state.TidbitDepth);
+    RunTidbitLines(state, SplitTextLines(text));
 }
 
 }  // namespace qn

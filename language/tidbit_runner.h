@@ -16,7 +16,7 @@ inline constexpr int MaxTidbitDepth = 16;
 std::string FindTidbitFile(const SharedState& state, const std::string& name);
 
 // Runs a tidbit file line by line; problems become lines in OutputList. A file nested deeper than
-// MaxTidbitDepth is not run: an error line names it and every enclosing tidbit file stops too.
+// MaxTidbitDepth is not run: an error line names it, and the files that launched it go on.
 void RunTidbitFile(SharedState& state, const std::string& name);
 
 }  // namespace qn

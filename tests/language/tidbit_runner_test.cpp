@@ -138,16 +138,26 @@ TEST_F(TidbitFiles, NestedFilesRunToTheirEndBeforeTheNextLine) {
     EXPECT_EQ(rig.State.TidbitDepth, 0);
 }
 
-TEST_F(TidbitFiles, AFileThatLaunchesItselfStopsAtTheNestingLimit) {
+TEST_F(TidbitFiles, AFileThatLaunchesItselfSkipsOnlyTheLaunchAtTheNestingLimit) {
     const std::string self = Dir() + "self.tid";
     Write("self.tid", "/level\nlaunch tidbit " + self + "\n/after\n");
+    const std::string outer = Write("outer.tid", "/outer/1\nlaunch tidbit " + self + "\n/outer/2\n");
     TestRig rig;
-    rig.Run("launch tidbit " + self);
-    std::vector<std::string> expectedOutput(MaxTidbitDepth, "Sent: /level");
+    rig.Run("launch tidbit " + outer);
+    // outer.tid is depth 1, so 15 copies of self.tid run and the 16th launch of it is refused.
+    const size_t copies = MaxTidbitDepth - 1;
+    std::vector<std::string> expectedOutput{"Sent: /outer/1"};
+    expectedOutput.insert(expectedOutput.end(), copies, "Sent: /level");
     expectedOutput.push_back("Error: Tidbit file " + self + " not run: tidbit files nested more than 16 deep");
+    expectedOutput.insert(expectedOutput.end(), copies, "Sent: /after");
+    expectedOutput.push_back("Sent: /outer/2");
     EXPECT_EQ(rig.Output(), expectedOutput);
-    // The whole chain stops: no file goes on after its launch line.
-    EXPECT_EQ(rig.SentText(), std::vector<std::string>(MaxTidbitDepth, "/level ,"));
+    // Every enclosing file runs on to its end, the user's own outer file included.
+    std::vector<std::string> expectedSent{"/outer/1 ,"};
+    expectedSent.insert(expectedSent.end(), copies, "/level ,");
+    expectedSent.insert(expectedSent.end(), copies, "/after ,");
+    expectedSent.push_back("/outer/2 ,");
+    EXPECT_EQ(rig.SentText(), expectedSent);
     EXPECT_EQ(rig.State.TidbitDepth, 0);
 
     // The program goes on, and the next launch starts from depth 0 again.
@@ -168,6 +178,31 @@ TEST_F(TidbitFiles, FilesThatLaunchEachOtherStopAtTheNestingLimit) {
     EXPECT_EQ(rig.Output(),
               std::vector<std::string>{"Error: Tidbit file " + a + " not run: tidbit files nested more than 16 deep"});
     EXPECT_EQ(rig.State.TidbitDepth, 0);
+}
+
+// "Sent: " says the datagram left: a message too large for one datagram is reported as not sent,
+// and a link with no socket sends nothing and claims nothing.
+TEST_F(TidbitFiles, SentIsWrittenOnlyForADatagramThatLeft) {
+    const std::string big(70000, 'x');
+    const std::string path = Write("big.tid", "/big ,s " + big + "\n/small ,i 1\n");
+    TestRig rig;
+    rig.Run("launch tidbit " + path);
+    EXPECT_EQ(rig.Output(), (std::vector<std::string>{"Error: Cannot send /big: Message too long", "Sent: /small ,i 1"}));
+    EXPECT_EQ(rig.SentText(), std::vector<std::string>{"/small ,i 1"});
+
+    rig.State.OutputList.clear();
+    rig.Link.Disconnect();
+    rig.Run("launch tidbit " + path);
+    EXPECT_TRUE(rig.Output().empty());
+}
+
+// The several-argument error of a line stays after its "Sent: " line.
+TEST_F(TidbitFiles, SentComesAheadOfTheLinesTheSendAdds) {
+    const std::string path = Write("two.tid", "/a ,ii 1\n");
+    TestRig rig;
+    rig.Run("launch tidbit " + path);
+    EXPECT_EQ(rig.Output(),
+              (std::vector<std::string>{"Sent: /a ,ii 1", "Error: One of the values seems to be missing"}));
 }
 
 TEST_F(TidbitFiles, AnErrorThatEndsTheProgramLeavesTheDepthRight) {
