@@ -74,9 +74,10 @@ void RecallVerb(SharedState& state, const std::string& sentence) {
     RecallBuffer(state, Word(2, sentence), Word(3, sentence), Word(4, sentence));
 }
 
-// The sleep takes the low 16 bits of the number, as every pause of the program does.
+// The sleep takes the low 16 bits of the number, as every pause of the program does. A negative
+// number pauses 0 ms, like a negative delay or buffer: its low bits would block for up to 65 s.
 void PauseVerb(SharedState& state, const std::string& sentence) {
-    const int32_t ms = StrictInt(Word(2, sentence));
+    const int32_t ms = std::max<int32_t>(0, StrictInt(Word(2, sentence)));
     state.Env.Sleep.SleepMs(static_cast<uint16_t>(ms));
 }
 

@@ -159,11 +159,12 @@ TEST(EnglishVerbs, StoreWithAnObjectRunsWithRealWorldValuesOff) {
     for (const auto& text : rig.SentText()) EXPECT_EQ(text.find(",f"), std::string::npos) << text;
 }
 
-TEST(EnglishVerbs, PauseSleepsTheLow16BitsOfItsNumber) {
+TEST(EnglishVerbs, PauseSleepsTheLow16BitsOfItsNumberAndNothingWhenNegative) {
     struct Case {
         const char* sentence;
         uint32_t ms;
-    } cases[] = {{"pause 250", 250}, {"Pause 250 ms", 250}, {"pause 70000", 70000 - 65536}, {"pause 0", 0}};
+    } cases[] = {{"pause 250", 250}, {"Pause 250 ms", 250}, {"pause 70000", 70000 - 65536}, {"pause 0", 0},
+                 {"pause -1", 0}, {"pause -70000", 0}};
     for (const auto& c : cases) {
         TestRig rig;
         rig.Run(c.sentence);
