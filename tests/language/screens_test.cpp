@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "support/test_rig.h"
+#include "support/sentence_cases.h"
 
 namespace qn::test {
 namespace {
@@ -16,9 +16,7 @@ struct SentenceCase {
 
 void ExpectSent(const SentenceCase& c, const std::string& family = "X32") {
     TestRig rig(family);
-    rig.Run(c.sentence);
-    EXPECT_EQ(rig.SentText(), c.sent) << c.sentence;
-    EXPECT_TRUE(rig.Output().empty()) << c.sentence;
+    ExpectSentenceText(rig, {c.sentence}, c.sent);
 }
 
 TEST(ShowVerb, ScreensWithoutAPage) {

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "command/errors.h"
-#include "support/test_rig.h"
+#include "support/sentence_cases.h"
 
 namespace qn::test {
 namespace {
@@ -24,9 +24,7 @@ struct VerbCase {
 void RunCases(const std::vector<VerbCase>& cases, const std::string& family = "X32") {
     for (const auto& c : cases) {
         TestRig rig(family);
-        rig.Run(c.sentence);
-        EXPECT_EQ(rig.SentText(), c.sent) << c.sentence;
-        EXPECT_EQ(rig.Output(), c.output) << c.sentence;
+        ExpectSentenceText(rig, {c.sentence}, c.sent, c.output);
     }
 }
 

@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "command/errors.h"
+#include "command/scales.h"
 #include "language/verb_dispatcher.h"
-#include "support/test_rig.h"
+#include "support/sentence_cases.h"
 
 namespace qn::test {
 namespace {
@@ -103,10 +104,8 @@ TEST(EnglishVerbs, SentencesToDatagrams) {
     };
     for (const auto& c : cases) {
         TestRig rig;
-        rig.Run(c.sentence);
+        ExpectSentenceText(rig, {c.sentence}, c.sent);
         EXPECT_EQ(rig.State.ActionLetter, c.letter) << c.sentence;
-        EXPECT_EQ(rig.SentText(), c.sent) << c.sentence;
-        EXPECT_TRUE(rig.Output().empty()) << c.sentence;
     }
 }
 
@@ -136,27 +135,31 @@ TEST(EnglishVerbs, RaiseAndLowerWithoutToChangeByTheValue) {
     struct Case {
         const char* sentence;
         const char* letter;
-    } cases[] = {{"raise chan 1 fader 3", "I"}, {"lower chan 1 fader 3", "D"}};
+        float db;  // the level sent: -10 dB changed by 3 dB
+    } cases[] = {{"raise chan 1 fader 3", "I", -7.0f}, {"lower chan 1 fader 3", "D", -13.0f}};
     for (const auto& c : cases) {
         TestRig rig;
-        rig.Mixer.AnswerFloat("/ch/01/mix/fader", 0.5f);  // -10 dB
-        rig.Run(c.sentence);
+        ExpectSentence(rig, {c.sentence, {Float("/ch/01/mix/fader", 0.5f)}},
+                       {OscQuery("/ch/01/mix/fader"), OscFloat("/ch/01/mix/fader", DbToFader(c.db))});
         EXPECT_EQ(rig.State.ActionLetter, c.letter) << c.sentence;
-        const auto sent = rig.SentText();
-        ASSERT_FALSE(sent.empty()) << c.sentence;
-        EXPECT_EQ(sent.back().rfind("/ch/01/mix/fader ,f ", 0), 0u) << sent.back();
-        EXPECT_NE(sent.back(), "/ch/01/mix/fader ,f 0.5") << c.sentence;
     }
 }
 
 TEST(EnglishVerbs, StoreWithAnObjectRunsWithRealWorldValuesOff) {
     TestRig rig;
     rig.State.RealWorldValues = true;
+    rig.Mixer.AnswerFloat("/ch/01/mix/fader", 0.5f);
+    rig.Link.ReplyTimeoutMs = 1000;
+    // The switch as it stands at each message the store sends.
+    std::vector<bool> switchWhileSending;
+    rig.Fake.Sleep.OnSleep = [&rig, &switchWhileSending] { switchWhileSending.push_back(rig.State.RealWorldValues); };
     rig.Run("store chan 1 fader 3");
     EXPECT_EQ(rig.State.ActionLetter, "O");
+    EXPECT_EQ(switchWhileSending, std::vector<bool>{false});
     EXPECT_TRUE(rig.State.RealWorldValues);  // restored afterwards
-    // A store sends no set message.
-    for (const auto& text : rig.SentText()) EXPECT_EQ(text.find(",f"), std::string::npos) << text;
+    // The store only asks: the answer goes to buffer 3, no set message to the console.
+    ExpectDatagrams(rig.Sent(), {OscQuery("/ch/01/mix/fader")}, "store chan 1 fader 3");
+    EXPECT_EQ(rig.State.CaptureBuffers[3], std::vector<std::string>{"/ch/01/mix/fader ,f 0.5"});
 }
 
 TEST(EnglishVerbs, PauseSleepsTheLow16BitsOfItsNumberAndNothingWhenNegative) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "command/errors.h"
-#include "support/test_rig.h"
+#include "support/sentence_cases.h"
 
 namespace qn::test {
 namespace {
@@ -22,15 +22,10 @@ struct Dp48Case {
 
 void RunDp48Cases(const std::vector<Dp48Case>& cases) {
     for (const Dp48Case& c : cases) {
-        SCOPED_TRACE(c.line);
         TestRig rig("X32");
-        if (c.scopeAnswer) {
-            rig.Link.ReplyTimeoutMs = 1000;
-            rig.Mixer.AnswerInt(kScope, *c.scopeAnswer);
-        }
-        rig.Run(c.line);
-        ExpectDatagrams(rig.Sent(), c.expected, "");
-        EXPECT_TRUE(rig.Output().empty());
+        std::vector<Answer> answers;
+        if (c.scopeAnswer) answers.push_back(Int(kScope, *c.scopeAnswer));
+        ExpectSentence(rig, {c.line, answers}, c.expected);
     }
 }
 

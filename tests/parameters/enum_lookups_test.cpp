@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "parameters/enum_lookups.h"
-#include "support/test_rig.h"
+#include "support/sentence_cases.h"
 
 namespace qn::test {
 namespace {
@@ -24,12 +24,7 @@ void RunLines(const std::vector<LineCase>& cases) {
     for (const auto& c : cases) {
         TestRig rig(c.family);
         rig.State.MixerModel = c.model;
-        if (!c.answers.empty()) rig.Link.ReplyTimeoutMs = 1000;
-        for (const auto& [address, value] : c.answers) rig.Mixer.AnswerInt(address, value);
-        const std::string label = std::string(c.family) + ": " + c.line;
-        rig.Run(c.line);
-        ExpectDatagrams(rig.Sent(), c.expected, label);
-        EXPECT_EQ(rig.Output(), c.output) << label;
+        ExpectSentence(rig, {c.line, IntAnswers(c.answers)}, c.expected, c.output);
     }
 }
 

@@ -9,25 +9,10 @@
 #include "parameters/fx_reply_formatter.h"
 #include "parameters/fx_slots.h"
 #include "parameters/object_dispatcher.h"
-#include "support/test_rig.h"
+#include "support/sentence_cases.h"
 
 namespace qn::test {
 namespace {
-
-// What the verb stage does before the object stage: a fresh pending message and the verb letter.
-void Say(TestRig& rig, const std::string& sentence) {
-    static constexpr std::pair<std::string_view, std::string_view> kVerbs[] = {
-        {"set", "S"}, {"get", "G"}, {"toggle", "T"}, {"increase", "I"},
-        {"decrease", "D"}, {"store", "O"}, {"change", "C"},
-    };
-    const std::string verb = ToLowerAscii(NthWord(1, sentence));
-    ClearOscState(rig.State);
-    rig.State.ActionLetter.clear();
-    for (const auto& [word, letter] : kVerbs) {
-        if (verb == word) rig.State.ActionLetter = letter;
-    }
-    RunObjectCommand(rig.State, sentence);
-}
 
 constexpr int32_t kNoAnswer = -1000;
 
@@ -58,7 +43,7 @@ void RunCases(const std::vector<Case>& cases, const std::string& family = "X32")
                 rig.Mixer.AnswerFloat(text.substr(0, text.size() - 2), 0.0f);
             }
         }
-        Say(rig, c.sentence);
+        SayToObjectStage(rig, c.sentence);
         const std::string label = std::string(c.sentence) + " (type " + std::to_string(c.slotType) + ")";
         ExpectDatagrams(rig.Sent(), expected, label);
         if (c.currentType != kNoAnswer) {
@@ -248,7 +233,7 @@ TEST(FxSlots, SlotRangesSendOneMessageEach) {
     rig.Link.ReplyTimeoutMs = 1000;
     rig.Mixer.AnswerInt("/fx/1/type", 0);
     rig.Mixer.AnswerInt("/fx/2/type", 3);
-    Say(rig, "set fx 1-2 size 50");
+    SayToObjectStage(rig, "set fx 1-2 size 50");
     const std::vector<std::string> expected{OscQuery("/fx/1/type"), OscFloat("/fx/1/par/03", Lin(50, 2, 100)),
                                             OscQuery("/fx/2/type"), OscFloat("/fx/2/par/03", Lin(50, 4, 76))};
     EXPECT_EQ(rig.SentText(), [&] {
@@ -268,7 +253,7 @@ TEST(FxSlots, StoreCapturesTheAddress) {
     TestRig rig("X32");
     rig.Link.ReplyTimeoutMs = 1000;
     rig.Mixer.AnswerInt("/fx/1/type", 10);
-    Say(rig, "store fx 1 time 3");
+    SayToObjectStage(rig, "store fx 1 time 3");
     ASSERT_EQ(rig.State.CaptureBuffers[3].size(), 1u);
     EXPECT_EQ(rig.State.CaptureBuffers[3][0].substr(0, 12), "/fx/1/par/02");
 }
@@ -291,7 +276,7 @@ TEST(FxSlots, TheCommandsTypeLabelsTheNextReply) {
         TestRig rig("X32");
         rig.Link.ReplyTimeoutMs = 1000;
         rig.Mixer.AnswerInt("/fx/" + NthWord(3, c.sentence) + "/type", c.slotType);
-        Say(rig, c.sentence);
+        SayToObjectStage(rig, c.sentence);
         rig.State.PendingAddress = c.reply;
         rig.State.PendingFloat = c.f;
         std::string text;

@@ -208,14 +208,30 @@ TEST(ObjectStage, MuteGroupSendsAfterACommandThatClearedMessageReady) {
 }
 
 TEST(ObjectStage, StoreSendsNoSetMessage) {
-    for (const char* sentence : {"store ch 1 fader 3", "store ch 1 fader slot 3", "store ch 1 blah 3"}) {
-        SCOPED_TRACE(sentence);
+    // The store only asks for the parameter and keeps the answer in the buffer the last word names
+    // ("slot" is a filler word); a parameter word that names nothing asks and keeps nothing.
+    struct Case {
+        const char* sentence;
+        Lines sent;
+        Lines buffer3;
+    } cases[] = {
+        {"store ch 1 fader 3", {"/ch/01/mix/fader ,"}, {"/ch/01/mix/fader ,f 0.5"}},
+        {"store ch 1 fader slot 3", {"/ch/01/mix/fader ,"}, {"/ch/01/mix/fader ,f 0.5"}},
+        {"store ch 1 blah 3", {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sentence);
         TestRig rig;
+        rig.Link.ReplyTimeoutMs = 1000;
+        rig.Mixer.AnswerFloat("/ch/01/mix/fader", 0.5f);
         rig.State.ActionLetter = "O";
-        RunObjectCommand(rig.State, sentence);
-        for (const std::string& line : rig.SentText()) {
-            EXPECT_EQ(line.find(",f"), std::string::npos) << line;
-            EXPECT_EQ(line.find(",i"), std::string::npos) << line;
+        RunObjectCommand(rig.State, c.sentence);
+        EXPECT_EQ(rig.SentText(), c.sent);
+        EXPECT_EQ(rig.State.CaptureBuffers[3], c.buffer3);
+        for (size_t i = 0; i < rig.State.CaptureBuffers.size(); ++i) {
+            if (i != 3) {
+                EXPECT_TRUE(rig.State.CaptureBuffers[i].empty()) << "buffer " << i;
+            }
         }
     }
 }

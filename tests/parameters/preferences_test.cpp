@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "support/test_rig.h"
+#include "support/sentence_cases.h"
 
 namespace qn::test {
 namespace {
@@ -26,15 +26,10 @@ struct PrefsCase {
 
 void RunPrefsCases(const std::vector<PrefsCase>& cases) {
     for (const PrefsCase& c : cases) {
-        SCOPED_TRACE(std::string(c.family) + ": " + c.line);
         TestRig rig(c.family);
-        if (!c.answers.empty()) rig.Link.ReplyTimeoutMs = 1000;
-        for (const auto& [address, value] : c.answers) rig.Mixer.AnswerInt(address, value);
-        rig.Run(c.line);
-        ExpectDatagrams(rig.Sent(), c.expected, "");
-        EXPECT_TRUE(rig.Output().empty());
+        ExpectSentence(rig, {c.line, IntAnswers(c.answers)}, c.expected);
         if (c.bitIndex) {
-            EXPECT_EQ(rig.State.PrefsBitIndex, *c.bitIndex);
+            EXPECT_EQ(rig.State.PrefsBitIndex, *c.bitIndex) << c.family << ": " << c.line;
         }
     }
 }

@@ -8,7 +8,7 @@
 
 #include "command/errors.h"
 #include "command/scales.h"
-#include "support/test_rig.h"
+#include "support/sentence_cases.h"
 
 namespace qn::test {
 namespace {
@@ -22,13 +22,8 @@ struct RecorderCase {
 
 void RunRecorderCases(const std::vector<RecorderCase>& cases) {
     for (const RecorderCase& c : cases) {
-        SCOPED_TRACE(std::string(c.family) + ": " + c.line);
         TestRig rig(c.family);
-        if (!c.answers.empty()) rig.Link.ReplyTimeoutMs = 1000;
-        for (const auto& [address, value] : c.answers) rig.Mixer.AnswerInt(address, value);
-        rig.Run(c.line);
-        ExpectDatagrams(rig.Sent(), c.expected, "");
-        EXPECT_TRUE(rig.Output().empty());
+        ExpectSentence(rig, {c.line, IntAnswers(c.answers)}, c.expected);
     }
 }
 

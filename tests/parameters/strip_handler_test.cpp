@@ -10,32 +10,10 @@
 #include "command/words.h"
 #include "osc/engine.h"
 #include "parameters/object_dispatcher.h"
-#include "support/test_rig.h"
+#include "support/sentence_cases.h"
 
 namespace qn::test {
 namespace {
-
-// What the verb stage does before the object stage: a fresh pending message and the verb letter.
-void Say(TestRig& rig, const std::string& sentence) {
-    static constexpr std::pair<std::string_view, std::string_view> kVerbs[] = {
-        {"set", "S"}, {"get", "G"}, {"toggle", "T"}, {"increase", "I"},
-        {"decrease", "D"}, {"store", "O"}, {"change", "C"},
-    };
-    const std::string verb = ToLowerAscii(NthWord(1, sentence));
-    ClearOscState(rig.State);
-    rig.State.ActionLetter.clear();
-    for (const auto& [word, letter] : kVerbs) {
-        if (verb == word) rig.State.ActionLetter = letter;
-    }
-    RunObjectCommand(rig.State, sentence);
-}
-
-struct Answer {
-    std::string address;
-    std::string bytes;  // the whole answering message
-};
-Answer Int(const std::string& address, int32_t v) { return {address, OscInt(address, v)}; }
-Answer Float(const std::string& address, float v) { return {address, OscFloat(address, v)}; }
 
 struct Case {
     const char* family;
@@ -48,14 +26,7 @@ struct Case {
 void RunCases(const std::vector<Case>& cases) {
     for (const auto& c : cases) {
         TestRig rig(c.family);
-        // A case that expects answers waits longer for them than the rig's short default, so a busy
-        // machine cannot turn an answered query into an unanswered one.
-        if (!c.answers.empty()) rig.Link.ReplyTimeoutMs = 1000;
-        for (const auto& a : c.answers) rig.Mixer.AnswerRaw(a.address, a.bytes);
-        const std::string label = std::string(c.family) + ": " + c.sentence;
-        Say(rig, c.sentence);
-        ExpectDatagrams(rig.Sent(), c.expected, label);
-        EXPECT_EQ(rig.Output(), c.output) << label;
+        ExpectSentence(rig, {c.sentence, c.answers, Stage::ObjectStage}, c.expected, c.output);
     }
 }
 
@@ -220,14 +191,20 @@ TEST(StripHandler, SendAndBandLoops) {
 
 TEST(StripHandler, LoopsHandTheirMessagesOnAndLeaveNothingForTheCaller) {
     TestRig rig;
-    Say(rig, "set chan 1 sends 1-2 fade -10");
+    ExpectSentence(rig, {"set chan 1 sends 1-2 fade -10", {}, Stage::ObjectStage},
+                   {OscFloat("/ch/01/mix/01/level", 0.5f), OscFloat("/ch/01/mix/02/level", 0.5f)});
     EXPECT_FALSE(rig.State.MessageReady);
-    EXPECT_EQ(rig.Sent(2).size(), 2u);
 
-    // Under the store verb nothing is set: the addresses go to the capture buffer.
+    // Under the store verb nothing is set: each bus's level is asked for, and the answers go to the
+    // capture buffer the last word names.
     TestRig store;
-    Say(store, "store chan 1 sends 1-2 fade 3");
-    for (const auto& d : store.Sent()) EXPECT_EQ(OscText(d).find(",f"), std::string::npos) << OscText(d);
+    ExpectSentence(store,
+                   {"store chan 1 sends 1-2 fade 3",
+                    {Float("/ch/01/mix/01/level", 0.5f), Float("/ch/01/mix/02/level", 0.25f)},
+                    Stage::ObjectStage},
+                   {OscQuery("/ch/01/mix/01/level"), OscQuery("/ch/01/mix/02/level")});
+    EXPECT_EQ(store.State.CaptureBuffers[3],
+              (std::vector<std::string>{"/ch/01/mix/01/level ,f 0.5", "/ch/01/mix/02/level ,f 0.25"}));
     EXPECT_FALSE(store.State.MessageReady);
 }
 
@@ -286,7 +263,7 @@ TEST(StripHandler, MembershipBits) {
     });
 
     TestRig rig;
-    EXPECT_THROW(Say(rig, "set chan 1 dca x on"), ConversionError);
+    EXPECT_THROW(SayToObjectStage(rig, "set chan 1 dca x on"), ConversionError);
     EXPECT_TRUE(rig.Sent().empty());
 }
 

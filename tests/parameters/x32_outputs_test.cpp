@@ -7,15 +7,10 @@
 
 #include "command/errors.h"
 #include "command/scales.h"
-#include "support/test_rig.h"
+#include "support/sentence_cases.h"
 
 namespace qn::test {
 namespace {
-
-struct Answer {
-    std::string address;
-    std::string bytes;
-};
 
 struct Case {
     const char* line;
@@ -27,11 +22,7 @@ struct Case {
 void RunCases(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
         TestRig rig("X32");
-        if (!c.answers.empty()) rig.Link.ReplyTimeoutMs = 1000;
-        for (const Answer& a : c.answers) rig.Mixer.AnswerRaw(a.address, a.bytes);
-        rig.Run(c.line);
-        ExpectDatagrams(rig.Sent(), c.expected, c.line);
-        EXPECT_EQ(rig.Output(), c.output) << c.line;
+        ExpectSentence(rig, {c.line, c.answers}, c.expected, c.output);
         EXPECT_FALSE(rig.State.MessageReady) << c.line;
     }
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "command/errors.h"
-#include "support/test_rig.h"
+#include "support/sentence_cases.h"
 
 namespace qn::test {
 namespace {
@@ -19,9 +19,7 @@ struct Case {
 void RunCases(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
         TestRig rig("X32");
-        rig.Run(c.line);
-        ExpectDatagrams(rig.Sent(), c.expected, c.line);
-        EXPECT_EQ(rig.Output(), std::vector<std::string>{}) << c.line;
+        ExpectSentence(rig, {c.line}, c.expected);
     }
 }
 

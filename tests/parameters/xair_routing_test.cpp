@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "support/test_rig.h"
+#include "support/sentence_cases.h"
 
 namespace qn::test {
 namespace {
@@ -19,9 +19,7 @@ struct Case {
 void RunCases(const std::vector<Case>& cases, const char* family = "X-Air") {
     for (const Case& c : cases) {
         TestRig rig(family);
-        rig.Run(c.line);
-        ExpectDatagrams(rig.Sent(), c.expected, c.line);
-        EXPECT_EQ(rig.Output(), c.output) << c.line;
+        ExpectSentence(rig, {c.line}, c.expected, c.output);
         EXPECT_FALSE(rig.State.MessageReady) << c.line;
     }
 }

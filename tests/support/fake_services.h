@@ -1,6 +1,7 @@
 #pragma once
 // Recording fakes of the program's services: time stands still unless a test or a sleep moves it.
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,12 @@ public:
         Pauses.push_back(ms);
         clock_.AdvanceMs(ms);
         mono_.Ms += ms;
+        if (OnSleep) OnSleep();
     }
     std::vector<uint32_t> Pauses;
+    // Called at every pause (every message sent pauses), to look at the state in the middle of a
+    // command.
+    std::function<void()> OnSleep;
 
 private:
     FakeWallClock& clock_;

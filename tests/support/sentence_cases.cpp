@@ -1,0 +1,73 @@
+#include "support/sentence_cases.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+#include <utility>
+
+#include "command/words.h"
+#include "osc/engine.h"
+#include "parameters/object_dispatcher.h"
+
+namespace qn::test {
+
+Answer Int(const std::string& address, int32_t v) { return {address, OscInt(address, v)}; }
+Answer Float(const std::string& address, float v) { return {address, OscFloat(address, v)}; }
+
+std::vector<Answer> IntAnswers(const std::vector<std::pair<std::string, int32_t>>& answers) {
+    std::vector<Answer> out;
+    for (const auto& [address, value] : answers) out.push_back(Int(address, value));
+    return out;
+}
+
+void SayToObjectStage(TestRig& rig, const std::string& sentence) {
+    static constexpr std::pair<std::string_view, std::string_view> kVerbs[] = {
+        {"set", "S"}, {"get", "G"}, {"toggle", "T"}, {"increase", "I"},
+        {"decrease", "D"}, {"store", "O"}, {"change", "C"},
+    };
+    const std::string verb = ToLowerAscii(NthWord(1, sentence));
+    ClearOscState(rig.State);
+    rig.State.ActionLetter.clear();
+    for (const auto& [word, letter] : kVerbs) {
+        if (verb == word) rig.State.ActionLetter = letter;
+    }
+    RunObjectCommand(rig.State, sentence);
+}
+
+namespace {
+
+std::string Label(const TestRig& rig, const Sentence& sentence) {
+    return rig.State.MixerFamily + ": " + sentence.text;
+}
+
+void RunSentence(TestRig& rig, const Sentence& sentence) {
+    // A sentence whose queries are answered waits longer for them than the rig's short default, so a
+    // busy machine cannot turn an answered query into an unanswered one.
+    if (!sentence.answers.empty()) rig.Link.ReplyTimeoutMs = 1000;
+    for (const Answer& a : sentence.answers) rig.Mixer.AnswerRaw(a.address, a.bytes);
+    if (sentence.stage == Stage::ObjectStage) {
+        SayToObjectStage(rig, sentence.text);
+    } else {
+        rig.Run(sentence.text);
+    }
+}
+
+}  // namespace
+
+void ExpectSentence(TestRig& rig, const Sentence& sentence, const std::vector<std::string>& datagrams,
+                    const std::vector<std::string>& output) {
+    const std::string label = Label(rig, sentence);
+    RunSentence(rig, sentence);
+    ExpectDatagrams(rig.Sent(), datagrams, label);
+    EXPECT_EQ(rig.Output(), output) << label;
+}
+
+void ExpectSentenceText(TestRig& rig, const Sentence& sentence, const std::vector<std::string>& texts,
+                        const std::vector<std::string>& output) {
+    const std::string label = Label(rig, sentence);
+    RunSentence(rig, sentence);
+    EXPECT_EQ(rig.SentText(), texts) << label;
+    EXPECT_EQ(rig.Output(), output) << label;
+}
+
+}  // namespace qn::test

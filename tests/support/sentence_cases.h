@@ -1,0 +1,45 @@
+#pragma once
+// One command sentence on a rig, checked by what leaves the program: the datagrams the fake console
+// gets and the lines the command adds to the output. The case tables of the language and parameter
+// tests run their rows through these.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "support/test_rig.h"
+
+namespace qn::test {
+
+// The console's answer to a query of address: the whole answering message.
+struct Answer {
+    std::string address;
+    std::string bytes;
+};
+Answer Int(const std::string& address, int32_t v);
+Answer Float(const std::string& address, float v);
+std::vector<Answer> IntAnswers(const std::vector<std::pair<std::string, int32_t>>& answers);
+
+// What the verb stage does before the object stage (a fresh pending message and the verb's action
+// letter), then the object stage alone.
+void SayToObjectStage(TestRig& rig, const std::string& sentence);
+
+enum class Stage {
+    WholeLine,    // the shell's dispatcher, as typed in the terminal
+    ObjectStage,  // SayToObjectStage
+};
+
+struct Sentence {
+    std::string text;
+    std::vector<Answer> answers = {};  // the console answers these queries; others stay unanswered
+    Stage stage = Stage::WholeLine;
+};
+
+// Runs the sentence and expects exactly these datagrams (bytes) and output lines; a failure names the
+// rig's family and the sentence.
+void ExpectSentence(TestRig& rig, const Sentence& sentence, const std::vector<std::string>& datagrams,
+                    const std::vector<std::string>& output = {});
+// The same for tables that write the datagrams as OSC text ("/ch/01/mix/on ,i 0").
+void ExpectSentenceText(TestRig& rig, const Sentence& sentence, const std::vector<std::string>& texts,
+                        const std::vector<std::string>& output = {});
+
+}  // namespace qn::test
