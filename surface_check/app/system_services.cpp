@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -25,6 +26,19 @@ namespace {
 std::string LastPathElement(const std::string& path) {
   const auto slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// True when the NUL-separated environment block in the file at `path` holds the
+// entry kLaunchMarkName=kLaunchMarkValue exactly.
+bool EnvironmentCarriesLaunchMark(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return false;
+  const std::string mark = std::string(kLaunchMarkName) + "=" + kLaunchMarkValue;
+  std::string entry;
+  while (std::getline(file, entry, '\0')) {
+    if (entry == mark) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -59,6 +73,7 @@ std::vector<ProcessInfo> ReadProcessTable(const std::string& procRoot) {
       }
       info.exeName = LastPathElement(exePath);
     }
+    info.launchMark = EnvironmentCarriesLaunchMark(entry.path() / "environ");
     table.push_back(std::move(info));
   }
   return table;
@@ -68,7 +83,7 @@ std::vector<pid_t> SelectProcessesToEnd(const std::vector<ProcessInfo>& table,
                                         const std::string& name, uid_t uid, pid_t self) {
   std::vector<pid_t> pids;
   for (const ProcessInfo& info : table) {
-    if (info.pid == self || info.uid != uid) continue;
+    if (info.pid == self || info.uid != uid || !info.launchMark) continue;
     if (info.comm == name || info.exeName == name) pids.push_back(info.pid);
   }
   return pids;
@@ -97,6 +112,10 @@ bool TRealSystemServices::LaunchDetached(const std::string& program,
   process.setProgram(QString::fromStdString(program));
   process.setArguments(arguments);
   process.setWorkingDirectory(QString::fromStdString(folder));
+  // The mark by which a later start-up knows this process as one a Vardel started.
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QString::fromLatin1(kLaunchMarkName), QString::fromLatin1(kLaunchMarkValue));
+  process.setProcessEnvironment(environment);
   process.setStandardInputFile(QProcess::nullDevice());
   process.setStandardOutputFile(QProcess::nullDevice());
   process.setStandardErrorFile(QProcess::nullDevice());

@@ -17,10 +17,12 @@ class TSystemServices {
  public:
   virtual ~TSystemServices() = default;
 
-  // Ends the stale command processes of the same user (see EndProcessesNamed).
+  // Ends the stale command processes that a Vardel of the same user started (see
+  // EndProcessesNamed).
   virtual void EndStaleCommandProcesses() = 0;
   // Starts `program` with the argument vector `args` in `folder`, detached and
-  // not waited for; false when the process could not be created.
+  // not waited for, its environment carrying kLaunchMark; false when the process
+  // could not be created.
   virtual bool LaunchDetached(const std::string& program, const std::vector<std::string>& args,
                               const std::string& folder) = 0;
   virtual void OpenWebPage(const std::string& address) = 0;
@@ -44,24 +46,35 @@ class TRealSystemServices : public TSystemServices {
 // The name of the command program's processes that the start-up ends.
 inline constexpr const char* kCommandProcessName = "QN_Command";
 
+// The environment variable every launch gives the started process, so that the
+// start-up ends only processes a Vardel started, never one the user runs in a
+// terminal.
+inline constexpr const char* kLaunchMarkName = "QN_STARTED_BY_VARDEL";
+inline constexpr const char* kLaunchMarkValue = "1";
+
 // One entry of the process table as far as the task-kill needs it.
 struct ProcessInfo {
   pid_t pid = 0;
   uid_t uid = 0;
   std::string comm;      // the process name ("comm")
   std::string exeName;   // last path element of the running executable; empty when unknown
+  bool launchMark = false;  // its start-up environment holds kLaunchMarkName=kLaunchMarkValue
 };
 
-// Reads the process table from a proc file system (normally "/proc").
+// Reads the process table from a proc file system (normally "/proc"). The launch
+// mark is read from each process's "environ", which only the owner (and root) may
+// read; an unreadable environment counts as unmarked.
 std::vector<ProcessInfo> ReadProcessTable(const std::string& procRoot);
 
 // The processes to end: named exactly `name` (by process name or by the name of
-// the running executable), owned by `uid`, never the process `self`.
+// the running executable), owned by `uid`, carrying the launch mark, never the
+// process `self`.
 std::vector<pid_t> SelectProcessesToEnd(const std::vector<ProcessInfo>& table,
                                         const std::string& name, uid_t uid, pid_t self);
 
-// Ends every process of the same user named exactly `name` with SIGKILL; no shell
-// is involved. Returns the number of processes signalled.
+// Ends with SIGKILL every process of the same user named exactly `name` that
+// carries the launch mark; no shell is involved. Returns the number of processes
+// signalled.
 int EndProcessesNamed(const std::string& name);
 
 }  // namespace vardel

@@ -8,11 +8,14 @@
 // What each call means:
 //   Processes
 //     EndStaleCommandProcesses  end every running process named exactly "QN_Command" that
-//                               belongs to the same user, without a shell; result ignored.
+//                               belongs to the same user and that a Vardel started (its
+//                               environment carries the launch mark), without a shell; result
+//                               ignored. A command program the user started elsewhere runs on.
 //     LaunchDetached            start `program` with the argument vector `args` (one element
 //                               per argument, never joined into a shell line), detached, with
-//                               Vardel's environment and current folder, not waited for, output
-//                               not read. Returns false when the process could not be created.
+//                               Vardel's environment plus the launch mark and Vardel's current
+//                               folder, not waited for, output not read. Returns false when the
+//                               process could not be created.
 //     OpenWebPage               open an address in the default browser; result ignored.
 //   Folders and files
 //     CurrentFolder             the folder Vardel was started in (absolute path, no trailing

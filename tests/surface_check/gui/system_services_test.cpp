@@ -1,7 +1,7 @@
 // The operating-system services of the window program: which processes the
 // start-up task-kill would end (worked out on tables, nothing is ever signalled),
 // the process table as read from a proc folder, and the launcher handing its
-// argument vector to a stand-in program unchanged, without a shell.
+// argument vector and the launch mark to a stand-in program, without a shell.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -20,19 +20,21 @@
 namespace vardel::testing {
 namespace {
 
-TEST(TaskKillTest, SelectsOnlyProcessesOfTheSameUserNamedExactlyQnCommand) {
+TEST(TaskKillTest, SelectsOnlyMarkedProcessesOfTheSameUserNamedExactlyQnCommand) {
   const uid_t me = 1000;
   const pid_t self = 50;
   const std::vector<ProcessInfo> table = {
-      {10, me, "QN_Command", "QN_Command"},     // the command program
-      {11, me, "qnk.exe", "QN_Command"},        // started through the qnk.exe link
-      {12, 0, "QN_Command", "QN_Command"},      // another user's
-      {13, me, "QN_Command2", "QN_Command2"},   // a longer name
-      {14, me, "qn_command", "qn_command"},     // other letter case
-      {15, me, "bash", "bash"},
-      {16, me, "QN_Comman", ""},                // a shorter name
-      {50, me, "QN_Command", "QN_Command"},     // the caller itself
-      {17, me, "QN_Command", ""},               // executable unknown: the name counts
+      {10, me, "QN_Command", "QN_Command", true},     // started by a Vardel
+      {11, me, "qnk.exe", "QN_Command", true},        // started through the qnk.exe link
+      {12, 0, "QN_Command", "QN_Command", true},      // another user's
+      {13, me, "QN_Command2", "QN_Command2", true},   // a longer name
+      {14, me, "qn_command", "qn_command", true},     // other letter case
+      {15, me, "bash", "bash", true},
+      {16, me, "QN_Comman", "", true},                // a shorter name
+      {50, me, "QN_Command", "QN_Command", true},     // the caller itself
+      {17, me, "QN_Command", "", true},               // executable unknown: the name counts
+      {18, me, "QN_Command", "QN_Command", false},    // started by the user in a terminal
+      {19, me, "qnk.exe", "QN_Command", false},
   };
   EXPECT_EQ(SelectProcessesToEnd(table, kCommandProcessName, me, self),
             (std::vector<pid_t>{10, 11, 17}));
@@ -49,6 +51,10 @@ TEST(TaskKillTest, ReadsTheProcessTableFromAProcFolder) {
   std::ofstream(root / "123" / "comm") << "QN_Command\n";
   std::ofstream(root / "456" / "comm") << "other\n";
   std::filesystem::create_symlink("/usr/local/bin/QN_Command (deleted)", root / "123" / "exe");
+  // The environment block: entries each ended by a NUL; 456 has none to read.
+  using namespace std::string_literals;
+  std::ofstream(root / "123" / "environ", std::ios::binary)
+      << "HOME=/home/tech\0QN_STARTED_BY_VARDEL=1\0PATH=/usr/bin\0"s;
 
   auto table = ReadProcessTable(root.string());
   std::sort(table.begin(), table.end(),
@@ -58,10 +64,41 @@ TEST(TaskKillTest, ReadsTheProcessTableFromAProcFolder) {
   EXPECT_EQ(table[0].comm, "QN_Command");
   EXPECT_EQ(table[0].exeName, "QN_Command");
   EXPECT_EQ(table[0].uid, ::getuid());
+  EXPECT_TRUE(table[0].launchMark);
   EXPECT_EQ(table[1].pid, 456);
   EXPECT_EQ(table[1].comm, "other");
   EXPECT_EQ(table[1].exeName, "");
+  EXPECT_FALSE(table[1].launchMark);
   EXPECT_TRUE(ReadProcessTable(root.string() + "/missing").empty());
+}
+
+TEST(TaskKillTest, OnlyTheExactMarkEntryCounts) {
+  using namespace std::string_literals;
+  const struct {
+    std::string environ;
+    bool marked;
+  } cases[] = {
+      {"QN_STARTED_BY_VARDEL=1\0"s, true},
+      {"A=1\0QN_STARTED_BY_VARDEL=1"s, true},  // the last entry without its NUL
+      {"QN_STARTED_BY_VARDEL=0\0"s, false},
+      {"QN_STARTED_BY_VARDEL=\0"s, false},
+      {"XQN_STARTED_BY_VARDEL=1\0"s, false},
+      {"QN_STARTED_BY_VARDEL=10\0"s, false},
+      {"NOTE=QN_STARTED_BY_VARDEL=1\0"s, false},
+      {"qn_started_by_vardel=1\0"s, false},
+      {""s, false},
+  };
+  for (const auto& c : cases) {
+    TemporaryCurrentFolder folder;
+    const std::filesystem::path root = folder.Folder() + "/proc";
+    std::filesystem::create_directories(root / "77");
+    std::ofstream(root / "77" / "comm") << "QN_Command\n";
+    std::ofstream(root / "77" / "environ", std::ios::binary) << c.environ;
+    const auto table = ReadProcessTable(root.string());
+    ASSERT_EQ(table.size(), 1u);
+    EXPECT_EQ(table[0].launchMark, c.marked) << c.environ;
+    EXPECT_EQ(SelectProcessesToEnd(table, kCommandProcessName, ::getuid(), 1).size(), c.marked ? 1u : 0u);
+  }
 }
 
 TEST(TaskKillTest, TheRealTableHoldsThisProcessAndTheCallerIsNeverSelected) {
@@ -71,6 +108,7 @@ TEST(TaskKillTest, TheRealTableHoldsThisProcessAndTheCallerIsNeverSelected) {
   ASSERT_NE(self, table.end());
   EXPECT_EQ(self->uid, ::getuid());
   EXPECT_EQ(self->exeName, "vardel_gui_tests");
+  EXPECT_EQ(self->launchMark, qEnvironmentVariable(kLaunchMarkName) == QString::fromLatin1(kLaunchMarkValue));
   // Other copies of this test binary may run at the same time; this one is never picked.
   const auto picked = SelectProcessesToEnd(table, self->exeName, ::getuid(), ::getpid());
   EXPECT_EQ(std::count(picked.begin(), picked.end(), ::getpid()), 0);
@@ -108,6 +146,31 @@ TEST(LauncherTest, PassesTheArgumentVectorUnchangedWithoutAShell) {
   for (const char* name : {"injected-a", "injected-b", "injected-c"}) {
     EXPECT_FALSE(folder.Exists(QString::fromLatin1(name))) << name;
   }
+}
+
+TEST(LauncherTest, EveryLaunchCarriesTheMarkAndTheRestOfTheEnvironment) {
+  EnsureApplication();
+  TemporaryCurrentFolder folder;
+  // A stand-in that writes the mark and a variable of this process's environment.
+  const QString script = folder.Path(QStringLiteral("stand-in.sh"));
+  folder.Write(QStringLiteral("stand-in.sh"),
+               "#!/bin/sh\n"
+               "{ printf '%s\\n' \"${QN_STARTED_BY_VARDEL-unset}\" \"${PATH-unset}\"; } > \"$1.part\"\n"
+               "mv \"$1.part\" \"$1\"\n");
+  ASSERT_TRUE(QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  const std::string out = folder.Folder() + "/env.txt";
+
+  TRealSystemServices services;
+  ASSERT_TRUE(services.LaunchDetached(script.toStdString(), {out}, folder.Folder()));
+  QElapsedTimer waited;
+  waited.start();
+  while (!folder.Exists(QStringLiteral("env.txt")) && waited.elapsed() < 10000) {
+    QThread::msleep(10);
+  }
+  EXPECT_EQ(folder.Read(QStringLiteral("env.txt")),
+            QByteArray(kLaunchMarkValue) + "\n" + qgetenv("PATH") + "\n");
+  // The mark goes to the child only.
+  EXPECT_FALSE(qEnvironmentVariableIsSet(kLaunchMarkName));
 }
 
 TEST(LauncherTest, AProgramThatCannotStartReportsFalse) {
