@@ -145,6 +145,22 @@ void TMyApplication::Create() {
 void TMyApplication::RunTerminalStep() {
     SharedState& s = state_;
     if (s.AllDone) s.EndRequested = true;
+    // In the interactive terminal an error ends only the command that raised it (a tidbit file stops
+    // at its failing line): what the command output so far, then the message, are shown and logged,
+    // and the prompt comes back. Without the terminal the error ends the program, as at start-up.
+    const bool interactive = !s.AllDone && s.DisplayIt;
+    try {
+        TerminalStepWork();
+    } catch (const ProgramError& error) {
+        if (!interactive) throw;
+        s.ShowOutput = true;  // a command that failed inside a hidden query must not hide what follows
+        FlushOutputList(s);
+        OutputLine(s, error.what());
+    }
+}
+
+void TMyApplication::TerminalStepWork() {
+    SharedState& s = state_;
     if (s.Connected) RunTriggers(s);
     if (!s.DisplayIt) {
         // Nothing is read; a short pause keeps the loop from spinning while it waits for triggers.
@@ -213,7 +229,14 @@ int ProgramMain(SharedState& state, const std::vector<std::string>& parameters) 
         app.Create();
         while (!app.Terminated()) app.RunTerminalStep();
     } catch (const std::exception& error) {
-        // An error ends the program: shown, logged, exit code 1.
+        // An error ends the program: the lines the commands already output are shown and logged
+        // first, then the message; exit code 1.
+        state.ShowOutput = true;
+        try {
+            FlushOutputList(state);
+        } catch (const std::exception&) {
+            // The log itself failed: the message below still goes out.
+        }
         std::cerr << error.what() << std::endl;
         if (state.LogOK && state.LogFile.is_open()) state.LogFile << error.what() << '\n';
         code = 1;

@@ -24,6 +24,8 @@ public:
 
 private:
     bool OpenLogAtStartUp();
+    // The step itself: due triggers, then one terminal line.
+    void TerminalStepWork();
     void ConnectAsAsked();
 
     SharedState& state_;

@@ -219,5 +219,38 @@ TEST_F(Shell, AConversionErrorInsideACommandEndsTheProgramWithOne) {
     EXPECT_EQ(errors_, "\"port\" is an invalid integer\n");
 }
 
+// The interactive terminal survives its own mistakes: the failing command's message is shown and
+// logged, the prompt comes back, and the capture buffers and triggers are still there.
+TEST_F(Shell, AnErrorInTheTerminalEndsOnlyTheCommand) {
+    const std::string log = File("terminal.log");
+    const std::string tidbit = File("bad.tid");
+    std::ofstream(tidbit, std::ios::binary) << "/a ,i 1\npause soon\n/b ,i 2\n";
+    rig_.State.CaptureBuffers[3] = {"/kept ,i 7"};
+    rig_.Fake.Con.Input = {"delay x", "launch tidbit " + tidbit, "recall 3", "exit"};
+    EXPECT_EQ(Run({"-l", log, "-i", "127.0.0.1", "-p", Port()}), 0);
+    EXPECT_EQ(errors_, "");
+    const std::string lines = "\"x\" is an invalid integer\nSent: /a ,i 1\n\"soon\" is an invalid integer\n";
+    EXPECT_NE(Screen().find(">> \"x\" is an invalid integer\n>> >> Sent: /a ,i 1\n>> \"soon\" is an invalid integer\n>> "),
+              std::string::npos)
+        << Screen();
+    EXPECT_EQ(Read(log), "**Logged at " + FormatLogTime(rig_.Fake.Clock.Days) + "\n" + lines +
+                             "** Bye Bye **\nDisconnected\n");
+    // The tidbit file stopped at its failing line; the next typed command still ran.
+    EXPECT_EQ(rig_.SentText(3), (std::vector<std::string>{"/info ,", "/a ,i 1", "/kept ,i 7"}));
+}
+
+// A one-shot run still ends with 1, and the lines its commands output before the error are not lost.
+TEST_F(Shell, AnErrorInAOneShotRunEndsWithOneAfterTheLinesAlreadyOutput) {
+    const std::string log = File("oneshot.log");
+    const std::string tidbit = File("bad.tid");
+    std::ofstream(tidbit, std::ios::binary) << "/a ,i 1\npause soon\n/b ,i 2\n";
+    EXPECT_EQ(Run({"-l", log, "-i", "127.0.0.1", "-p", Port(), "-t", tidbit, "-e"}), 1);
+    EXPECT_EQ(errors_, "\"soon\" is an invalid integer\n");
+    EXPECT_NE(Screen().find(">> Sent: /a ,i 1\n>> "), std::string::npos) << Screen();
+    EXPECT_EQ(Read(log), "**Logged at " + FormatLogTime(rig_.Fake.Clock.Days) +
+                             "\nSent: /a ,i 1\n\"soon\" is an invalid integer\n");
+    EXPECT_EQ(rig_.SentText(2), (std::vector<std::string>{"/info ,", "/a ,i 1"}));
+}
+
 }  // namespace
 }  // namespace qn::test
