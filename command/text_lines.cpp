@@ -1,9 +1,12 @@
 #include "command/text_lines.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
-#include <cstdio>
+#include <cerrno>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "command/errors.h"
@@ -43,23 +46,93 @@ std::vector<std::string> ReadTextLines(const std::string& path) {
     return SplitTextLines(text);
 }
 
+namespace {
+
+// Enough buffered bytes to make each write worth its call, little enough for any export.
+constexpr size_t kWriteChunk = 64 * 1024;
+
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string FilePartOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Opens a new file of a unique name in folder: O_EXCL fails on any existing name, a symlink among
+// them, so nothing of the user's is opened, truncated or written through. Mode 0666 less the umask,
+// as any new file of the program gets. -1 when no file can be made.
+int CreateUniqueFile(const std::string& folder, const std::string& file, std::string& name) {
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device source;
+    std::uniform_int_distribution<size_t> pick(0, sizeof kLetters - 2);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string suffix(8, ' ');
+        for (char& c : suffix) c = kLetters[pick(source)];
+        name = folder + "/." + file + "." + suffix + ".tmp";
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0) return fd;
+        if (errno != EEXIST && errno != EINTR) break;
+    }
+    name.clear();
+    return -1;
+}
+
+}  // namespace
+
+CrLfFileWriter::CrLfFileWriter(std::string path) : path_(std::move(path)) {
+    fd_ = CreateUniqueFile(FolderOf(path_), FilePartOf(path_), temporary_);
+    if (fd_ < 0) Fail();
+}
+
+CrLfFileWriter::~CrLfFileWriter() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!temporary_.empty()) ::unlink(temporary_.c_str());
+}
+
+void CrLfFileWriter::WriteLine(std::string_view line) {
+    pending_.append(line);
+    pending_.append("\r\n");
+    if (pending_.size() >= kWriteChunk) Flush();
+}
+
+void CrLfFileWriter::Flush() {
+    size_t done = 0;
+    while (done < pending_.size()) {
+        const ssize_t n = ::write(fd_, pending_.data() + done, pending_.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) Fail();
+        done += static_cast<size_t>(n);
+    }
+    pending_.clear();
+}
+
+void CrLfFileWriter::Commit() {
+    Flush();
+    // On disk before the rename, so a crash leaves the old file or the whole new one.
+    if (::fsync(fd_) != 0) Fail();
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) Fail();
+    if (::rename(temporary_.c_str(), path_.c_str()) != 0) Fail();
+    temporary_.clear();
+}
+
+void CrLfFileWriter::Fail() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (!temporary_.empty()) ::unlink(temporary_.c_str());
+    temporary_.clear();
+    throw FileError("Cannot write the file \"" + path_ + "\"");
+}
+
 void WriteCrLfLines(const std::string& path, const std::vector<std::string>& lines) {
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) throw FileError("Cannot write the file \"" + path + "\"");
-        for (const std::string& line : lines) out << line << "\r\n";
-        out.flush();
-        if (!out) {
-            out.close();
-            std::remove(temporary.c_str());
-            throw FileError("Cannot write the file \"" + path + "\"");
-        }
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        throw FileError("Cannot write the file \"" + path + "\"");
-    }
+    CrLfFileWriter writer(path);
+    for (const std::string& line : lines) writer.WriteLine(line);
+    writer.Commit();
 }
 
 bool FileExists(const std::string& path) {

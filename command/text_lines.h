@@ -12,8 +12,32 @@ std::vector<std::string> SplitTextLines(std::string_view text);
 // The lines of a file; empty when it cannot be read.
 std::vector<std::string> ReadTextLines(const std::string& path);
 bool ReadWholeFile(const std::string& path, std::string& out);
-// Writes every line followed by CR LF to a temporary file beside path, then renames it over path.
-// Throws FileError when it cannot be written.
+// Writes a file whose every line ends with CR LF, line by line, and replaces the old file only once
+// the new one is complete. The lines go to a temporary file of a unique name in the target's folder,
+// created exclusively and never through a symlink, which Commit renames over the target. On any
+// failure, or when the writer is dropped without Commit, the temporary file is removed and the old
+// file stays as it was. Failures throw FileError "Cannot write the file \"<path>\"".
+class CrLfFileWriter {
+public:
+    explicit CrLfFileWriter(std::string path);
+    ~CrLfFileWriter();
+    CrLfFileWriter(const CrLfFileWriter&) = delete;
+    CrLfFileWriter& operator=(const CrLfFileWriter&) = delete;
+
+    void WriteLine(std::string_view line);
+    void Commit();
+
+private:
+    void Flush();
+    [[noreturn]] void Fail();
+
+    std::string path_;
+    std::string temporary_;
+    std::string pending_;  // bytes not yet handed to the file
+    int fd_ = -1;
+};
+
+// Writes every line followed by CR LF through CrLfFileWriter.
 void WriteCrLfLines(const std::string& path, const std::vector<std::string>& lines);
 // "A file exists" means a regular file.
 bool FileExists(const std::string& path);

@@ -3,6 +3,7 @@
 // file or to a snippet file with readable values.
 #include <cctype>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -104,22 +105,23 @@ void RecallBuffer(SharedState& state, const std::string& buffer, const std::stri
         index >= 0 ? state.CaptureBuffers[static_cast<size_t>(index)] : std::vector<std::string>{};
 
     const RecallMode kind = ModeOf(mode);
-    std::string fileName;
-    std::vector<std::string> lines;
+    // An export is written line by line as the passes make it, so however large the range the
+    // lines are never held all at once.
+    std::optional<CrLfFileWriter> file;
     if (kind == RecallMode::Tidbit) {
-        fileName = ExportFileName(fileOrRange, "Config.tid");
-        lines.push_back(TidbitHeader(state));
+        file.emplace(ExportFileName(fileOrRange, "Config.tid"));
+        file->WriteLine(TidbitHeader(state));
     } else if (kind == RecallMode::Snippet) {
-        fileName = ExportFileName(fileOrRange, "Config.snp");
-        lines.push_back(SnippetHeader(state));
+        file.emplace(ExportFileName(fileOrRange, "Config.snp"));
+        file->WriteLine(SnippetHeader(state));
     }
 
     // A word that begins with a digit is also a range: one pass over the buffer per number. Without
-    // one there is a single pass, numbered 0, so a "#" template names no real strip rather than
-    // some strip the user did not ask for.
+    // one there is a single pass, numbered 0.
     int32_t from = 0;
     int64_t span = 0;
-    if (!fileOrRange.empty() && std::isdigit(static_cast<unsigned char>(fileOrRange.front()))) {
+    const bool hasRange = !fileOrRange.empty() && std::isdigit(static_cast<unsigned char>(fileOrRange.front()));
+    if (hasRange) {
         from = RangeBound(fileOrRange, 1);
         span = static_cast<int64_t>(RangeBound(fileOrRange, 2)) - from;
     }
@@ -139,16 +141,16 @@ void RecallBuffer(SharedState& state, const std::string& buffer, const std::stri
                     if (StartsWith(line, "/")) SendParsed(state, ReplacedLine(line, mode, number));
                     break;
                 case RecallMode::Tidbit:
-                    lines.push_back(line);
+                    file->WriteLine(line);
                     break;
                 case RecallMode::Snippet:
-                    if (ParseOscText(state, line)) lines.push_back(SnippetLine(state, line));
+                    if (ParseOscText(state, line)) file->WriteLine(SnippetLine(state, line));
                     break;
             }
         }
     }
 
-    if (kind == RecallMode::Tidbit || kind == RecallMode::Snippet) WriteCrLfLines(fileName, lines);
+    if (file) file->Commit();
 }
 
 }  // namespace qn

@@ -1,7 +1,11 @@
 // The recall verb against the loopback fake console: the datagrams a resend or a replace sends, and
 // the exact bytes of the tidbit and snippet files it writes into a temporary folder.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
@@ -78,10 +82,10 @@ TEST(RecallBuffer, ReplaceSendsUnderTheTemplate) {
         {"a shorter template replaces the start", {"/bus/01/mix/fader ,f 0.5"}, "recall 1 /dca", {"/dca/01/mix/fader ,f 0.5"}},
         // Longer than the address, the template eats the blank: the line no longer parses.
         {"template longer than the address", {"/ch/01/mix/on ,i 1"}, "recall 1 /ch/02/mix/onx", {}},
-        // Without a range word a numbered template has one pass, numbered 0.
-        {"number without a range", {"/ch/05/mix/fader ,f 0.5"}, "recall 1 /ch/##/mix/fader", {"/ch/00/mix/fader ,f 0.5"}},
         // A range word that does not begin with a digit is no range.
         {"word that is no range", {"/ch/05/mix/fader ,f 0.5"}, "recall 1 /ch/07/mix/fader x1-3", {"/ch/07/mix/fader ,f 0.5"}},
+        // Without a range word a numbered template has one pass, numbered 0.
+        {"number without a range", {"/ch/05/mix/fader ,f 0.5"}, "recall 1 /ch/##/mix/fader", {"/ch/00/mix/fader ,f 0.5"}},
         {"range below its start", {"/ch/05/mix/fader ,f 0.5"}, "recall 1 /ch/##/mix/fader 4-2", {}},
         // A "*" past the end of the stored line has nothing to keep and is dropped: left in, it
         // would be an address pattern matching many parameters.
@@ -205,14 +209,43 @@ TEST_F(RecallExport, AnExportReplacesTheOldFile) {
     EXPECT_EQ(Files(), Lines{"Config.tid"});
 }
 
+// The file size limit makes the writes fail part-way, as a full disk would.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
 TEST_F(RecallExport, AFailedWriteRaisesTheErrorAndKeepsTheOldFile) {
     const std::string path = Path("Config.tid");
     std::ofstream(path, std::ios::binary) << "old\r\n";
-    fs::create_directories(path + ".tmp");  // the writer's temporary file cannot be made
     TestRig rig;
-    rig.State.CaptureBuffers[1] = {"/ch/01/mix/on ,i 1"};
-    EXPECT_THROW(RecallBuffer(rig.State, "1", "t", path), FileError);
+    rig.State.CaptureBuffers[1] = {"/ch/01/config/name ,s " + std::string(10000, 'x')};
+    {
+        FileSizeLimit limit(4096);
+        EXPECT_THROW(RecallBuffer(rig.State, "1", "t", path), FileError);
+    }
     EXPECT_EQ(Bytes(path), "old\r\n");
+    EXPECT_EQ(Files(), Lines{"Config.tid"});  // no temporary file is left behind
+
+    // A target that cannot be replaced (a folder with files in it) leaves no temporary file either.
+    fs::create_directories(Path("folder.tid/inside"));
+    EXPECT_THROW(RecallBuffer(rig.State, "1", "t", Path("folder.tid")), FileError);
+    EXPECT_EQ(Files(), (Lines{"Config.tid", "folder.tid"}));
+
     const std::string missingFolder = Path("no/such/folder/Config.snp");
     try {
         RecallBuffer(rig.State, "1", "snip", missingFolder);
@@ -221,6 +254,46 @@ TEST_F(RecallExport, AFailedWriteRaisesTheErrorAndKeepsTheOldFile) {
         EXPECT_EQ(std::string(e.what()), "Cannot write the file \"" + missingFolder + "\"");
     }
     EXPECT_TRUE(rig.Output().empty());
+}
+
+// The temporary file has a name of its own: a user's file named like "<target>.tmp" is neither
+// truncated nor renamed away, and a symlink of that name is not written through.
+TEST_F(RecallExport, AnExportLeavesTheUsersOtherFilesAlone) {
+    std::ofstream(Path("Config.tid.tmp"), std::ios::binary) << "mine";
+    std::ofstream(Path("victim"), std::ios::binary) << "victim";
+    fs::create_symlink(Path("victim"), Path("Config.snp.tmp"));
+    TestRig rig("X-Air");
+    rig.State.CaptureBuffers[1] = {"/ch/01/mix/on ,i 1"};
+    RecallBuffer(rig.State, "1", "t", Path("Config.tid"));
+    RecallBuffer(rig.State, "1", "snip", Path("Config.snp"));
+    EXPECT_EQ(Bytes(Path("Config.tid")), "#1.1# \"X-Air Config\"\r\n/ch/01/mix/on ,i 1\r\n");
+    EXPECT_EQ(Bytes(Path("Config.snp")), "#1.1# \"X-Air Config\" 0 0 0 0 1\r\n/ch/01/mix/on ON\r\n");
+    EXPECT_EQ(Bytes(Path("Config.tid.tmp")), "mine");
+    EXPECT_EQ(Bytes(Path("victim")), "victim");
+    EXPECT_TRUE(fs::is_symlink(Path("Config.snp.tmp")));
+    EXPECT_EQ(Files(), (Lines{"Config.snp", "Config.snp.tmp", "Config.tid", "Config.tid.tmp", "victim"}));
+}
+
+// A large range is written as the passes make it; the file holds every pass in order.
+TEST_F(RecallExport, ALargeRangeWritesEveryPass) {
+    TestRig rig;
+    rig.State.CaptureBuffers[1] = {"/ch/01/mix/on ,i 1", "/ch/02/mix/on ,i 0"};
+    // The range word is also the file name, written in the current folder.
+    const fs::path before = fs::current_path();
+    fs::current_path(dir_);
+    rig.Run("recall 1 t 1-100000");
+    fs::current_path(before);
+    const std::string bytes = Bytes(Path("1-100000"));
+    const std::string header = "#2.1# \"X32 Config\"\r\n";
+    const std::string pass = "/ch/01/mix/on ,i 1\r\n/ch/02/mix/on ,i 0\r\n";
+    ASSERT_EQ(bytes.size(), header.size() + 100000 * pass.size());
+    EXPECT_EQ(bytes.substr(0, header.size()), header);
+    for (size_t at = header.size(); at < bytes.size(); at += pass.size()) {
+        if (bytes.compare(at, pass.size(), pass) != 0) {
+            ADD_FAILURE() << "pass at byte " << at;
+            break;
+        }
+    }
 }
 
 TEST_F(RecallExport, SnippetLinesHoldReadableValues) {
