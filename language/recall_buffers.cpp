@@ -125,6 +125,12 @@ void RecallBuffer(SharedState& state, const std::string& buffer, const std::stri
         from = RangeBound(fileOrRange, 1);
         span = static_cast<int64_t>(RangeBound(fileOrRange, 2)) - from;
     }
+    // Without a range a "#" of the template has no number to stand for: filled with 0 it would send
+    // to a strip nobody named ('/headamp/0##/gain' would set input 1's gain).
+    if (kind == RecallMode::Replace && !hasRange && mode.find('#') != std::string::npos) {
+        state.OutputList.push_back("Error: No range for the \"#\" of " + mode);
+        return;
+    }
 
     // An empty buffer gives nothing in any pass, however many the range asks for.
     if (stored.empty()) span = -1;

@@ -84,8 +84,6 @@ TEST(RecallBuffer, ReplaceSendsUnderTheTemplate) {
         {"template longer than the address", {"/ch/01/mix/on ,i 1"}, "recall 1 /ch/02/mix/onx", {}},
         // A range word that does not begin with a digit is no range.
         {"word that is no range", {"/ch/05/mix/fader ,f 0.5"}, "recall 1 /ch/07/mix/fader x1-3", {"/ch/07/mix/fader ,f 0.5"}},
-        // Without a range word a numbered template has one pass, numbered 0.
-        {"number without a range", {"/ch/05/mix/fader ,f 0.5"}, "recall 1 /ch/##/mix/fader", {"/ch/00/mix/fader ,f 0.5"}},
         {"range below its start", {"/ch/05/mix/fader ,f 0.5"}, "recall 1 /ch/##/mix/fader 4-2", {}},
         // A "*" past the end of the stored line has nothing to keep and is dropped: left in, it
         // would be an address pattern matching many parameters.
@@ -102,6 +100,27 @@ TEST(RecallBuffer, ReplaceSendsUnderTheTemplate) {
         rig.Run(c.command);
         EXPECT_EQ(rig.SentText(), c.sent) << c.name;
         EXPECT_EQ(rig.State.CaptureBuffers[1], c.stored) << c.name;
+    }
+}
+
+// A "#" of the template needs a number from the range: without one nothing is sent to a strip that
+// nobody named, and the error line says why.
+TEST(RecallBuffer, ANumberedTemplateWithoutARangeSendsNothing) {
+    struct Case {
+        std::string command;
+        std::string error;
+    } cases[] = {
+        {"recall 3 /headamp/0##/gain", "Error: No range for the \"#\" of /headamp/0##/gain"},
+        {"recall 3 /ch/#/mix/on", "Error: No range for the \"#\" of /ch/#/mix/on"},
+        {"recall 3 /ch/##/mix/on x1-3", "Error: No range for the \"#\" of /ch/##/mix/on"},
+    };
+    for (const auto& c : cases) {
+        TestRig rig;
+        Silent(rig);
+        rig.State.CaptureBuffers[3] = {"/headamp/005/gain ,f 0.5", "/ch/05/mix/on ,i 1"};
+        rig.Run(c.command);
+        EXPECT_TRUE(rig.SentText().empty()) << c.command;
+        EXPECT_EQ(rig.Output(), Lines{c.error}) << c.command;
     }
 }
 
