@@ -1,6 +1,8 @@
 #include "osc/engine.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 
 #include "command/bits.h"
@@ -167,7 +169,8 @@ bool BuildSeveralArguments(SharedState& s, std::string& arguments) {
         switch (letter) {
             case 'f': {
                 anyFound = true;
-                if (!TryFloat(word, s.PendingFloat)) allConverted = false;
+                // A number no float holds ("1e40") does not match the type either.
+                if (!TryFloat(word, s.PendingFloat) || !std::isfinite(s.PendingFloat)) allConverted = false;
                 AppendFloat(arguments, s.PendingFloat);
                 break;
             }
@@ -275,6 +278,12 @@ bool ParseOscText(SharedState& s, std::string line) {
 
 bool SendOscMessage(SharedState& s) {
     if (s.PendingAddress.empty()) return false;
+    // No NaN or infinity goes on the wire: a float argument that is one ("1e40" read as a float)
+    // is an incorrect value, and nothing is sent.
+    if (s.PendingTypes == "f" && !std::isfinite(s.PendingFloat)) {
+        s.OutputList.push_back("Incorrect value");
+        return false;
+    }
     s.BuiltMessage = OscPad(s.PendingAddress);
     bool isQuery = false;
     if (s.PendingTypes.empty()) {
@@ -342,12 +351,22 @@ bool SendOscMessage(SharedState& s) {
                 AppendFloat(s.BuiltMessage, s.PendingFloat);
                 break;
             }
-            case 'l':
-                s.PendingFloat = LinToUnit(s.LinearValue, s.LinearLow, s.LinearHigh);
+            case 'l': {
+                // The value is kept within the range the line gives, so the position stays in 0..1;
+                // a range whose ends are equal gives no position at all.
+                const float low = std::min(s.LinearLow, s.LinearHigh);
+                const float high = std::max(s.LinearLow, s.LinearHigh);
+                const float unit = LinToUnit(std::clamp(s.LinearValue, low, high), s.LinearLow, s.LinearHigh);
+                if (!std::isfinite(unit)) {
+                    s.OutputList.push_back("Incorrect value");
+                    return false;
+                }
+                s.PendingFloat = unit;
                 s.BuiltMessage += kFloatTag;
                 AppendFloat(s.BuiltMessage, s.PendingFloat);
                 s.PendingTypes = "f";
                 break;
+            }
             default:
                 isQuery = true;  // only the padded address goes out
                 break;

@@ -250,11 +250,17 @@ void ApplyCoding(SharedState& state, const FxParameterRow& row, const FxCommandW
         }
         case FxCodingKind::Number: {
             float v = 0.0f;
-            if (TryFloat(words.Value, v)) {
-                state.PendingFloat = LinToUnit(v, coding.Lo, coding.Hi);
-            } else {
-                // No number to send: the message becomes a plain query of the parameter.
-                state.PendingTypes.clear();
+            switch (ReadNumberWord(state, words.Value, v)) {
+                case NumberWord::Number:
+                    // Kept within the parameter's range, as every other level is.
+                    state.PendingFloat = LinToUnit(KeepInRange(v, coding.Lo, coding.Hi), coding.Lo, coding.Hi);
+                    return;
+                case NumberWord::NotANumber:
+                    // No number to send: the message becomes a plain query of the parameter.
+                    state.PendingTypes.clear();
+                    return;
+                case NumberWord::Refused:
+                    return;
             }
             return;
         }

@@ -124,19 +124,22 @@ void SetMillisecondValue(SharedState& state, const std::string& word, const std:
 
 constexpr std::array<WordValue, 4> kPlayNextWords{{{"sing", 0}, {"on", 1}, {"off", 0}, {"fold", 1}}};
 
-// The gain in dB: word 4 when it is a number, else word 5, which then must be one.
+// The gain in dB: word 4 when it is a number, else word 5, which then must be one. When word 5 is
+// missing, the error names word 4, the word the user typed for the gain.
 float TapeGain(const std::string& word4, const std::string& word5) {
     float gain = 0.0f;
     if (TryFloat(word4, gain)) return gain;
-    return StrictFloat(word5);
+    return StrictFloat(word5.empty() ? word4 : word5);
 }
 
 void SetTapeGain(SharedState& state, const char* address, const std::string& word4, const std::string& word5) {
     if (state.MixerFamily != "X32") return;
     state.PendingAddress = address;
     if (IsSet(state)) {
+        const float gain = TapeGain(word4, word5);
+        if (!AcceptFloat(state, gain)) return;
         state.PendingTypes = "f";
-        state.PendingFloat = LinToUnit(TapeGain(word4, word5), kTapeGainLow, kTapeGainHigh);
+        state.PendingFloat = LinToUnit(KeepInRange(gain, kTapeGainLow, kTapeGainHigh), kTapeGainLow, kTapeGainHigh);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "parameters/value_encoders.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "command/conversions.h"
@@ -17,6 +18,10 @@ using ScaleFunction = float (*)(float, float, float);
 bool VerbIs(const SharedState& state, std::string_view letter) { return state.ActionLetter == letter; }
 
 bool IsStepVerb(const SharedState& state) { return VerbIs(state, "I") || VerbIs(state, "D"); }
+
+// The fader's travel in dB.
+constexpr float kFaderLowDb = -90.0f;
+constexpr float kFaderHighDb = 10.0f;
 
 // x kept within low..high. A value that is not a number (a reply that held garbage) becomes low,
 // so the scales never see one.
@@ -39,14 +44,15 @@ void SetRangeValue(SharedState& state, float lo, float hi, const std::string& wo
     state.PendingTypes.clear();
     state.PendingFloat = 0.0f;
 
+    // Only a set or a step uses the number; every other verb leaves a query of the address.
+    if (!VerbIs(state, "S") && !IsStepVerb(state)) return;
     float v = 0.0f;
-    if (!TryFloat(word, v)) return;  // not a number: the message stays a query
-    const float low = std::min(lo, hi);
-    const float high = std::max(lo, hi);
-
+    if (ReadNumberWord(state, word, v) != NumberWord::Number) return;  // not a number: a query
     if (VerbIs(state, "S")) {
+        const float unit = toUnit(KeepInRange(v, lo, hi), lo, hi);
+        if (!AcceptFloat(state, unit)) return;
         state.PendingTypes = "f";
-        state.PendingFloat = toUnit(KeepWithin(v, low, high), lo, hi);
+        state.PendingFloat = unit;
     } else if (IsStepVerb(state)) {
         QueryCurrentValue(state);
         state.PendingTypes = "f";
@@ -54,12 +60,37 @@ void SetRangeValue(SharedState& state, float lo, float hi, const std::string& wo
         // The step itself is not clamped (a threshold range of -80..0 must still move by 3);
         // the result is, so it stays on the parameter's scale.
         float x = VerbIs(state, "I") ? current + v : current - v;
-        x = KeepWithin(x, low, high);
-        state.PendingFloat = toUnit(x, lo, hi);
+        x = KeepInRange(x, lo, hi);
+        const float unit = toUnit(x, lo, hi);
+        if (!AcceptFloat(state, unit)) return;
+        state.PendingFloat = unit;
     }
 }
 
 }  // namespace
+
+void RefuseValue(SharedState& state) {
+    state.OutputList.push_back("Incorrect value");
+    state.MessageReady = false;
+    state.PendingAddress.clear();
+    state.PendingTypes.clear();
+}
+
+float KeepInRange(float v, float lo, float hi) { return KeepWithin(v, std::min(lo, hi), std::max(lo, hi)); }
+
+bool AcceptFloat(SharedState& state, float value) {
+    if (std::isfinite(value)) return true;
+    RefuseValue(state);
+    return false;
+}
+
+NumberWord ReadNumberWord(SharedState& state, const std::string& word, float& value) {
+    float v = 0.0f;
+    if (!TryFloat(word, v)) return NumberWord::NotANumber;
+    if (!AcceptFloat(state, v)) return NumberWord::Refused;
+    value = v;
+    return NumberWord::Number;
+}
 
 void RunHandlerPrologue(SharedState& state, std::string_view setTypes) {
     state.MessageReady = true;
@@ -91,20 +122,20 @@ void SetFaderValue(SharedState& state, const std::string& word, const std::strin
     state.PendingTypes.clear();
     state.PendingFloat = 0.0f;
 
+    if (!VerbIs(state, "S") && !IsStepVerb(state)) return;
     float v = 0.0f;
-    if (!TryFloat(word, v)) return;
+    if (ReadNumberWord(state, word, v) != NumberWord::Number) return;
 
+    // The fader runs from -90 to +10 dB; neither a set nor a step leaves that.
     if (VerbIs(state, "S")) {
         state.PendingTypes = "f";
-        state.PendingFloat = DbToFader(v);
+        state.PendingFloat = DbToFader(KeepWithin(v, kFaderLowDb, kFaderHighDb));
     } else if (IsStepVerb(state)) {
         QueryCurrentValue(state);
         state.PendingTypes = "f";
         const float current = FaderToDb(state.PendingFloat);
-        float level = VerbIs(state, "I") ? current + v : current - v;
-        // The fader runs from -90 to +10 dB; a step never leaves that.
-        level = KeepWithin(level, -90.0f, 10.0f);
-        state.PendingFloat = DbToFader(level);
+        const float level = VerbIs(state, "I") ? current + v : current - v;
+        state.PendingFloat = DbToFader(KeepWithin(level, kFaderLowDb, kFaderHighDb));
     }
 }
 

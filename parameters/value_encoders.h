@@ -17,6 +17,19 @@ namespace qn {
 // any other letter (C, or none) leaves PendingTypes as it is.
 void RunHandlerPrologue(SharedState& state, std::string_view setTypes = "i");
 
+// A typed number as a float argument: "1e40" reads as a number, but no float holds it. Such a
+// number, and any result that comes out as NaN or infinity, is refused: "Incorrect value" is added,
+// MessageReady is cleared and the address emptied, so nothing goes on the wire.
+enum class NumberWord : uint8_t { NotANumber, Refused, Number };
+NumberWord ReadNumberWord(SharedState& state, const std::string& word, float& value);
+// True when value can go on the wire; otherwise the message is refused as above.
+bool AcceptFloat(SharedState& state, float value);
+// Refuses the pending message: "Incorrect value", MessageReady off, nothing addressed.
+void RefuseValue(SharedState& state);
+// v kept between the two ends of a range that may run either way (lo above hi); a v that is not a
+// number becomes the smaller end.
+float KeepInRange(float v, float lo, float hi);
+
 // A number on a linear range lo..hi (lo maps to 0.0, hi to 1.0; a range may run downwards).
 // S: the number clamped into the range, as "f" unit value. I/D: query, then the current value plus
 // or minus the number, the result clamped into the range. A word that is not a number leaves a
@@ -27,8 +40,8 @@ void SetLinearValue(SharedState& state, float lo, float hi, const std::string& w
 // The same on a logarithmic range.
 void SetLogValue(SharedState& state, float lo, float hi, const std::string& word,
                  const std::string& address);
-// A level in dB on the fader law. S is not clamped (the law passes values above +10 dB through);
-// the result of I/D is kept within -90..+10 dB.
+// A level in dB on the fader law, kept within -90..+10 dB for S as for the result of I/D (the law
+// itself would hand a level above +10 dB through as a fader position above 1).
 void SetFaderValue(SharedState& state, const std::string& word, const std::string& address);
 // An integer step. S: "i" step; I/D: query, then the current integer plus or minus step.
 void SetIntValue(SharedState& state, int32_t step, const std::string& address);

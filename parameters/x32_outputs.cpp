@@ -133,6 +133,9 @@ void SetSource(OutputCall& call) {
     }
 }
 
+// The wire position of a delay time in milliseconds, kept within the console's 0.3 to 500 ms.
+float DelayPosition(float ms) { return LinToUnit(KeepInRange(ms, kDelayLow, kDelayHigh), kDelayLow, kDelayHigh); }
+
 // Delay on/off and time; the time in milliseconds, metres or feet.
 void Delay(OutputCall& call) {
     SharedState& state = call.state;
@@ -148,7 +151,8 @@ void Delay(OutputCall& call) {
         if (lower == "on" || lower == "off") {
             state.PendingAddress += "/on";
             state.PendingInt = lower == "on" ? 1 : 0;
-        } else if (TryFloat(value, v)) {
+        } else if (const NumberWord read = ReadNumberWord(state, value, v); read != NumberWord::NotANumber) {
+            if (read == NumberWord::Refused) return;
             const std::string unit = call.Word(7);
             float ms = v;
             if (KeyMatches(unit, 2, "me") || KeyMatches(unit, 2, "m")) {
@@ -158,11 +162,13 @@ void Delay(OutputCall& call) {
             }
             state.PendingAddress += "/time";
             state.PendingTypes = "f";
-            state.PendingFloat = LinToUnit(ms, kDelayLow, kDelayHigh);
+            state.PendingFloat = DelayPosition(ms);
         }
     } else if (verb == "I" || verb == "D") {
         float v = 0.0f;
-        if (!TryFloat(value, v)) {
+        const NumberWord read = ReadNumberWord(state, value, v);
+        if (read == NumberWord::Refused) return;
+        if (read == NumberWord::NotANumber) {
             StepWithin(state, 2);
             return;  // the "/delay" address goes out with the step's own type tag
         }
@@ -178,7 +184,7 @@ void Delay(OutputCall& call) {
             v = v / kFeetPerMsStep;
         }
         state.PendingTypes = "f";
-        state.PendingFloat = LinToUnit(verb == "I" ? current + v : current - v, kDelayLow, kDelayHigh);
+        state.PendingFloat = DelayPosition(verb == "I" ? current + v : current - v);
     } else if (verb == "G") {
         const std::string key = KeyPrefix(value, 3);
         if (key == "on" || key.empty()) {

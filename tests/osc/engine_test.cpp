@@ -38,7 +38,9 @@ TEST(OscEngine, WireFormOfTheBasicMessages) {
         {"/ch/01/config/name ,s", OscQuery("/ch/01/config/name")},
         {"/ch/01/mix/on ,% 101", OscInt("/ch/01/mix/on", 5)},
         {"/ch/01/mix/fader ,l 5 0 10", OscFloat("/ch/01/mix/fader", 0.5f)},
-        {"/ch/01/mix/fader ,l -5 0 10", OscFloat("/ch/01/mix/fader", 0.5f)},
+        // The value is kept within the range the line gives.
+        {"/ch/01/mix/fader ,l -5 0 10", OscFloat("/ch/01/mix/fader", 0.0f)},
+        {"/ch/01/mix/fader ,l 15 0 10", OscFloat("/ch/01/mix/fader", 1.0f)},
         {"/a ,sif x 3 0.25", OscString("/a") + OscString(",sif") + OscString("x") + Bytes({0, 0, 0, 3}) +
                                  Bytes({0x3e, 0x80, 0, 0})},
         {"/a ,ss \"one two\" three", OscString("/a") + OscString(",ss") + OscString("one two") + OscString("three")},

@@ -130,9 +130,10 @@ TEST(FxSlots, EncodingsAndVerbs) {
         {6, "set fx 1 vintage On", {OscInt("/fx/1/par/04", 1)}},
         // The switch reads the first three letters only.
         {6, "set fx 1 vintage onward", {OscInt("/fx/1/par/04", 0)}},
-        // A number mapped without clamping; the type tag is the preset "f".
+        // A number kept within its range; the type tag is the preset "f".
         {13, "set fx 1 wave 50", {OscFloat("/fx/1/par/10", 0.5f)}},
-        {13, "set fx 1 wave 150", {OscFloat("/fx/1/par/10", 1.5f)}},
+        {13, "set fx 1 wave 150", {OscFloat("/fx/1/par/10", 1.0f)}},
+        {15, "set fx 1 wave -80", {OscFloat("/fx/1/par/07", 0.0f)}},
         {15, "set fx 1 wave 0", {OscFloat("/fx/1/par/07", 0.5f)}},
         {13, "set fx 1 wave fast", {OscQuery("/fx/1/par/10")}},
         // Listed words: first letters, whole words, word 5.

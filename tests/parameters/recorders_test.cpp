@@ -44,8 +44,9 @@ constexpr const char* kUsbMode = "/-prefs/card/USBmode";
 TEST(TapeCommand, Gains) {
     RunRecorderCases({
         {"X32", "set usb left 6", {OscFloat("/config/tape/gainL", LinToUnit(6.0f, -6.0f, 24.0f))}},
-        // Not clamped: 30 dB is past the top of the range.
-        {"X32", "set usb right 30", {OscFloat("/config/tape/gainR", LinToUnit(30.0f, -6.0f, 24.0f))}},
+        // Kept within -6..24 dB.
+        {"X32", "set usb right 30", {OscFloat("/config/tape/gainR", 1.0f)}},
+        {"X32", "set usb right -20", {OscFloat("/config/tape/gainR", 0.0f)}},
         // Word 4 is not a number, so word 5 is the gain.
         {"X32", "set usb left gain 1.5", {OscFloat("/config/tape/gainL", LinToUnit(1.5f, -6.0f, 24.0f))}},
         {"X32", "get usb left", {OscQuery("/config/tape/gainL")}},
@@ -55,6 +56,8 @@ TEST(TapeCommand, Gains) {
     EXPECT_EQ(LinToUnit(6.0f, -6.0f, 24.0f), 0.4f);
     ExpectConversionError("X32", "set usb left gain loud", "\"loud\" is an invalid float");
     ExpectConversionError("X32", "set usb right", "\"\" is an invalid float");
+    // With no word 5 the error names the word typed for the gain.
+    ExpectConversionError("X32", "set usb left abc", "\"abc\" is an invalid float");
 }
 
 TEST(TapeCommand, StatusPlayNextAndInterfaceMode) {

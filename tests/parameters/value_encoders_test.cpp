@@ -149,7 +149,9 @@ TEST(ValueEncoders, FaderLaw) {
         {"-10 dB", "S", 'f', 0, 0, "-10", {}, {OscFloat(a, 0.5f)}},
         {"0 dB", "S", 'f', 0, 0, "0", {}, {OscFloat(a, 0.75f)}},
         {"-100 dB", "S", 'f', 0, 0, "-100", {}, {OscFloat(a, 0.0f)}},
-        {"a set is not clamped", "S", 'f', 0, 0, "12", {}, {OscFloat(a, 12.0f)}},
+        // A set is kept within -90..+10 dB: the law itself hands +12 dB through as 12.0.
+        {"+11 dB is +10 dB", "S", 'f', 0, 0, "11", {}, {OscFloat(a, 1.0f)}},
+        {"+20 dB is +10 dB", "S", 'f', 0, 0, "20", {}, {OscFloat(a, 1.0f)}},
         {"no word", "S", 'f', 0, 0, "", {}, {OscQuery(a)}},
         {"get", "G", 'f', 0, 0, "-10", {}, {OscQuery(a)}},
         {"toggle", "T", 'f', 0, 0, "-10", {}, {}},
@@ -290,6 +292,48 @@ TEST(ValueEncoders, MaskBitNumberThatIsNoIntegerEndsTheCommand) {
         EXPECT_STREQ(e.what(), "\"x\" is an invalid integer");
     }
     EXPECT_TRUE(rig.Sent().empty());
+}
+
+// A number no float holds ("1e40" reads as infinity) never goes on the wire, whichever encoder
+// reads it: the line "Incorrect value" says why nothing was sent.
+TEST(ValueEncoders, NoNaNOrInfinityGoesOnTheWire) {
+    struct Case {
+        const char* line;
+        std::vector<std::string> expected;
+        std::vector<std::string> output;
+        int32_t fxType = -1;  // the answer to the slot's type query, when the line is an FX command
+    };
+    const std::vector<std::string> refused{"Incorrect value"};
+    const Case cases[] = {
+        {"set chan 1 pan 1e40", {}, refused},
+        {"set chan 1 gate release 1e40", {}, refused},
+        {"increase chan 1 gate thr -1e40", {}, refused},
+        {"set chan 1 fader 1e40", {}, refused},
+        {"decrease chan 1 fader 1e40", {}, refused},
+        {"set chan 1 sends 1-2 fade 1e40", {}, {"Incorrect value", "Incorrect value"}},
+        {"set routing output 1 delay 1e40", {}, refused},
+        {"increase routing output 1 delay 1e40", {}, refused},
+        {"set usb left 1e40", {}, refused},
+        {"set fx 1 wave 1e40", {OscQuery("/fx/1/type")}, refused, 13},
+        {"set fx 1 decay 1e40", {OscQuery("/fx/1/type")}, refused, 0},
+        {"set fx 5 a 1k 1e40", {OscQuery("/fx/5/type")}, refused, 0},
+        {"/ch/01/mix/fader ,f 1e40", {}, refused},
+        // A range whose ends are equal gives no position.
+        {"/ch/01/mix/fader ,l 1 2 2", {}, refused},
+        {"/a ,ff 1 1e40", {OscBareQuery("/a")}, {"Error: One of the values do not match one of the types"}},
+        // Only a set or a step reads the number.
+        {"get chan 1 pan 1e40", {OscQuery("/ch/01/mix/pan")}, {}},
+    };
+    for (const Case& c : cases) {
+        TestRig rig("X32");
+        if (c.fxType >= 0) {
+            rig.Link.ReplyTimeoutMs = 1000;
+            rig.Mixer.AnswerInt("/fx/" + std::string(1, c.line[7]) + "/type", c.fxType);
+        }
+        rig.Run(c.line);
+        ExpectDatagrams(rig.Sent(c.expected.size()), c.expected, c.line);
+        EXPECT_EQ(rig.Output(), c.output) << c.line;
+    }
 }
 
 }  // namespace

@@ -94,8 +94,9 @@ TEST(X32Outputs, DelaySetAndGet) {
         {"set routing output 1 delay 11.26 feet", {OscFloat("/outputs/main/01/delay/time", DelayUnit(11.26f / 1.126f))}},
         {"set routing output 1 delay 10", {OscFloat("/outputs/main/01/delay/time", DelayUnit(10.0f))}},
         {"set routing output 1 delay 1 meters", {OscFloat("/outputs/main/01/delay/time", DelayUnit(1.0f / 0.343f))}},
-        // The time is not limited before the conversion.
-        {"set routing output 1 delay 900", {OscFloat("/outputs/main/01/delay/time", DelayUnit(900.0f))}},
+        // The time is kept within the console's 0.3 to 500 ms.
+        {"set routing output 1 delay 900", {OscFloat("/outputs/main/01/delay/time", 1.0f)}},
+        {"set routing output 1 delay 0.1", {OscFloat("/outputs/main/01/delay/time", 0.0f)}},
         {"set routing output 1 delay on", {OscInt("/outputs/main/01/delay/on", 1)}},
         {"set routing output 1 delay off", {OscInt("/outputs/main/01/delay/on", 0)}},
         {"set routing output 1 delay soon", {OscInt("/outputs/main/01/delay", 0)}},
@@ -121,7 +122,7 @@ TEST(X32Outputs, DelaySteps) {
         {"increase routing output 1 delay 5",
          {OscQuery("/outputs/main/01/delay/time"), OscFloat("/outputs/main/01/delay/time", DelayUnit(5.3f))}},
         {"decrease routing output 1 delay 3.43 m",
-         {OscQuery("/outputs/main/01/delay/time"), OscFloat("/outputs/main/01/delay/time", DelayUnit(0.3f - 3.43f / 0.343f))}},
+         {OscQuery("/outputs/main/01/delay/time"), OscFloat("/outputs/main/01/delay/time", 0.0f)}},
         // Answered: from the console's time; feet divide by 1.127 on this path.
         {"increase routing output 2 delay 11.27 ft",
          {OscQuery("/outputs/main/02/delay/time"),
