@@ -406,7 +406,9 @@ void ApplyLink(StripCall& call, const std::string& value) {
     if (prefix.empty()) return;
 
     std::string pair;
-    const int32_t n = LenientInt(call.indexText);
+    // Worked out in 64 bits: the index is the user's number, and the pair of the largest one
+    // reaches past the 32-bit range.
+    const int64_t n = LenientInt(call.indexText);
     if (HasIndexWord(call.base)) {
         pair = (n % 2 != 0) ? std::to_string(n) + "-" + std::to_string(n + 1)
                             : std::to_string(n - 1) + "-" + std::to_string(n);

@@ -122,7 +122,14 @@ void SetSource(OutputCall& call) {
     const std::string word = call.Word(6);
     for (const SourceKey& row : kSources) {
         if (!KeyMatches(word, 5, row.key)) continue;
-        state.PendingInt = row.numbered ? row.value + StrictInt(call.Word(7)) : row.value;
+        // The number is the user's: added in 64 bits, and a source past the console's list is
+        // refused rather than sent.
+        const int64_t value = row.numbered ? int64_t{row.value} + StrictInt(call.Word(7)) : row.value;
+        if (value < 0 || value >= kSourceCount) {
+            RefuseValue(state);
+            return;
+        }
+        state.PendingInt = static_cast<int32_t>(value);
         break;
     }
     const std::string next = call.Word(8);

@@ -379,10 +379,17 @@ void ParseUserRoutingSource(SharedState& state, const std::string& sentence) {
         if (first == 'r' || first == 'R') number = "2";
         if (first == 'l' || first == 'L') number = "1";
     }
-    const int32_t n = LenientInt(number);
+    // The number is the user's: added in 64 bits, and a source past the console's list is refused
+    // rather than sent.
+    const int64_t n = LenientInt(number);
     for (const UserKind& row : kUserKinds) {
         if (kind == row.kind) {
-            state.PendingInt = row.offset + n;
+            const int64_t value = row.offset + n;
+            if (value < 0 || value >= kUserSourceCount) {
+                RefuseValue(state);
+                return;
+            }
+            state.PendingInt = static_cast<int32_t>(value);
             return;
         }
     }

@@ -240,6 +240,9 @@ TEST(StripHandler, LinkPairs) {
         {"X32", "set aux 1 link on", {OscInt("/config/auxlink/1-2", 1)}},
         {"X-Air", "set fxrtn 2 link on", {OscInt("/config/fxlink/1-2", 1)}},
         {"X32", "set dca 1 link on", {}},
+        // The pair of the largest index reaches past the 32-bit range, without overflowing.
+        {"X32", "set chan 2147483647 link on", {OscInt("/config/chlink/2147483647-2147483648", 1)}},
+        {"X32", "set chan 2147483646 link on", {OscInt("/config/chlink/2147483645-2147483646", 1)}},
         // A linked pair found by the object stage's query is handled once, through channel 1.
         {"X32", "set chan 1-2 link off",
          {OscQuery("/config/chlink/1-2"), OscInt("/config/chlink/1-2", 0)},

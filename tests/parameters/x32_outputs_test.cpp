@@ -80,6 +80,18 @@ TEST(X32Outputs, RangesTapsAndBlocks) {
     });
 }
 
+// The number of a numbered source is the user's: a source past the console's 0..76 is refused, and
+// the largest number does not overflow.
+TEST(X32Outputs, NumberedSourceWithinTheSources) {
+    RunCases({
+        {"set routing output 1 src bus 73", {OscInt("/outputs/main/01/src", 76)}},
+        {"set routing output 1 src bus 74", {}, {"Incorrect value"}},
+        {"set routing output 1 src bus 2147483647", {}, {"Incorrect value"}},
+        {"set routing output 1 src direct channel -26", {}, {"Incorrect value"}},
+        {"set routing output 1-2 src mtx 99 tap pre", {}, {"Incorrect value", "Incorrect value"}},
+    });
+}
+
 TEST(X32Outputs, NumberedSourceNeedsAnInteger) {
     TestRig rig("X32");
     EXPECT_THROW(rig.Run("set routing output 1 src bus x"), ConversionError);

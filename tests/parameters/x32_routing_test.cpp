@@ -90,6 +90,18 @@ TEST(X32Routing, AuxInRemap) {
     });
 }
 
+// The number of a user routing source is the user's: a source past the console's 0..208 is refused,
+// and the largest number does not overflow.
+TEST(X32Routing, UserSourceWithinTheSources) {
+    for (const char* line : {"set routing user out 12 aux 9", "set routing user in 3 card 2147483647",
+                             "set routing user in 3 local -1"}) {
+        TestRig rig("X32");
+        rig.Run(line);
+        EXPECT_TRUE(rig.Sent().empty()) << line;
+        EXPECT_EQ(rig.Output(), std::vector<std::string>{"Incorrect value"}) << line;
+    }
+}
+
 TEST(X32Routing, UserRouting) {
     RunCases({
         {"set routing user out 3 aes50 a12", {OscInt("/config/userrout/out/03", 44)}},
@@ -104,6 +116,7 @@ TEST(X32Routing, UserRouting) {
         {"set routing user out 9 p16 1", {OscInt("/config/userrout/out/09", 185)}},
         {"set routing user out 10 aux 6", {OscInt("/config/userrout/out/10", 206)}},
         {"set routing user out 11 xyz 6", {OscInt("/config/userrout/out/11", 0)}},
+        {"set routing user out 12 aux 8", {OscInt("/config/userrout/out/12", 208)}},
         {"set routing user sideways 3 local 1", {}},
         {"get routing user out 12", {OscQuery("/config/userrout/out/12")}},
     });
