@@ -386,6 +386,7 @@ bool SendOscMessage(SharedState& s) {
 void SendOscLine(SharedState& s, const std::string& line) {
     if (StartsWith(line, "/fx/") && s.RealWorldValues && line.size() >= 9 && line.compare(6, 3, "par") == 0) {
         s.CurrentFxType = QueryFxType(s, line.substr(4, 1));
+        s.CurrentFxSlot = line.substr(4, 1);
     }
     // A "#" range applies only when the address holds "#"; its list is the line's last word.
     if (NthWord(1, line).find('#') == std::string::npos) {

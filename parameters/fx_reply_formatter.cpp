@@ -559,13 +559,15 @@ void FormatFxValue(SharedState& state, std::string& text) {
     if (hasSlot && ContainsNoCase(address, "/source")) {
         text = NameAt(slot <= 4 ? state.Names.Fx1to4SourceNames : state.Names.Fx5to8SourceNames, state.PendingInt);
     }
-    if (ContainsNoCase(address, "/par") && state.CurrentFxType != -1 && address.size() >= 11) {
+    const bool typeOfThisSlot = hasSlot && state.CurrentFxSlot == address.substr(4, 1);
+    if (ContainsNoCase(address, "/par") && state.CurrentFxType != -1 && typeOfThisSlot && address.size() >= 11) {
         int32_t p = 0;
         const bool numbered = TryInt(address.substr(10, 2), p);
         if (slot > 4) state.CurrentFxType = CommonFxType(state.Names, state.CurrentFxType);
         if (numbered) text = ParameterText(state.CurrentFxType, p, state.PendingFloat, state.PendingInt);
     }
     state.CurrentFxType = -1;
+    state.CurrentFxSlot.clear();
 }
 
 }  // namespace qn

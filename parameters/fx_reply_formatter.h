@@ -11,8 +11,10 @@
 namespace qn {
 
 // text := the reply text of an "/fx/" address (empty when no rule applies). Parameter replies are
-// labelled only while CurrentFxType holds a type (not -1); for slots 5 to 8 it holds the slot's own
-// type number, which is converted here. CurrentFxType is -1 afterwards, always.
+// labelled only while CurrentFxType holds a type (not -1) read from the reply's own slot
+// (CurrentFxSlot): one slot's effect says nothing about another's parameters. For slots 5 to 8 it
+// holds the slot's own type number, which is converted here. CurrentFxType is -1 and CurrentFxSlot
+// empty afterwards, always.
 void FormatFxValue(SharedState& state, std::string& text);
 
 // The label at position index of factor list kind 1 (delay patterns), 2 (modulation delay

@@ -190,7 +190,7 @@ std::optional<int32_t> ListValue(std::string_view list, const std::string& candi
     return std::nullopt;
 }
 
-int32_t ListedInteger(const FxCoding& coding, const FxCommandWords& words) {
+std::optional<int32_t> ListedInteger(const FxCoding& coding, const FxCommandWords& words) {
     std::optional<int32_t> found;
     switch (coding.Kind) {
         case FxCodingKind::Values:
@@ -205,26 +205,24 @@ int32_t ListedInteger(const FxCoding& coding, const FxCommandWords& words) {
         default:
             break;
     }
-    return found.value_or(0);
+    return found;
 }
 
+// The listed integer of the value word as the message's value. A word that matches no listed word
+// names no value: "Incorrect value", and nothing is sent (a 0 would load the list's first choice).
 void ApplyValueList(SharedState& state, const FxCoding& coding, const FxCommandWords& words) {
     const bool set = state.ActionLetter == "S";
-    switch (coding.Scope) {
-        case FxValueScope::SetOnly:
-            if (!set) return;
-            state.PendingInt = ListedInteger(coding, words);
-            state.PendingTypes = "i";
-            return;
-        case FxValueScope::AllVerbs:
-            state.PendingInt = ListedInteger(coding, words);
-            state.PendingTypes = "i";
-            return;
-        case FxValueScope::IntegerOnly:
-            state.PendingInt = ListedInteger(coding, words);
-            if (set) state.PendingTypes = "i";
-            return;
+    // Under the other verbs a list of the integer-only kind is stepped from the console's value,
+    // so the word is not needed there.
+    const bool wordNeeded = set || coding.Scope == FxValueScope::AllVerbs;
+    if (!wordNeeded) return;
+    const std::optional<int32_t> listed = ListedInteger(coding, words);
+    if (!listed) {
+        RefuseValue(state);
+        return;
     }
+    state.PendingInt = *listed;
+    if (set || coding.Scope == FxValueScope::AllVerbs) state.PendingTypes = "i";
 }
 
 void ApplyCoding(SharedState& state, const FxParameterRow& row, const FxCommandWords& words) {
@@ -284,10 +282,14 @@ void SelectEffect(SharedState& state, const std::string& slot, int32_t slotNumbe
         if (row.Key5 != k5) continue;
         if (!row.Key6.empty() && row.Key6 != k6) continue;
         if (!row.Key7.empty() && row.Key7 != k7) continue;
-        // An effect the slot's own list does not hold leaves the first effect of the list.
-        state.PendingInt = std::max(0, NamePosition(list, row.Effect));
+        const int32_t position = NamePosition(list, row.Effect);
+        if (position < 0) break;  // an effect the slot's own list does not hold
+        state.PendingInt = position;
         return;
     }
+    // Words that name no effect of this slot: loading the list's first effect instead would replace
+    // the slot's effect with one nobody asked for.
+    RefuseValue(state);
 }
 
 void RunGeqCommand(SharedState& state, const std::string& slot, int32_t type, const FxCommandWords& words) {
@@ -331,10 +333,10 @@ void SetGeqBand(SharedState& state, const std::string& slot, const std::string& 
     if (found == kBands.end()) return;  // no such band: nothing is sent
     const int32_t number = found->Band + (side == "b" ? 32 : 0);
     state.PendingAddress = "/fx/" + slot + "/par/" + ZeroPad(number, 2);
-    if (state.ActionLetter == "S") {
-        const std::string address = state.PendingAddress;
-        SetLinearValue(state, -15.0f, 15.0f, value, address);
-    }
+    // The band gain is a float in dB under every verb: a set writes it, an increase or decrease
+    // steps it from the console's value, and a toggle (which has no on/off to flip) only asks.
+    const std::string address = state.PendingAddress;
+    SetLinearValue(state, -15.0f, 15.0f, value, address);
 }
 
 void DoFxCommand(SharedState& state, const std::string& sentence, const std::string& slot) {
@@ -357,6 +359,7 @@ void DoFxCommand(SharedState& state, const std::string& sentence, const std::str
     const int32_t reported = QueryFxType(state, slot);
     const int32_t type = slotNumber > 4 ? CommonFxType(state.Names, reported) : reported;
     state.CurrentFxType = reported;
+    state.CurrentFxSlot = slot;
 
     if (KeyPrefix(words.Parameter, 4) == "styl") {
         SelectEffect(state, slot, slotNumber, words);

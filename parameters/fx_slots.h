@@ -22,8 +22,9 @@ struct FxCommandWords {
 // then counts as empty for the keywords that have a form without side word).
 const FxParameterRow* FindFxParameter(int32_t type, const FxCommandWords& words, bool isSet);
 
-// Sets the address of one graphic EQ band of a slot ('/fx/5/par/18') and, under S, its gain in dB
-// from the value word. A band word that names no band leaves the address empty.
+// Sets the address of one graphic EQ band of a slot ('/fx/5/par/18') and its gain in dB (linear
+// -15..15) from the value word: S sets it, I and D step it, T and G ask for it. A band word that
+// names no band leaves the address empty.
 void SetGeqBand(SharedState& state, const std::string& slot, const std::string& side, const std::string& band,
                 const std::string& value);
 

@@ -12,6 +12,7 @@ void InitializeOscTxRx(SharedState& s) {
     s.IndexInRange = false;
     s.MuteSense = "ON";
     s.CurrentFxType = -1;
+    s.CurrentFxSlot.clear();
     for (auto& slot : s.TriggerTable) slot = TTriggerRec{};
 
     // The link holder's share of the defaults.

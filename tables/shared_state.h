@@ -76,6 +76,7 @@ struct SharedState {
     // Command context.
     bool IndexInRange = false;
     int32_t CurrentFxType = -1;
+    std::string CurrentFxSlot;   // the slot (its digit) whose type CurrentFxType holds; "" for none
     std::string MuteSense = "ON";
     int32_t PrefsBitIndex = -1;
     std::string DelayUnit;

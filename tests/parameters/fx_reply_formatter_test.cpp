@@ -20,6 +20,7 @@ void Check(const std::vector<Reply>& replies) {
     for (const Reply& r : replies) {
         rig.State.PendingAddress = r.address;
         rig.State.CurrentFxType = r.type;
+        rig.State.CurrentFxSlot = std::string(r.address).substr(4, 1);  // the type read from this slot
         rig.State.PendingFloat = r.f;
         rig.State.PendingInt = r.i;
         std::string text = "left over";

@@ -21,7 +21,10 @@ struct Case {
     const char* sentence;
     std::vector<std::string> expected;  // after the type query
     int32_t currentType = kNoAnswer;    // CurrentFxType afterwards (kNoAnswer: not checked)
+    bool refused = false;               // the command says "Incorrect value"
 };
+
+constexpr bool kRefused = true;
 
 std::string SlotOf(const std::string& sentence) { return NthWord(3, sentence); }
 
@@ -49,7 +52,8 @@ void RunCases(const std::vector<Case>& cases, const std::string& family = "X32")
         if (c.currentType != kNoAnswer) {
             EXPECT_EQ(rig.State.CurrentFxType, c.currentType) << label;
         }
-        EXPECT_TRUE(rig.Output().empty()) << label;
+        EXPECT_EQ(rig.Output(), c.refused ? std::vector<std::string>{"Incorrect value"} : std::vector<std::string>{})
+            << label;
     }
 }
 
@@ -65,7 +69,8 @@ TEST(FxSlots, CommandExamples) {
         {0, "set fx 6 b mast 2", {OscFloat("/fx/6/par/64", Lin(2, -15, 15))}, 0},
         {0, "set fx 6 eq 10000 1", {OscFloat("/fx/6/par/28", Lin(1, -15, 15))}, 0},
         {0, "set fx 2 style delay + chamber", {OscInt("/fx/2/type", 21)}, 0},
-        {0, "set fx 6 style delay + chamber", {OscInt("/fx/6/type", 0)}, 0},
+        // Slots 5 to 8 hold no Delay + Chamber: nothing is loaded.
+        {0, "set fx 6 style delay + chamber", {}, 0, kRefused},
         {39, "set fx 1 on", {OscInt("/fx/1/par/01", 1)}},
         {39, "set fx 1 off", {OscInt("/fx/1/par/01", 0)}},
         {40, "set fx 1 active a on", {OscInt("/fx/1/par/01", 1)}},
@@ -93,7 +98,7 @@ TEST(FxSlots, TableExamples) {
         {4, "set fx 1 reflection gain left 50", {OscFloat("/fx/1/par/15", Lin(50, 0, 100))}},
         {4, "set fx 1 reflection r 250", {OscFloat("/fx/1/par/14", Lin(250, 0, 500))}},
         {10, "set fx 1 factor left 3/8", {OscInt("/fx/1/par/04", 1)}},
-        {10, "set fx 1 factor left 5/8", {OscInt("/fx/1/par/04", 0)}},
+        {10, "set fx 1 factor left 5/8", {}, kNoAnswer, kRefused},
         {25, "set fx 1 feedback 40", {OscFloat("/fx/1/par/04", Lin(40, 0, 100))}},
         {25, "set fx 1 feed 40", {OscFloat("/fx/1/par/11", Lin(40, -90, 90))}},
         {25, "set fx 1 speed 2", {OscFloat("/fx/1/par/07", Log(2, 0.05f, 4))}},
@@ -101,7 +106,7 @@ TEST(FxSlots, TableExamples) {
         {40, "set fx 1 xover b 10", {OscFloat("/fx/1/par/38", Lin(10, -50, 50))}},
         {40, "set fx 1 xover a slope 12", {OscInt("/fx/1/par/10", 0)}},
         {40, "set fx 1 ratio b lim", {OscInt("/fx/1/par/40", 13)}},
-        {40, "set fx 1 ratio b Lim", {OscInt("/fx/1/par/40", 0)}},
+        {40, "set fx 1 ratio b Lim", {}, kNoAnswer, kRefused},
         {34, "set fx 1 low freq b 60", {OscInt("/fx/1/par/15", 2)}},
         {34, "set fx 1 low freq 60", {OscInt("/fx/1/par/04", 2)}},
     });
@@ -140,16 +145,19 @@ TEST(FxSlots, EncodingsAndVerbs) {
         {10, "set fx 1 mode crossover", {OscInt("/fx/1/par/03", 1)}},
         {10, "set fx 1 mode xover", {OscInt("/fx/1/par/03", 1)}},
         {10, "set fx 1 mode mono", {OscInt("/fx/1/par/03", 2)}},
-        {10, "set fx 1 mode quad", {OscInt("/fx/1/par/03", 0)}},
+        {10, "set fx 1 mode quad", {}, kNoAnswer, kRefused},
         {6, "set fx 1 position rear", {OscInt("/fx/1/par/05", 1)}},
         {6, "set fx 1 position front", {OscInt("/fx/1/par/05", 0)}},
+        {6, "set fx 1 position xx", {}, kNoAnswer, kRefused},
         {11, "set fx 1 cross on", {OscInt("/fx/1/par/13", 1)}},
         {11, "toggle fx 1 cross on", {OscInt("/fx/1/par/13", 1)}},
-        {11, "toggle fx 1 cross", {OscInt("/fx/1/par/13", 0)}},
+        // The crossfeed sends its listed integer under every verb: without a word it has none.
+        {11, "toggle fx 1 cross", {}, kNoAnswer, kRefused},
+        {11, "toggle fx 1 cross off", {OscInt("/fx/1/par/13", 0)}},
         {26, "set fx 1 delay 3/2", {OscInt("/fx/1/par/02", 3)}},
         {26, "increase fx 1 delay 1/2", {OscInt("/fx/1/par/02", 1)}},
         {17, "set fx 1 wave sine", {OscInt("/fx/1/par/07", 1)}},
-        {17, "set fx 1 wave sinus", {OscInt("/fx/1/par/07", 0)}},
+        {17, "set fx 1 wave sinus", {}, kNoAnswer, kRefused},
         {17, "set fx 1 wave 5", {OscInt("/fx/1/par/07", 5)}},
         {21, "set fx 1 pattern 1/2x", {OscInt("/fx/1/par/02", 10)}},
         {20, "set fx 1 range b mid", {OscInt("/fx/1/par/07", 1)}},
@@ -163,6 +171,8 @@ TEST(FxSlots, EncodingsAndVerbs) {
         // Dimensional Chorus mode: under toggle the integer only, the preset "t" steps from it.
         {16, "set fx 1 mode s", {OscInt("/fx/1/par/02", 1)}},
         {16, "set fx 1 mode mono", {OscInt("/fx/1/par/02", 0)}},
+        // Under the step verbs the integer-only lists step from the console's value: no word needed.
+        {16, "toggle fx 1 mode", {OscBareQuery("/fx/1/par/02"), OscInt("/fx/1/par/02", 1)}},
         // A value word longer than its key keeps the side position filled: nothing is selected.
         {16, "set fx 1 mode stereo", {}},
         {16, "set fx 1 mode 3 on", {OscInt("/fx/1/par/06", 1)}},
@@ -179,6 +189,12 @@ TEST(FxSlots, EncodingsAndVerbs) {
         {29, "set fx 1 eq a 1k25 3", {OscFloat("/fx/1/par/19", Lin(3, -15, 15))}},
         {29, "set fx 1 eq 999 3", {}},
         {30, "set fx 1 a 12500 0", {OscFloat("/fx/1/par/29", 0.5f)}},
+        // Increase, decrease and toggle of a band work on the float dB scale, as set does: a step
+        // from the console's value (unanswered: -15 dB), a toggle only asks.
+        {27, "increase fx 1 a 1k 3", {OscQuery("/fx/1/par/18"), OscFloat("/fx/1/par/18", Lin(-12, -15, 15))}},
+        {0, "increase fx 5 a 1k 3", {OscQuery("/fx/5/par/18"), OscFloat("/fx/5/par/18", Lin(-12, -15, 15))}},
+        {29, "decrease fx 1 eq b mast 3", {OscQuery("/fx/1/par/64"), OscFloat("/fx/1/par/64", 0.0f)}},
+        {28, "toggle fx 1 a 1k", {OscQuery("/fx/1/par/18")}},
     });
 }
 
@@ -186,7 +202,7 @@ TEST(FxSlots, StyleNames) {
     RunCases({
         {0, "set fx 1 style hall", {OscInt("/fx/1/type", 0)}},
         {0, "set fx 1 style vintage room", {OscInt("/fx/1/type", 7)}},
-        {0, "set fx 1 style vintage", {OscInt("/fx/1/type", 0)}},
+        {0, "set fx 1 style vintage", {}, kNoAnswer, kRefused},
         {0, "set fx 1 style reverse", {OscInt("/fx/1/type", 9)}},
         {0, "set fx 1 style 3 tap delay", {OscInt("/fx/1/type", 11)}},
         {0, "set fx 1 style stereo delay", {OscInt("/fx/1/type", 10)}},
@@ -195,14 +211,18 @@ TEST(FxSlots, StyleNames) {
         {0, "set fx 1 style dual xtec eq5", {OscInt("/fx/1/type", 36)}},
         {0, "set fx 1 style stereo eq1", {OscInt("/fx/1/type", 33)}},
         {0, "set fx 1 style m/s fair", {OscInt("/fx/1/type", 42)}},
-        {0, "set fx 1 style dual phaser", {OscInt("/fx/1/type", 0)}},
+        {0, "set fx 1 style dual phaser", {}, kNoAnswer, kRefused},
+        {0, "set fx 1 style foo", {}, kNoAnswer, kRefused},
+        {0, "set fx 1 style", {}, kNoAnswer, kRefused},
         {0, "set fx 1 style stereo pitch", {OscInt("/fx/1/type", 60)}},
         {0, "set fx 1 style sound maxer", {OscInt("/fx/1/type", 54)}},
         // Slots 5 to 8 count in their own list.
         {0, "set fx 5 style stereo phaser", {OscInt("/fx/5/type", 30)}},
         {0, "set fx 5 style suboctaver", {OscInt("/fx/5/type", 33)}},
         {0, "set fx 5 style stereo imager", {OscInt("/fx/5/type", 23)}},
-        {0, "set fx 5 style hall", {OscInt("/fx/5/type", 0)}},
+        // Words that name an effect the slot's own list does not hold load nothing.
+        {0, "set fx 5 style hall", {}, kNoAnswer, kRefused},
+        {0, "set fx 5 style dual graphic", {OscInt("/fx/5/type", 0)}},
         {0, "get fx 3 style", {OscQuery("/fx/3/type")}},
         {0, "toggle fx 3 style", {OscBareQuery("/fx/3/type"), OscInt("/fx/3/type", 1)}},
     });
@@ -285,6 +305,35 @@ TEST(FxSlots, TheCommandsTypeLabelsTheNextReply) {
         EXPECT_EQ(text, c.text) << c.sentence;
         FormatFxValue(rig.State, text);
         EXPECT_EQ(text, "") << c.sentence;
+    }
+}
+
+// The type a command read labels only the replies of its own slot: slot 1's Stereo Delay says
+// nothing about slot 2, and slot 1's Hall (number 0) is not slot 6's own 0, Dual Graphics EQ.
+TEST(FxSlots, TheTypeLabelsOnlyItsOwnSlot) {
+    const struct {
+        const char* sentence;
+        int32_t slotType;
+        const char* reply;
+        const char* text;
+    } cases[] = {
+        {"get fx 1 time", 10, "/fx/2/par/02", ""},
+        {"get fx 1 time", 10, "/fx/1/par/02", "1500 ms"},
+        {"get fx 1 decay", 0, "/fx/6/par/18", ""},
+        {"get fx 6 a 1k", 0, "/fx/6/par/18", "0 db"},
+    };
+    for (const auto& c : cases) {
+        TestRig rig("X32");
+        rig.Link.ReplyTimeoutMs = 1000;
+        rig.Mixer.AnswerInt("/fx/" + NthWord(3, c.sentence) + "/type", c.slotType);
+        SayToObjectStage(rig, c.sentence);
+        rig.State.PendingAddress = c.reply;
+        rig.State.PendingFloat = 0.5f;
+        std::string text = "left over";
+        FormatFxValue(rig.State, text);
+        EXPECT_EQ(text, c.text) << c.sentence << " / " << c.reply;
+        EXPECT_EQ(rig.State.CurrentFxType, -1);
+        EXPECT_EQ(rig.State.CurrentFxSlot, "");
     }
 }
 

@@ -110,6 +110,7 @@ TEST(ReplyFormatter, FxAddressesGetTheFxTexts) {
     EXPECT_EQ(Format(s, "/fx/1/par/01 ,f 0.5"), "");
     // Hall, parameter 01: pre-delay 0..200 ms; the type is used once.
     s.CurrentFxType = 0;
+    s.CurrentFxSlot = "1";
     EXPECT_EQ(Format(s, "/fx/1/par/01 ,f 0.5"), "100 ms");
     EXPECT_EQ(s.CurrentFxType, -1);
     EXPECT_EQ(Format(s, "/fx/1/par/01 ,f 0.5"), "");
