@@ -151,6 +151,7 @@ void CaptureLine(SharedState& state, const std::string& buffer, const std::strin
     if (!ParseOscText(state, command)) return;
     if (index < 0) return;
     std::string line = QueryLine(state, command);
+    if (line.empty()) return;  // an answer the text form cannot hold
     state.CaptureBuffers[static_cast<size_t>(index)].push_back(std::move(line));
 }
 

@@ -54,6 +54,18 @@ bool ReadPaddedString(const std::string& bytes, size_t& at, std::string& out) {
     return true;
 }
 
+// A string taken from an answer as one line of text: the line end the console puts after a node
+// answer is dropped, and every other control character (below 0x20, and 0x7F) becomes a blank, so
+// an answer can never add lines to a captured or exported file.
+std::string CleanAnswerText(std::string text) {
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    for (char& c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) c = ' ';
+    }
+    return text;
+}
+
 // The address whose answer a send expects: its own, or for "/meters" the first word of the value.
 std::string ReplyAddressFor(const SharedState& s) {
     if (s.PendingAddress == "/meters") {
@@ -71,6 +83,7 @@ void TakeReply(SharedState& s, const DecodedMessage& reply, const Datagram& from
     if (reply.HasString) s.PendingValue = reply.FirstString;
     s.ReplyText = reply.ArgumentsText;
     s.ReplyAnswered = true;
+    s.ReplyHoldsQuote = reply.StringHasQuote;
     s.LastReplySender = from.SenderAddress;
     if (StartsWith(reply.Address, "/info")) s.Connected = true;
 }
@@ -79,6 +92,20 @@ void TakeReply(SharedState& s, const DecodedMessage& reply, const Datagram& from
 bool IsExpectedReply(const std::string& address, const std::string& expected) {
     auto bare = [](std::string_view a) { return a.empty() || a.front() != '/' ? a : a.substr(1); };
     return !expected.empty() && bare(address) == bare(expected);
+}
+
+// A datagram counts only when it comes from the console the link is aimed at: its address and its
+// port. While the link is aimed at the search address, the console that answers from the searched
+// port may sit at any address (the first one that answers "/info" becomes the peer).
+bool FromPeer(const MixerLink& link, const Datagram& datagram) {
+    if (datagram.SenderPort != link.PeerPort()) return false;
+    const std::string peer = link.PeerAddress();
+    return datagram.SenderAddress == peer || peer == link.BroadcastAddress;
+}
+
+bool IsAnswer(const SharedState& s, const Datagram& datagram, DecodedMessage& reply) {
+    return FromPeer(s.UdpLink, datagram) && DecodeOscMessage(datagram.Bytes, reply) &&
+           IsExpectedReply(reply.Address, s.ExpectedReplyAddress);
 }
 
 // One event pass of the link. After a message that asks for an answer it waits up to the link's
@@ -90,8 +117,7 @@ void RunEventPass(SharedState& s, bool expectingReply) {
     DecodedMessage reply;
     if (!expectingReply) {
         for (int i = 0; i < 256 && link.Receive(0, datagram); ++i) {
-            if (DecodeOscMessage(datagram.Bytes, reply) && IsExpectedReply(reply.Address, s.ExpectedReplyAddress))
-                TakeReply(s, reply, datagram);
+            if (IsAnswer(s, datagram, reply)) TakeReply(s, reply, datagram);
         }
         return;
     }
@@ -101,7 +127,7 @@ void RunEventPass(SharedState& s, bool expectingReply) {
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left < 0) left = 0;
         if (!link.Receive(static_cast<int>(left), datagram)) return;
-        if (DecodeOscMessage(datagram.Bytes, reply) && IsExpectedReply(reply.Address, s.ExpectedReplyAddress)) {
+        if (IsAnswer(s, datagram, reply)) {
             TakeReply(s, reply, datagram);
             return;
         }
@@ -109,29 +135,39 @@ void RunEventPass(SharedState& s, bool expectingReply) {
     }
 }
 
+// Before a query goes out, whatever already waits on the socket is dropped: it answers an earlier
+// question (one that came too late for its own wait), not this one.
+void DropWaitingDatagrams(MixerLink& link) {
+    Datagram datagram;
+    for (int i = 0; i < 4096 && link.Receive(0, datagram); ++i) {
+    }
+}
+
 // Messages that ask the console for an answer: queries, and the node command, whose string
 // argument names the node whose values the console sends back.
 bool AsksForAnswer(const SharedState& s, bool isQuery) { return isQuery || s.PendingAddress == "/node"; }
 
-// Sends BuiltMessage, pauses SendDelay (low 16 bits) and runs one event pass. True when the
-// datagram left; a send the socket refused adds an error line naming the message's address.
-bool SendBuilt(SharedState& s, bool isQuery) {
-    s.ExpectedReplyAddress = ReplyAddressFor(s);
-    const bool waitForAnswer = AsksForAnswer(s, isQuery);
-    if (waitForAnswer) s.ReplyAnswered = false;
-    const SendResult result = s.UdpLink.Send(s.BuiltMessage);
+// Sends one datagram, pauses SendDelay (low 16 bits) and runs one event pass that waits for the
+// answer to expectedAddress when the datagram asks for one. True when the datagram left; a send the
+// socket refused adds an error line naming the message's address.
+bool SendDatagram(SharedState& s, const std::string& bytes, const std::string& address,
+                  const std::string& expectedAddress, bool waitForAnswer) {
+    s.ExpectedReplyAddress = expectedAddress;
+    if (waitForAnswer) {
+        s.ReplyAnswered = false;
+        DropWaitingDatagrams(s.UdpLink);
+    }
+    const SendResult result = s.UdpLink.Send(bytes);
     if (result.Status == SendStatus::Failed)
-        s.OutputList.push_back("Error: Cannot send " + s.PendingAddress + ": " + result.Reason);
+        s.OutputList.push_back("Error: Cannot send " + address + ": " + result.Reason);
     s.Env.Sleep.SleepMs(static_cast<uint32_t>(s.SendDelay) & 0xFFFFu);
     RunEventPass(s, waitForAnswer);
     return result.Status == SendStatus::Sent;
 }
 
-// The bare query ahead of a relative change, sent with the output hidden.
-void SendInternalQuery(SharedState& s) {
-    s.ShowOutput = false;
-    SendBuilt(s, true);
-    s.ShowOutput = true;
+// Sends BuiltMessage.
+bool SendBuilt(SharedState& s, bool isQuery) {
+    return SendDatagram(s, s.BuiltMessage, s.PendingAddress, ReplyAddressFor(s), AsksForAnswer(s, isQuery));
 }
 
 void AppendInt(std::string& out, int32_t v) { out += BigEndianBytes(static_cast<uint32_t>(v)); }
@@ -308,14 +344,12 @@ bool SendOscMessage(SharedState& s) {
             case 'r': {
                 const bool up = s.PendingTypes == "t";
                 s.PendingInt = 0;
-                SendInternalQuery(s);
-                if (up) {
-                    s.PendingInt = s.PendingInt + 1;
-                    if (s.PendingInt > s.WrapMax) s.PendingInt = s.WrapMin;
-                } else {
-                    s.PendingInt = s.PendingInt - 1;
-                    if (s.PendingInt < s.WrapMin) s.PendingInt = s.WrapMax;
+                const auto current = ReadBackInt(s, s.PendingAddress, QueryForm::Bare);
+                if (!current) {
+                    s.PendingTypes.clear();
+                    return false;  // nothing read, nothing written
                 }
+                s.PendingInt = WrapStep(*current, up, s.WrapMin, s.WrapMax);
                 s.PendingTypes = "i";
                 s.BuiltMessage += kIntTag;
                 AppendInt(s.BuiltMessage, s.PendingInt);
@@ -324,7 +358,9 @@ bool SendOscMessage(SharedState& s) {
             case 'p': {
                 s.PendingFloat = 0.0f;
                 s.PendingTypes.clear();
-                SendInternalQuery(s);
+                const auto current = ReadBackFloat(s, s.PendingAddress, QueryForm::Bare);
+                if (!current) return false;
+                s.PendingFloat = *current;
                 s.PendingTypes = "f";
                 if (s.PendingFloat == 0.0f) {
                     isQuery = true;  // nothing to scale: the bare query goes out again
@@ -341,9 +377,10 @@ bool SendOscMessage(SharedState& s) {
             case 'd': {
                 s.PendingFloat = 0.0f;
                 s.PendingTypes.clear();
-                SendInternalQuery(s);
+                const auto current = ReadBackFloat(s, s.PendingAddress, QueryForm::Bare);
+                if (!current) return false;
                 s.PendingTypes = "f";
-                float level = FaderToDb(s.PendingFloat) + s.PendingDbStep;
+                float level = FaderToDb(*current) + s.PendingDbStep;
                 if (level < -90.0f) level = -90.0f;
                 if (level > 10.0f) level = 10.0f;
                 s.PendingFloat = DbToFader(level);
@@ -385,7 +422,7 @@ bool SendOscMessage(SharedState& s) {
 
 void SendOscLine(SharedState& s, const std::string& line) {
     if (StartsWith(line, "/fx/") && s.RealWorldValues && line.size() >= 9 && line.compare(6, 3, "par") == 0) {
-        s.CurrentFxType = QueryFxType(s, line.substr(4, 1));
+        s.CurrentFxType = QueryFxType(s, line.substr(4, 1)).value_or(-1);
         s.CurrentFxSlot = line.substr(4, 1);
     }
     // A "#" range applies only when the address holds "#"; its list is the line's last word.
@@ -419,16 +456,79 @@ void SendOscLine(SharedState& s, const std::string& line) {
 std::string QueryLine(SharedState& s, const std::string& command) {
     if (!ParseOscText(s, command)) return "";
     s.ReplyText.clear();
+    s.ReplyHoldsQuote = false;
     SendOscMessage(s);
+    if (s.ReplyHoldsQuote) {
+        // The text form has no way to write a double quote inside a string: read back, the line
+        // would give another string. It is left out rather than stored wrong.
+        s.OutputList.push_back("Error: The answer for " + s.PendingAddress + " holds a double quote; the line is left out");
+        return "";
+    }
     return s.PendingAddress + " ," + s.PendingTypes + " " + s.ReplyText;
 }
 
-int32_t SetParameterBit(SharedState& s, const std::string& address, uint8_t bit, int32_t mode) {
-    s.PendingAddress = address;
+std::optional<ReadValue> ReadBack(SharedState& s, const std::string& address, AnswerKind kind, QueryForm form) {
+    const std::string savedAddress = s.PendingAddress;
     const std::string savedTypes = s.PendingTypes;
-    s.PendingTypes.clear();
-    SendOscMessage(s);
-    int64_t value = s.PendingInt;
+    const std::string savedValue = s.PendingValue;
+    const int32_t savedInt = s.PendingInt;
+    const float savedFloat = s.PendingFloat;
+    const bool savedShow = s.ShowOutput;
+
+    s.ShowOutput = false;
+    s.PendingTypes.clear();  // a slot that no answer fills holds no kind
+    SendDatagram(s, form == QueryForm::Plain ? OscPad(address) + kEmptyTypeTag : OscPad(address), address, address,
+                 true);
+    std::optional<ReadValue> answer;
+    if (s.ReplyAnswered && !s.PendingTypes.empty()) {
+        const char first = s.PendingTypes.front();
+        if (kind == AnswerKind::Int && first == 'i') answer = ReadValue{s.PendingInt, 0.0f, {}};
+        if (kind == AnswerKind::Float && first == 'f' && std::isfinite(s.PendingFloat))
+            answer = ReadValue{0, s.PendingFloat, {}};
+        if (kind == AnswerKind::String && first == 's') answer = ReadValue{0, 0.0f, s.PendingValue};
+    }
+
+    s.PendingAddress = savedAddress;
+    s.PendingTypes = savedTypes;
+    s.PendingValue = savedValue;
+    s.PendingInt = savedInt;
+    s.PendingFloat = savedFloat;
+    s.ShowOutput = savedShow;
+    if (!answer) ReportNoAnswer(s, address);
+    return answer;
+}
+
+std::optional<int32_t> ReadBackInt(SharedState& s, const std::string& address, QueryForm form) {
+    if (auto a = ReadBack(s, address, AnswerKind::Int, form)) return a->Int;
+    return std::nullopt;
+}
+
+std::optional<float> ReadBackFloat(SharedState& s, const std::string& address, QueryForm form) {
+    if (auto a = ReadBack(s, address, AnswerKind::Float, form)) return a->Float;
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadBackString(SharedState& s, const std::string& address) {
+    if (auto a = ReadBack(s, address, AnswerKind::String)) return std::move(a->Text);
+    return std::nullopt;
+}
+
+std::string NoAnswerLine(const std::string& address) { return "Error: No answer from the console for " + address; }
+
+void ReportNoAnswer(SharedState& s, const std::string& address) { s.OutputList.push_back(NoAnswerLine(address)); }
+
+int32_t WrapStep(int32_t current, bool up, int32_t wrapMin, int32_t wrapMax) {
+    // In 64 bits: no step of any 32-bit value overflows.
+    const int64_t v = current;
+    if (v < wrapMin || v > wrapMax) return wrapMin;
+    if (up) return v + 1 > wrapMax ? wrapMin : static_cast<int32_t>(v + 1);
+    return v - 1 < wrapMin ? wrapMax : static_cast<int32_t>(v - 1);
+}
+
+std::optional<int32_t> SetParameterBit(SharedState& s, const std::string& address, uint8_t bit, int32_t mode) {
+    const auto current = ReadBackInt(s, address);
+    if (!current) return std::nullopt;
+    int64_t value = *current;
     const bool wasSet = BitTest(value, bit);
     const std::string& action = s.ActionLetter;
     if (action == "T" || action == "I" || action == "D") {
@@ -437,7 +537,6 @@ int32_t SetParameterBit(SharedState& s, const std::string& address, uint8_t bit,
         if (mode == 0) BitClear(value, bit);
         if (mode == 1) BitSet(value, bit);
     }
-    s.PendingTypes = savedTypes;
     return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(value) & 0xFFFFFFFFu));
 }
 
@@ -474,6 +573,8 @@ bool DecodeOscMessage(const std::string& bytes, DecodedMessage& out) {
             case 's': {
                 std::string v;
                 if (!ReadPaddedString(bytes, at, v)) return false;
+                v = CleanAnswerText(std::move(v));
+                if (v.find('"') != std::string::npos) out.StringHasQuote = true;
                 if (!out.HasString) { out.FirstString = v; out.HasString = true; }
                 // Several arguments: a string with blanks is quoted, as the text form reads it back.
                 text = (count > 1 && v.find(' ') != std::string::npos) ? "\"" + v + "\"" : v;

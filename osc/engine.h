@@ -1,6 +1,8 @@
 #pragma once
 // The OSC message engine: the pending message as text and binary, sending it on the link with the
 // pause after every datagram, "#" ranges, and the reply slot that an answer to a query fills.
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "tables/shared_state.h"
@@ -17,11 +19,46 @@ bool SendOscMessage(SharedState& state);
 // Sends one OSC text line, once for each number of its "#" range list.
 void SendOscLine(SharedState& state, const std::string& line);
 // Parses and sends the command; returns address, types and the reply slot as one OSC text line.
+// An answer whose string holds a double quote gives the empty text and an error line: the text
+// form could not read that string back as it is.
 std::string QueryLine(SharedState& state, const std::string& command);
 
-// Asks for the current value of a bit-mask parameter and returns it with one bit changed by
+// Read-backs: the current value of a parameter, asked of the console ahead of a change that works
+// from it. A read-back sends a query of the address with the output hidden and waits for the
+// answer as every query does. It gives the value only when the console answered this query: the
+// answer carries the address asked, came from the console the link talks to, and holds a value of
+// the kind asked for (a float that is neither NaN nor infinite). Otherwise it gives nothing and
+// adds the no-answer line to OutputList; the caller then writes nothing. The pending message is
+// left as the read-back found it.
+enum class AnswerKind { Int, Float, String };
+// Plain: the address with the type-tag string ","; Bare: the padded address alone.
+enum class QueryForm { Plain, Bare };
+
+struct ReadValue {
+    int32_t Int = 0;
+    float Float = 0.0f;
+    std::string Text;  // a string answer, free of control characters
+};
+
+std::optional<ReadValue> ReadBack(SharedState& state, const std::string& address, AnswerKind kind,
+                               QueryForm form = QueryForm::Plain);
+std::optional<int32_t> ReadBackInt(SharedState& state, const std::string& address, QueryForm form = QueryForm::Plain);
+std::optional<float> ReadBackFloat(SharedState& state, const std::string& address, QueryForm form = QueryForm::Plain);
+std::optional<std::string> ReadBackString(SharedState& state, const std::string& address);
+
+// "Error: No answer from the console for <address>": the line for a query the console left unanswered.
+std::string NoAnswerLine(const std::string& address);
+// Adds NoAnswerLine(address) to OutputList.
+void ReportNoAnswer(SharedState& state, const std::string& address);
+
+// The next value of a step within WrapMin..WrapMax: up (type t) or down (type r). Past either end
+// it wraps to the other; a current value outside the range steps to WrapMin.
+int32_t WrapStep(int32_t current, bool up, int32_t wrapMin, int32_t wrapMax);
+
+// Reads the current value of a bit-mask parameter and returns it with one bit changed by
 // ActionLetter (T/I/D flip; S with mode 0 clears, with mode 1 sets). The caller sends the value.
-int32_t SetParameterBit(SharedState& state, const std::string& address, uint8_t bit, int32_t mode);
+// Nothing when the console did not answer (the no-answer line is added).
+std::optional<int32_t> SetParameterBit(SharedState& state, const std::string& address, uint8_t bit, int32_t mode);
 
 // The OSC text form of a decoded message's arguments ("1 0.5 name"), as ReplyText holds them.
 struct DecodedMessage {
@@ -32,8 +69,10 @@ struct DecodedMessage {
     int32_t FirstInt = 0;
     float FirstFloat = 0;
     std::string FirstString;
+    bool StringHasQuote = false;  // a string argument holds a double quote
 };
-// Decodes a binary OSC message; false when the bytes are not one.
+// Decodes a binary OSC message; false when the bytes are not one. String arguments come out as
+// one line: a trailing line end is dropped and other control characters become blanks.
 bool DecodeOscMessage(const std::string& bytes, DecodedMessage& out);
 
 }  // namespace qn

@@ -42,6 +42,8 @@ public:
     virtual void Disconnect() = 0;
     // The address the socket is aimed at, dotted; empty without a socket.
     virtual std::string PeerAddress() const = 0;
+    // The port the socket is aimed at; 0 without a socket.
+    virtual uint16_t PeerPort() const = 0;
     virtual bool HasSocket() const = 0;
 
     // Where a search sends its "/info" query. Tests aim it at a loopback receiver.

@@ -17,6 +17,7 @@ public:
     void SetPeerAddress(const std::string& address) override;
     void Disconnect() override;
     std::string PeerAddress() const override;
+    uint16_t PeerPort() const override { return socket_ >= 0 && peerValid_ ? peerPort_ : 0; }
     bool HasSocket() const override { return socket_ >= 0; }
 
 private:

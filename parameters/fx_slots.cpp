@@ -356,15 +356,19 @@ void DoFxCommand(SharedState& state, const std::string& sentence, const std::str
     // common one. CurrentFxType keeps the number as the slot reported it, as an FX line sent as OSC
     // text does, because the reply texts convert an upper slot's number themselves: storing the
     // converted number would have it converted twice there (own 27 is another effect than 27).
-    const int32_t reported = QueryFxType(state, slot);
-    const int32_t type = slotNumber > 4 ? CommonFxType(state.Names, reported) : reported;
-    state.CurrentFxType = reported;
-    state.CurrentFxSlot = slot;
-
+    // The style names the effect itself: it needs no type read first.
     if (KeyPrefix(words.Parameter, 4) == "styl") {
         SelectEffect(state, slot, slotNumber, words);
         return;
     }
+    // Which parameter a word names depends on the effect in the slot: a type not read builds nothing.
+    const std::optional<int32_t> answered = QueryFxType(state, slot);
+    if (!answered) return;
+    const int32_t reported = *answered;
+    const int32_t type = slotNumber > 4 ? CommonFxType(state.Names, reported) : reported;
+    state.CurrentFxType = reported;
+    state.CurrentFxSlot = slot;
+
     if (type >= kFirstGeqType && type <= kLastGeqType) {
         RunGeqCommand(state, slot, type, words);
         return;

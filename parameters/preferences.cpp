@@ -238,14 +238,13 @@ void ChangeMaskBit(SharedState& state, std::string_view address, std::optional<u
         }
         mode = *onOff;
     }
-    state.PendingInt = 0;
-    const int32_t mask = SetParameterBit(state, state.PendingAddress, static_cast<uint8_t>(state.PrefsBitIndex), mode);
-    if (!state.ReplyAnswered) {
+    const auto mask = SetParameterBit(state, state.PendingAddress, static_cast<uint8_t>(state.PrefsBitIndex), mode);
+    if (!mask) {
         state.MessageReady = false;
         return;
     }
     state.PendingAddress = std::string(address);
-    state.PendingInt = mask;
+    state.PendingInt = *mask;
     state.PendingTypes = "i";
 }
 

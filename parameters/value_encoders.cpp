@@ -31,10 +31,11 @@ float KeepWithin(float x, float low, float high) {
     return x;
 }
 
-// Sends the address as a plain query; the answer (if any) lands in the reply slot.
-void QueryCurrentValue(SharedState& state) {
+// A change that found no current value to work from: nothing goes out after the query.
+void WriteNothing(SharedState& state) {
+    state.MessageReady = false;
+    state.PendingAddress.clear();
     state.PendingTypes.clear();
-    SendOscMessage(state);
 }
 
 // Shared body of the linear and logarithmic encoders.
@@ -54,9 +55,10 @@ void SetRangeValue(SharedState& state, float lo, float hi, const std::string& wo
         state.PendingTypes = "f";
         state.PendingFloat = unit;
     } else if (IsStepVerb(state)) {
-        QueryCurrentValue(state);
+        const auto read = ReadBackFloat(state, address);
+        if (!read) return WriteNothing(state);
         state.PendingTypes = "f";
-        const float current = fromUnit(state.PendingFloat, lo, hi);
+        const float current = fromUnit(*read, lo, hi);
         // The step itself is not clamped (a threshold range of -80..0 must still move by 3);
         // the result is, so it stays on the parameter's scale.
         float x = VerbIs(state, "I") ? current + v : current - v;
@@ -131,9 +133,10 @@ void SetFaderValue(SharedState& state, const std::string& word, const std::strin
         state.PendingTypes = "f";
         state.PendingFloat = DbToFader(KeepWithin(v, kFaderLowDb, kFaderHighDb));
     } else if (IsStepVerb(state)) {
-        QueryCurrentValue(state);
+        const auto read = ReadBackFloat(state, address);
+        if (!read) return WriteNothing(state);
         state.PendingTypes = "f";
-        const float current = FaderToDb(state.PendingFloat);
+        const float current = FaderToDb(*read);
         const float level = VerbIs(state, "I") ? current + v : current - v;
         state.PendingFloat = DbToFader(KeepWithin(level, kFaderLowDb, kFaderHighDb));
     }
@@ -148,9 +151,10 @@ void SetIntValue(SharedState& state, int32_t step, const std::string& address) {
         state.PendingTypes = "i";
         state.PendingInt = step;
     } else if (IsStepVerb(state)) {
-        QueryCurrentValue(state);
+        const auto read = ReadBackInt(state, address);
+        if (!read) return WriteNothing(state);
         state.PendingTypes = "i";
-        const int64_t current = state.PendingInt;
+        const int64_t current = *read;
         int64_t next = VerbIs(state, "I") ? current + step : current - step;
         // Kept within 32 bits: the wire integer cannot hold more.
         next = std::clamp<int64_t>(next, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
@@ -204,9 +208,9 @@ void SetMaskBitValue(SharedState& state, const std::string& word, const std::str
         }
         const uint32_t mask = uint32_t{1} << (bitNumber - 1);
 
-        state.PendingInt = 0;
-        QueryCurrentValue(state);
-        const auto current = static_cast<uint32_t>(state.PendingInt);
+        const auto read = ReadBackInt(state, address);
+        if (!read) return WriteNothing(state);
+        const auto current = static_cast<uint32_t>(*read);
 
         uint32_t next = current;
         if (set) {

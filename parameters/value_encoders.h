@@ -1,8 +1,8 @@
 #pragma once
 // Value encoders: turn the user's value word into the argument and type tag of the pending message,
 // according to the verb in ActionLetter. A set converts and writes the value; an increase or
-// decrease first queries the mixer for the current value and works from the reply slot; a get or a
-// store leaves a plain query of the address. Also the prologue that every parameter handler runs
+// decrease first reads the current value back from the console and works from its answer (without
+// one nothing is written: MessageReady goes off); a get or a store leaves a plain query of the address. Also the prologue that every parameter handler runs
 // before it looks at its parameter word.
 #include <cstdint>
 #include <string>
@@ -52,7 +52,7 @@ void SetSwitchValue(SharedState& state, std::string_view sense, const std::strin
                     const std::string& address);
 // One bit of an integer bit mask (DCA and mute-group membership). bitText counts from 1 at the
 // lowest bit. S and T query the current mask, then write it with the bit set/cleared (S, by the
-// word: anything but "off..." is on) or flipped (T). A bit text that is not an integer throws
+// word: anything but "off..." is on) or flipped (T); without an answer nothing is written. A bit text that is not an integer throws
 // ConversionError; a bit number outside 1..32 adds "Incorrect value", clears MessageReady and
 // sends nothing.
 void SetMaskBitValue(SharedState& state, const std::string& word, const std::string& bitText,

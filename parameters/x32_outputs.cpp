@@ -180,10 +180,14 @@ void Delay(OutputCall& call) {
             return;  // the "/delay" address goes out with the step's own type tag
         }
         state.PendingAddress += "/time";
-        state.PendingTypes.clear();
-        state.PendingFloat = 0.0f;  // an unanswered query reads as 0, not as the previous output's time
-        SendOscMessage(state);
-        const float current = LinFromUnit(state.PendingFloat, kDelayLow, kDelayHigh);
+        const auto read = ReadBackFloat(state, state.PendingAddress);
+        if (!read) {
+            // No time read: a step from nothing would write a time nobody chose.
+            state.MessageReady = false;
+            state.PendingAddress.clear();
+            return;
+        }
+        const float current = LinFromUnit(*read, kDelayLow, kDelayHigh);
         const std::string unit = call.Word(7);
         if (KeyMatches(unit, 2, "me") || KeyMatches(unit, 2, "m")) {
             v = v / kMetresPerMs;
@@ -212,15 +216,18 @@ void Delay(OutputCall& call) {
 // The iQ model: the speaker type is read back first, and chooses the model table.
 void Model(OutputCall& call) {
     SharedState& state = call.state;
-    const std::string savedTypes = state.PendingTypes;
-    state.PendingAddress = call.base + "/iQ/speaker";
-    state.PendingTypes.clear();
-    state.PendingInt = 0;
-    SendOscMessage(state);
-    state.IqSpeakerType = state.PendingInt;
-    state.PendingTypes = savedTypes;
+    const auto speaker = ReadBackInt(state, call.base + "/iQ/speaker");
+    state.IqSpeakerType = speaker.value_or(0);
+    // As a query leaves it: the answer stands in the reply slot's integer.
+    if (speaker) state.PendingInt = *speaker;
     state.PendingAddress = call.base + "/iQ/model";
     if (state.ActionLetter == "G") return;
+    if (!speaker && state.ActionLetter == "S") {
+        // The model numbers belong to the speaker type: without it a number would name no model.
+        state.MessageReady = false;
+        state.PendingAddress.clear();
+        return;
+    }
     const int32_t type = state.IqSpeakerType;
     if (type >= 1 && type <= static_cast<int32_t>(kModelKeywords.size())) {
         state.PendingInt =

@@ -68,9 +68,10 @@ struct SharedState {
     bool MessageReady = true;
 
     // Receive path: the address whose answer the last send expects, and whether the last query
-    // was answered. Code that would write back a value it never read checks ReplyAnswered.
+    // was answered. Code that writes back a value reads it through the engine's read-back helper.
     std::string ExpectedReplyAddress;
     bool ReplyAnswered = false;
+    bool ReplyHoldsQuote = false;  // a string of the last answer holds a double quote
     std::string LastReplySender;  // dotted address of the console that sent the last answer
 
     // Command context.

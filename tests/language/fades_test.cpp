@@ -36,6 +36,7 @@ public:
     void SetPeerAddress(const std::string& address) override { inner_.SetPeerAddress(address); }
     void Disconnect() override { inner_.Disconnect(); }
     std::string PeerAddress() const override { return inner_.PeerAddress(); }
+    uint16_t PeerPort() const override { return inner_.PeerPort(); }
     bool HasSocket() const override { return inner_.HasSocket(); }
 
 private:

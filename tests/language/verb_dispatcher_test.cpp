@@ -104,7 +104,10 @@ TEST(EnglishVerbs, SentencesToDatagrams) {
     };
     for (const auto& c : cases) {
         TestRig rig;
-        ExpectSentenceText(rig, {c.sentence}, c.sent);
+        // The toggles read the mute first: the console answers it.
+        const bool toggle = std::string(c.letter) == "T";
+        ExpectSentenceText(rig, {c.sentence, toggle ? std::vector<Answer>{Int("/ch/01/mix/on", 0)} : std::vector<Answer>{}},
+                           c.sent);
         EXPECT_EQ(rig.State.ActionLetter, c.letter) << c.sentence;
     }
 }

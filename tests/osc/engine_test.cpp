@@ -2,6 +2,8 @@
 // fake console, with queries answered or left unanswered.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "command/words.h"
 #include "osc/engine.h"
 #include "support/test_rig.h"
@@ -88,77 +90,170 @@ TEST(OscEngine, LinesThatDoNotParse) {
 }
 
 TEST(OscEngine, ToggleQueriesThenSendsTheNextValueWrapped) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
     struct Case {
         const char* line;
-        int answer;  // -1: nobody answers
-        int sent;
+        int32_t answer;
+        int32_t sent;
     } cases[] = {
-        {"/ch/01/mix/on ,t", -1, 1},
         {"/ch/01/mix/on ,t", 0, 1},
         {"/ch/01/mix/on ,t", 1, 0},
-        {"/ch/01/mix/on ,t 0 0", -1, 0},
+        {"/ch/01/mix/on ,t 0 0", 0, 0},
         {"/ch/01/config/color ,t 15", 15, 0},
         {"/ch/01/config/color ,t 15", 7, 8},
         {"/ch/01/config/color ,t 2 7", 7, 2},
+        // A value outside the range, on either side, steps to its low end; no step overflows.
+        {"/ch/01/mix/on ,t", -7, 0},
+        {"/ch/01/mix/on ,t", 5, 0},
+        {"/ch/01/mix/on ,t", kMax, 0},
+        {"/ch/01/mix/on ,t", kMin, 0},
+        {"/a ,t -2147483648 2147483647", kMax, kMin},
+        {"/a ,t -2147483648 2147483647", 41, 42},
     };
     for (const auto& c : cases) {
         TestRig rig;
-        if (c.answer >= 0) rig.Mixer.AnswerInt(NthWord(1, c.line), c.answer);
+        rig.Mixer.AnswerInt(NthWord(1, c.line), c.answer);
         rig.Run(c.line);
-        auto sent = rig.Sent(2);
-        ASSERT_EQ(sent.size(), 2u) << c.line;
-        EXPECT_EQ(Hex(sent[0]), Hex(OscBareQuery(NthWord(1, c.line)))) << c.line;
-        EXPECT_EQ(Hex(sent[1]), Hex(OscInt(NthWord(1, c.line), c.sent))) << c.line;
+        ExpectDatagrams(rig.Sent(2), {OscBareQuery(NthWord(1, c.line)), OscInt(NthWord(1, c.line), c.sent)}, c.line);
         EXPECT_EQ(rig.State.PendingTypes, "i");
         EXPECT_EQ(rig.State.PendingInt, c.sent);
+        EXPECT_TRUE(rig.Output().empty()) << c.line;
+    }
+}
+
+TEST(OscEngine, StepsDownWrapWithinTheRange) {
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    struct Case {
+        int32_t current, low, high, next;
+    } cases[] = {
+        {1, 0, 1, 0}, {0, 0, 1, 1}, {-7, 0, 1, 0}, {9, 0, 1, 0}, {kMin, kMin, 5, 5}, {3, 7, 2, 7},
+    };
+    for (const auto& c : cases) EXPECT_EQ(WrapStep(c.current, false, c.low, c.high), c.next) << c.current;
+}
+
+// Every relative type reads the current value first; without an answer nothing is written.
+TEST(OscEngine, RelativeTypesWriteNothingWithoutAnAnswer) {
+    struct Case {
+        const char* line;
+        const char* address;
+    } cases[] = {
+        {"/ch/01/mix/on ,t", "/ch/01/mix/on"},
+        {"/ch/01/mix/on ,t 0 0", "/ch/01/mix/on"},
+        {"/ch/01/mix/fader ,p 10", "/ch/01/mix/fader"},
+        {"/ch/01/mix/fader ,d 3", "/ch/01/mix/fader"},
+    };
+    for (const auto& c : cases) {
+        TestRig rig;
+        rig.Run(c.line);
+        ExpectDatagrams(rig.Sent(1), {OscBareQuery(c.address)}, c.line);
+        EXPECT_EQ(rig.Output(), (std::vector<std::string>{std::string("Error: No answer from the console for ") + c.address}))
+            << c.line;
+    }
+}
+
+// An answer counts only when it is of the kind asked for: an integer for a step, a finite float for
+// a fader; anything else is no answer.
+TEST(OscEngine, AnswersOfTheWrongKindOrNotFiniteAreNoAnswer) {
+    struct Case {
+        const char* line;
+        std::string answer;
+    } cases[] = {
+        {"/ch/01/mix/fader ,d 3", OscFloat("/ch/01/mix/fader", std::numeric_limits<float>::quiet_NaN())},
+        {"/ch/01/mix/fader ,p 10", OscFloat("/ch/01/mix/fader", std::numeric_limits<float>::quiet_NaN())},
+        {"/ch/01/mix/fader ,d 3", OscFloat("/ch/01/mix/fader", std::numeric_limits<float>::infinity())},
+        {"/ch/01/mix/fader ,p -10", OscFloat("/ch/01/mix/fader", -std::numeric_limits<float>::infinity())},
+        {"/ch/01/mix/fader ,d 3", OscInt("/ch/01/mix/fader", 1)},
+        {"/ch/01/mix/on ,t", OscFloat("/ch/01/mix/on", 1.0f)},
+        {"/ch/01/mix/on ,t", OscStr("/ch/01/mix/on", "1")},
+        {"/ch/01/mix/on ,t", OscString("/ch/01/mix/on")},
+    };
+    for (const auto& c : cases) {
+        TestRig rig;
+        rig.Mixer.AnswerRaw(NthWord(1, c.line), c.answer);
+        rig.Run(c.line);
+        ExpectDatagrams(rig.Sent(1), {OscBareQuery(NthWord(1, c.line))}, c.line + (" <- " + OscText(c.answer)));
+        EXPECT_EQ(rig.Output().size(), 1u) << c.line;
     }
 }
 
 TEST(OscEngine, PercentChangeWorksFromTheAnsweredValue) {
-    TestRig rig;
-    rig.Run("/ch/01/mix/fader ,p 10");
-    auto sent = rig.Sent(2);
-    // Nothing answered: the slot holds 0.0, so the bare query goes out twice and no value.
-    ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(Hex(sent[0]), Hex(OscBareQuery("/ch/01/mix/fader")));
-    EXPECT_EQ(Hex(sent[1]), Hex(OscBareQuery("/ch/01/mix/fader")));
-
     TestRig answered;
     answered.Mixer.AnswerFloat("/ch/01/mix/fader", 0.5f);
     answered.Run("/ch/01/mix/fader ,p 10");
-    sent = answered.Sent(2);
-    ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(Hex(sent[1]), Hex(OscFloat("/ch/01/mix/fader", 0.5f + 0.5f * 0.1f)));
+    ExpectDatagrams(answered.Sent(2),
+                    {OscBareQuery("/ch/01/mix/fader"), OscFloat("/ch/01/mix/fader", 0.5f + 0.5f * 0.1f)}, "p 10");
 
     TestRig clamped;
     clamped.Mixer.AnswerFloat("/ch/01/mix/fader", 0.8f);
     clamped.Run("/ch/01/mix/fader ,p 0.5");
-    sent = clamped.Sent(2);
-    ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(Hex(sent[1]), Hex(OscFloat("/ch/01/mix/fader", 1.0f)));
+    ExpectDatagrams(clamped.Sent(2), {OscBareQuery("/ch/01/mix/fader"), OscFloat("/ch/01/mix/fader", 1.0f)}, "p 0.5");
+
+    // An answered 0.0 has nothing to scale: the bare query goes out again and no value.
+    TestRig zero;
+    zero.Mixer.AnswerFloat("/ch/01/mix/fader", 0.0f);
+    zero.Run("/ch/01/mix/fader ,p 10");
+    ExpectDatagrams(zero.Sent(2), {OscBareQuery("/ch/01/mix/fader"), OscBareQuery("/ch/01/mix/fader")}, "p of 0");
+    EXPECT_TRUE(zero.Output().empty());
 }
 
 TEST(OscEngine, DbStepMovesTheFaderAlongTheFaderLaw) {
     struct Case {
-        float answer;  // < 0: nobody answers
+        float answer;
         const char* step;
         float sent;
     } cases[] = {
         {0.5f, "10", 0.75f},    // -10 dB + 10 dB = 0 dB
         {0.75f, "20", 1.0f},    // limited to +10 dB
-        {-1.0f, "5", 0.0f},     // empty slot reads -90 dB; +5 stays in the bottom segment
+        {0.0f, "5", (-85.0f + 90.0f) / 3000.0f * 6.25f},  // -90 dB + 5 stays in the bottom segment
         {0.5f, "-200", 0.0f},   // limited to -90 dB
     };
     for (const auto& c : cases) {
         TestRig rig;
-        if (c.answer >= 0) rig.Mixer.AnswerFloat("/ch/01/mix/fader", c.answer);
+        rig.Mixer.AnswerFloat("/ch/01/mix/fader", c.answer);
         rig.Run(std::string("/ch/01/mix/fader ,d ") + c.step);
-        auto sent = rig.Sent(2);
-        ASSERT_EQ(sent.size(), 2u);
-        float expected = c.sent;
-        if (c.answer < 0) expected = (-85.0f + 90.0f) / 3000.0f * 6.25f;
-        EXPECT_EQ(Hex(sent[1]), Hex(OscFloat("/ch/01/mix/fader", expected))) << c.step;
+        ExpectDatagrams(rig.Sent(2), {OscBareQuery("/ch/01/mix/fader"), OscFloat("/ch/01/mix/fader", c.sent)}, c.step);
     }
+}
+
+// An answer that comes after the wait belongs to nobody: the step it was asked for writes nothing,
+// and the next query does not take it for its own answer.
+TEST(OscEngine, AnAnswerAfterTheWaitIsNotTaken) {
+    TestRig rig;
+    rig.Link.ReplyTimeoutMs = 20;
+    rig.Mixer.AnswerFloat("/ch/01/mix/fader", 0.5f);
+    rig.Mixer.DelayAnswers(150);
+    rig.Run("/ch/01/mix/fader ,d 3");
+    ExpectDatagrams(rig.Sent(1), {OscBareQuery("/ch/01/mix/fader")}, "late answer");
+    EXPECT_EQ(rig.Output(), (std::vector<std::string>{"Error: No answer from the console for /ch/01/mix/fader"}));
+
+    // The late 0.5 is on its way or waiting; the console now answers 0.75 at once.
+    rig.Mixer.DelayAnswers(0);
+    rig.Mixer.AnswerFloat("/ch/01/mix/fader", 0.75f);
+    rig.Mixer.Received();  // the late answer has gone out by the time the fake reads the marker
+    rig.ClearSent();
+    rig.State.OutputList.clear();
+    rig.Link.ReplyTimeoutMs = 100;
+    rig.Run("/ch/01/mix/fader ,d 10");
+    ExpectDatagrams(rig.Sent(2), {OscBareQuery("/ch/01/mix/fader"), OscFloat("/ch/01/mix/fader", 1.0f)},
+                    "answer after a late one");
+    EXPECT_TRUE(rig.Output().empty());
+}
+
+// Only the console the link talks to answers: the same answer from another port steers nothing.
+TEST(OscEngine, AnswersFromAnotherPortAreIgnored) {
+    TestRig rig;
+    rig.Mixer.AnswerFloat("/ch/01/mix/fader", 0.5f);
+    rig.Mixer.AnswerFromAnotherPort(true);
+    rig.Run("/ch/01/mix/fader ,d 3");
+    ExpectDatagrams(rig.Sent(1), {OscBareQuery("/ch/01/mix/fader")}, "foreign port");
+    EXPECT_EQ(rig.Output(), (std::vector<std::string>{"Error: No answer from the console for /ch/01/mix/fader"}));
+
+    TestRig query;
+    query.Mixer.AnswerFloat("/ch/01/mix/fader", 0.5f);
+    query.Mixer.AnswerFromAnotherPort(true);
+    EXPECT_EQ(QueryLine(query.State, "/ch/01/mix/fader"), "/ch/01/mix/fader , ");
+    EXPECT_FALSE(query.State.ReplyAnswered);
 }
 
 TEST(OscEngine, SeveralArgumentErrorsAreReportedAndTheBareQueryIsSent) {
@@ -234,6 +329,23 @@ TEST(OscEngine, QueryLineReturnsTheReplySlotAsText) {
     EXPECT_EQ(answered.State.PendingFloat, 0.75f);
     EXPECT_EQ(QueryLine(answered.State, "/ch/01/config/name"), "/ch/01/config/name ,s Kick Drum");
     EXPECT_EQ(answered.State.PendingValue, "Kick Drum");
+}
+
+// Text taken from an answer is one line: control characters become blanks, and a string the text
+// form could not read back as it is (one with a double quote) is refused.
+TEST(OscEngine, AnswerTextIsOneLineThatReadsBackTheSame) {
+    TestRig rig;
+    rig.Mixer.AnswerString("/ch/01/config/name", "0.5\r\n/ch/05/mix/on ,i 0\r\n/-action/setscene ,i 99");
+    rig.Mixer.AnswerString("/ch/02/config/name", std::string("Kick\tDrum\x7f") + "\n");
+    rig.Mixer.AnswerString("/ch/03/config/name", "Say \"hi\"");
+    EXPECT_EQ(QueryLine(rig.State, "/ch/01/config/name"),
+              "/ch/01/config/name ,s 0.5  /ch/05/mix/on ,i 0  /-action/setscene ,i 99");
+    EXPECT_EQ(rig.State.PendingValue, "0.5  /ch/05/mix/on ,i 0  /-action/setscene ,i 99");
+    EXPECT_EQ(QueryLine(rig.State, "/ch/02/config/name"), "/ch/02/config/name ,s Kick Drum ");
+    EXPECT_TRUE(rig.Output().empty());
+    EXPECT_EQ(QueryLine(rig.State, "/ch/03/config/name"), "");
+    EXPECT_EQ(rig.Output(), (std::vector<std::string>{
+                                "Error: The answer for /ch/03/config/name holds a double quote; the line is left out"}));
 }
 
 TEST(OscEngine, OnlyTheAnswerToTheQueryFillsTheSlot) {

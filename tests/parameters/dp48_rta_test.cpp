@@ -17,15 +17,19 @@ constexpr const char* kScope = "/config/dp48/scope";
 struct Dp48Case {
     const char* line;
     std::vector<std::string> expected;
-    std::optional<int32_t> scopeAnswer = std::nullopt;  // the console's scope mask, when it answers
+    std::optional<int32_t> scopeAnswer = std::nullopt;  // the console's answer, when it answers
+    std::vector<std::string> output = {};
+    const char* answerAddress = kScope;                 // the address it answers
 };
+
+std::string NoScope() { return std::string("Error: No answer from the console for ") + kScope; }
 
 void RunDp48Cases(const std::vector<Dp48Case>& cases) {
     for (const Dp48Case& c : cases) {
         TestRig rig("X32");
         std::vector<Answer> answers;
-        if (c.scopeAnswer) answers.push_back(Int(kScope, *c.scopeAnswer));
-        ExpectSentence(rig, {c.line, answers}, c.expected);
+        if (c.scopeAnswer) answers.push_back(Int(c.answerAddress, *c.scopeAnswer));
+        ExpectSentence(rig, {c.line, answers}, c.expected, c.output);
     }
 }
 
@@ -39,7 +43,8 @@ TEST(Dp48Command, WholeScopeAndUnknownKeys) {
         {"get dp48 scope", {OscQuery(kScope)}},
         // Toggle steps the whole mask within 0..1, as any prologue toggle does (its query is the bare
         // address).
-        {"toggle dp48 scope", {OscBareQuery(kScope), OscInt(kScope, 1)}},
+        {"toggle dp48 scope", {OscBareQuery(kScope), OscInt(kScope, 1)}, 0},
+        {"toggle dp48 scope", {OscBareQuery(kScope)}, {}, {NoScope()}},
         {"toggle dp48 scope", {OscBareQuery(kScope), OscInt(kScope, 0)}, 1},
         {"set dp48 xyz", {OscInt(kScope, 0)}},
         {"get dp48 xyz", {OscQuery(kScope)}},
@@ -52,13 +57,15 @@ TEST(Dp48Command, ScopeBitsKeepTheOtherBits) {
     RunDp48Cases({
         {"set dp48 pan off", {OscQuery(kScope), OscInt(kScope, 7)}, 15},
         {"set dp48 pan on", {OscQuery(kScope), OscInt(kScope, 9)}, 1},
-        {"set dp48 pan off", {OscQuery(kScope), OscInt(kScope, 0)}},
+        // Unanswered, the mask is not rebuilt from nothing: the other scope bits stay.
+        {"set dp48 pan off", {OscQuery(kScope)}, {}, {NoScope()}},
+        {"set dp48 pan on", {OscQuery(kScope)}, {}, {NoScope()}},
         {"set dp48 levels on", {OscQuery(kScope), OscInt(kScope, 5)}, 1},
-        {"set dp48 levels", {OscQuery(kScope), OscInt(kScope, 4)}},
+        {"set dp48 levels", {OscQuery(kScope), OscInt(kScope, 4)}, 0},
         // Any word but "off" means on.
-        {"set dp48 levels maybe", {OscQuery(kScope), OscInt(kScope, 4)}},
+        {"set dp48 levels maybe", {OscQuery(kScope), OscInt(kScope, 4)}, 0},
         {"set dp48 group off", {OscQuery(kScope), OscInt(kScope, 14)}, 15},
-        {"set dp48 name on", {OscQuery(kScope), OscInt(kScope, 1)}},
+        {"set dp48 name on", {OscQuery(kScope), OscInt(kScope, 1)}, 0},
         {"set dp48 assign on", {OscQuery(kScope), OscInt(kScope, 3)}, 1},
         {"set dp48 assign off", {OscQuery(kScope), OscInt(kScope, 13)}, 15},
         {"toggle dp48 pan", {OscQuery(kScope), OscInt(kScope, 0)}, 8},
@@ -77,7 +84,10 @@ TEST(Dp48Command, GroupNamesAndAssignments) {
         {"set dp48 assign 5 12", {OscInt("/config/dp48/assign/05", 12)}},
         {"set dp48 assign 48 0", {OscInt("/config/dp48/assign/48", 0)}},
         {"get dp48 assign 5", {OscQuery("/config/dp48/assign/05")}},
-        {"increase dp48 assign 5", {OscBareQuery("/config/dp48/assign/05"), OscInt("/config/dp48/assign/05", 1)}},
+        {"increase dp48 assign 5", {OscBareQuery("/config/dp48/assign/05"), OscInt("/config/dp48/assign/05", 1)}, 0,
+         {}, "/config/dp48/assign/05"},
+        {"increase dp48 assign 5", {OscBareQuery("/config/dp48/assign/05")}, {},
+         {"Error: No answer from the console for /config/dp48/assign/05"}},
     });
 }
 

@@ -84,14 +84,23 @@ TEST(EnumLookups, SetByName) {
 
 TEST(EnumLookups, StepThroughTheChoices) {
     RunLines({
-        // Unanswered: the slot holds 0, so a step up writes 1 and a step down wraps to the top.
-        {"X32", "", "toggle chan 1 color", {OscBareQuery("/ch/01/config/color"), OscInt("/ch/01/config/color", 1)}},
+        // Unanswered: nothing is written.
+        {"X32", "", "toggle chan 1 color", {OscBareQuery("/ch/01/config/color")},
+         {"Error: No answer from the console for /ch/01/config/color"}},
+        // From 0 a step up writes 1 and a step down wraps to the top.
+        {"X32", "", "toggle chan 1 color", {OscBareQuery("/ch/01/config/color"), OscInt("/ch/01/config/color", 1)},
+         {}, {{"/ch/01/config/color", 0}}},
         {"X32", "", "toggle chan 1 color", {OscBareQuery("/ch/01/config/color"), OscInt("/ch/01/config/color", 0)},
          {}, {{"/ch/01/config/color", 15}}},
         {"X32", "", "increase chan 1 color", {OscBareQuery("/ch/01/config/color"), OscInt("/ch/01/config/color", 8)},
          {}, {{"/ch/01/config/color", 7}}},
-        {"X32", "", "decrease chan 1 color", {OscBareQuery("/ch/01/config/color"), OscInt("/ch/01/config/color", 15)}},
-        {"X32", "", "decrease chan 1 eq mode", {OscBareQuery("/ch/01/eq/mode"), OscInt("/ch/01/eq/mode", 2)}},
+        {"X32", "", "decrease chan 1 color", {OscBareQuery("/ch/01/config/color"), OscInt("/ch/01/config/color", 15)},
+         {}, {{"/ch/01/config/color", 0}}},
+        {"X32", "", "decrease chan 1 eq mode", {OscBareQuery("/ch/01/eq/mode"), OscInt("/ch/01/eq/mode", 2)}, {},
+         {{"/ch/01/eq/mode", 0}}},
+        // A value past the table's end steps to its start.
+        {"X32", "", "decrease chan 1 eq mode", {OscBareQuery("/ch/01/eq/mode"), OscInt("/ch/01/eq/mode", 0)}, {},
+         {{"/ch/01/eq/mode", 9}}},
         {"X32", "", "toggle chan 1 eq mode", {OscBareQuery("/ch/01/eq/mode"), OscInt("/ch/01/eq/mode", 0)}, {},
          {{"/ch/01/eq/mode", 2}}},
         {"X32", "", "toggle chan 1 automix", {OscBareQuery("/ch/01/automix/group"), OscInt("/ch/01/automix/group", 0)},
@@ -102,7 +111,8 @@ TEST(EnumLookups, StepThroughTheChoices) {
          {}, {{"/ch/01/insert/sel", 4}}},
         {"X-Air", "", "toggle ch 1 insert sel", {OscBareQuery("/ch/01/insert/sel"), OscInt("/ch/01/insert/sel", 0)},
          {}, {{"/ch/01/insert/sel", 8}}},
-        {"X32", "", "decrease chan 1 dyn ratio", {OscBareQuery("/ch/01/dyn/ratio"), OscInt("/ch/01/dyn/ratio", 11)}},
+        {"X32", "", "decrease chan 1 dyn ratio", {OscBareQuery("/ch/01/dyn/ratio"), OscInt("/ch/01/dyn/ratio", 11)},
+         {}, {{"/ch/01/dyn/ratio", 0}}},
         // No table to step through: nothing is sent at all.
         {"X-Air", "XR12", "toggle fxrtn 1 retsource", {}},
         {"", "", "toggle chan 1 gate key", {}},

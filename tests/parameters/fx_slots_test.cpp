@@ -22,6 +22,7 @@ struct Case {
     std::vector<std::string> expected;  // after the type query
     int32_t currentType = kNoAnswer;    // CurrentFxType afterwards (kNoAnswer: not checked)
     bool refused = false;               // the command says "Incorrect value"
+    std::vector<std::string> output = {};  // other lines the command outputs
 };
 
 constexpr bool kRefused = true;
@@ -36,14 +37,19 @@ void RunCases(const std::vector<Case>& cases, const std::string& family = "X32")
             rig.Link.ReplyTimeoutMs = 1000;
             rig.Mixer.AnswerInt("/fx/" + slot + "/type", c.slotType);
         }
-        std::vector<std::string> expected{OscQuery("/fx/" + slot + "/type")};
+        // A style names the effect itself and reads no type first.
+        const bool style = KeyPrefix(NthWord(4, c.sentence), 4) == "styl";
+        std::vector<std::string> expected;
+        if (!style) expected.push_back(OscQuery("/fx/" + slot + "/type"));
         expected.insert(expected.end(), c.expected.begin(), c.expected.end());
-        // The parameter queries are answered with 0.0, which is also what an unanswered query
-        // leaves in the reply slot; the answer only spares the wait.
-        for (size_t i = 1; i < expected.size(); ++i) {
+        // The parameter queries of steps are answered with 0.0 (plain queries) and 0 (the bare
+        // query of a toggle).
+        for (size_t i = style ? 0 : 1; i < expected.size(); ++i) {
             const std::string text = OscText(expected[i]);
             if (text.size() > 2 && text.compare(text.size() - 2, 2, " ,") == 0) {
                 rig.Mixer.AnswerFloat(text.substr(0, text.size() - 2), 0.0f);
+            } else if (text.find(' ') == std::string::npos && text != "/fx/" + slot + "/type") {
+                rig.Mixer.AnswerInt(text, 0);
             }
         }
         SayToObjectStage(rig, c.sentence);
@@ -52,8 +58,7 @@ void RunCases(const std::vector<Case>& cases, const std::string& family = "X32")
         if (c.currentType != kNoAnswer) {
             EXPECT_EQ(rig.State.CurrentFxType, c.currentType) << label;
         }
-        EXPECT_EQ(rig.Output(), c.refused ? std::vector<std::string>{"Incorrect value"} : std::vector<std::string>{})
-            << label;
+        EXPECT_EQ(rig.Output(), c.refused ? std::vector<std::string>{"Incorrect value"} : c.output) << label;
     }
 }
 
@@ -68,9 +73,9 @@ TEST(FxSlots, CommandExamples) {
         {0, "set fx 6 a 1k -3", {OscFloat("/fx/6/par/18", Lin(-3, -15, 15))}, 0},
         {0, "set fx 6 b mast 2", {OscFloat("/fx/6/par/64", Lin(2, -15, 15))}, 0},
         {0, "set fx 6 eq 10000 1", {OscFloat("/fx/6/par/28", Lin(1, -15, 15))}, 0},
-        {0, "set fx 2 style delay + chamber", {OscInt("/fx/2/type", 21)}, 0},
+        {0, "set fx 2 style delay + chamber", {OscInt("/fx/2/type", 21)}},
         // Slots 5 to 8 hold no Delay + Chamber: nothing is loaded.
-        {0, "set fx 6 style delay + chamber", {}, 0, kRefused},
+        {0, "set fx 6 style delay + chamber", {}, kNoAnswer, kRefused},
         {39, "set fx 1 on", {OscInt("/fx/1/par/01", 1)}},
         {39, "set fx 1 off", {OscInt("/fx/1/par/01", 0)}},
         {40, "set fx 1 active a on", {OscInt("/fx/1/par/01", 1)}},
@@ -85,7 +90,7 @@ TEST(FxSlots, CommandExamples) {
         {39, "set fx 1 xover slope 48", {OscInt("/fx/1/par/10", 1)}},
         {39, "set fx 1 xover 20", {OscFloat("/fx/1/par/09", Lin(20, -50, 50))}},
         // A toggle of a listed-words parameter keeps the preset "t" and no value of its own: the
-        // engine asks for the current value and sends the next one (no answer: 0 + 1).
+        // engine asks for the current value and sends the next one (0 + 1).
         {10, "toggle fx 1 mode", {OscBareQuery("/fx/1/par/03"), OscInt("/fx/1/par/03", 1)}},
     });
 }
@@ -244,8 +249,8 @@ TEST(FxSlots, SlotTypes) {
         {-3, "get fx 5 input", {}, -3},
         {61, "get fx 1 time", {}, 61},
         {-1, "get fx 1 time", {}, -1},
-        // Nobody answers: the type reads back as 0 (Hall on slots 1 to 4).
-        {kNoAnswer, "set fx 1 decay 1", {OscFloat("/fx/1/par/02", Log(1, 0.2f, 5))}, 0},
+        // Nobody answers: which parameter "decay" is depends on the effect, so nothing is built.
+        {kNoAnswer, "set fx 1 decay 1", {}, kNoAnswer, false, {"Error: No answer from the console for /fx/1/type"}},
     });
 }
 

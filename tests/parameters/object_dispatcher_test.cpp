@@ -141,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The FX handler is asked once per slot; the link query is not sent a second time.
         // Each slot of the pair then asks for its effect type before it builds its parameter.
         SentenceCase{"EffectsAskTheirLinks", "X32", "S", "set effects 1-2 type hall", {},
-                     {"/config/fxlink/1-2 ,", "/fx/1/type ,", "/fx/2/type ,"}},
+                     {"/config/fxlink/1-2 ,", "/fx/1/type ,", "/fx/2/type ,"},
+                     {"Error: No answer from the console for /fx/1/type", "Error: No answer from the console for /fx/2/type"}},
         SentenceCase{"SlotWordIsDropped", "X32", "S", "set ch 1 fader slot -10", {}, {"/ch/01/mix/fader ,f 0.5"}},
         SentenceCase{"SlotInsideQuotesStays", "X32", "S", "set ch 1 name \"Mic slot 2\"", {},
                      {"/ch/01/config/name ,s Mic slot 2"}},
@@ -154,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
         SentenceCase{"ChannelPhantomThroughItsHeadamp", "X32", "S", "set chan 12 phant on",
                      {{"/ch/12/config/source", 12}, {"/config/routing/IN/9-16", 1}},
                      {"/ch/12/config/source ,", "/config/routing/IN/9-16 ,", "/headamp/011/phantom ,i 1"}},
-        SentenceCase{"ChannelPhantomUnanswered", "X32", "S", "set chan 3 phant on", {}, {"/ch/03/config/source ,"}},
+        SentenceCase{"ChannelPhantomUnanswered", "X32", "S", "set chan 3 phant on", {}, {"/ch/03/config/source ,"},
+                     {"Error: No answer from the console for /ch/03/config/source"}},
         SentenceCase{"SendsLoopInsideIndexWalk", "X32", "S", "set chan 1,2 sends 1-2 fade -10", {},
                      {"/ch/01/mix/01/level ,f 0.5", "/ch/01/mix/02/level ,f 0.5", "/ch/02/mix/01/level ,f 0.5",
                       "/ch/02/mix/02/level ,f 0.5"}}),
@@ -178,7 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
         SentenceCase{"MuteGroup", "X-Air", "S", "set mute 2 on", {}, {"/config/mute/2 ,i 1"}},
         SentenceCase{"ChannelPhantomThroughItsHeadamp", "X-Air", "S", "set ch 5 phant on",
                      {{"/ch/05/config/insrc", 0}}, {"/ch/05/config/insrc ,", "/headamp/01/phantom ,i 1"}},
-        SentenceCase{"ChannelPhantomUnanswered", "X-Air", "S", "set ch 5 phant on", {}, {"/ch/05/config/insrc ,"}}),
+        SentenceCase{"ChannelPhantomUnanswered", "X-Air", "S", "set ch 5 phant on", {}, {"/ch/05/config/insrc ,"},
+                     {"Error: No answer from the console for /ch/05/config/insrc"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ObjectStage, StaleReplyValueNeverCountsAsLinked) {

@@ -22,12 +22,13 @@ struct PrefsCase {
     std::vector<std::string> expected;
     std::vector<std::pair<std::string, int32_t>> answers = {};  // integer answers by address
     std::optional<int32_t> bitIndex = std::nullopt;             // PrefsBitIndex afterwards
+    std::vector<std::string> output = {};                       // lines the command outputs
 };
 
 void RunPrefsCases(const std::vector<PrefsCase>& cases) {
     for (const PrefsCase& c : cases) {
         TestRig rig(c.family);
-        ExpectSentence(rig, {c.line, IntAnswers(c.answers)}, c.expected);
+        ExpectSentence(rig, {c.line, IntAnswers(c.answers)}, c.expected, c.output);
         if (c.bitIndex) {
             EXPECT_EQ(rig.State.PrefsBitIndex, *c.bitIndex) << c.family << ": " << c.line;
         }
@@ -157,12 +158,14 @@ TEST(PrefsCommand, XAirMaskBits) {
 }
 
 // A mask that the console did not report is never written back: rebuilt from nothing it would
-// switch off every other preference in it.
+// switch off every other preference in it. The user is told.
 TEST(PrefsCommand, SilentConsoleGetsOnlyTheQuery) {
+    const std::string x32 = std::string("Error: No answer from the console for ") + kX32Mask;
+    const std::string xair = std::string("Error: No answer from the console for ") + kXAirMask;
     RunPrefsCases({
-        {"X32", "set global midi rx fader on", {OscQuery(kX32Mask)}, {}, 5},
-        {"X32", "toggle global xtouch ethernet", {OscQuery(kX32Mask)}, {}, 13},
-        {"X-Air", "set global midi usb tx off", {OscQuery(kXAirMask)}, {}, 4},
+        {"X32", "set global midi rx fader on", {OscQuery(kX32Mask)}, {}, 5, {x32}},
+        {"X32", "toggle global xtouch ethernet", {OscQuery(kX32Mask)}, {}, 13, {x32}},
+        {"X-Air", "set global midi usb tx off", {OscQuery(kXAirMask)}, {}, 4, {xair}},
     });
 }
 

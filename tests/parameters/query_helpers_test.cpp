@@ -19,6 +19,7 @@ struct HeadampCase {
     std::optional<int32_t> block;   // answer to the routing query of the slot's block
     int32_t expected;
     std::vector<std::string> sent;
+    const char* unanswered = nullptr;  // the query whose missing answer is reported
 };
 
 // Test names and failure messages show the case's name, not the bytes of the struct.
@@ -47,7 +48,11 @@ TEST_P(HeadampLookup, QueriesAndResult) {
     EXPECT_EQ(rig.SentText(), c.sent);
     EXPECT_EQ(rig.State.PendingTypes, "f");
     EXPECT_TRUE(rig.State.ShowOutput);
-    EXPECT_TRUE(rig.Output().empty());
+    if (c.unanswered == nullptr) {
+        EXPECT_TRUE(rig.Output().empty());
+    } else {
+        EXPECT_EQ(rig.Output(), (std::vector<std::string>{std::string("Error: No answer from the console for ") + c.unanswered}));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -65,13 +70,15 @@ INSTANTIATE_TEST_SUITE_P(
         HeadampCase{"X32AuxSource", "X32", 3, 40, 0, -1, {"/ch/03/config/source ,"}},
         HeadampCase{"X32SourceAboveLocal", "X32", 3, 33, 0, -1, {"/ch/03/config/source ,"}},
         HeadampCase{"X32CardBlock", "X32", 3, 3, 16, -1, {"/ch/03/config/source ,", "/config/routing/IN/1-8 ,"}},
-        HeadampCase{"X32SourceUnanswered", "X32", 3, std::nullopt, 0, -1, {"/ch/03/config/source ,"}},
+        HeadampCase{"X32SourceUnanswered", "X32", 3, std::nullopt, 0, -1, {"/ch/03/config/source ,"},
+                    "/ch/03/config/source"},
         HeadampCase{"X32BlockUnanswered", "X32", 3, 3, std::nullopt, -1,
-                    {"/ch/03/config/source ,", "/config/routing/IN/1-8 ,"}},
+                    {"/ch/03/config/source ,", "/config/routing/IN/1-8 ,"}, "/config/routing/IN/1-8"},
         HeadampCase{"XAirFirstInput", "X-Air", 5, 0, std::nullopt, 1, {"/ch/05/config/insrc ,"}},
         HeadampCase{"XAirLastInput", "X-Air", 5, 15, std::nullopt, 16, {"/ch/05/config/insrc ,"}},
         HeadampCase{"XAirLineInput", "X-Air", 5, 16, std::nullopt, -1, {"/ch/05/config/insrc ,"}},
-        HeadampCase{"XAirUnanswered", "X-Air", 5, std::nullopt, std::nullopt, -1, {"/ch/05/config/insrc ,"}},
+        HeadampCase{"XAirUnanswered", "X-Air", 5, std::nullopt, std::nullopt, -1, {"/ch/05/config/insrc ,"},
+                    "/ch/05/config/insrc"},
         // With no family known yet no answer is interpreted: the channel is its own headamp.
         HeadampCase{"NoFamily", "", 7, std::nullopt, std::nullopt, 7, {"/ch/07/config/insrc ,"}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -96,15 +103,16 @@ TEST(QueryFxType, ReadsTheAnswerAndLeavesTheCallersMessageAlone) {
     EXPECT_TRUE(rig.State.ShowOutput);
 }
 
-TEST(QueryFxType, UnansweredGivesZeroAndKeepsTheDisplaySwitchAsItWas) {
+TEST(QueryFxType, UnansweredGivesNothingAndKeepsTheDisplaySwitchAsItWas) {
     TestRig rig;
-    rig.State.PendingInt = 7;  // cleared before the query, so it is not read back as the type
+    rig.State.PendingInt = 7;  // not read back as the type
     rig.State.ShowOutput = false;
 
-    EXPECT_EQ(QueryFxType(rig.State, "8"), 0);
+    EXPECT_EQ(QueryFxType(rig.State, "8"), std::nullopt);
     EXPECT_EQ(rig.SentText(), (std::vector<std::string>{"/fx/8/type ,"}));
     EXPECT_EQ(rig.State.PendingInt, 7);
     EXPECT_FALSE(rig.State.ShowOutput);
+    EXPECT_EQ(rig.Output(), (std::vector<std::string>{"Error: No answer from the console for /fx/8/type"}));
 }
 
 }  // namespace

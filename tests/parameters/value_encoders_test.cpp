@@ -70,6 +70,7 @@ struct NumberCase {
     const char* word;
     std::optional<float> answer;
     std::vector<std::string> expected;
+    bool noAnswer = false;  // the step found no value: the no-answer line is output
 };
 
 void RunNumberCases(const std::string& address, const std::vector<NumberCase>& cases) {
@@ -83,6 +84,8 @@ void RunNumberCases(const std::string& address, const std::vector<NumberCase>& c
         }, c.expected.size());
         ExpectDatagrams(sent, c.expected, c.label);
         EXPECT_FALSE(std::isnan(rig.State.PendingFloat)) << c.label;
+        EXPECT_EQ(rig.Output(), c.noAnswer ? std::vector<std::string>{NoAnswerLine(address)} : std::vector<std::string>{})
+            << c.label;
     }
 }
 
@@ -98,19 +101,19 @@ TEST(ValueEncoders, LinearRange) {
         {"store is a query", "O", 'l', -100, 100, "50", {}, {OscQuery(a)}},
         {"change is a query", "C", 'l', -100, 100, "50", {}, {OscQuery(a)}},
         {"toggle sends nothing", "T", 'l', -100, 100, "50", {}, {}},
-        // Increase works from the reply slot: unanswered it holds 0.0, the unit value of -100.
-        {"increase unanswered", "I", 'l', -100, 100, "10", {}, {OscQuery(a), OscFloat(a, 0.05f)}},
+        // Increase works from the console's answer: unanswered, nothing is written.
+        {"increase unanswered", "I", 'l', -100, 100, "10", {}, {OscQuery(a)}, true},
         {"increase from centre", "I", 'l', -100, 100, "10", 0.5f, {OscQuery(a), OscFloat(a, 0.55f)}},
         {"decrease from centre", "D", 'l', -100, 100, "10", 0.5f, {OscQuery(a), OscFloat(a, 0.45f)}},
         // The result is kept within the range, not the step.
         {"increase past the top", "I", 'l', -100, 100, "300", 0.5f, {OscQuery(a), OscFloat(a, 1.0f)}},
-        {"decrease past the bottom", "D", 'l', -100, 100, "10", {}, {OscQuery(a), OscFloat(a, 0.0f)}},
+        {"decrease past the bottom", "D", 'l', -100, 100, "10", 0.0f, {OscQuery(a), OscFloat(a, 0.0f)}},
         {"threshold -80..0 moves by 3", "I", 'l', -80, 0, "3", 0.5f, {OscQuery(a), OscFloat(a, 43.0f / 80.0f)}},
         {"threshold -80..0 moves down by 3", "D", 'l', -80, 0, "3", 0.5f,
          {OscQuery(a), OscFloat(a, 37.0f / 80.0f)}},
         {"increase by a word that is no number is a query", "I", 'l', -100, 100, "up", 0.5f, {OscQuery(a)}},
-        // A reply that is not a number never reaches the scale.
-        {"garbage reply", "I", 'l', -100, 100, "10", std::nanf(""), {OscQuery(a), OscFloat(a, 0.0f)}},
+        // A reply that is not a number is no answer: it never reaches the scale.
+        {"garbage reply", "I", 'l', -100, 100, "10", std::nanf(""), {OscQuery(a)}, true},
     });
 }
 
@@ -123,10 +126,11 @@ TEST(ValueEncoders, LogarithmicRange) {
         {"frequency 20000", "S", 'g', 20, 20000, "20000", {}, {OscFloat(a, 1.0f)}},
         {"frequency as a query", "S", 'g', 20, 20000, "high", {}, {OscQuery(a)}},
         {"toggle sends nothing", "T", 'g', 20, 20000, "100", {}, {}},
-        // Unanswered, the current value is the low end; a decrease below it stays there (no NaN).
-        {"decrease unanswered", "D", 'g', 20, 20000, "1000", {}, {OscQuery(a), OscFloat(a, 0.0f)}},
+        // From the low end a decrease below it stays there (no NaN).
+        {"decrease from the bottom", "D", 'g', 20, 20000, "1000", 0.0f, {OscQuery(a), OscFloat(a, 0.0f)}},
+        {"decrease unanswered", "D", 'g', 20, 20000, "1000", {}, {OscQuery(a)}, true},
         {"increase past the top", "I", 'g', 20, 20000, "50000", 0.5f, {OscQuery(a), OscFloat(a, 1.0f)}},
-        {"increase unanswered", "I", 'g', 20, 20000, "80", {},
+        {"increase from the bottom", "I", 'g', 20, 20000, "80", 0.0f,
          {OscQuery(a), OscFloat(a, LogToUnit(100.0f, 20.0f, 20000.0f))}},
     });
 
@@ -156,7 +160,8 @@ TEST(ValueEncoders, FaderLaw) {
         {"get", "G", 'f', 0, 0, "-10", {}, {OscQuery(a)}},
         {"toggle", "T", 'f', 0, 0, "-10", {}, {}},
         {"decrease 6 from -10 dB", "D", 'f', 0, 0, "6", 0.5f, {OscQuery(a), OscFloat(a, DbToFader(-16.0f))}},
-        {"increase unanswered from -90 dB", "I", 'f', 0, 0, "3", {}, {OscQuery(a), OscFloat(a, DbToFader(-87.0f))}},
+        {"increase from -90 dB", "I", 'f', 0, 0, "3", 0.0f, {OscQuery(a), OscFloat(a, DbToFader(-87.0f))}},
+        {"increase unanswered", "I", 'f', 0, 0, "3", {}, {OscQuery(a)}, true},
         // A step never leaves -90..+10 dB.
         {"increase past +10 dB", "I", 'f', 0, 0, "20", 0.75f, {OscQuery(a), OscFloat(a, 1.0f)}},
         {"decrease past -90 dB", "D", 'f', 0, 0, "20", 0.0f, {OscQuery(a), OscFloat(a, 0.0f)}},
@@ -174,7 +179,8 @@ TEST(ValueEncoders, IntegerStep) {
         {"S", 3, {}, {OscInt(a, 3)}},
         {"I", 2, 5, {OscQuery(a), OscInt(a, 7)}},
         {"D", 2, 5, {OscQuery(a), OscInt(a, 3)}},
-        {"D", 2, {}, {OscQuery(a), OscInt(a, -2)}},
+        {"D", 2, 0, {OscQuery(a), OscInt(a, -2)}},
+        {"D", 2, {}, {OscQuery(a)}},
         // The sum is kept within 32 bits.
         {"I", 2147483647, 5, {OscQuery(a), OscInt(a, 2147483647)}},
         {"G", 3, {}, {OscQuery(a)}},
@@ -197,6 +203,7 @@ TEST(ValueEncoders, Switch) {
         const char* word;
         std::vector<std::string> expected;
         const char* muteSense;
+        std::optional<int32_t> answer = std::nullopt;
     } cases[] = {
         {"S", "m", "on", {OscInt(a, 0)}, "MU"},
         {"S", "m", "off", {OscInt(a, 1)}, "MU"},
@@ -215,9 +222,13 @@ TEST(ValueEncoders, Switch) {
         {"G", "o", "on", {OscQuery(a)}, "ON"},
         {"O", "m", "on", {OscQuery(a)}, "MU"},
         // Toggle, increase and decrease step within 0..1 through the engine: bare query, then i.
-        {"T", "o", "", {OscBareQuery(a), OscInt(a, 1)}, "ON"},
-        {"I", "m", "", {OscBareQuery(a), OscInt(a, 1)}, "MU"},
-        {"D", "m", "", {OscBareQuery(a), OscInt(a, 1)}, "MU"},
+        {"T", "o", "", {OscBareQuery(a), OscInt(a, 1)}, "ON", 0},
+        {"T", "o", "", {OscBareQuery(a), OscInt(a, 0)}, "ON", 1},
+        {"I", "m", "", {OscBareQuery(a), OscInt(a, 1)}, "MU", 0},
+        {"D", "m", "", {OscBareQuery(a), OscInt(a, 1)}, "MU", 0},
+        // Unanswered, the step writes nothing.
+        {"T", "o", "", {OscBareQuery(a)}, "ON"},
+        {"D", "m", "", {OscBareQuery(a)}, "MU"},
     };
     for (const auto& c : cases) {
         TestRig rig;
@@ -225,6 +236,7 @@ TEST(ValueEncoders, Switch) {
         // A toggle right after an enumeration that left the wrap range at 0..15 still moves 0..1.
         rig.State.WrapMin = 0;
         rig.State.WrapMax = 15;
+        if (c.answer) AnswerWith(rig, [&] { rig.Mixer.AnswerInt(a, *c.answer); });
         const std::string label = std::string(c.verb) + " " + c.sense + " '" + c.word + "'";
         ExpectDatagrams(Encode(rig, c.verb, [&](SharedState& s) { SetSwitchValue(s, c.sense, c.word, a); },
                                c.expected.size()),
@@ -250,10 +262,13 @@ TEST(ValueEncoders, MaskBit) {
         {"T", "", "3", 5, {OscQuery(a), OscInt(a, 1)}},
         {"S", "on", "2", 5, {OscQuery(a), OscInt(a, 7)}},
         {"T", "", "2", 5, {OscQuery(a), OscInt(a, 7)}},
-        {"S", "on", "3", {}, {OscQuery(a), OscInt(a, 4)}},
+        {"S", "on", "3", 0, {OscQuery(a), OscInt(a, 4)}},
+        // Unanswered, the mask is not rebuilt from nothing: the strip's other DCAs stay.
+        {"S", "on", "3", {}, {OscQuery(a)}},
+        {"T", "", "3", {}, {OscQuery(a)}},
         // Bits above 8 are read where they are: a toggle clears a set bit 12.
         {"T", "", "12", 0x800 | 1, {OscQuery(a), OscInt(a, 1)}},
-        {"S", "on", "32", {}, {OscQuery(a), OscInt(a, INT32_MIN)}},
+        {"S", "on", "32", 0, {OscQuery(a), OscInt(a, INT32_MIN)}},
         {"T", "", "32", -1, {OscQuery(a), OscInt(a, INT32_MAX)}},
         {"G", "on", "3", 5, {OscQuery(a)}},
         {"O", "on", "x", 5, {OscQuery(a)}},
@@ -265,7 +280,9 @@ TEST(ValueEncoders, MaskBit) {
         ExpectDatagrams(Encode(rig, c.verb, [&](SharedState& s) { SetMaskBitValue(s, c.word, c.bit, a); },
                                c.expected.size()),
                         c.expected, label);
-        EXPECT_TRUE(rig.Output().empty()) << label;
+        const bool unanswered = !c.answer && (std::string(c.verb) == "S" || std::string(c.verb) == "T");
+        EXPECT_EQ(rig.Output(), unanswered ? std::vector<std::string>{NoAnswerLine(a)} : std::vector<std::string>{})
+            << label;
     }
 }
 

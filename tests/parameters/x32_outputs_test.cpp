@@ -112,7 +112,10 @@ TEST(X32Outputs, DelaySetAndGet) {
         {"set routing output 1 delay on", {OscInt("/outputs/main/01/delay/on", 1)}},
         {"set routing output 1 delay off", {OscInt("/outputs/main/01/delay/on", 0)}},
         {"set routing output 1 delay soon", {OscInt("/outputs/main/01/delay", 0)}},
-        {"toggle routing output 3 delay", {OscBareQuery("/outputs/main/03/delay/on"), OscInt("/outputs/main/03/delay/on", 1)}},
+        {"toggle routing output 3 delay", {OscBareQuery("/outputs/main/03/delay/on"), OscInt("/outputs/main/03/delay/on", 1)},
+         {}, {{"/outputs/main/03/delay/on", OscInt("/outputs/main/03/delay/on", 0)}}},
+        {"toggle routing output 3 delay", {OscBareQuery("/outputs/main/03/delay/on")},
+         {"Error: No answer from the console for /outputs/main/03/delay/on"}},
         {"get routing output 1 delay", {OscQuery("/outputs/main/01/delay/on")}},
         {"get routing output 1 delay on", {OscQuery("/outputs/main/01/delay/on")}},
         {"get routing output 1 delay xyz", {OscQuery("/outputs/main/01/delay")}},
@@ -130,35 +133,45 @@ TEST(X32Outputs, DelaySetAndGet) {
 
 TEST(X32Outputs, DelaySteps) {
     RunCases({
-        // Unanswered: the current time reads as 0.3 ms.
+        // Unanswered: no time to step from, nothing is written.
+        {"increase routing output 1 delay 5", {OscQuery("/outputs/main/01/delay/time")},
+         {"Error: No answer from the console for /outputs/main/01/delay/time"}},
+        // From the bottom (0.3 ms).
         {"increase routing output 1 delay 5",
-         {OscQuery("/outputs/main/01/delay/time"), OscFloat("/outputs/main/01/delay/time", DelayUnit(5.3f))}},
+         {OscQuery("/outputs/main/01/delay/time"), OscFloat("/outputs/main/01/delay/time", DelayUnit(5.3f))},
+         {},
+         {{"/outputs/main/01/delay/time", OscFloat("/outputs/main/01/delay/time", 0.0f)}}},
         {"decrease routing output 1 delay 3.43 m",
-         {OscQuery("/outputs/main/01/delay/time"), OscFloat("/outputs/main/01/delay/time", 0.0f)}},
+         {OscQuery("/outputs/main/01/delay/time"), OscFloat("/outputs/main/01/delay/time", 0.0f)},
+         {},
+         {{"/outputs/main/01/delay/time", OscFloat("/outputs/main/01/delay/time", 0.0f)}}},
         // Answered: from the console's time; feet divide by 1.127 on this path.
         {"increase routing output 2 delay 11.27 ft",
          {OscQuery("/outputs/main/02/delay/time"),
           OscFloat("/outputs/main/02/delay/time", DelayUnit(LinFromUnit(0.5f, 0.3f, 500.0f) + 11.27f / 1.127f))},
          {},
          {{"/outputs/main/02/delay/time", OscFloat("/outputs/main/02/delay/time", 0.5f)}}},
-        // Each output of a range reads its own time.
+        // Each output of a range reads its own time; one not read is left alone.
         {"increase routing output 1-2 delay 5",
-         {OscQuery("/outputs/main/01/delay/time"), OscFloat("/outputs/main/01/delay/time", DelayUnit(5.3f)),
-          OscQuery("/outputs/main/02/delay/time"),
+         {OscQuery("/outputs/main/01/delay/time"), OscQuery("/outputs/main/02/delay/time"),
           OscFloat("/outputs/main/02/delay/time", DelayUnit(LinFromUnit(0.5f, 0.3f, 500.0f) + 5.0f))},
-         {},
+         {"Error: No answer from the console for /outputs/main/01/delay/time"},
          {{"/outputs/main/02/delay/time", OscFloat("/outputs/main/02/delay/time", 0.5f)}}},
         // Without a number the delay address goes out as a step.
         {"increase routing output 1 delay",
-         {OscBareQuery("/outputs/main/01/delay"), OscInt("/outputs/main/01/delay", 1)}},
+         {OscBareQuery("/outputs/main/01/delay"), OscInt("/outputs/main/01/delay", 1)},
+         {},
+         {{"/outputs/main/01/delay", OscInt("/outputs/main/01/delay", 0)}}},
     });
 }
 
 TEST(X32Outputs, Model) {
     RunCases({
-        // No answer: speaker type 0, no model table, the value the query left.
-        {"set routing p16 1 model x", {OscQuery("/outputs/p16/01/iQ/speaker"), OscInt("/outputs/p16/01/iQ/model", 0)}},
-        {"get routing p16 1 model", {OscQuery("/outputs/p16/01/iQ/speaker"), OscQuery("/outputs/p16/01/iQ/model")}},
+        // No answer: no speaker type to choose the model table by, so nothing is written.
+        {"set routing p16 1 model x", {OscQuery("/outputs/p16/01/iQ/speaker")},
+         {"Error: No answer from the console for /outputs/p16/01/iQ/speaker"}},
+        {"get routing p16 1 model", {OscQuery("/outputs/p16/01/iQ/speaker"), OscQuery("/outputs/p16/01/iQ/model")},
+         {"Error: No answer from the console for /outputs/p16/01/iQ/speaker"}},
         // Speaker type 7 has no model table either: the value the query left goes out.
         {"set routing p16 2 model x",
          {OscQuery("/outputs/p16/02/iQ/speaker"), OscInt("/outputs/p16/02/iQ/model", 7)},

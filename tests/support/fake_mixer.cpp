@@ -144,8 +144,11 @@ void FakeMixer::Serve() {
             if (auto it = answers_.find(address); it != answers_.end() && (query || it->second.EvenWithArguments))
                 answer = it->second.Bytes;
         }
-        if (!answer.empty())
-            ::sendto(socket_, answer.data(), answer.size(), 0, reinterpret_cast<sockaddr*>(&from), fromLen);
+        if (!answer.empty()) {
+            if (const int delay = answerDelayMs_; delay > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+            const int out = answerFromAnotherPort_ ? syncSocket_ : socket_;
+            ::sendto(out, answer.data(), answer.size(), 0, reinterpret_cast<sockaddr*>(&from), fromLen);
+        }
     }
 }
 

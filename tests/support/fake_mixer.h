@@ -30,6 +30,10 @@ public:
     // The answer to every message to address, arguments or not (the node command is answered so).
     void AnswerEveryMessage(const std::string& address, const std::string& messageBytes);
     void ClearAnswers();
+    // Answers go out only this long after the query came in (later than the program waits).
+    void DelayAnswers(int milliseconds) { answerDelayMs_ = milliseconds; }
+    // Answers go out from another local socket, not from the port the query was sent to.
+    void AnswerFromAnotherPort(bool on) { answerFromAnotherPort_ = on; }
 
     // Every datagram received so far, in order. Sends on loopback are queued at the receiver before
     // sendto returns, so a marker sent now arrives after everything the program sent before: the
@@ -48,6 +52,8 @@ private:
     std::condition_variable synced_;
     uint16_t port_ = 0;
     std::atomic<bool> stop_{false};
+    std::atomic<int> answerDelayMs_{0};
+    std::atomic<bool> answerFromAnotherPort_{false};
     std::mutex mutex_;
     struct Answer {
         std::string Bytes;
