@@ -19,6 +19,7 @@ public:
     void SetPeerAddress(const std::string&) override {}
     void Disconnect() override {}
     std::string PeerAddress() const override { return "127.0.0.1"; }
+    uint16_t PeerPort() const override { return 10023; }
     bool HasSocket() const override { return true; }
 };
 

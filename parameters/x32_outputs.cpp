@@ -180,14 +180,14 @@ void Delay(OutputCall& call) {
             return;  // the "/delay" address goes out with the step's own type tag
         }
         state.PendingAddress += "/time";
-        const auto read = ReadBackFloat(state, state.PendingAddress);
-        if (!read) {
+        const auto time = ReadBackFloat(state, state.PendingAddress);
+        if (!time) {
             // No time read: a step from nothing would write a time nobody chose.
             state.MessageReady = false;
             state.PendingAddress.clear();
             return;
         }
-        const float current = LinFromUnit(*read, kDelayLow, kDelayHigh);
+        const float current = LinFromUnit(*time, kDelayLow, kDelayHigh);
         const std::string unit = call.Word(7);
         if (KeyMatches(unit, 2, "me") || KeyMatches(unit, 2, "m")) {
             v = v / kMetresPerMs;
