@@ -339,7 +339,9 @@ int32_t LookupEnumValue(SharedState& state, const std::string& keyword, const st
             state.WrapMax = static_cast<int32_t>(selection.Table->size()) - 1;
         } else {
             // No table (or one without entries) gives no range to step through: stepping within
-            // whatever range an earlier command left would write a value nothing chose.
+            // whatever range an earlier command left would write a value nothing chose. Said as a
+            // set says a word it cannot find.
+            state.OutputList.push_back("Incorrect value");
             state.MessageReady = false;
             return 0;
         }

@@ -16,6 +16,8 @@ namespace qn {
 //      OutputList, clears MessageReady and gives -1.
 //   T, I, D: WrapMin 0, WrapMax the table's last position; PendingTypes "t" (T, I) or "r" (D);
 //      MessageReady on; the result is 0. The sender then steps the current value with wrapping.
+//      A keyword that selects no table (or an empty one) adds "Incorrect value" and clears
+//      MessageReady.
 //   any other letter: PendingTypes empty (a query); the result is 0.
 // PendingInt is set to 0 first in every case. Only the first five letters of the keyword count,
 // lower-cased ("iQ15B" selects the same table as "iq15b").

@@ -78,6 +78,16 @@ void RefuseValue(SharedState& state) {
     state.PendingTypes.clear();
 }
 
+void StepWithinChoices(SharedState& state, size_t choices) {
+    if (!VerbIs(state, "T") && !IsStepVerb(state)) return;
+    if (choices == 0) {
+        RefuseValue(state);
+        return;
+    }
+    state.WrapMin = 0;
+    state.WrapMax = static_cast<int32_t>(std::min<size_t>(choices - 1, std::numeric_limits<int32_t>::max()));
+}
+
 float KeepInRange(float v, float lo, float hi) { return KeepWithin(v, std::min(lo, hi), std::max(lo, hi)); }
 
 bool AcceptFloat(SharedState& state, float value) {

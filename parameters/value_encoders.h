@@ -26,6 +26,11 @@ NumberWord ReadNumberWord(SharedState& state, const std::string& word, float& va
 bool AcceptFloat(SharedState& state, float value);
 // Refuses the pending message: "Incorrect value", MessageReady off, nothing addressed.
 void RefuseValue(SharedState& state);
+// For the step verbs (T, I, D): the wrap range 0..choices-1 of a parameter's own choices, so that a
+// step never leaves them (and never works within a range an earlier command left behind). With no
+// choices at all (an empty name table) there is nothing to step through: the message is refused as
+// above. Other verbs: nothing.
+void StepWithinChoices(SharedState& state, size_t choices);
 // v kept between the two ends of a range that may run either way (lo above hi); a v that is not a
 // number becomes the smaller end.
 float KeepInRange(float v, float lo, float hi);

@@ -90,18 +90,7 @@ constexpr float kMetresPerMs = 0.343f;
 constexpr float kFeetPerMsSet = 1.126f;
 constexpr float kFeetPerMsStep = 1.127f;
 
-bool IsStep(const SharedState& state) {
-    const std::string& verb = state.ActionLetter;
-    return verb == "T" || verb == "I" || verb == "D";
-}
 
-// For the step verbs: the wrap range of the parameter's own choices, so that a step never leaves
-// them (and never works within a range that an earlier command left behind).
-void StepWithin(SharedState& state, size_t choices) {
-    if (!IsStep(state) || choices == 0) return;
-    state.WrapMin = 0;
-    state.WrapMax = static_cast<int32_t>(choices) - 1;
-}
 
 
 
@@ -151,7 +140,7 @@ void Delay(OutputCall& call) {
     state.PendingAddress = call.base + "/delay";
     if (verb == "T") {
         state.PendingAddress += "/on";
-        StepWithin(state, 2);
+        StepWithinChoices(state, 2);
     } else if (verb == "S") {
         const std::string lower = ToLowerAscii(value);
         float v = 0.0f;
@@ -176,7 +165,7 @@ void Delay(OutputCall& call) {
         const NumberWord read = ReadNumberWord(state, value, v);
         if (read == NumberWord::Refused) return;
         if (read == NumberWord::NotANumber) {
-            StepWithin(state, 2);
+            StepWithinChoices(state, 2);
             return;  // the "/delay" address goes out with the step's own type tag
         }
         state.PendingAddress += "/time";
@@ -252,17 +241,17 @@ void OneOutput(OutputCall& call, Param param) {
     switch (param) {
         case Param::Tap:
             state.PendingAddress = call.base + "/pos";
-            StepWithin(state, names.X32OutputTapNames.size());
+            StepWithinChoices(state, names.X32OutputTapNames.size());
             if (set) state.PendingInt = LookupEnumValue(state, "routt", NameWord(word6));
             break;
         case Param::Speaker:
             state.PendingAddress = call.base + "/iQ/speaker";
-            StepWithin(state, names.IqSpeakerNames.size());
+            StepWithinChoices(state, names.IqSpeakerNames.size());
             if (set) state.PendingInt = LookupEnumValue(state, "iQspk", NameWord(word6));
             break;
         case Param::Source:
             state.PendingAddress = call.base + "/src";
-            StepWithin(state, kSourceCount);
+            StepWithinChoices(state, kSourceCount);
             if (set) SetSource(call);
             break;
         case Param::Model:
@@ -270,17 +259,17 @@ void OneOutput(OutputCall& call, Param param) {
             break;
         case Param::Invert:
             state.PendingAddress = call.base + "/invert";
-            StepWithin(state, 2);
+            StepWithinChoices(state, 2);
             if (set) state.PendingInt = KeyMatches(word6, 3, "on") ? 1 : 0;
             break;
         case Param::Group:
             state.PendingAddress = call.base + "/iQ/group";
-            StepWithin(state, 3);
+            StepWithinChoices(state, 3);
             if (set) state.PendingInt = KeyMatches(word6, 3, "a") ? 1 : KeyMatches(word6, 3, "b") ? 2 : 0;
             break;
         case Param::Eq:
             state.PendingAddress = call.base + "/iQ/eq";
-            StepWithin(state, names.IqEqNames.size());
+            StepWithinChoices(state, names.IqEqNames.size());
             if (set) state.PendingInt = LookupEnumValue(state, "iQeq", NameWord(word6));
             break;
         case Param::Delay:

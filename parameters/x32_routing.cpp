@@ -208,12 +208,6 @@ std::string ReplaceWord(const std::string& text, int32_t n, const std::string& w
     return head + word + text.substr(head.size() + old.size());
 }
 
-void StepWithin(SharedState& state, int32_t choices) {
-    const std::string& verb = state.ActionLetter;
-    if (verb != "T" && verb != "I" && verb != "D") return;
-    state.WrapMin = 0;
-    state.WrapMax = choices - 1;
-}
 
 enum class BlockColumn { Block, Odd, Even };
 
@@ -263,10 +257,10 @@ void InputOrPlayBlocks(SharedState& state, const std::string& text, bool input) 
     const bool routSwitch = input && (KeyMatches(word4, 2, "rs") || KeyMatches(word4, 2, "ro"));
     if (routSwitch) {
         state.PendingAddress = "/config/routing/routswitch";
-        StepWithin(state, 2);
+        StepWithinChoices(state, 2);
     } else {
         state.PendingAddress = BlockNumberAddress(word4, input ? "IN" : "PLAY");
-        StepWithin(state, kBlockSourceCount);
+        StepWithinChoices(state, kBlockSourceCount);
     }
     if (state.ActionLetter == "S") ParseRoutingBlockSource(state, text);
 }
@@ -274,7 +268,7 @@ void InputOrPlayBlocks(SharedState& state, const std::string& text, bool input) 
 void CardBlocks(SharedState& state, const std::string& sentence) {
     const std::string text = ReplaceAllNoCase(sentence, " card out ", " card ");
     state.PendingAddress = BlockNumberAddress(NthWord(4, text), "CARD");
-    StepWithin(state, kBlockSourceCount);
+    StepWithinChoices(state, kBlockSourceCount);
     if (state.ActionLetter == "S") ParseRoutingBlockSource(state, text);
 }
 
@@ -286,7 +280,7 @@ void Aes50Blocks(SharedState& state, const std::string& text) {
             break;
         }
     }
-    StepWithin(state, kBlockSourceCount);
+    StepWithinChoices(state, kBlockSourceCount);
     if (state.ActionLetter == "S") ParseRoutingBlockSource(state, text);
 }
 
@@ -295,7 +289,7 @@ void XlrOutputs(SharedState& state, const std::string& text) {
     for (const XlrGroup& row : kXlrGroups) {
         if (!KeyMatches(word4, 2, row.key)) continue;
         state.PendingAddress = "/config/routing/OUT/" + std::string(row.suffix);
-        StepWithin(state, kBlockSourceCount);
+        StepWithinChoices(state, kBlockSourceCount);
         if (state.ActionLetter == "S") {
             if (row.odd) {
                 ParseXlrOutSourceOdd(state, text);
@@ -315,13 +309,13 @@ void UserRouting(SharedState& state, const std::string& text) {
     } else if (KeyMatches(direction, 3, "inp") || KeyMatches(direction, 3, "in")) {
         state.PendingAddress = "/config/userrout/in/" + ZeroPad(slot, 2);
     }
-    StepWithin(state, kUserSourceCount);
+    StepWithinChoices(state, kUserSourceCount);
     if (state.ActionLetter == "S") ParseUserRoutingSource(state, text);
 }
 
 void AuxInRemap(SharedState& state, const std::string& text) {
     state.PendingAddress = "/config/routing/IN/AUX";
-    StepWithin(state, kAuxInRemapCount);
+    StepWithinChoices(state, kAuxInRemapCount);
     if (state.ActionLetter == "S") ParseAuxInRemap(state, text);
 }
 

@@ -66,14 +66,6 @@ constexpr std::array<UsbPairKey, 23> kUsbPairs{{
 constexpr int32_t kChannelSourceMax = 18;  // channel input and USB return sources 0..18 (18: off)
 constexpr int32_t kUsbPairMax = 8;         // USB pairs 1/2 .. 17/18
 
-// For the step verbs: the wrap range of the parameter's own choices, so that a step never leaves
-// them (and never works within a range that an earlier command left behind).
-void StepWithin(SharedState& state, size_t choices) {
-    const std::string& verb = state.ActionLetter;
-    if (verb != "T" && verb != "I" && verb != "D") return;
-    state.WrapMin = 0;
-    state.WrapMax = static_cast<int32_t>(choices) - 1;
-}
 
 bool IsTapWord(std::string_view word) {
     return KeyMatches(word, 4, "tap") || KeyMatches(word, 4, "pos") || KeyMatches(word, 4, "posi");
@@ -92,7 +84,7 @@ int32_t UsbPairValue(std::string_view word) {
 // The source of the main (main/01) or phones (main/02) output: one message.
 void MainSource(SharedState& state, const std::string& text, const std::string& address, const std::string& slot) {
     state.PendingAddress = address;
-    StepWithin(state, state.Names.XAirMainRoutingNames.size());
+    StepWithinChoices(state, state.Names.XAirMainRoutingNames.size());
     if (state.ActionLetter == "S") {
         const std::string kind = NthWord(4, text);
         if (KeyMatches(kind, 3, "usb")) {
@@ -126,7 +118,7 @@ void ChannelSources(SharedState& state, const std::string& text, const std::stri
         } else if (KeyMatches(kind, 4, "inpu") || KeyMatches(kind, 4, "anal")) {
             state.PendingAddress = base + "/config/insrc";
         }
-        StepWithin(state, kChannelSourceMax + 1);
+        StepWithinChoices(state, kChannelSourceMax + 1);
         if (state.ActionLetter == "S") {
             const std::string word = ReplaceAll(ToLowerAscii(NthWord(6, text)), "ch", "");
             int64_t value = 0;
@@ -149,7 +141,7 @@ void FxReturnSources(SharedState& state, const std::string& text, const std::str
     for (int64_t n = lo; n <= hi; ++n) {
         RunHandlerPrologue(state);
         state.PendingAddress = "/rtn/" + ZeroPad(static_cast<int32_t>(n), 1) + "/config/rtnsrc";
-        StepWithin(state, kUsbPairMax + 1);
+        StepWithinChoices(state, kUsbPairMax + 1);
         if (state.ActionLetter == "S") state.PendingInt = UsbPairValue(NthWord(5, text));
         SendOrCapture(state, slot);
     }
@@ -158,7 +150,7 @@ void FxReturnSources(SharedState& state, const std::string& text, const std::str
 // The USB source of the aux return: one message.
 void AuxReturnSource(SharedState& state, const std::string& text, const std::string& slot) {
     state.PendingAddress = "/rtn/aux/config/rtnsrc";
-    StepWithin(state, kUsbPairMax + 1);
+    StepWithinChoices(state, kUsbPairMax + 1);
     if (state.ActionLetter == "S") state.PendingInt = UsbPairValue(NthWord(5, text));
     SendOrCapture(state, slot);
 }
@@ -187,7 +179,7 @@ void DoXAirOutputRouting(SharedState& state, const std::string& sentence, const 
         const std::string base = prefix + ZeroPad(static_cast<int32_t>(n), 2);
         RunHandlerPrologue(state);
         state.PendingAddress = base + (tapOnly ? "/pos" : "/src");
-        StepWithin(state, tapOnly ? state.Names.XAirRoutingTapNames.size() : state.Names.XAirRoutingSourceNames.size());
+        StepWithinChoices(state, tapOnly ? state.Names.XAirRoutingTapNames.size() : state.Names.XAirRoutingSourceNames.size());
         if (state.ActionLetter == "S") {
             if (tapOnly) {
                 state.PendingInt = LookupEnumValue(state, "routt", KeyPrefix(word6, 8));

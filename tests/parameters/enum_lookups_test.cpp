@@ -113,9 +113,9 @@ TEST(EnumLookups, StepThroughTheChoices) {
          {}, {{"/ch/01/insert/sel", 8}}},
         {"X32", "", "decrease chan 1 dyn ratio", {OscBareQuery("/ch/01/dyn/ratio"), OscInt("/ch/01/dyn/ratio", 11)},
          {}, {{"/ch/01/dyn/ratio", 0}}},
-        // No table to step through: nothing is sent at all.
-        {"X-Air", "XR12", "toggle fxrtn 1 retsource", {}},
-        {"", "", "toggle chan 1 gate key", {}},
+        // No table to step through: nothing is sent at all, and the line says why, as a set does.
+        {"X-Air", "XR12", "toggle fxrtn 1 retsource", {}, {"Incorrect value"}},
+        {"", "", "toggle chan 1 gate key", {}, {"Incorrect value"}},
     });
 }
 
@@ -206,7 +206,9 @@ TEST(EnumLookups, LookupByVerb) {
             EXPECT_EQ(s.WrapMin, 0) << label;
         }
         EXPECT_EQ(s.MessageReady, c.ready) << label;
-        EXPECT_TRUE(s.OutputList.empty()) << label;
+        // A keyword with no table says so.
+        EXPECT_EQ(s.OutputList, c.ready ? std::vector<std::string>{} : std::vector<std::string>{"Incorrect value"})
+            << label;
     }
 }
 
@@ -243,7 +245,7 @@ TEST(EnumLookups, OutputAndIqKeywordsReadTheirTables) {
         EXPECT_EQ(LookupEnumValue(s, c.keyword, c.word), c.result) << label;
         EXPECT_EQ(s.WrapMax, c.wrapMax) << label;
         EXPECT_EQ(s.MessageReady, c.ready) << label;
-        EXPECT_EQ(s.OutputList.size(), c.result < 0 ? 1u : 0u) << label;
+        EXPECT_EQ(s.OutputList.size(), c.ready ? 0u : 1u) << label;
     }
 }
 

@@ -200,6 +200,17 @@ TEST(X32Outputs, StepsWrapWithinTheChoices) {
                                    "/outputs/p16/01/iQ/group", "/outputs/p16/01/iQ/group ,i 0"}));
 }
 
+// A table without entries gives a step nothing to step through: refused, not stepped within the
+// range an earlier command left.
+TEST(X32Outputs, StepWithAnEmptyTableIsRefused) {
+    TestRig rig("X32");
+    rig.State.Names.X32OutputTapNames.clear();
+    rig.State.WrapMax = 15;
+    rig.Run("toggle routing output 1 tap");
+    EXPECT_TRUE(rig.Sent().empty());
+    EXPECT_EQ(rig.Output(), std::vector<std::string>{"Incorrect value"});
+}
+
 TEST(X32Outputs, StoreCapturesEachOutputOnce) {
     TestRig rig("X32");
     rig.Run("store routing output 1-2 src 4");

@@ -148,6 +148,16 @@ TEST(XAirRouting, StepsWrapWithinTheChoices) {
                                    "/ch/01/config/insrc", "/ch/01/config/insrc ,i 18"}));
 }
 
+// A table without entries gives a step nothing to step through: refused, where a wrap range of
+// 0..-1 would write 0.
+TEST(XAirRouting, StepWithAnEmptyTableIsRefused) {
+    TestRig rig("X-Air");
+    rig.State.Names.XAirRoutingTapNames.clear();
+    rig.Run("toggle routing p16 2 tap");
+    EXPECT_TRUE(rig.Sent().empty());
+    EXPECT_EQ(rig.Output(), std::vector<std::string>{"Incorrect value"});
+}
+
 TEST(XAirRouting, StoreHandsEachAddressToTheBuffer) {
     TestRig rig("X-Air");
     rig.Run("store routing main 5");
