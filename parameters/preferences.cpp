@@ -218,16 +218,18 @@ std::optional<uint8_t> XAirMidiBit(const PrefsWords& w) {
 // would switch off every other preference in it.
 void ChangeMaskBit(SharedState& state, std::string_view address, std::optional<uint8_t> bit,
                    const std::string& valueWord) {
+    // Words that name no bit build nothing: a bit named by an earlier command is no guide to what
+    // this one meant, and a reply would be named after it.
+    if (!bit) {
+        state.PrefsBitIndex = -1;
+        RefuseValue(state);
+        return;
+    }
     state.PendingAddress = std::string(address);
-    if (bit) state.PrefsBitIndex = *bit;
+    state.PrefsBitIndex = *bit;
     const std::string& verb = state.ActionLetter;
     if (verb == "G" || verb == "O") return;
 
-    // No bit named now or before: nothing to change; the mask is only asked for.
-    if (state.PrefsBitIndex < 0 || state.PrefsBitIndex > 31) {
-        state.PendingTypes.clear();
-        return;
-    }
     int32_t mode = 0;
     if (verb == "S") {
         const auto onOff = ValueOfWord(kOnOffWords, valueWord, 2);
@@ -286,8 +288,9 @@ void ApplyPrefsRow(SharedState& state, const PrefsRow& row, const PrefsWords& w,
         case Value::Text: {
             const std::string value = TextValue(text);
             if (value.empty()) {
-                // Nothing to write: ask for the current text instead of wiping it.
-                state.PendingTypes.clear();
+                // No text given: nothing is sent (a query in its place would answer a question
+                // nobody asked, and an empty text would wipe the console's).
+                state.MessageReady = false;
             } else {
                 state.PendingTypes = "s";
                 state.PendingValue = value;

@@ -101,8 +101,10 @@ TEST(PrefsCommand, NamesAndClockText) {
     RunPrefsCases({
         {"X32", "set global name \"FOH Desk\"", {OscStr("/-prefs/name", "FOH Desk")}},
         {"X32", "set global name Stage", {OscStr("/-prefs/name", "Stage")}},
-        // No text: asked for, not wiped.
-        {"X32", "set global name", {OscQuery("/-prefs/name")}},
+        // No text: nothing is sent, neither a wiped name nor a query.
+        {"X32", "set global name", {}},
+        {"X32", "set global clock", {}},
+        {"X-Air", "set global name", {}},
         {"X32", "get global name", {OscQuery("/-prefs/name")}},
         {"X32", "set global clock 20261215183000", {OscStr("/-action/setclock", "20261215183000")}},
         {"X-Air", "set global name \"XR Rack\"", {OscStr("/-prefs/name", "XR Rack")}},
@@ -131,10 +133,12 @@ TEST(PrefsCommand, X32MaskBits) {
         {"X32", "toggle global x-touch ethernet", {OscQuery(kX32Mask), OscInt(kX32Mask, 5)}, answer(8197), 13},
         {"X32", "increase global midi rtp", {OscQuery(kX32Mask), OscInt(kX32Mask, 0)}, answer(4), 2},
         {"X32", "get global midi tx channel pan", {OscQuery(kX32Mask)}, {}, 10},
-        // Word 5 must begin "ch": no bit is named and the index keeps its start value.
-        {"X32", "get global midi tx pan", {OscQuery(kX32Mask)}, {}, -1},
-        // No bit named, or no on/off word: the mask is only asked for.
-        {"X32", "set global midi tx pan on", {OscQuery(kX32Mask)}, answer(5), -1},
+        // Word 5 must begin "ch": no bit is named, nothing is built.
+        {"X32", "get global midi tx pan", {}, {}, -1, {"Incorrect value"}},
+        {"X32", "set global midi tx pan on", {}, answer(5), -1, {"Incorrect value"}},
+        {"X32", "toggle global xtouch usb", {}, answer(5), -1, {"Incorrect value"}},
+        {"X32", "set global midi xyz on", {}, answer(5), -1, {"Incorrect value"}},
+        // No on/off word: the mask is only asked for.
         {"X32", "set global midi rx fader", {OscQuery(kX32Mask)}, answer(33), 5},
         {"X32", "set global midi rx fader maybe", {OscQuery(kX32Mask)}, answer(33), 5},
     });
@@ -153,7 +157,7 @@ TEST(PrefsCommand, XAirMaskBits) {
         {"X-Air", "toggle global midi usb-osc", {OscQuery(kXAirMask), OscInt(kXAirMask, 0)}, answer(32), 5},
         {"X-Air", "get global midi din tx", {OscQuery(kXAirMask)}, {}, 1},
         // The X32 words name no X-Air bit.
-        {"X-Air", "set global midi rx fader on", {OscQuery(kXAirMask)}, answer(0), -1},
+        {"X-Air", "set global midi rx fader on", {}, answer(0), -1, {"Incorrect value"}},
     });
 }
 
@@ -169,17 +173,23 @@ TEST(PrefsCommand, SilentConsoleGetsOnlyTheQuery) {
     });
 }
 
-// A bit named by an earlier command stays named: a later command whose words name none changes it.
-TEST(PrefsCommand, BitIndexCarriesOver) {
-    TestRig rig("X32");
-    rig.Link.ReplyTimeoutMs = 1000;
-    rig.Mixer.AnswerInt(kX32Mask, 0);
-    rig.Run("get global midi rx program");
-    EXPECT_EQ(rig.State.PrefsBitIndex, 3);
-    rig.Run("set global midi on");
-    const auto sent = rig.SentText(3);
-    ASSERT_EQ(sent.size(), 3u);
-    EXPECT_EQ(Hex(rig.Sent()[2]), Hex(OscInt(kX32Mask, 8)));
+// The bit an earlier command named never carries over: a later command whose words name none
+// changes nothing, and no later reply is named after the old bit.
+TEST(PrefsCommand, NoBitNamedChangesNothing) {
+    for (const char* later : {"set global midi on", "set global midi xyz on", "toggle global midi"}) {
+        TestRig rig("X32");
+        rig.Link.ReplyTimeoutMs = 1000;
+        rig.Mixer.AnswerInt(kX32Mask, 0);
+        rig.Run("set global midi rx fader on");
+        EXPECT_EQ(rig.State.PrefsBitIndex, 5);
+        ASSERT_EQ(rig.SentText(2).size(), 2u);
+        rig.ClearSent();
+        rig.State.OutputList.clear();
+        rig.Run(later);
+        EXPECT_TRUE(rig.Sent().empty()) << later;
+        EXPECT_EQ(rig.Output(), std::vector<std::string>{"Incorrect value"}) << later;
+        EXPECT_EQ(rig.State.PrefsBitIndex, -1) << later;
+    }
 }
 
 TEST(ConfigCommand, PlayNext) {
