@@ -70,8 +70,9 @@ TIpAddressEdit::TIpAddressEdit(QWidget* parent) : QWidget(parent) {
 QString TIpAddressEdit::Text() const {
   QStringList parts;
   for (const QLineEdit* field : fields_) {
-    // The field's validator only lets 0 to 255 in; an empty field reads 0.
-    parts.push_back(field->text().isEmpty() ? QStringLiteral("0") : field->text());
+    // The field's validator only lets 0 to 255 in. An empty field stays empty, so the address it
+    // gives is refused on Save instead of being taken for 0.
+    parts.push_back(field->text());
   }
   return parts.join(QLatin1Char('.'));
 }

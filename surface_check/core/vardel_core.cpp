@@ -335,11 +335,14 @@ Outcome VardelCore::LoadConfigIni() {
 }
 
 bool VardelCore::SaveEnteredAddress(const std::string& entered) {
-  state_.EnteredIp = entered;
   const std::string address = TrimAddress(entered);
   // The file only ever receives a dotted IPv4 address; anything else keeps the dialog open.
   if (!IsDottedIpv4(address)) return false;
-  return env_.ReplaceFile(PathInCurrentFolder(kConfigFileName), ConfigFileBytes(address));
+  if (!env_.ReplaceFile(PathInCurrentFolder(kConfigFileName), ConfigFileBytes(address))) return false;
+  // Only a saved address is shown: an entry that was refused, or could not be written, and is
+  // then cancelled leaves the shown address as it was.
+  state_.EnteredIp = entered;
+  return true;
 }
 
 Outcome VardelCore::RunMixerIpDialog() {

@@ -23,7 +23,7 @@ struct VardelState {
   int BatchFlag = 0;            // 100 while a batch runs, else 0
   std::string ModelListText;    // text of the model box, built at start-up
   std::string BatchStartTime;   // FormatTimeStamp() when the checks of a batch begin
-  std::string EnteredIp;        // entry field text of the last Save in the IP dialog
+  std::string EnteredIp;        // entry field text of the last Save that wrote "config.ini"
   int StepDelay = 420;          // ms, base pause of the checks
   int SweepDelay = 200;         // ms, after each value of an encoder sweep
   int ColorDelay = 250;         // ms, after a colour command

@@ -378,10 +378,11 @@ TEST(AddressFile, AFailedOrRefusedSaveKeepsTheDialogOpen) {
   f.env.replace_fails = true;
   f.env.dialog_saves = {"10.0.0.9"};
   f.core.SelectMenuItem(62);
-  // The dialog went on to Cancel; the old file is read again.
+  // The dialog went on to Cancel; the old file is read again, and the address that was not saved
+  // is not shown.
   EXPECT_EQ(f.core.State().ConfigIp, "10.0.0.1");
-  EXPECT_EQ(f.core.State().EnteredIp, "10.0.0.9");
-  EXPECT_EQ(f.env.StatusTexts().back(), "The IP of the X32 Mixer is: 10.0.0.9");
+  EXPECT_EQ(f.core.State().EnteredIp, "");
+  EXPECT_EQ(f.env.StatusTexts().back(), "The IP of the X32 Mixer is: ");
   // Something that is not an address is never written.
   f.env.replace_fails = false;
   f.env.dialog_saves = {"10.0.0.9 -x", "10.0.0.7"};
@@ -389,6 +390,26 @@ TEST(AddressFile, AFailedOrRefusedSaveKeepsTheDialogOpen) {
   f.core.SelectMenuItem(62);
   EXPECT_EQ(f.env.Of(Call::kReplaceFile).size(), 1u);
   EXPECT_EQ(f.env.files.at(kConfig), "10.0.0.7\r\n");
+}
+
+// A refused entry followed by Cancel leaves the shown address as the last Save left it: an entry
+// with an empty field ("192..1.16") or any other text that is no address is neither written nor
+// shown.
+TEST(AddressFile, ARefusedEntryThenCancelKeepsTheShownAddress) {
+  Fixture f;
+  f.core.StartUp();
+  f.env.dialog_saves = {"10.0.0.5"};
+  f.core.SelectMenuItem(62);
+  ASSERT_EQ(f.env.files.at(kConfig), "10.0.0.5\r\n");
+  for (const char* refused : {"192..1.16", "...", "10.0.0.9 -x"}) {
+    f.env.dialog_saves = {refused};
+    f.env.Clear();
+    f.core.SelectMenuItem(62);
+    EXPECT_TRUE(f.env.Of(Call::kReplaceFile).empty()) << refused;
+    EXPECT_EQ(f.env.files.at(kConfig), "10.0.0.5\r\n") << refused;
+    EXPECT_EQ(f.core.State().EnteredIp, "10.0.0.5") << refused;
+    EXPECT_EQ(f.env.StatusTexts().back(), "The IP of the X32 Mixer is: 10.0.0.5") << refused;
+  }
 }
 
 TEST(AddressFile, CancelWithoutAFileEndsTheProgram) {

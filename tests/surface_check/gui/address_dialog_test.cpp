@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QFileInfo>
 #include <QValidator>
 
@@ -101,6 +102,27 @@ TEST_F(AddressDialogTest, ASaveThatCannotWriteKeepsTheDialogOpen) {
   Item(62)->trigger();
   EXPECT_TRUE(stayedOpen);
   EXPECT_TRUE(QFileInfo(folder->Path(QStringLiteral("config.ini"))).isDir());
+}
+
+// A field left empty gives no address: Save is refused and the dialog stays open, where it used to
+// save the field as 0.
+TEST_F(AddressDialogTest, AnEmptyFieldIsRefused) {
+  StartWithoutConfig();
+  bool stayedOpen = false;
+  QString entered;
+  ipAction = [&](TIpDialog& dialog) {
+    const QList<QLineEdit*> fields = dialog.Entry()->findChildren<QLineEdit*>();
+    ASSERT_EQ(fields.size(), 4);
+    fields[1]->clear();
+    entered = dialog.Entry()->Text();
+    dialog.SaveButton()->click();
+    stayedOpen = dialog.isVisible();
+    dialog.CancelButton()->click();
+  };
+  Item(62)->trigger();
+  EXPECT_EQ(entered, QStringLiteral("192..1.16"));
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_FALSE(folder->Exists(QStringLiteral("config.ini")));
 }
 
 TEST_F(AddressDialogTest, SelectionsWhileTheDialogIsOpenAreDiscarded) {
@@ -212,12 +234,13 @@ TEST(IpAddressEditTest, TakesOnlyFourNumbersUpTo255) {
   }
 }
 
-TEST(IpAddressEditTest, FieldsRefuseWhatIsNotAnOctetAndEmptyFieldsReadZero) {
+TEST(IpAddressEditTest, FieldsRefuseWhatIsNotAnOctetAndEmptyFieldsStayEmpty) {
   EnsureApplication();
   TIpAddressEdit edit;
   ASSERT_TRUE(edit.SetText(QStringLiteral("1.2.3.4")));
+  // An empty field is no 0: the text shows the gap, and a Save of it is refused.
   edit.Field(2)->clear();
-  EXPECT_EQ(edit.Text(), QStringLiteral("1.2.0.4"));
+  EXPECT_EQ(edit.Text(), QStringLiteral("1.2..4"));
   int pos = 0;
   for (const char* bad : {"256", "999", "-1", "1a", "01"}) {
     QString text = QString::fromLatin1(bad);
