@@ -114,34 +114,43 @@ TEST(TaskKillTest, TheRealTableHoldsThisProcessAndTheCallerIsNeverSelected) {
   EXPECT_EQ(std::count(picked.begin(), picked.end(), ::getpid()), 0);
 }
 
+// Launches a stand-in script through the real launcher with `args` after the
+// path of the file it writes, and returns what it wrote (waiting, bounded, for the
+// detached process to finish its file).
+QByteArray RunStandIn(TemporaryCurrentFolder& folder, const char* scriptBody,
+                      const std::vector<std::string>& args) {
+  const QString script = folder.Path(QStringLiteral("stand-in.sh"));
+  folder.Write(QStringLiteral("stand-in.sh"), scriptBody);
+  EXPECT_TRUE(QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  std::vector<std::string> launchArgs = {folder.Folder() + "/out.txt"};
+  launchArgs.insert(launchArgs.end(), args.begin(), args.end());
+
+  TRealSystemServices services;
+  EXPECT_TRUE(services.LaunchDetached(script.toStdString(), launchArgs, folder.Folder()));
+  QElapsedTimer waited;
+  waited.start();
+  while (!folder.Exists(QStringLiteral("out.txt")) && waited.elapsed() < 10000) {
+    QThread::msleep(10);
+  }
+  return folder.Read(QStringLiteral("out.txt"));
+}
+
 TEST(LauncherTest, PassesTheArgumentVectorUnchangedWithoutAShell) {
   EnsureApplication();
   TemporaryCurrentFolder folder;
-  // A stand-in for the command program: writes its folder and arguments, one a line.
-  const QString script = folder.Path(QStringLiteral("stand-in.sh"));
-  folder.Write(QStringLiteral("stand-in.sh"),
-               "#!/bin/sh\n"
-               "out=\"$1\"; shift\n"
-               "{ pwd; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > \"$out.part\"\n"
-               "mv \"$out.part\" \"$out\"\n");
-  ASSERT_TRUE(QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-  const std::string out = folder.Folder() + "/args.txt";
   const std::vector<std::string> args = {
-      out, "-c", "-i", "1.2.3.4; touch injected-a", "-p", "10023", "-o",
+      "-c", "-i", "1.2.3.4; touch injected-a", "-p", "10023", "-o",
       "\"/ch/01/mix/on ,i 0\" $(touch injected-b) `touch injected-c`", "-e", "-n", ""};
-
-  TRealSystemServices services;
-  ASSERT_TRUE(services.LaunchDetached(script.toStdString(), args, folder.Folder()));
-
-  // The stand-in runs on its own; wait for its file (bounded).
-  QElapsedTimer waited;
-  waited.start();
-  while (!folder.Exists(QStringLiteral("args.txt")) && waited.elapsed() < 10000) {
-    QThread::msleep(10);
-  }
-  const QByteArray written = folder.Read(QStringLiteral("args.txt"));
+  // A stand-in for the command program: writes its folder and arguments, one a line.
+  const QByteArray written =
+      RunStandIn(folder,
+                 "#!/bin/sh\n"
+                 "out=\"$1\"; shift\n"
+                 "{ pwd; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > \"$out.part\"\n"
+                 "mv \"$out.part\" \"$out\"\n",
+                 args);
   QByteArray expected = QByteArray::fromStdString(folder.Folder()) + "\n";
-  for (std::size_t i = 1; i < args.size(); ++i) expected += QByteArray::fromStdString(args[i]) + "\n";
+  for (const std::string& arg : args) expected += QByteArray::fromStdString(arg) + "\n";
   EXPECT_EQ(written, expected);
   for (const char* name : {"injected-a", "injected-b", "injected-c"}) {
     EXPECT_FALSE(folder.Exists(QString::fromLatin1(name))) << name;
@@ -152,23 +161,13 @@ TEST(LauncherTest, EveryLaunchCarriesTheMarkAndTheRestOfTheEnvironment) {
   EnsureApplication();
   TemporaryCurrentFolder folder;
   // A stand-in that writes the mark and a variable of this process's environment.
-  const QString script = folder.Path(QStringLiteral("stand-in.sh"));
-  folder.Write(QStringLiteral("stand-in.sh"),
-               "#!/bin/sh\n"
-               "{ printf '%s\\n' \"${QN_STARTED_BY_VARDEL-unset}\" \"${PATH-unset}\"; } > \"$1.part\"\n"
-               "mv \"$1.part\" \"$1\"\n");
-  ASSERT_TRUE(QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-  const std::string out = folder.Folder() + "/env.txt";
-
-  TRealSystemServices services;
-  ASSERT_TRUE(services.LaunchDetached(script.toStdString(), {out}, folder.Folder()));
-  QElapsedTimer waited;
-  waited.start();
-  while (!folder.Exists(QStringLiteral("env.txt")) && waited.elapsed() < 10000) {
-    QThread::msleep(10);
-  }
-  EXPECT_EQ(folder.Read(QStringLiteral("env.txt")),
-            QByteArray(kLaunchMarkValue) + "\n" + qgetenv("PATH") + "\n");
+  const QByteArray written =
+      RunStandIn(folder,
+                 "#!/bin/sh\n"
+                 "{ printf '%s\\n' \"${QN_STARTED_BY_VARDEL-unset}\" \"${PATH-unset}\"; } > \"$1.part\"\n"
+                 "mv \"$1.part\" \"$1\"\n",
+                 {});
+  EXPECT_EQ(written, QByteArray(kLaunchMarkValue) + "\n" + qgetenv("PATH") + "\n");
   // The mark goes to the child only.
   EXPECT_FALSE(qEnvironmentVariableIsSet(kLaunchMarkName));
 }
