@@ -66,6 +66,7 @@ constexpr int64_t LongestIdleSleepMs = 60000;
 struct FadeEntry {
     float Position = 0.0f;
     float Step = 0.0f;
+    bool Read = false;  // the start position came from the console; an entry not read does not move
 };
 
 using FadeTable = std::array<std::array<FadeEntry, FadeSendCount>, FadeStripCount>;
@@ -92,19 +93,12 @@ float StepOf(float start, float target, int64_t steps) {
     return std::fabs(target - start) / static_cast<float>(steps);
 }
 
-// Asks the console for the current value of address with the reply display off. The start position
-// is the float of the answer within the fader's travel; without an answer (or with one that is no
-// number) it is the bottom of the fader, never a value left over from an earlier message.
-float QueryPosition(SharedState& state, const std::string& address) {
-    state.PendingAddress = address;
-    state.PendingTypes.clear();
-    state.PendingFloat = 0.0f;
-    state.ShowOutput = false;
-    SendOscMessage(state);
-    state.ShowOutput = true;
-    const float answer = state.PendingFloat;
-    if (!std::isfinite(answer)) return BottomPosition;
-    return std::clamp(answer, BottomPosition, TopPosition);
+// Reads the start position of address: the console's answer within the fader's travel. Without an
+// answer the entry is not read (the read-back reports it) and the fade leaves that fader alone.
+void ReadStart(SharedState& state, const std::string& address, FadeEntry& entry) {
+    const auto answer = ReadBackFloat(state, address);
+    entry.Read = answer.has_value();
+    entry.Position = answer ? std::clamp(*answer, BottomPosition, TopPosition) : BottomPosition;
 }
 
 void SendPosition(SharedState& state, const std::string& address, float position) {
@@ -226,7 +220,7 @@ void FadeCommand(SharedState& state, const std::string& sentence) {
     for (int32_t strip = first; strip <= last; ++strip) {
         for (int32_t send = sendFirst; send <= sendLast; ++send) {
             FadeEntry& entry = table[strip - 1][send - 1];
-            entry.Position = QueryPosition(state, address(strip, send));
+            ReadStart(state, address(strip, send), entry);
             if (steps > 0) entry.Step = StepOf(entry.Position, target, steps);
         }
     }
@@ -236,6 +230,7 @@ void FadeCommand(SharedState& state, const std::string& sentence) {
         for (int32_t strip = first; strip <= last; ++strip) {
             for (int32_t send = sendFirst; send <= sendLast; ++send) {
                 FadeEntry& entry = table[strip - 1][send - 1];
+                if (!entry.Read) continue;
                 entry.Position = StepTowards(entry.Position, target, entry.Step, lastStep);
                 SendPosition(state, address(strip, send), entry.Position);
                 PauseAfterMessage(state, pauseMs);
@@ -277,7 +272,7 @@ void CrossFadeCommand(SharedState& state, const std::string& original) {
     for (CrossGroup* group : {&a, &b}) {
         for (int32_t strip = group->First; strip <= group->Last; ++strip) {
             FadeEntry& entry = group->Entries[strip - 1];
-            entry.Position = QueryPosition(state, group->Address(strip));
+            ReadStart(state, group->Address(strip), entry);
             if (steps > 0) entry.Step = StepOf(entry.Position, group->Target, steps);
         }
     }
@@ -287,6 +282,7 @@ void CrossFadeCommand(SharedState& state, const std::string& original) {
         for (CrossGroup* group : {&a, &b}) {
             for (int32_t strip = group->First; strip <= group->Last; ++strip) {
                 FadeEntry& entry = group->Entries[strip - 1];
+                if (!entry.Read) continue;
                 entry.Position = StepTowards(entry.Position, group->Target, entry.Step, lastStep);
                 SendPosition(state, group->Address(strip), entry.Position);
                 PauseAfterMessage(state, pauseMs);

@@ -75,12 +75,10 @@ float FromDb(const Law& law, float db) {
     return law.Linear ? LinToUnit(db, law.Low, law.High) : DbToFader(db);
 }
 
-// Sends the address as a query; the console's value, or nothing when it did not answer.
+// Reads the address back; the console's value, or nothing when it did not answer (reported).
 std::optional<float> QueryFloat(SharedState& state, const std::string& address) {
     if (!ParseOscText(state, address)) return std::nullopt;
-    SendOscMessage(state);
-    if (!state.ReplyAnswered) return std::nullopt;
-    return state.PendingFloat;
+    return ReadBackFloat(state, state.PendingAddress);
 }
 
 // Moves one target by diff dB: reads its value, sets it to the moved one.

@@ -59,31 +59,11 @@ constexpr std::array<std::string_view, 7> UpdateFillers{" scene ", " scenes ", "
 // The scope an X-Air snapshot is given while it is loaded for an update.
 constexpr int32_t UpdateSnapshotScope = 57;
 
-void Query(SharedState& state, const std::string& address) {
-    state.PendingAddress = address;
-    state.PendingTypes.clear();
-    SendOscMessage(state);
-}
-
-// The integer the console answers; 0 when it does not answer.
-int32_t QueryInt(SharedState& state, const std::string& address) {
-    state.PendingInt = 0;
-    Query(state, address);
-    return state.PendingInt;
-}
-
-// The string the console answers (the pending value); empty when it does not answer.
-std::string QueryString(SharedState& state, const std::string& address) {
-    state.PendingValue.clear();
-    Query(state, address);
-    return state.PendingValue;
-}
-
-// The console's answer as text (the reply text); empty when it does not answer.
-std::string QueryReplyText(SharedState& state, const std::string& address) {
-    state.ReplyText.clear();
-    Query(state, address);
-    return state.ReplyText;
+// The values these verbs work from are read back: without the console's answer (reported by the
+// read-back) the value is not known, and what would be built from it is not sent.
+std::optional<int32_t> QueryInt(SharedState& state, const std::string& address) { return ReadBackInt(state, address); }
+std::optional<std::string> QueryString(SharedState& state, const std::string& address) {
+    return ReadBackString(state, address);
 }
 
 std::string NameAddress(const ShowKind& kind, int32_t slot) {
@@ -103,17 +83,26 @@ void SendBareSave(SharedState& state) {
 
 void SaveScene(SharedState& state, const std::string& kind, const std::string& w3, const std::string& w4,
                const std::string& w5) {
-    const std::string number = EmptyOrStar(w3) ? std::to_string(CurrentShowPosition(state, kind)) : w3;
+    std::string number = w3;
+    if (EmptyOrStar(w3)) {
+        const auto position = CurrentShowPosition(state, kind);
+        if (!position) return;  // no slot read: nothing is saved
+        number = std::to_string(*position);
+    }
     const auto sceneAddress = [&](std::string_view field) {
         return "/-show/showfile/scene/" + ZeroPad(StrictInt(number), 3) + std::string(field);
     };
-    const std::string name = EmptyOrStar(w4) ? QueryString(state, sceneAddress("/name")) : w4;
-    const std::string note = w5 == "*" ? QueryString(state, sceneAddress("/notes")) : w5;
+    // A name or note asked for with "*" and not read: saving without it would wipe it.
+    const auto name = EmptyOrStar(w4) ? QueryString(state, sceneAddress("/name")) : std::optional<std::string>(w4);
+    if (!name) return;
+    const auto readNote = w5 == "*" ? QueryString(state, sceneAddress("/notes")) : std::optional<std::string>(w5);
+    if (!readNote) return;
+    const std::string& note = *readNote;
     std::string types = "si";
     std::string value = "scene " + number;
-    if (!name.empty()) {
+    if (!name->empty()) {
         types += 's';
-        value += " " + Quoted(name);
+        value += " " + Quoted(*name);
         if (!note.empty()) {
             types += 's';
             value += " " + Quoted(note);
@@ -124,29 +113,40 @@ void SaveScene(SharedState& state, const std::string& kind, const std::string& w
 
 void SaveSnippet(SharedState& state, const std::string& kind, const std::string& w3, const std::string& w4) {
     const std::string prefix = "/-show/showfile/snippet/";
-    const std::string current = ZeroPad(CurrentShowPosition(state, kind), 3);
-    const std::string target = EmptyOrStar(w3) ? current : ZeroPad(StrictInt(w3), 3);
+    const std::optional<int32_t> named = EmptyOrStar(w3) ? std::nullopt : std::optional<int32_t>(StrictInt(w3));
+    const auto position = CurrentShowPosition(state, kind);
+    if (!position) return;  // no current snippet read: nothing to copy, no slot to save
+    const std::string current = ZeroPad(*position, 3);
+    const std::string target = named ? ZeroPad(*named, 3) : current;
     if (target != current) {
         for (std::string_view setting : SnippetSettings) {
-            const int32_t value = QueryInt(state, prefix + current + std::string(setting));
             // A setting the console did not report is left alone rather than overwritten with 0.
-            if (state.ReplyAnswered) SendShowInt(state, prefix + target + std::string(setting), value);
+            if (const auto value = QueryInt(state, prefix + current + std::string(setting)))
+                SendShowInt(state, prefix + target + std::string(setting), *value);
         }
     }
-    const std::string name = EmptyOrStar(w4) ? QueryString(state, prefix + target + "/name") : w4;
-    if (name.empty()) {
+    const auto name = EmptyOrStar(w4) ? QueryString(state, prefix + target + "/name") : std::optional<std::string>(w4);
+    if (!name) return;
+    if (name->empty()) {
         SendShowMessage(state, "/save", "si", "snippet " + target);
     } else {
-        SendShowMessage(state, "/save", "sis", "snippet " + target + " " + Quoted(name));
+        SendShowMessage(state, "/save", "sis", "snippet " + target + " " + Quoted(*name));
     }
 }
 
 void SaveSnapshot(SharedState& state, const std::string& w3, const std::string& w4) {
-    const int32_t number = StrictInt(EmptyOrStar(w3) ? std::to_string(CurrentShowPosition(state, "sna")) : w3);
+    int32_t number = 0;
+    if (EmptyOrStar(w3)) {
+        const auto position = CurrentShowPosition(state, "sna");
+        if (!position) return;
+        number = *position;
+    } else {
+        number = StrictInt(w3);
+    }
     SendShowInt(state, "/-snap/save", number);
     std::string name = w4;
     if (w4 == "*") {
-        name = QueryString(state, "/-snap/name");
+        name = QueryString(state, "/-snap/name").value_or("");
         std::erase(name, '~');
     }
     if (!name.empty()) SendShowMessage(state, "/-snap/" + ZeroPad(number, 2) + "/name", "s", name);
@@ -199,30 +199,31 @@ void UpdateScene(SharedState& state, int32_t j, const UpdateItem& item) {
     const std::string scene = "/-show/showfile/scene/" + ZeroPad(j, 3);
     // The scene's safes are lifted for the load and put back afterwards; when the console does not
     // report them they are left as they are, since putting back a value never read would lose them.
-    const int32_t safes = QueryInt(state, scene + "/safes");
-    const bool safesKnown = state.ReplyAnswered;
-    if (safesKnown) SendShowInt(state, scene + "/safes", 0);
+    const auto safes = QueryInt(state, scene + "/safes");
+    if (safes) SendShowInt(state, scene + "/safes", 0);
     LoadCommand(state, "Load scene " + std::to_string(j));
     Wait(state, state.SceneLoadWait);
     ApplyUpdateItem(state, item);
     Wait(state, state.ApplyWait);
-    if (safesKnown) SendShowInt(state, scene + "/safes", safes);
-    const std::string name = QueryReplyText(state, scene + "/name");
-    const std::string notes = QueryReplyText(state, scene + "/notes");
-    std::string save = "Save scene " + std::to_string(j) + " " + Quoted(name);
-    if (!notes.empty()) save += " " + Quoted(notes);
+    if (safes) SendShowInt(state, scene + "/safes", *safes);
+    // The scene is saved again under its own name and notes; one not read would be wiped.
+    const auto name = QueryString(state, scene + "/name");
+    if (!name) return;
+    const auto notes = QueryString(state, scene + "/notes");
+    if (!notes) return;
+    std::string save = "Save scene " + std::to_string(j) + " " + Quoted(*name);
+    if (!notes->empty()) save += " " + Quoted(*notes);
     SaveCommand(state, save);
 }
 
 void UpdateSnapshot(SharedState& state, int32_t j, const UpdateItem& item) {
     const std::string snapshot = "/-snap/" + ZeroPad(j, 3);
     // As with the safes of a scene: a scope the console did not report is not touched.
-    const int32_t scope = QueryInt(state, snapshot + "/scope");
-    const bool scopeKnown = state.ReplyAnswered;
-    if (scopeKnown) SendShowInt(state, snapshot + "/scope", UpdateSnapshotScope);
+    const auto scope = QueryInt(state, snapshot + "/scope");
+    if (scope) SendShowInt(state, snapshot + "/scope", UpdateSnapshotScope);
     LoadCommand(state, "Load snapshot " + std::to_string(j));
     Wait(state, state.SnapshotLoadWait);
-    if (scopeKnown) SendShowInt(state, snapshot + "/scope", scope);
+    if (scope) SendShowInt(state, snapshot + "/scope", *scope);
     ApplyUpdateItem(state, item);
     Wait(state, state.ApplyWait);
     SaveCommand(state, "Save snapshot " + std::to_string(j));
@@ -230,7 +231,7 @@ void UpdateSnapshot(SharedState& state, int32_t j, const UpdateItem& item) {
 
 }  // namespace
 
-int32_t CurrentShowPosition(SharedState& state, const std::string& kind) {
+std::optional<int32_t> CurrentShowPosition(SharedState& state, const std::string& kind) {
     return QueryInt(state, kind == "sna" ? "/-snap/index" : "/-show/prepos/current");
 }
 
@@ -248,11 +249,12 @@ void GoCommand(SharedState& state, const std::string& sentence) {
     if (!knownDirection) return;
     const int32_t step = direction == "pre" ? -1 : 1;
 
+    // Every value the go works from is read: without one it goes nowhere.
     const ShowKind* show = nullptr;
-    int32_t current = 0;
+    std::optional<int32_t> position;
     if (kind == "sna") {
         show = &SnapshotKind;
-        current = QueryInt(state, "/-snap/index");
+        position = QueryInt(state, "/-snap/index");
     } else {
         int32_t mode = -1;
         for (const ModeWord& word : ModeWords) {
@@ -261,13 +263,17 @@ void GoCommand(SharedState& state, const std::string& sentence) {
         if (mode >= 0) {
             SendShowInt(state, "/-prefs/show_control", mode);
         } else if (kind == "def") {
-            mode = QueryInt(state, "/-prefs/show_control");
+            const auto read = QueryInt(state, "/-prefs/show_control");
+            if (!read) return;
+            mode = *read;
         }
         // A kind word of no kind, or a show-control mode of no kind: nothing more is sent.
         if (mode < 0 || mode >= static_cast<int32_t>(ModeKinds.size())) return;
         show = &ModeKinds[static_cast<size_t>(mode)];
-        current = QueryInt(state, "/-show/prepos/current");
+        position = QueryInt(state, "/-show/prepos/current");
     }
+    if (!position) return;
+    const int32_t current = *position;
 
     // The start slot; none when the console already stands at the end it would move past. A
     // position the console reports outside the range starts the search at the range's edge.
@@ -283,8 +289,11 @@ void GoCommand(SharedState& state, const std::string& sentence) {
     }
     if (direction != "cur") {
         // The first slot with a name, within the range; upward at most UpwardSearchLimit queries.
+        // A name not read ends the search, and the go with it.
         for (int queries = 1;; ++queries) {
-            if (!QueryReplyText(state, NameAddress(*show, slot)).empty()) break;
+            const auto name = QueryString(state, NameAddress(*show, slot));
+            if (!name) return;
+            if (!name->empty()) break;
             if (step < 0 ? slot <= show->First : (slot >= show->Last || queries >= UpwardSearchLimit)) break;
             slot += step;
         }

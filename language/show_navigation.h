@@ -1,6 +1,7 @@
 #pragma once
 // The console's position in its show, as the save verb reads it.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "tables/shared_state.h"
@@ -8,7 +9,7 @@
 namespace qn {
 
 // For the snapshot kind "sna" the number at "/-snap/index", for every other kind the number at
-// "/-show/prepos/current"; 0 when the console does not answer.
-int32_t CurrentShowPosition(SharedState& state, const std::string& kind);
+// "/-show/prepos/current"; nothing when the console does not answer (the no-answer line is added).
+std::optional<int32_t> CurrentShowPosition(SharedState& state, const std::string& kind);
 
 }  // namespace qn

@@ -20,16 +20,14 @@ constexpr double FullDelayMs = 3000.0;
 constexpr int32_t StereoDelayType = 10;
 constexpr int32_t RhythmDelayType = 12;
 
-// Asks for the slot's effect type and sets how many taps a series needs and which parameter holds
-// the delay time. An unanswered question counts as type 0.
-void ReadEffectType(SharedState& state, const std::string& slot) {
-    state.PendingAddress = "/fx/" + slot + "/type";
-    state.PendingTypes.clear();
-    state.PendingInt = 0;
-    SendOscMessage(state);
-    const int32_t type = state.PendingInt;
-    state.TapsNeeded = type == RhythmDelayType ? 3 : 2;
-    state.FxTempoParam = type == StereoDelayType ? "02" : "01";
+// Reads the slot's effect type and sets how many taps a series needs and which parameter holds
+// the delay time. False when the console did not answer: which parameter to write is not known.
+bool ReadEffectType(SharedState& state, const std::string& slot) {
+    const auto type = ReadBackInt(state, "/fx/" + slot + "/type");
+    if (!type) return false;
+    state.TapsNeeded = *type == RhythmDelayType ? 3 : 2;
+    state.FxTempoParam = *type == StereoDelayType ? "02" : "01";
+    return true;
 }
 
 void SendDelayTime(SharedState& state, const std::string& slot, double fraction) {
@@ -50,7 +48,11 @@ void TapTempoCommand(SharedState& state, const std::string& slot, const std::str
     // A tap with no series begun (the first after start-up) starts one: the program's start is no tap.
     const bool newSeries = elapsed > SeriesWindowMs || state.TapCount == 0;
     if (newSeries || !value.empty()) {
-        ReadEffectType(state, slot);
+        if (!ReadEffectType(state, slot)) {
+            // No series begins, and nothing is sent: the next tap asks again.
+            state.TapCount = 0;
+            return;
+        }
         if (value.empty()) {
             state.TapCount = 1;
             state.FirstTapTime = state.TapTime;

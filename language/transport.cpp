@@ -1,6 +1,6 @@
 // Transport of the USB player and recorder ('usb play', 'usb pause rec') and of the card recorder
-// ('xlive record', 'xlive play stop'). Each command sends one message (a toggle first asks for the
-// current state) and prints nothing.
+// ('xlive record', 'xlive play stop'). Each command sends one message; a toggle first reads the
+// current state, and without an answer sends nothing and says so.
 #include <array>
 #include <string_view>
 
@@ -52,14 +52,11 @@ constexpr CardToggle RecordToggle{CardRecord, CardRecord, CardStop};
 constexpr CardToggle PlayToggle{CardPlay, CardPlay, CardStop};
 constexpr CardToggle PauseToggle{CardPlay, CardPlay, CardPause};
 
-// Asks for the card recorder's state and sends the toggled one. Without an answer the reply slot
-// still holds the base state, so the toggle sends the state it leads back to.
+// Reads the card recorder's state and sends the toggled one; without an answer nothing is sent.
 void ToggleCardState(SharedState& state, const CardToggle& toggle) {
-    state.PendingAddress = std::string(CardState);
-    state.PendingInt = toggle.BaseState;
-    state.PendingTypes.clear();
-    SendOscMessage(state);
-    int32_t current = state.PendingInt;
+    const auto read = ReadBackInt(state, std::string(CardState));
+    if (!read) return;
+    int32_t current = *read;
     if (current == CardStop || current == CardPause) {
         current = toggle.Running;
     } else if (current == toggle.Running) {

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -151,6 +153,13 @@ float At(const std::string& address, const Answers& answers) {
     return it == answers.end() ? 0.0f : it->second;
 }
 
+// The lines of a fade on a silent console: no start is read, so no fader moves and each is named.
+std::vector<std::string> NoAnswers(const std::vector<std::string>& addresses) {
+    std::vector<std::string> out;
+    for (const auto& a : addresses) out.push_back(NoAnswerLine(a));
+    return out;
+}
+
 // An answered case: every fader the console is asked about gets an answer, 0.0 unless given.
 Answers Complete(const Answers& answers, const std::vector<std::string>& addresses) {
     if (answers.empty()) return answers;
@@ -204,7 +213,7 @@ TEST(FaderAddress, GroupWordsOnBothFamilies) {
             rig.Run(std::string("fade ") + c.word + " 3 0 0");
             const std::string expected = air ? c.xair : c.x32;
             ExpectDatagrams(rig.Sent(), {OscQuery(expected)}, std::string(family) + " " + c.word);
-            EXPECT_TRUE(rig.Output().empty()) << c.word;
+            EXPECT_EQ(rig.Output(), std::vector<std::string>{NoAnswerLine(expected)}) << c.word;
         }
     }
 }
@@ -251,9 +260,12 @@ void RunFadeCase(const FadeCase& c) {
     std::vector<Fader> faders;
     for (const auto& a : c.addresses) faders.push_back({a, At(a, c.answers), c.target});
     const std::string label = std::string(c.name) + " [" + c.family + "] " + c.line;
-    ExpectDatagrams(rig.Sent(), FadeDatagrams(faders, c.steps), label);
-    EXPECT_EQ(rig.Fake.Sleep.Pauses, FadePauses(faders.size(), faders.size() * c.steps, c.pause)) << label;
-    EXPECT_TRUE(rig.Output().empty()) << label;
+    // A silent console: the start queries alone go out, and each unread fader is reported.
+    const bool silent = c.answers.empty();
+    const int steps = silent ? 0 : c.steps;
+    ExpectDatagrams(rig.Sent(), FadeDatagrams(faders, steps), label);
+    EXPECT_EQ(rig.Fake.Sleep.Pauses, FadePauses(faders.size(), faders.size() * steps, c.pause)) << label;
+    EXPECT_EQ(rig.Output(), silent ? NoAnswers(c.addresses) : std::vector<std::string>{}) << label;
     EXPECT_TRUE(rig.State.ShowOutput) << label;
 }
 
@@ -433,37 +445,46 @@ TEST(Fade, NothingToDo) {
     }
 }
 
-TEST(Fade, SilentConsoleStartsAtTheBottomWhateverCameBefore) {
+// A fader whose start was not read is left out (one line says so); the others move, with the pause
+// counted from the range as written. A value left by an earlier command is no start.
+TEST(Fade, AFaderWhoseStartWasNotReadStaysWhereItIs) {
     FadeRig rig("X32");
-    Prepare(rig, {});
-    rig.State.PendingFloat = 0.6f;  // left by an earlier command
-    rig.Run("fade chan 3 1 0");
-    ExpectDatagrams(rig.Sent(), FadeDatagrams({{"/ch/03/mix/fader", 0.0f, 0.75f}}, 10), "silent");
+    Prepare(rig, {{"/ch/04/mix/fader", 0.25f}});
+    rig.State.PendingFloat = 0.6f;
+    rig.Run("fade chan 3-4 1 0");
+    std::vector<std::string> expected{OscQuery("/ch/03/mix/fader"), OscQuery("/ch/04/mix/fader")};
+    for (float position : Ramp(0.25f, 0.75f, 10)) expected.push_back(OscFloat("/ch/04/mix/fader", position));
+    ExpectDatagrams(rig.Sent(), expected, "one strip unanswered");
+    EXPECT_EQ(rig.Fake.Sleep.Pauses, FadePauses(2, 10, 43));
+    EXPECT_EQ(rig.Output(), std::vector<std::string>{NoAnswerLine("/ch/03/mix/fader")});
 }
 
 TEST(Fade, AnswerOutsideTheFaderTravel) {
     struct Case {
         const char* name;
         std::string answer;
-        float start;
+        std::optional<float> start;  // none: the answer is no start, the fader stays
     } cases[] = {
-        {"not a number", OscFloat("/ch/01/mix/fader", std::nanf("")), 0.0f},
+        {"not a number", OscFloat("/ch/01/mix/fader", std::nanf("")), std::nullopt},
+        {"infinite", OscFloat("/ch/01/mix/fader", std::numeric_limits<float>::infinity()), std::nullopt},
         {"above the top", OscFloat("/ch/01/mix/fader", 3.0f), 1.0f},
         {"below the bottom", OscFloat("/ch/01/mix/fader", -1.0f), 0.0f},
-        {"an integer answer", OscInt("/ch/01/mix/fader", 1), 0.0f},
+        {"an integer answer", OscInt("/ch/01/mix/fader", 1), std::nullopt},
     };
     for (const auto& c : cases) {
         FadeRig rig("X32");
         rig.Link.ReplyTimeoutMs = 1000;
         rig.Mixer.AnswerRaw("/ch/01/mix/fader", c.answer);
         rig.Run("fade chan 1 1 0");
-        ExpectDatagrams(rig.Sent(), FadeDatagrams({{"/ch/01/mix/fader", c.start, 0.75f}}, 10), c.name);
+        ExpectDatagrams(rig.Sent(), FadeDatagrams({{"/ch/01/mix/fader", c.start.value_or(0.0f), 0.75f}}, c.start ? 10 : 0),
+                        c.name);
+        EXPECT_EQ(rig.Output().size(), c.start ? 0u : 1u) << c.name;
     }
 }
 
 TEST(Fade, LeavesTheLastMessagePending) {
     FadeRig rig("X32");
-    Prepare(rig, {});
+    Prepare(rig, {{"/ch/04/mix/fader", 0.0f}});
     rig.State.MessageReady = false;
     rig.Run("fade chan 4 1 -10");
     EXPECT_EQ(rig.State.PendingAddress, "/ch/04/mix/fader");
@@ -520,9 +541,11 @@ TEST(CrossFade, Forms) {
         for (const auto& a : c.a) faders.push_back({a, At(a, c.answers), c.targetA});
         for (const auto& b : c.b) faders.push_back({b, At(b, c.answers), c.targetB});
         const std::string label = std::string(c.name) + " [" + c.family + "] " + c.line;
-        ExpectDatagrams(rig.Sent(), FadeDatagrams(faders, c.steps), label);
-        EXPECT_EQ(rig.Fake.Sleep.Pauses, FadePauses(faders.size(), faders.size() * c.steps, c.pause)) << label;
-        EXPECT_TRUE(rig.Output().empty()) << label;
+        const bool silent = c.answers.empty();
+        const int steps = silent ? 0 : c.steps;
+        ExpectDatagrams(rig.Sent(), FadeDatagrams(faders, steps), label);
+        EXPECT_EQ(rig.Fake.Sleep.Pauses, FadePauses(faders.size(), faders.size() * steps, c.pause)) << label;
+        EXPECT_EQ(rig.Output(), silent ? NoAnswers(addresses) : std::vector<std::string>{}) << label;
         EXPECT_TRUE(rig.State.ShowOutput) << label;
     }
 }

@@ -51,16 +51,19 @@ struct Case {
     std::map<std::string, float> console;
     const char* sentence;
     std::vector<Expected> sent;
+    std::vector<std::string> output = {};
 };
 
 void RunCases(const std::vector<Case>& cases) {
     for (const auto& c : cases) {
         TestRig rig(c.family);
         rig.State.CaptureBuffers[1] = c.buffer;
+        // Answered queries wait long enough for a busy machine.
+        if (!c.console.empty()) rig.Link.ReplyTimeoutMs = 1000;
         for (const auto& [address, value] : c.console) rig.Mixer.AnswerFloat(address, value);
         rig.Run(c.sentence);
         ExpectMessages(rig, c.sent, std::string(c.sentence) + " on " + c.family);
-        EXPECT_TRUE(rig.Output().empty()) << c.sentence;
+        EXPECT_EQ(rig.Output(), c.output) << c.sentence;
     }
 }
 
@@ -166,11 +169,14 @@ TEST(GainCompensation, NothingToCompare) {
 TEST(GainCompensation, UnansweredQueriesMoveNothing) {
     RunCases({
         // The console does not report the captured parameter: no difference, no target touched.
-        {"X32", HeadOne, {{"/ch/01/gate/thr", 0.5f}}, "reset 1 gate", {HeadQuery}},
+        {"X32", HeadOne, {{"/ch/01/gate/thr", 0.5f}}, "reset 1 gate", {HeadQuery},
+         {"Error: No answer from the console for /headamp/000/gain"}},
         // The target's value is unknown: it is asked for and left alone.
-        {"X32", HeadOne, {{"/headamp/000/gain", 0.6f}}, "reset 1 gate", {HeadQuery, {"/ch/01/gate/thr", {}}}},
+        {"X32", HeadOne, {{"/headamp/000/gain", 0.6f}}, "reset 1 gate", {HeadQuery, {"/ch/01/gate/thr", {}}},
+         {"Error: No answer from the console for /ch/01/gate/thr"}},
         {"X32", HeadOne, {{"/headamp/000/gain", 0.6f}, {"/ch/01/mix/14/level", 0.5f}}, "reset 1 bus 13-14",
-         {HeadQuery, {"/ch/01/mix/13/level", {}}, {"/ch/01/mix/14/level", {}}, {"/ch/01/mix/14/level", 0.695f}}},
+         {HeadQuery, {"/ch/01/mix/13/level", {}}, {"/ch/01/mix/14/level", {}}, {"/ch/01/mix/14/level", 0.695f}},
+         {"Error: No answer from the console for /ch/01/mix/13/level"}},
     });
 }
 

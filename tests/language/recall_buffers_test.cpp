@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "command/errors.h"
+#include "language/tidbit_runner.h"
 #include "language/verb_handlers.h"
 #include "support/test_rig.h"
 
@@ -373,6 +374,26 @@ TEST_F(RecallExport, StoredAnswersGoIntoTheFiles) {
     rig.Run("recall 4 /ch/02");
     EXPECT_EQ(rig.SentText(), (Lines{"/ch/02/config/name ,s Lead Vox", "/ch/02/mix/fader ,f 0.75",
                                      "/ch/02/mix/on ,i 1"}));
+}
+
+// An answer holding line ends is one line of the exported file: read back through the tidbit runner
+// it is the one message it was, and nothing inside it goes out as a command of its own. An answer
+// whose string holds a double quote, which the file could not read back as it is, is not stored.
+TEST_F(RecallExport, AnAnswerWithLineEndsStaysOneLineThatReadsBack) {
+    TestRig rig;
+    rig.Mixer.AnswerString("/ch/01/config/name", "0.5\r\n/ch/05/mix/on ,i 0\r\n/-action/setscene ,i 99");
+    rig.Mixer.AnswerString("/ch/02/config/name", "Say \"hi\"");
+    rig.Run("store 4 /ch/01/config/name");
+    rig.Run("store 4 /ch/02/config/name");
+    rig.Run("recall 4 t " + Path("a.tid"));
+    const std::string line = "/ch/01/config/name ,s 0.5  /ch/05/mix/on ,i 0  /-action/setscene ,i 99";
+    EXPECT_EQ(Bytes(Path("a.tid")), "#2.1# \"X32 Config\"\r\n" + line + "\r\n");
+    EXPECT_EQ(rig.Output(),
+              Lines{"Error: The answer for /ch/02/config/name holds a double quote; the line is left out"});
+
+    TestRig replay;
+    RunTidbitFile(replay.State, Path("a.tid"));
+    EXPECT_EQ(replay.SentText(), Lines{line});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "command/errors.h"
 #include "command/words.h"
+#include "osc/engine.h"
 #include "support/test_rig.h"
 
 namespace qn::test {
@@ -143,22 +144,23 @@ TEST(GoVerb, MissingAndUnknownWords) {
     }
 }
 
+// Go works only from what the console reported: without the position it goes nowhere, and the name
+// search stops at the first name not read.
 TEST(GoVerb, SilentConsole) {
     {
-        // No position: slot 0.
         TestRig rig;
         rig.Run("go scene current");
-        EXPECT_EQ(rig.SentText(),
-                  (std::vector<std::string>{"/-prefs/show_control ,i 1", Position + " ,", "/-action/goscene ,i 0"}));
+        EXPECT_EQ(rig.SentText(), (std::vector<std::string>{"/-prefs/show_control ,i 1", Position + " ,"}));
+        EXPECT_EQ(rig.Output(), std::vector<std::string>{NoAnswerLine(Position)});
     }
     {
-        // A name query nobody answers is no name: the answer to the position query does not count.
         TestRig rig;
-        rig.Mixer.AnswerInt(Position, 97);
+        rig.Mixer.AnswerInt(Position, 96);
+        rig.Mixer.AnswerString(Slot(Scene, 97), "");
         rig.Run("go scene next");
-        EXPECT_EQ(rig.SentText(),
-                  (std::vector<std::string>{"/-prefs/show_control ,i 1", Position + " ,", Slot(Scene, 98) + " ,",
-                                            Slot(Scene, 99) + " ,", "/-action/goscene ,i 99"}));
+        EXPECT_EQ(rig.SentText(), (std::vector<std::string>{"/-prefs/show_control ,i 1", Position + " ,",
+                                                            Slot(Scene, 97) + " ,", Slot(Scene, 98) + " ,"}));
+        EXPECT_EQ(rig.Output(), std::vector<std::string>{NoAnswerLine(Slot(Scene, 98))});
     }
 }
 
@@ -199,6 +201,11 @@ TEST(SaveVerb, Scenes) {
         {"X32", "save scene 4 * Note", {}, {{name4, "Song"}}, {name4 + " ,", "/save ,siss scene 4 Song Note"}, {}},
         // A note without a name is not sent.
         {"X32", "save scene 4 * Note", {}, {{name4, ""}}, {name4 + " ,", "/save ,si scene 4"}, {}},
+        // What "*" asks for and the console does not report: nothing is saved (it would wipe the name
+        // or note, or save into a slot nobody chose).
+        {"X32", "save scene 4 * *", {}, {{name4, "Song"}}, {name4 + " ,", notes4 + " ,"}, {NoAnswerLine(notes4)}},
+        {"X32", "save scene 4", {}, {}, {name4 + " ,"}, {NoAnswerLine(name4)}},
+        {"X32", "save scene * Intro", {}, {}, {Position + " ,"}, {NoAnswerLine(Position)}},
         // A number word that is no number goes to the engine when nothing is queried.
         {"X32", "save scene x Intro", {}, {}, {"/save"}, {"Error: One of the values do not match one of the types"}},
     });
@@ -224,7 +231,7 @@ TEST(SaveVerb, SnippetsCopyTheirSettingsToANewNumber) {
          {},
          {Position + " ,", from + "/eventtyp ,", to + "/eventtyp ,i 2", from + "/channels ,", from + "/auxbuses ,",
           from + "/maingrps ,", "/save ,sis snippet 7 Chorus"},
-         {}},
+         {NoAnswerLine(from + "/channels"), NoAnswerLine(from + "/auxbuses"), NoAnswerLine(from + "/maingrps")}},
         // The current snippet copies nothing.
         {"X32", "save snippet", {{Position, 3}}, {{from + "/name", ""}}, {Position + " ,", from + "/name ,", "/save ,si snippet 3"}, {}},
         {"X32", "save snp 3 Verse", {{Position, 3}}, {}, {Position + " ,", "/save ,sis snippet 3 Verse"}, {}},
@@ -351,24 +358,39 @@ TEST_F(UpdateVerb, SnapshotsOnXAirAndTheLow16BitsOfEachWait) {
     EXPECT_EQ(rig.Fake.Sleep.Pauses, (std::vector<uint32_t>{1, 1, 1, 250, 1, 1, 3000, 1}));
 }
 
+// Safes and scope the console did not report are left alone; a scene whose name or notes were not
+// read is not saved again (it would lose them).
 TEST_F(UpdateVerb, SilentConsoleLeavesSafesAndScopeAlone) {
     {
         TestRig rig;
         rig.Run("update snippet 2 scene 4");
         EXPECT_EQ(rig.SentText(), (std::vector<std::string>{
                                       Scene + "004/safes ,", "/load ,si scene 4", "/load ,si snippet 2",
-                                      Scene + "004/name ,", Scene + "004/notes ,", "/save ,sis scene 4 ",
+                                      Scene + "004/name ,",
                                   }));
-        // The name argument goes out even when it is empty.
-        EXPECT_EQ(rig.Sent().back(), OscString("/save") + OscString(",sis") + OscString("scene") +
-                                         std::string("\0\0\0\x04", 4) + OscString(""));
-        EXPECT_EQ(rig.Fake.Sleep.Pauses, (std::vector<uint32_t>{5, 5, 7000, 5, 3000, 5, 5, 5}));
+        EXPECT_EQ(rig.Output(), (std::vector<std::string>{NoAnswerLine(Scene + "004/safes"),
+                                                          NoAnswerLine(Scene + "004/name")}));
+        EXPECT_EQ(rig.Fake.Sleep.Pauses, (std::vector<uint32_t>{5, 5, 7000, 5, 3000, 5}));
+    }
+    {
+        // The name read, the notes not: still no save.
+        TestRig rig;
+        rig.Mixer.AnswerInt(Scene + "004/safes", 3);
+        rig.Mixer.AnswerString(Scene + "004/name", "Intro");
+        rig.Run("update snippet 2 scene 4");
+        EXPECT_EQ(rig.SentText(), (std::vector<std::string>{
+                                      Scene + "004/safes ,", Scene + "004/safes ,i 0", "/load ,si scene 4",
+                                      "/load ,si snippet 2", Scene + "004/safes ,i 3", Scene + "004/name ,",
+                                      Scene + "004/notes ,",
+                                  }));
+        EXPECT_EQ(rig.Output(), (std::vector<std::string>{NoAnswerLine(Scene + "004/notes")}));
     }
     {
         TestRig rig("X-Air");
         rig.Run("update snippet 2 snapshot 4");
         EXPECT_EQ(rig.SentText(), (std::vector<std::string>{"/-snap/004/scope ,", "/-snap/load ,i 4",
                                                             "/load ,si snippet 2", "/-snap/save ,i 4"}));
+        EXPECT_EQ(rig.Output(), (std::vector<std::string>{NoAnswerLine("/-snap/004/scope")}));
         EXPECT_EQ(rig.Fake.Sleep.Pauses, (std::vector<uint32_t>{5, 5, 1000, 5, 3000, 5}));
     }
 }
@@ -426,6 +448,8 @@ TEST_F(UpdateVerb, RangeListsAndItemKinds) {
     };
     for (const auto& c : cases) {
         TestRig rig("X-Air");
+        // The console reports every scope, so each snapshot is put back as it was.
+        for (int n = 0; n <= 5; ++n) rig.Mixer.AnswerInt("/-snap/00" + std::to_string(n) + "/scope", 0);
         rig.Run(c.sentence);
         const auto sent = rig.SentText();
         EXPECT_EQ(StartingWith(sent, "/-snap/load"), c.loaded) << c.sentence;

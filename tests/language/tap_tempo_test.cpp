@@ -42,7 +42,8 @@ TEST(TapTempo, TempoWordSetsTheDelayTime) {
         Bytes afterQuery;
     } cases[] = {
         {"taptempo 1 120", 0, {DelayTime("1", "01", 20.0 / 120)}},
-        {"taptempo 1 120", std::nullopt, {DelayTime("1", "01", 20.0 / 120)}},
+        // The type not read: which parameter holds the delay time is not known, nothing is sent.
+        {"taptempo 1 120", std::nullopt, {}},
         {"taptempo 1 120", 12, {DelayTime("1", "01", 20.0 / 120)}},
         {"taptempo 1 120", 10, {DelayTime("1", "02", 20.0 / 120)}},
         {"TapTempo 1 60", 10, {DelayTime("1", "02", 20.0 / 60)}},
@@ -57,7 +58,9 @@ TEST(TapTempo, TempoWordSetsTheDelayTime) {
         Bytes expected{OscQuery("/fx/1/type")};
         expected.insert(expected.end(), c.afterQuery.begin(), c.afterQuery.end());
         EXPECT_EQ(taps.At(0, c.sentence), expected) << c.sentence;
-        EXPECT_TRUE(taps.rig.Output().empty()) << c.sentence;
+        EXPECT_EQ(taps.rig.Output(), c.type ? std::vector<std::string>{}
+                                            : std::vector<std::string>{"Error: No answer from the console for /fx/1/type"})
+            << c.sentence;
     }
 }
 
@@ -74,7 +77,7 @@ TEST(TapTempo, TempoWordLeavesTheSeriesAlone) {
 }
 
 TEST(TapTempo, TwoTapsForMostEffects) {
-    for (std::optional<int32_t> type : {std::optional<int32_t>(0), std::optional<int32_t>(10), std::optional<int32_t>()}) {
+    for (std::optional<int32_t> type : {std::optional<int32_t>(0), std::optional<int32_t>(10)}) {
         const std::string param = type == 10 ? "02" : "01";
         TapRig taps(type);
         EXPECT_EQ(taps.At(0, "taptempo 1"), Bytes{OscQuery("/fx/1/type")});
@@ -83,6 +86,14 @@ TEST(TapTempo, TwoTapsForMostEffects) {
         // An uneven tap: the mean of all intervals of the series.
         EXPECT_EQ(taps.At(1600, "taptempo 1"), Bytes{DelayTime("1", param, 1600.0 / 3 / 3000)});
     }
+}
+
+// Without the effect type no series begins: every tap asks again and nothing is sent.
+TEST(TapTempo, UnreadTypeBeginsNoSeries) {
+    TapRig taps(std::nullopt);
+    for (double ms : {0.0, 500.0, 1000.0}) EXPECT_EQ(taps.At(ms, "taptempo 1"), Bytes{OscQuery("/fx/1/type")}) << ms;
+    EXPECT_EQ(taps.rig.State.TapCount, 0);
+    EXPECT_EQ(taps.rig.Output().size(), 3u);
 }
 
 TEST(TapTempo, RhythmDelayNeedsThreeTaps) {

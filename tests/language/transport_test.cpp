@@ -84,30 +84,32 @@ TEST(CardTransport, TogglesAskForTheStateFirst) {
     struct Case {
         const char* sentence;
         std::optional<int32_t> reported;  // nullopt: nobody answers
-        int32_t sent;
+        int32_t sent;                     // -1: nothing is sent after the query
     } cases[] = {
         {"xlive record stop", 0, 3},
         {"xlive record stop", 1, 3},
         {"xlive record stop", 3, 0},
         {"xlive record stop", 2, 2},
-        {"x-live record stop", std::nullopt, 0},
+        {"x-live record stop", std::nullopt, -1},
         {"xlive play stop", 0, 2},
         {"xlive play stop", 1, 2},
         {"xlive play stop", 2, 0},
         {"xlive play stop", 3, 3},
-        {"xlive play stop", std::nullopt, 0},
+        {"xlive play stop", std::nullopt, -1},
         {"xlive play pause", 0, 2},
         {"xlive play pause", 1, 2},
         {"xlive play pause", 2, 1},
         {"xlive play pause", 3, 3},
-        {"xlive player play pause", std::nullopt, 1},
+        {"xlive player play pause", std::nullopt, -1},
     };
     for (const auto& c : cases) {
         TestRig rig;
         if (c.reported) rig.Mixer.AnswerInt("/-stat/urec/state", *c.reported);
         rig.Run(c.sentence);
-        const std::vector<std::string> expected{OscQuery("/-stat/urec/state"), OscInt("/-stat/urec/state", c.sent)};
+        std::vector<std::string> expected{OscQuery("/-stat/urec/state")};
+        if (c.sent >= 0) expected.push_back(OscInt("/-stat/urec/state", c.sent));
         EXPECT_EQ(rig.Sent(), expected) << c.sentence << " reported " << c.reported.value_or(-1);
+        EXPECT_EQ(rig.Output().size(), c.reported ? 0u : 1u) << c.sentence;
     }
 }
 
