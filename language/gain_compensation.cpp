@@ -1,6 +1,7 @@
 // Gain compensation ('reset 1 gate', 'reset 1 ifad', 'reset 1 fx 1-4'): compares the values held in a
 // capture buffer with the console's current ones and moves one related parameter of the same
 // channel by the difference in dB (the words beginning with "i" move it the opposite way).
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -39,11 +40,12 @@ constexpr std::array<TargetWord, 12> TargetWords{{
 
 constexpr int TargetKeyLetters = 4;
 
-// How a target's value maps to dB: a linear range, or the fader law when Linear is false.
+// How a target's value maps to dB: a linear range from Low to High dB, or the fader law (-90 to
+// +10 dB) when Linear is false.
 struct Law {
     bool Linear;
-    float Low = 0;
-    float High = 0;
+    float Low = -90.0f;
+    float High = 10.0f;
 };
 
 constexpr Law FaderLaw{false};
@@ -85,7 +87,10 @@ std::optional<float> QueryFloat(SharedState& state, const std::string& address) 
 void MoveTarget(SharedState& state, const std::string& address, const Law& law, float diff) {
     const std::optional<float> value = QueryFloat(state, address);
     if (!value) return;
-    const float moved = FromDb(law, ToDb(law, *value) + diff);
+    // The moved level stays within the parameter's range: past its ends the linear law would mirror
+    // back into range (a gain lowered below -18 dB would rise) and the fader law would hand back the
+    // dB figure itself as the value.
+    const float moved = FromDb(law, std::clamp(ToDb(law, *value) + diff, law.Low, law.High));
     const std::string line = address + " ,f " + FloatText(moved);
     if (ParseOscText(state, line)) SendOscMessage(state);
 }

@@ -147,11 +147,31 @@ TEST(GainCompensation, EveryLineInOrder) {
     });
 }
 
-TEST(GainCompensation, ResultsAreNotClamped) {
-    // -4 dB + 7.8 dB is above the gate's range: 83.8 / 80 is sent as it is.
+// Every moved level is clamped into its parameter's range, at both ends.
+TEST(GainCompensation, ResultsStayInTheParametersRange) {
+    // A fader stored at -90 dB and now at 0 dB: a difference of 90 dB.
+    const std::vector<std::string> FaderUp{"/ch/01/mix/fader ,f 0"};
+    const Expected FaderQuery{"/ch/01/mix/fader", {}};
     RunCases({
+        // -4 dB + 7.8 dB is above the gate's range (0 dB at most).
         {"X32", HeadOne, {{"/headamp/000/gain", 0.6f}, {"/ch/01/gate/thr", 0.95f}}, "reset 1 gate",
-         {HeadQuery, {"/ch/01/gate/thr", {}}, {"/ch/01/gate/thr", 83.8f / 80.0f}}},
+         {HeadQuery, {"/ch/01/gate/thr", {}}, {"/ch/01/gate/thr", 1.0f}}},
+        // -76 dB - 7.8 dB is below it (-80 dB at least).
+        {"X32", HeadOne, {{"/headamp/000/gain", 0.6f}, {"/ch/01/gate/thr", 0.05f}}, "reset 1 igate",
+         {HeadQuery, {"/ch/01/gate/thr", {}}, {"/ch/01/gate/thr", 0.0f}}},
+        // 21 dB - 90 dB lowers the gain to its bottom, -18 dB (unclamped, the linear law would
+        // mirror -69 dB back up to 33 dB).
+        {"X32", FaderUp, {{"/ch/01/mix/fader", 0.75f}, {"/headamp/000/gain", 0.5f}}, "reset 1 igai",
+         {FaderQuery, {"/headamp/000/gain", {}}, {"/headamp/000/gain", 0.0f}}},
+        {"X32", FaderUp, {{"/ch/01/mix/fader", 0.75f}, {"/headamp/000/gain", 0.5f}}, "reset 1 gain",
+         {FaderQuery, {"/headamp/000/gain", {}}, {"/headamp/000/gain", 1.0f}}},
+        // 0 dB + 90 dB on the fader law: +10 dB, the fader's top, not the figure 90.
+        {"X32", FaderUp, {{"/ch/01/mix/fader", 0.75f}}, "reset 1 fade",
+         {FaderQuery, FaderQuery, {"/ch/01/mix/fader", 1.0f}}},
+        {"X32", FaderUp, {{"/ch/01/mix/fader", 0.75f}, {"/ch/01/mix/03/level", 0.75f}}, "reset 1 bus 3",
+         {FaderQuery, {"/ch/01/mix/03/level", {}}, {"/ch/01/mix/03/level", 1.0f}}},
+        {"X32", FaderUp, {{"/ch/01/mix/fader", 0.75f}, {"/ch/01/dyn/thr", 0.5f}}, "reset 1 icomp",
+         {FaderQuery, {"/ch/01/dyn/thr", {}}, {"/ch/01/dyn/thr", 0.0f}}},
     });
 }
 
