@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -172,17 +173,18 @@ struct UpdateItem {
     std::string LoadSentence;
 };
 
-UpdateItem UpdateItemFor(const std::string& kind, const std::string& item, const std::string& w5,
-                         const std::string& w6) {
+// Nothing for a kind of no known letter.
+std::optional<UpdateItem> UpdateItemFor(const std::string& kind, const std::string& item, const std::string& w5,
+                                        const std::string& w6) {
     const std::string letter = KeyPrefix(kind, 1);
-    if (letter == "t") return {true, item, {}};
-    if (letter == "s") return {false, {}, "Load snippet " + item};
+    if (letter == "t") return UpdateItem{true, item, {}};
+    if (letter == "s") return UpdateItem{false, {}, "Load snippet " + item};
     // Library items in the forms the load verb reads: the item number is word 3 of the load
     // sentence, words 5 and 6 of the update sentence follow it.
-    if (letter == "r") return {false, {}, "Load routing " + item};
-    if (letter == "f" || letter == "e") return {false, {}, "Load fx " + item + " " + w5};
-    if (letter == "c") return {false, {}, "Load channel " + item + " " + w5 + " " + w6};
-    return {false, {}, "Load "};
+    if (letter == "r") return UpdateItem{false, {}, "Load routing " + item};
+    if (letter == "f" || letter == "e") return UpdateItem{false, {}, "Load fx " + item + " " + w5};
+    if (letter == "c") return UpdateItem{false, {}, "Load channel " + item + " " + w5 + " " + w6};
+    return std::nullopt;
 }
 
 void ApplyUpdateItem(SharedState& state, const UpdateItem& item) {
@@ -347,22 +349,29 @@ void UpdateCommand(SharedState& state, const std::string& sentence) {
     const std::string w5 = NthWord(5, text);
     std::string w6 = NthWord(6, text);
     if (w6.empty()) w6 = "1";
-    const UpdateItem item = UpdateItemFor(kind, itemName, w5, w6);
+    const std::optional<UpdateItem> item = UpdateItemFor(kind, itemName, w5, w6);
+    // An item without a number (a missing range, a stray word) names no scene: read as 0 it would
+    // load, change and save scene 0 unasked.
+    const auto numbered = [](const std::string& range) { return range.find_first_of("0123456789") != std::string::npos; };
+    // The kind and the range are checked before anything goes out: a kind of no known letter or no
+    // numbered range at all would load and save scenes with nothing applied to them.
+    if (!item || std::none_of(state.RangeList.begin(), state.RangeList.end(), numbered)) {
+        state.OutputList.emplace_back(SomethingMissing);
+        return;
+    }
 
     // A tidbit file run for one number may split a list of its own into RangeList.
     const std::vector<std::string> ranges = state.RangeList;
     const bool x32 = state.MixerFamily == "X32";
     for (const std::string& range : ranges) {
-        // An item without a number (a missing range, a stray word) names no scene: read as 0 it
-        // would load, change and save scene 0 unasked.
-        if (range.find_first_of("0123456789") == std::string::npos) continue;
+        if (!numbered(range)) continue;
         const int32_t from = RangeBound(range, 1);
         const int32_t to = RangeBound(range, 2);
         for (int64_t j = from; j <= to; ++j) {
             if (x32) {
-                UpdateScene(state, static_cast<int32_t>(j), item);
+                UpdateScene(state, static_cast<int32_t>(j), *item);
             } else {
-                UpdateSnapshot(state, static_cast<int32_t>(j), item);
+                UpdateSnapshot(state, static_cast<int32_t>(j), *item);
             }
         }
     }

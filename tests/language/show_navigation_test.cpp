@@ -429,9 +429,12 @@ TEST_F(UpdateVerb, RangeListsAndItemKinds) {
         {"update snippet 1 snapshots 3-2,5", {"/-snap/load ,i 5"}, {"/load ,si snippet 1"}, {}},
         {"update snippet 1 snapshots 2-3", {"/-snap/load ,i 2", "/-snap/load ,i 3"},
          {"/load ,si snippet 1", "/load ,si snippet 1"}, {}},
-        // Items without a number are passed over; '-3' reads as 0 to 3.
-        {"update snippet 1", {}, {}, {}},
-        {"update snippet 1 snapshots", {}, {}, {}},
+        // Items without a number are passed over; '-3' reads as 0 to 3. No numbered item at all is
+        // a missing range: its error line, and nothing goes out.
+        {"update snippet 1", {}, {}, {Missing}},
+        {"update snippet 1 snapshots", {}, {}, {Missing}},
+        {"update snippet 1 snapshots x", {}, {}, {Missing}},
+        {"update tidbit fix.tid", {}, {}, {Missing}},
         {"update snippet 1 snapshots 2,,x", {"/-snap/load ,i 2"}, {"/load ,si snippet 1"}, {}},
         {"update snippet 1 -1", {"/-snap/load ,i 0", "/-snap/load ,i 1"},
          {"/load ,si snippet 1", "/load ,si snippet 1"}, {}},
@@ -442,8 +445,9 @@ TEST_F(UpdateVerb, RangeListsAndItemKinds) {
         {"update channel 2 1 7", {"/-snap/load ,i 1"}, {"/load ,siii libchan 6 1 1"}, {}},
         {"update channel 2 1 7 3", {"/-snap/load ,i 1"}, {"/load ,siii libchan 6 1 3"}, {}},
         {"update fx 3 1", {"/-snap/load ,i 1"}, {}, {"Error: Missing 3rd value. Try again"}},
-        // An item kind of no known letter: the load verb's error, for each number.
-        {"update xyz foo 1,2", {"/-snap/load ,i 1", "/-snap/load ,i 2"}, {}, {Missing, Missing}},
+        // An item kind of no known letter: its error line once, and nothing goes out.
+        {"update xyz foo 1,2", {}, {}, {Missing}},
+        {"update", {}, {}, {Missing}},
         {"update tidbit nothere.tid 1", {"/-snap/load ,i 1"}, {}, {"Error: Tidbit file nothere.tid does not exist"}},
     };
     for (const auto& c : cases) {
@@ -452,6 +456,9 @@ TEST_F(UpdateVerb, RangeListsAndItemKinds) {
         for (int n = 0; n <= 5; ++n) rig.Mixer.AnswerInt("/-snap/00" + std::to_string(n) + "/scope", 0);
         rig.Run(c.sentence);
         const auto sent = rig.SentText();
+        if (c.loaded.empty()) {
+            EXPECT_TRUE(sent.empty()) << c.sentence;
+        }
         EXPECT_EQ(StartingWith(sent, "/-snap/load"), c.loaded) << c.sentence;
         EXPECT_EQ(StartingWith(sent, "/load"), c.applied) << c.sentence;
         EXPECT_EQ(StartingWith(sent, "/-snap/save").size(), c.loaded.size()) << c.sentence;
