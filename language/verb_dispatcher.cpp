@@ -189,6 +189,8 @@ std::string RewriteRaiseLower(std::string_view sentence) {
 }
 
 void RunEnglishCommand(SharedState& state, const std::string& sentence) {
+    // A NUL is no letter of any verb, and in an address or a name it would cut the datagram short.
+    if (sentence.find('\0') != std::string::npos) return;
     const std::string text = NormalizeSentence(RewriteRaiseLower(sentence), state.StripCommandLine);
     const std::string verb = NthWord(1, text);
     state.ActionLetter = ActionLetterFor(verb);

@@ -177,14 +177,20 @@ const std::string kIntTag = std::string(",i\0\0", 4);
 const std::string kFloatTag = std::string(",f\0\0", 4);
 const std::string kStringTag = std::string(",s\0\0", 4);
 
-// Several type letters: one word (or quoted string) of the value per letter.
-bool BuildSeveralArguments(SharedState& s, std::string& arguments) {
+// Several type letters: one word (or quoted string) of the value per letter. Empty when the
+// arguments cannot be built: a word that does not convert (its error line is the caller's), or a
+// letter without a word (an error line for each), since a type tag that promises arguments the
+// message does not hold is no OSC message.
+enum class ArgumentsBuilt { Complete, Mismatch, Missing };
+ArgumentsBuilt BuildSeveralArguments(SharedState& s, std::string& arguments) {
     std::string rest = s.PendingValue;
     bool anyFound = false;
     bool allConverted = true;
+    bool missing = false;
     for (char letter : s.PendingTypes) {
         if (rest.empty()) {
             s.OutputList.push_back("Error: One of the values seems to be missing");
+            missing = true;
             continue;
         }
         std::string word;
@@ -220,11 +226,17 @@ bool BuildSeveralArguments(SharedState& s, std::string& arguments) {
                 anyFound = true;
                 arguments += OscPad(word);
                 break;
+            case 'b': case 'c': case 'd': case 'h': case 'm': case 'r': case 't': case 'S':
+                // OSC types that carry data this line cannot give them: a tag without its bytes
+                // would make the console misread everything after it.
+                allConverted = false;
+                break;
             default:
                 break;  // the word is taken; the letter stays in the type-tag string
         }
     }
-    return anyFound && allConverted;
+    if (!anyFound || !allConverted) return ArgumentsBuilt::Mismatch;
+    return missing ? ArgumentsBuilt::Missing : ArgumentsBuilt::Complete;
 }
 
 }  // namespace
@@ -243,6 +255,8 @@ bool ParseOscText(SharedState& s, std::string line) {
     std::erase(line, '\n');
     if (KeyPrefix(line, 4) == "node") line.insert(0, "/");
     if (line.empty() || line.front() != '/') return false;
+    // A NUL would end the address or a string early and shift every byte after it.
+    if (line.find('\0') != std::string::npos) return false;
 
     s.PendingAddress = NthWord(1, line);
     s.PendingTypes = NthWord(2, line);
@@ -410,11 +424,17 @@ bool SendOscMessage(SharedState& s) {
         }
     } else {
         std::string arguments;
-        if (BuildSeveralArguments(s, arguments)) {
-            s.BuiltMessage += OscPad("," + s.PendingTypes) + arguments;
-        } else {
-            s.OutputList.push_back("Error: One of the values do not match one of the types");
-            isQuery = true;
+        switch (BuildSeveralArguments(s, arguments)) {
+            case ArgumentsBuilt::Complete:
+                s.BuiltMessage += OscPad("," + s.PendingTypes) + arguments;
+                break;
+            case ArgumentsBuilt::Mismatch:
+                s.OutputList.push_back("Error: One of the values do not match one of the types");
+                isQuery = true;
+                break;
+            case ArgumentsBuilt::Missing:
+                isQuery = true;  // the bare query, as for a value that does not match
+                break;
         }
     }
     return SendBuilt(s, isQuery);

@@ -112,6 +112,17 @@ TEST(EnglishVerbs, SentencesToDatagrams) {
     }
 }
 
+// A NUL (from a tidbit file's bytes) would end an address or a name early inside the datagram.
+TEST(EnglishVerbs, ASentenceHoldingANulSendsNothing) {
+    for (const std::string& sentence : {std::string("taptempo 1\0x 60", 16), std::string("mute chan 1\0", 12),
+                                       std::string("set chan 1 name \"a\0b\"", 22)}) {
+        TestRig rig;
+        rig.Run(sentence);
+        rig.Run("/end");
+        EXPECT_EQ(rig.SentText(1), (std::vector<std::string>{"/end ,"})) << sentence.size();
+    }
+}
+
 TEST(EnglishVerbs, ParameterVerbsReachTheObjectStageWithTheirLetter) {
     struct Case {
         const char* sentence;

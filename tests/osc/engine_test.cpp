@@ -256,13 +256,29 @@ TEST(OscEngine, AnswersFromAnotherPortAreIgnored) {
     EXPECT_FALSE(query.State.ReplyAnswered);
 }
 
+// A NUL in a text line (a tidbit file's bytes) would end the address or a string early and shift
+// every byte after it: such a line is not a message.
+TEST(OscEngine, ALineHoldingANulIsNotSent) {
+    for (const std::string& line : {std::string("/a\0b ,i 1", 9), std::string("/a ,s x\0y", 9),
+                                   std::string("/a ,si x\0 1", 11)}) {
+        TestRig rig;
+        rig.Run(line);
+        rig.Run("/end");
+        EXPECT_NE(rig.Fake.Con.Text.find("Value does not match the type"), std::string::npos);
+        const auto sent = rig.Sent(1);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(Hex(sent[0]), Hex(OscString("/end") + OscString(",")));
+    }
+}
+
 TEST(OscEngine, SeveralArgumentErrorsAreReportedAndTheBareQueryIsSent) {
     TestRig missing;
     missing.Run("/a ,ii 1");
     EXPECT_EQ(missing.Output(), (std::vector<std::string>{"Error: One of the values seems to be missing"}));
     auto sent = missing.Sent(1);
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(Hex(sent[0]), Hex(OscString("/a") + OscString(",ii") + Bytes({0, 0, 0, 1})));
+    // A type tag that promises two integers while the message holds one is no OSC message.
+    EXPECT_EQ(Hex(sent[0]), Hex(OscBareQuery("/a")));
 
     TestRig mismatch;
     mismatch.Run("/a ,if x 0.5");
@@ -270,6 +286,51 @@ TEST(OscEngine, SeveralArgumentErrorsAreReportedAndTheBareQueryIsSent) {
     sent = mismatch.Sent(1);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(Hex(sent[0]), Hex(OscBareQuery("/a")));
+
+    // Letters of OSC types whose bytes a text line cannot give (a 64-bit integer, a blob, a
+    // character ...) are a mismatch too; letters that carry no data stay in the tag.
+    for (const char* line : {"/a ,sh x 5", "/a ,ic 1 x", "/a ,bi x 1"}) {
+        TestRig other;
+        other.Run(line);
+        EXPECT_EQ(other.Output(), (std::vector<std::string>{"Error: One of the values do not match one of the types"}));
+        sent = other.Sent(1);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(Hex(sent[0]), Hex(OscBareQuery("/a"))) << line;
+    }
+    TestRig noData;
+    noData.Run("/a ,iT 1 x");
+    sent = noData.Sent(1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Hex(sent[0]), Hex(OscString("/a") + OscString(",iT") + Bytes({0, 0, 0, 1})));
+}
+
+// The console cannot read a value beyond the float range: a number too large for a float, or a
+// value computed beyond the range (a scale of zero width), is an incorrect value.
+TEST(OscEngine, NoNonFiniteFloatGoesOut) {
+    struct Case {
+        const char* line;
+        std::string sent;  // empty: nothing
+        const char* error;
+    } cases[] = {
+        {"/a ,f 1e39", "", "Incorrect value"},
+        {"/a ,f -1e39", "", "Incorrect value"},
+        {"/a ,l 5 0 0", "", "Incorrect value"},
+        {"/a ,l 1e38 -3e38 3e38", "", "Incorrect value"},
+        {"/a ,ff 1 1e39", OscBareQuery("/a"), "Error: One of the values do not match one of the types"},
+    };
+    for (const auto& c : cases) {
+        TestRig rig;
+        rig.Run(c.line);
+        rig.Run("/end");
+        auto sent = rig.Sent(c.sent.empty() ? 1 : 2);
+        std::vector<std::string> expected;
+        if (!c.sent.empty()) expected.push_back(Hex(c.sent));
+        expected.push_back(Hex(OscString("/end") + OscString(",")));
+        std::vector<std::string> got;
+        for (const auto& d : sent) got.push_back(Hex(d));
+        EXPECT_EQ(got, expected) << c.line;
+        EXPECT_EQ(rig.Output(), c.error ? std::vector<std::string>{c.error} : std::vector<std::string>{}) << c.line;
+    }
 }
 
 // The largest datagram UDP carries goes out whole; one byte more is refused with an error line and

@@ -1,0 +1,18 @@
+// An OSC text line through the parser and the encoder, as a line typed or given with -o.
+#include <string>
+
+#include "command/dispatch.h"
+#include "fuzz/fuzz_support.h"
+#include "osc/engine.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::string line(reinterpret_cast<const char*>(data), size);
+    if (line.empty() || line.front() != '/' || qn::fuzz::RangeTooLong(line)) return 0;
+    qn::fuzz::FuzzRig rig;
+    try {
+        qn::DispatchLine(rig.State, line);
+    } catch (const qn::fuzz::WorkLimitReached&) {
+    } catch (const std::exception&) {
+    }
+    return 0;
+}
