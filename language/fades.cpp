@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "command/conversions.h"
 #include "command/scales.h"
@@ -69,8 +70,6 @@ struct FadeEntry {
     bool Read = false;  // the start position came from the console; an entry not read does not move
 };
 
-using FadeTable = std::array<std::array<FadeEntry, FadeSendCount>, FadeStripCount>;
-using CrossFadeTable = std::array<FadeEntry, FadeStripCount>;
 
 // Fader position of a level word; fallback when the word is not a number.
 float TargetPosition(const std::string& levelWord, float fallback) {
@@ -119,15 +118,26 @@ int64_t FadeSteps(const std::string& secondsWord) {
     return static_cast<int64_t>(seconds) * FadeStepsPerSecond;
 }
 
-// Both ends of a fade's range word; an end that is not above 0 becomes 1. Ends above the table
-// size are dropped from the range.
-void ReadFadeRange(const std::string& word, int32_t tableSize, int32_t& first, int32_t& last) {
+// Both ends of a fade's range word; an end that is not above 0 becomes 1.
+void ReadFadeRange(const std::string& word, int32_t& first, int32_t& last) {
     first = RangeBound(word, 1);
     last = RangeBound(word, 2);
     if (first <= 0) first = 1;
     if (last <= 0) last = 1;
-    last = std::min(last, tableSize);
 }
+
+// Send numbers are written with two digits.
+constexpr int32_t SendDigits = 2;
+
+// True when every number of first..last fits the index digits of its address ("/ch/100" cannot
+// exist); a group without index digits (main) has its one fader whatever the range.
+bool FitsDigits(int32_t last, int32_t digits) {
+    int64_t limit = 1;
+    for (int32_t i = 0; i < digits; ++i) limit *= 10;
+    return digits == 0 || last < limit;
+}
+
+std::string NoSuchFader(const std::string& address) { return "Error: No such fader: " + address; }
 
 // One group of a crossfade as read from the sentence.
 struct CrossGroup {
@@ -138,19 +148,16 @@ struct CrossGroup {
     std::string Prefix = "/ch/";
     std::string Suffix;
     int32_t Digits = 0;
-    CrossFadeTable Entries{};
+    std::vector<FadeEntry> Entries;  // one per strip of First..Last
 
     std::string Address(int32_t strip) const { return Prefix + ZeroPad(strip, Digits) + Suffix; }
 };
 
-// Both ends of a crossfade range word; false when either is missing (0). Ends above the table size
-// are dropped from the range.
+// Both ends of a crossfade range word; false when either is missing (0).
 bool ReadCrossRange(const std::string& word, CrossGroup& group) {
     group.First = RangeBound(word, 1);
     group.Last = RangeBound(word, 2);
-    if (group.First == 0 || group.Last == 0) return false;
-    group.Last = std::min(group.Last, FadeStripCount);
-    return true;
+    return group.First != 0 && group.Last != 0;
 }
 
 int64_t CountOf(int32_t first, int32_t last) { return static_cast<int64_t>(last) - first + 1; }
@@ -181,13 +188,13 @@ void FadeCommand(SharedState& state, const std::string& sentence) {
     const bool incomplete = key.empty();
 
     int32_t first = 1, last = 1;
-    ReadFadeRange(NthWord(3, sentence), FadeStripCount, first, last);
+    ReadFadeRange(NthWord(3, sentence), first, last);
 
     int32_t sendFirst = 1, sendLast = 1;
     const bool useSends = KeyPrefix(NthWord(4, sentence), GroupKeyLength) == "send";
     std::string secondsWord, levelWord;
     if (useSends) {
-        ReadFadeRange(NthWord(5, sentence), FadeSendCount, sendFirst, sendLast);
+        ReadFadeRange(NthWord(5, sentence), sendFirst, sendLast);
         secondsWord = NthWord(6, sentence);
         levelWord = NthWord(7, sentence);
     } else {
@@ -216,10 +223,19 @@ void FadeCommand(SharedState& state, const std::string& sentence) {
         return text + suffix;
     };
 
-    FadeTable table{};
+    // Nothing is clipped: a range that names an address which cannot exist moves nothing.
+    if (!FitsDigits(last, digits) || (useSends && !FitsDigits(sendLast, SendDigits))) {
+        state.OutputList.push_back(NoSuchFader(address(std::max(first, last), std::max(sendFirst, sendLast))));
+        return;
+    }
+    const int64_t sends = std::max<int64_t>(0, CountOf(sendFirst, sendLast));
+    std::vector<FadeEntry> table(static_cast<size_t>(std::max<int64_t>(0, CountOf(first, last)) * sends));
+    auto entryOf = [&](int32_t strip, int32_t send) -> FadeEntry& {
+        return table[static_cast<size_t>((strip - first) * sends + (send - sendFirst))];
+    };
     for (int32_t strip = first; strip <= last; ++strip) {
         for (int32_t send = sendFirst; send <= sendLast; ++send) {
-            FadeEntry& entry = table[strip - 1][send - 1];
+            FadeEntry& entry = entryOf(strip, send);
             ReadStart(state, address(strip, send), entry);
             if (steps > 0) entry.Step = StepOf(entry.Position, target, steps);
         }
@@ -229,7 +245,7 @@ void FadeCommand(SharedState& state, const std::string& sentence) {
         const bool lastStep = step + 1 == steps;
         for (int32_t strip = first; strip <= last; ++strip) {
             for (int32_t send = sendFirst; send <= sendLast; ++send) {
-                FadeEntry& entry = table[strip - 1][send - 1];
+                FadeEntry& entry = entryOf(strip, send);
                 if (!entry.Read) continue;
                 entry.Position = StepTowards(entry.Position, target, entry.Step, lastStep);
                 SendPosition(state, address(strip, send), entry.Position);
@@ -268,10 +284,17 @@ void CrossFadeCommand(SharedState& state, const std::string& original) {
         group->Digits = FaderAddress(state, group->Key, group->Prefix, group->Suffix);
         if (group->Digits == 0) group->First = group->Last = 1;
     }
+    for (const CrossGroup* group : {&a, &b}) {
+        if (!FitsDigits(group->Last, group->Digits)) {
+            state.OutputList.push_back(NoSuchFader(group->Address(std::max(group->First, group->Last))));
+            return;
+        }
+    }
 
     for (CrossGroup* group : {&a, &b}) {
+        group->Entries.resize(static_cast<size_t>(std::max<int64_t>(0, CountOf(group->First, group->Last))));
         for (int32_t strip = group->First; strip <= group->Last; ++strip) {
-            FadeEntry& entry = group->Entries[strip - 1];
+            FadeEntry& entry = group->Entries[static_cast<size_t>(strip - group->First)];
             ReadStart(state, group->Address(strip), entry);
             if (steps > 0) entry.Step = StepOf(entry.Position, group->Target, steps);
         }
@@ -281,7 +304,7 @@ void CrossFadeCommand(SharedState& state, const std::string& original) {
         const bool lastStep = step + 1 == steps;
         for (CrossGroup* group : {&a, &b}) {
             for (int32_t strip = group->First; strip <= group->Last; ++strip) {
-                FadeEntry& entry = group->Entries[strip - 1];
+                FadeEntry& entry = group->Entries[static_cast<size_t>(strip - group->First)];
                 if (!entry.Read) continue;
                 entry.Position = StepTowards(entry.Position, group->Target, entry.Step, lastStep);
                 SendPosition(state, group->Address(strip), entry.Position);

@@ -9,9 +9,6 @@
 
 namespace qn {
 
-// Strip and send numbers that the fade tables hold; higher numbers in a range are dropped.
-inline constexpr int32_t FadeStripCount = 32;
-inline constexpr int32_t FadeSendCount = 16;
 // Steps per second of fade time, and the fade time when the seconds word is not an integer.
 inline constexpr int32_t FadeStepsPerSecond = 10;
 inline constexpr int32_t DefaultFadeSeconds = 5;

@@ -351,9 +351,9 @@ TEST(Fade, FormsAndEdgeCases) {
         {"range on the main fader", "X32", "fade main 1-4 1 0", {"/main/st/mix/fader"}, 0.75f, 10, 18, {}},
         {"two channels, 43 ms", "X-Air", "fade ch 7-8 1 -10", {"/ch/07/mix/fader", "/ch/08/mix/fader"}, 0.5f, 10,
          43, {{"/ch/07/mix/fader", 0.25f}}},
-        // Strips above 32 lie outside the fade table and are left out.
-        {"strips above 32 dropped", "X32", "fade chan 30-40 1 0", Channels(30, 32), 0.75f, 10, 26, {}},
-        {"range wholly above 32", "X32", "fade chan 33-40 1 0", {}, 0.75f, 10, 0, {}},
+        // The table is as large as the range: strips above 32 are faded like any other.
+        {"strips above 32", "X32", "fade chan 30-40 1 0", Channels(30, 40), 0.75f, 10, 2, {}},
+        {"range wholly above 32", "X32", "fade chan 33-40 1 0", Channels(33, 40), 0.75f, 10, 6, {}},
         {"fader verb", "X32", "fader bus 2 1 0", {"/bus/02/mix/fader"}, 0.75f, 10, 93, {}},
     };
     for (const auto& c : cases) RunFadeCase(c);
@@ -417,9 +417,11 @@ TEST(Fade, SendFormsAndLimits) {
         {"main send", "X32", "fade main 1 send 1 1 -10", {"/main/st/mix/01/level"}, minus10, 10, 93, {}},
         {"main send on X-Air", "X-Air", "fade lr 1 send 2 1 -10", {"/lr/mix/02/level"}, minus10, 10, 93, {}},
         {"send range missing: 1..1", "X32", "fade chan 2 send", {"/ch/02/mix/01/level"}, 0.0f, 50, 93, {}},
-        // Sends above 16 lie outside the fade table and are left out.
-        {"sends above 16 dropped", "X32", "fade chan 1 send 15-20 1 -10",
-         {"/ch/01/mix/15/level", "/ch/01/mix/16/level"}, minus10, 10, 43, {}},
+        // Sends above 16 are faded like any other.
+        {"sends above 16", "X32", "fade chan 1 send 15-20 1 -10",
+         {"/ch/01/mix/15/level", "/ch/01/mix/16/level", "/ch/01/mix/17/level", "/ch/01/mix/18/level",
+          "/ch/01/mix/19/level", "/ch/01/mix/20/level"},
+         minus10, 10, 10, {}},
         {"reversed send range", "X32", "fade chan 1-4 send 6-5 1 -10", {}, minus10, 10, 0, {}},
     };
     for (const auto& c : cases) RunFadeCase(c);
@@ -434,6 +436,13 @@ TEST(Fade, NothingToDo) {
         {"fade  1-8 10 0", {"Error: Missing fade value(s)"}},
         // An empty range sends nothing and says nothing.
         {"fade chan 5-4 10 0", {}},
+        // A number the address has no digits for names no fader: the whole fade is refused.
+        {"fade chan 98-100 1 0", {"Error: No such fader: /ch/100/mix/fader"}},
+        {"fade chan 1-99999999 1 0", {"Error: No such fader: /ch/99999999/mix/fader"}},
+        {"fade dca 1-10 1 0", {"Error: No such fader: /dca/10/fader"}},
+        {"fade chan 2 send 1-100 1 0", {"Error: No such fader: /ch/02/mix/100/level"}},
+        {"xfade chan 1 0 bus 9-100 0 1", {"Error: No such fader: /bus/100/mix/fader"}},
+        {"xfade dca 12 0 chan 1 0 1", {"Error: No such fader: /dca/12/fader"}},
     };
     for (const auto& c : cases) {
         FadeRig rig("X32");
@@ -528,8 +537,8 @@ TEST(CrossFade, Forms) {
          0.75f, 0.0f, 10, 43, {{"/lr/mix/fader", 0.25f}, {"/main/m/mix/fader", 0.8f}}},
         {"zero seconds: queries only", "X32", "xfade chan 1 0 chan 2 0 0", {"/ch/01/mix/fader"},
          {"/ch/02/mix/fader"}, 0.75f, 0.75f, 0, 43, {}},
-        {"strips above 32 dropped", "X32", "xfade chan 31-40 0 bus 1 0 1", Channels(31, 32), {"/bus/01/mix/fader"},
-         0.75f, 0.75f, 10, 26, {}},
+        {"strips above 32", "X32", "xfade chan 31-40 0 bus 1 0 1", Channels(31, 40), {"/bus/01/mix/fader"},
+         0.75f, 0.75f, 10, 2, {}},
     };
     for (const auto& c : cases) {
         FadeRig rig(c.family);
