@@ -30,6 +30,45 @@ std::vector<std::string> SplitTextLines(std::string_view text) {
     return lines;
 }
 
+TextLineReader::TextLineReader(const std::string& path) {
+    if (!FileExists(path)) return;
+    in_.open(path, std::ios::binary);
+    open_ = in_.is_open();
+}
+
+bool TextLineReader::Fill() {
+    constexpr size_t kChunk = 64 * 1024;
+    buffer_.resize(kChunk);
+    in_.read(buffer_.data(), static_cast<std::streamsize>(kChunk));
+    buffer_.resize(static_cast<size_t>(in_.gcount()));
+    at_ = 0;
+    return !buffer_.empty();
+}
+
+bool TextLineReader::Next(std::string& line) {
+    line.clear();
+    if (!open_) return false;
+    for (;;) {
+        // At the end of the file a last line without a line end still counts, an empty one not.
+        if (at_ == buffer_.size() && !Fill()) return !line.empty();
+        if (skipLineFeed_) {
+            skipLineFeed_ = false;
+            if (buffer_[at_] == '\n') ++at_;
+            continue;
+        }
+        const size_t end = buffer_.find_first_of("\r\n", at_);
+        if (end == std::string::npos) {
+            line.append(buffer_, at_, std::string::npos);
+            at_ = buffer_.size();
+            continue;
+        }
+        line.append(buffer_, at_, end - at_);
+        skipLineFeed_ = buffer_[end] == '\r';
+        at_ = end + 1;
+        return true;
+    }
+}
+
 bool ReadWholeFile(const std::string& path, std::string& out) {
     if (!FileExists(path)) return false;
     std::ifstream in(path, std::ios::binary);

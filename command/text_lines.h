@@ -2,6 +2,7 @@
 // Text files as lists of lines. Reading splits at CR LF, LF and lone CR alike; the CR LF writer is
 // for files whose every line ends with CR LF, and replaces the old file only once the new one is
 // completely written.
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,25 @@
 namespace qn {
 
 std::vector<std::string> SplitTextLines(std::string_view text);
+
+// Reads a file one line at a time by the same rules as SplitTextLines, so a long file costs the
+// memory of its longest line and one buffer, not of the whole file. Only a regular file opens.
+class TextLineReader {
+public:
+    explicit TextLineReader(const std::string& path);
+    bool IsOpen() const { return open_; }
+    // The next line without its line end; false at the end of the file.
+    bool Next(std::string& line);
+
+private:
+    bool Fill();
+
+    std::ifstream in_;
+    bool open_ = false;
+    std::string buffer_;
+    size_t at_ = 0;
+    bool skipLineFeed_ = false;  // the last line ended with CR: a LF right after it belongs to it
+};
 // The lines of a file; empty when it cannot be read.
 std::vector<std::string> ReadTextLines(const std::string& path);
 bool ReadWholeFile(const std::string& path, std::string& out);

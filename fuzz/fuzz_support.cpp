@@ -101,11 +101,12 @@ void FuzzServices::Sleep::SleepMs(uint32_t ms) {
 
 FuzzServices::FuzzServices() = default;
 
-void RecordingLink::Send(const std::string& bytes) {
-    if (!socket_) return;
+SendResult RecordingLink::Send(const std::string& bytes) {
+    if (!socket_) return {SendStatus::NotAimed, {}};
     if (++Sends > MaxSendsPerInput) throw WorkLimitReached{};
     CheckOscDatagram(bytes);
     AnswerPending = !Answer.empty();
+    return {};
 }
 
 bool RecordingLink::Receive(int, Datagram& out) {

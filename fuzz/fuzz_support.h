@@ -74,7 +74,7 @@ private:
 class RecordingLink final : public MixerLink {
 public:
     void Connect(const std::string&, uint16_t) override { socket_ = true; }
-    void Send(const std::string& bytes) override;
+    SendResult Send(const std::string& bytes) override;
     bool Receive(int timeoutMs, Datagram& out) override;
     void SetPeerAddress(const std::string&) override {}
     void Disconnect() override { socket_ = false; }

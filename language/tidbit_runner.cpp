@@ -1,7 +1,6 @@
 #include "language/tidbit_runner.h"
 
 #include <cstddef>
-#include <vector>
 
 #include "command/text_lines.h"
 #include "command/words.h"
@@ -31,8 +30,9 @@ private:
     int& depth_;
 };
 
-void RunTidbitLines(SharedState& state, const std::vector<std::string>& lines) {
-    for (const auto& line : lines) {
+void RunTidbitLines(SharedState& state, TextLineReader& lines) {
+    std::string line;
+    while (lines.Next(line)) {
         ClearOscState(state);
         if (StartsWith(line, "/")) {
             if (ParseOscText(state, line)) {
@@ -74,13 +74,14 @@ void RunTidbitFile(SharedState& state, const std::string& name) {
                                    std::to_string(MaxTidbitDepth) + " deep");
         return;
     }
-    std::string text;
-    if (!ReadWholeFile(path, text)) {
+    // Line by line: a long file costs no more memory than its longest line.
+    TextLineReader lines(path);
+    if (!lines.IsOpen()) {
         state.OutputList.push_back("Error: Tidbit file " + name + " cannot be read");
         return;
     }
     DepthGuard guard(state.TidbitDepth);
-    RunTidbitLines(state, SplitTextLines(text));
+    RunTidbitLines(state, lines);
 }
 
 }  // namespace qn
