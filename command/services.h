@@ -12,6 +12,11 @@ public:
     virtual ~Sleeper() = default;
     // Blocks for ms milliseconds (callers pass the low 16 bits of their setting).
     virtual void SleepMs(uint32_t ms) = 0;
+    // Blocks for us microseconds, for pauses measured to the microsecond (the pause after a send is
+    // counted from the send). A sleeper that counts in milliseconds rounds it up.
+    virtual void SleepUs(int64_t us) {
+        if (us > 0) SleepMs(static_cast<uint32_t>((us + 999) / 1000));
+    }
 };
 
 // Local date and time as a count of days, day 0 = 1899-12-30, the time of day as the fraction.
@@ -25,6 +30,8 @@ class MonotonicClock {
 public:
     virtual ~MonotonicClock() = default;
     virtual int64_t NowMs() = 0;
+    // The same clock in microseconds; a clock that counts in milliseconds gives whole ones.
+    virtual int64_t NowUs() { return NowMs() * 1000; }
 };
 
 // Standard 16-colour console palette indexes.

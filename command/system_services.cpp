@@ -2,6 +2,7 @@
 
 #include <poll.h>
 #include <pthread.h>
+#include <sys/prctl.h>
 #include <sys/signalfd.h>
 #include <termios.h>
 #include <unistd.h>
@@ -34,16 +35,23 @@ StopSignals::~StopSignals() {
 }
 
 bool StopSignals::Wait(int fd, int timeoutMs) {
+    return WaitUs(fd, timeoutMs < 0 ? -1 : static_cast<int64_t>(timeoutMs) * 1000);
+}
+
+bool StopSignals::WaitUs(int fd, int64_t timeoutUs) {
     using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs < 0 ? 0 : timeoutMs);
+    const auto deadline = Clock::now() + std::chrono::microseconds(timeoutUs < 0 ? 0 : timeoutUs);
     for (;;) {
-        int left = -1;
-        if (timeoutMs >= 0) {
-            const auto rest = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-            left = rest < 0 ? 0 : static_cast<int>(rest);
+        // To the nanosecond: a pause of 5 ms must not become 6 by rounding.
+        timespec left{};
+        if (timeoutUs >= 0) {
+            const auto rest = std::chrono::duration_cast<std::chrono::nanoseconds>(deadline - Clock::now()).count();
+            const int64_t ns = rest < 0 ? 0 : rest;
+            left.tv_sec = static_cast<time_t>(ns / 1000000000);
+            left.tv_nsec = static_cast<long>(ns % 1000000000);
         }
         pollfd watched[2] = {{signalFd_, POLLIN, 0}, {fd, POLLIN, 0}};
-        const int ready = ::poll(watched, 2, left);
+        const int ready = ::ppoll(watched, 2, timeoutUs < 0 ? nullptr : &left, nullptr);
         if (ready < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -58,7 +66,25 @@ bool StopSignals::Wait(int fd, int timeoutMs) {
     }
 }
 
-void SystemSleeper::SleepMs(uint32_t ms) { stops_.Wait(-1, static_cast<int>(ms)); }
+SystemSleeper::SystemSleeper(StopSignals& stops) : stops_(stops) {
+    // Pauses end on time: the kernel's default slack of 50 us per sleep would add up over the
+    // thousands of pauses of a long tidbit file.
+    ::prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+}
+
+void SystemSleeper::SleepMs(uint32_t ms) { SleepUs(static_cast<int64_t>(ms) * 1000); }
+
+void SystemSleeper::SleepUs(int64_t us) {
+    // A pause of nothing still looks for a stop signal, but at most once a millisecond: a bulk run
+    // at 'delay 0' then spends no system call per message on it and still stops on Ctrl-C at once.
+    if (us <= 0) {
+        const int64_t now = std::chrono::duration_cast<std::chrono::microseconds>(
+                                std::chrono::steady_clock::now().time_since_epoch()).count();
+        if (now - lastLookUs_ < 1000) return;
+        lastLookUs_ = now;
+    }
+    stops_.WaitUs(-1, us < 0 ? 0 : us);
+}
 
 double SystemWallClock::Now() {
     using namespace std::chrono;
@@ -81,6 +107,11 @@ double SystemWallClock::Now() {
 int64_t SystemMonotonicClock::NowMs() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+int64_t SystemMonotonicClock::NowUs() {
+    using namespace std::chrono;
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 namespace {

@@ -22,6 +22,8 @@ public:
     // Waits at most timeoutMs (-1: no limit) until fd is readable; true when it is, false when the
     // time ran out. fd -1 waits for the time alone. Throws StopRequest when a stop signal comes.
     bool Wait(int fd, int timeoutMs);
+    // The same with the time in microseconds (0: only a look).
+    bool WaitUs(int fd, int64_t timeoutUs);
 
 private:
     int signalFd_ = -1;
@@ -30,11 +32,13 @@ private:
 
 class SystemSleeper final : public Sleeper {
 public:
-    explicit SystemSleeper(StopSignals& stops) : stops_(stops) {}
+    explicit SystemSleeper(StopSignals& stops);
     void SleepMs(uint32_t ms) override;
+    void SleepUs(int64_t us) override;
 
 private:
     StopSignals& stops_;
+    int64_t lastLookUs_ = 0;  // when a pause of nothing last looked for a stop signal
 };
 
 class SystemWallClock final : public WallClock {
@@ -45,6 +49,7 @@ public:
 class SystemMonotonicClock final : public MonotonicClock {
 public:
     int64_t NowMs() override;
+    int64_t NowUs() override;
 };
 
 // Standard input and output. Colours are ANSI codes, written only when the output is a terminal and

@@ -111,14 +111,27 @@ bool IsAnswer(const SharedState& s, const Datagram& datagram, DecodedMessage& re
 // One event pass of the link. After a message that asks for an answer it waits up to the link's
 // reply time-out for the answer whose address matches ExpectedReplyAddress; after any other message
 // it only takes what already arrived, so the pacing between messages is SendDelay alone.
+// Empty passes in a row after which the pass after a message that asks for nothing looks at the
+// socket only once a millisecond.
+constexpr int EmptyLooksBeforeSpacing = 64;
+constexpr int64_t LookSpacingUs = 1000;
+
 void RunEventPass(SharedState& s, bool expectingReply) {
     MixerLink& link = s.UdpLink;
     Datagram datagram;
     DecodedMessage reply;
     if (!expectingReply) {
-        for (int i = 0; i < 256 && link.Receive(0, datagram); ++i) {
+        // A socket that stayed empty through many passes in a row (a bulk run of messages that ask
+        // for nothing) is looked at once a millisecond, so such a message costs no system call
+        // besides its send; anything that arrives is taken at the next look.
+        const int64_t now = s.Env.Mono.NowUs();
+        if (s.EmptyLooks >= EmptyLooksBeforeSpacing && now - s.LastLookUs < LookSpacingUs) return;
+        s.LastLookUs = now;
+        int taken = 0;
+        for (; taken < 256 && link.Receive(0, datagram); ++taken) {
             if (IsAnswer(s, datagram, reply)) TakeReply(s, reply, datagram);
         }
+        s.EmptyLooks = taken > 0 ? 0 : std::min(s.EmptyLooks + 1, EmptyLooksBeforeSpacing);
         return;
     }
     using Clock = std::chrono::steady_clock;
@@ -147,8 +160,8 @@ void DropWaitingDatagrams(MixerLink& link) {
 // argument names the node whose values the console sends back.
 bool AsksForAnswer(const SharedState& s, bool isQuery) { return isQuery || s.PendingAddress == "/node"; }
 
-// Sends one datagram, pauses SendDelay (low 16 bits) and runs one event pass that waits for the
-// answer to expectedAddress when the datagram asks for one. True when the datagram left; a send the
+// Sends one datagram, runs one event pass that waits for the answer to expectedAddress when the
+// datagram asks for one, and pauses until SendDelay (low 16 bits) has passed since the send. True when the datagram left; a send the
 // socket refused adds an error line naming the message's address.
 bool SendDatagram(SharedState& s, const std::string& bytes, const std::string& address,
                   const std::string& expectedAddress, bool waitForAnswer) {
@@ -157,11 +170,15 @@ bool SendDatagram(SharedState& s, const std::string& bytes, const std::string& a
         s.ReplyAnswered = false;
         DropWaitingDatagrams(s.UdpLink);
     }
+    const int64_t sentUs = s.Env.Mono.NowUs();
     const SendResult result = s.UdpLink.Send(bytes);
     if (result.Status == SendStatus::Failed)
         s.OutputList.push_back("Error: Cannot send " + address + ": " + result.Reason);
-    s.Env.Sleep.SleepMs(static_cast<uint32_t>(s.SendDelay) & 0xFFFFu);
+    // The pause is counted from the send: the event pass, and the wait for an answer, are part of
+    // it, so the time between two datagrams is the send delay and not the delay plus the work.
     RunEventPass(s, waitForAnswer);
+    const int64_t pauseUs = static_cast<int64_t>(static_cast<uint32_t>(s.SendDelay) & 0xFFFFu) * 1000;
+    s.Env.Sleep.SleepUs(sentUs + pauseUs - s.Env.Mono.NowUs());
     return result.Status == SendStatus::Sent;
 }
 

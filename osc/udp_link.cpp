@@ -46,18 +46,16 @@ SendResult UdpLink::Send(const std::string& bytes) {
     return {};
 }
 
-bool UdpLink::Receive(int timeoutMs, Datagram& out) {
-    if (socket_ < 0) return false;
-    pollfd p{socket_, POLLIN, 0};
-    int ready;
-    do {
-        ready = ::poll(&p, 1, timeoutMs < 0 ? 0 : timeoutMs);
-    } while (ready < 0 && errno == EINTR);
-    if (ready <= 0 || !(p.revents & POLLIN)) return false;
+namespace {
+
+bool ReadOne(int socket, int flags, Datagram& out) {
     char buffer[65536];
     sockaddr_in from{};
     socklen_t fromLen = sizeof from;
-    ssize_t n = ::recvfrom(socket_, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &fromLen);
+    ssize_t n;
+    do {
+        n = ::recvfrom(socket, buffer, sizeof buffer, flags, reinterpret_cast<sockaddr*>(&from), &fromLen);
+    } while (n < 0 && errno == EINTR);
     if (n < 0) return false;
     out.Bytes.assign(buffer, static_cast<size_t>(n));
     char text[INET_ADDRSTRLEN] = {};
@@ -65,6 +63,21 @@ bool UdpLink::Receive(int timeoutMs, Datagram& out) {
     out.SenderAddress = text;
     out.SenderPort = ntohs(from.sin_port);
     return true;
+}
+
+}  // namespace
+
+bool UdpLink::Receive(int timeoutMs, Datagram& out) {
+    if (socket_ < 0) return false;
+    // Only what already arrived: one non-blocking read, no poll.
+    if (timeoutMs <= 0) return ReadOne(socket_, MSG_DONTWAIT, out);
+    pollfd p{socket_, POLLIN, 0};
+    int ready;
+    do {
+        ready = ::poll(&p, 1, timeoutMs);
+    } while (ready < 0 && errno == EINTR);
+    if (ready <= 0 || !(p.revents & POLLIN)) return false;
+    return ReadOne(socket_, MSG_DONTWAIT, out);
 }
 
 void UdpLink::SetPeerAddress(const std::string& address) {

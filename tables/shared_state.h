@@ -73,6 +73,10 @@ struct SharedState {
     bool ReplyAnswered = false;
     bool ReplyHoldsQuote = false;  // a string of the last answer holds a double quote
     std::string LastReplySender;  // dotted address of the console that sent the last answer
+    // Passes after messages that ask for nothing which found the socket empty, in a row, and when
+    // the socket was last looked at (monotonic microseconds).
+    int EmptyLooks = 0;
+    int64_t LastLookUs = 0;
 
     // Command context.
     bool IndexInRange = false;
