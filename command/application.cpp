@@ -228,6 +228,8 @@ int ProgramMain(SharedState& state, const std::vector<std::string>& parameters) 
         TMyApplication app(state, parameters);
         app.Create();
         while (!app.Terminated()) app.RunTerminalStep();
+        // A one-shot run tells a script whether the console answered the query it asked.
+        if (app.EndedAtStartUp() && state.UserQueryUnanswered) code = 2;
     } catch (const std::exception& error) {
         // An error ends the program: the lines the commands already output are shown and logged
         // first, then the message; exit code 1.

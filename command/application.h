@@ -34,7 +34,8 @@ private:
     bool ipUsable_ = true;  // IP is empty or a dotted IPv4 address
 };
 
-// Runs the whole program on an initialised state and returns its exit code. Errors that end the
+// Runs the whole program on an initialised state and returns its exit code: 0, or 2 when a one-shot
+// run (ended at start-up) asked the console a query that got no answer. Errors that end the
 // program are shown on standard error (and logged), then the code is 1. A stop signal (StopRequest)
 // ends it after the output list is written, with 128 + the signal's number.
 int ProgramMain(SharedState& state, const std::vector<std::string>& parameters);

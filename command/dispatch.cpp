@@ -13,7 +13,7 @@ void DispatchLine(SharedState& s, const std::string& line) {
         return;
     }
     if (ParseOscText(s, line)) {
-        SendOscLine(s, line);
+        SendOscLine(s, line, Answers::Shown);
     } else {
         OutputLine(s, "Value does not match the type");
     }

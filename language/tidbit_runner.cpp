@@ -38,7 +38,7 @@ void RunTidbitLines(SharedState& state, TextLineReader& lines) {
             if (ParseOscText(state, line)) {
                 // "Sent: " goes ahead of any line the send itself adds, and only once the datagram left.
                 const size_t at = state.OutputList.size();
-                if (SendOscMessage(state))
+                if (SendOscMessage(state, Answers::Shown))
                     state.OutputList.insert(state.OutputList.begin() + static_cast<std::ptrdiff_t>(at), "Sent: " + line);
             } else {
                 state.OutputList.push_back("Error: Value does not match the type");

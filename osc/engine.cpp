@@ -108,15 +108,23 @@ bool IsAnswer(const SharedState& s, const Datagram& datagram, DecodedMessage& re
            IsExpectedReply(reply.Address, s.ExpectedReplyAddress);
 }
 
-// One event pass of the link. After a message that asks for an answer it waits up to the link's
-// reply time-out for the answer whose address matches ExpectedReplyAddress; after any other message
-// it only takes what already arrived, so the pacing between messages is SendDelay alone.
+// Takes an answer into the reply slot; a shown one also adds its line to OutputList.
+void TakeAnswer(SharedState& s, const DecodedMessage& reply, const Datagram& from, bool show) {
+    TakeReply(s, reply, from);
+    if (show) s.OutputList.push_back(AnswerLine(reply.Address, reply.Types, reply.ArgumentsText));
+}
+
 // Empty passes in a row after which the pass after a message that asks for nothing looks at the
 // socket only once a millisecond.
 constexpr int EmptyLooksBeforeSpacing = 64;
 constexpr int64_t LookSpacingUs = 1000;
 
-void RunEventPass(SharedState& s, bool expectingReply) {
+// One event pass of the link. After a message that asks for an answer it waits up to the link's
+// reply time-out for the answer whose address matches ExpectedReplyAddress; after any other message
+// it only takes what already arrived, so the pacing between messages is SendDelay alone. When the
+// answers are shown, the further answers to the same query that have arrived with the first are
+// taken too, each with its line.
+void RunEventPass(SharedState& s, bool expectingReply, bool show) {
     MixerLink& link = s.UdpLink;
     Datagram datagram;
     DecodedMessage reply;
@@ -141,7 +149,10 @@ void RunEventPass(SharedState& s, bool expectingReply) {
         if (left < 0) left = 0;
         if (!link.Receive(static_cast<int>(left), datagram)) return;
         if (IsAnswer(s, datagram, reply)) {
-            TakeReply(s, reply, datagram);
+            TakeAnswer(s, reply, datagram, show);
+            for (int i = 0; show && i < 256 && link.Receive(0, datagram); ++i) {
+                if (IsAnswer(s, datagram, reply)) TakeAnswer(s, reply, datagram, show);
+            }
             return;
         }
         if (left == 0) return;
@@ -161,10 +172,12 @@ void DropWaitingDatagrams(MixerLink& link) {
 bool AsksForAnswer(const SharedState& s, bool isQuery) { return isQuery || s.PendingAddress == "/node"; }
 
 // Sends one datagram, runs one event pass that waits for the answer to expectedAddress when the
-// datagram asks for one, and pauses until SendDelay (low 16 bits) has passed since the send. True when the datagram left; a send the
-// socket refused adds an error line naming the message's address.
+// datagram asks for one, and pauses until SendDelay (low 16 bits) has passed since the send. True
+// when the datagram left; a send the socket refused adds an error line naming the message's
+// address. With show, the answers are shown and no answer says so (unless the send itself failed
+// and said so).
 bool SendDatagram(SharedState& s, const std::string& bytes, const std::string& address,
-                  const std::string& expectedAddress, bool waitForAnswer) {
+                  const std::string& expectedAddress, bool waitForAnswer, bool show = false) {
     s.ExpectedReplyAddress = expectedAddress;
     if (waitForAnswer) {
         s.ReplyAnswered = false;
@@ -176,15 +189,20 @@ bool SendDatagram(SharedState& s, const std::string& bytes, const std::string& a
         s.OutputList.push_back("Error: Cannot send " + address + ": " + result.Reason);
     // The pause is counted from the send: the event pass, and the wait for an answer, are part of
     // it, so the time between two datagrams is the send delay and not the delay plus the work.
-    RunEventPass(s, waitForAnswer);
+    show = show && waitForAnswer;
+    RunEventPass(s, waitForAnswer, show);
+    if (show && !s.ReplyAnswered && result.Status != SendStatus::Failed) {
+        ReportNoAnswer(s, expectedAddress);
+        s.UserQueryUnanswered = true;
+    }
     const int64_t pauseUs = static_cast<int64_t>(static_cast<uint32_t>(s.SendDelay) & 0xFFFFu) * 1000;
     s.Env.Sleep.SleepUs(sentUs + pauseUs - s.Env.Mono.NowUs());
     return result.Status == SendStatus::Sent;
 }
 
 // Sends BuiltMessage.
-bool SendBuilt(SharedState& s, bool isQuery) {
-    return SendDatagram(s, s.BuiltMessage, s.PendingAddress, ReplyAddressFor(s), AsksForAnswer(s, isQuery));
+bool SendBuilt(SharedState& s, bool isQuery, bool show = false) {
+    return SendDatagram(s, s.BuiltMessage, s.PendingAddress, ReplyAddressFor(s), AsksForAnswer(s, isQuery), show);
 }
 
 void AppendInt(std::string& out, int32_t v) { out += BigEndianBytes(static_cast<uint32_t>(v)); }
@@ -343,8 +361,11 @@ bool ParseOscText(SharedState& s, std::string line) {
     }
 }
 
-bool SendOscMessage(SharedState& s) {
+bool SendOscMessage(SharedState& s, Answers answers) {
     if (s.PendingAddress.empty()) return false;
+    // Only what the user wrote as a query shows its answers; the query that a step repeats when it
+    // has nothing to scale, or a message whose values did not fit, does not.
+    const bool show = answers == Answers::Shown && s.ShowOutput && (s.PendingTypes.empty() || s.PendingAddress == "/node");
     // No NaN or infinity goes on the wire: a float argument that is one ("1e40" read as a float)
     // is an incorrect value, and nothing is sent.
     if (s.PendingTypes == "f" && !std::isfinite(s.PendingFloat)) {
@@ -454,17 +475,17 @@ bool SendOscMessage(SharedState& s) {
                 break;
         }
     }
-    return SendBuilt(s, isQuery);
+    return SendBuilt(s, isQuery, show);
 }
 
-void SendOscLine(SharedState& s, const std::string& line) {
+void SendOscLine(SharedState& s, const std::string& line, Answers answers) {
     if (StartsWith(line, "/fx/") && s.RealWorldValues && line.size() >= 9 && line.compare(6, 3, "par") == 0) {
         s.CurrentFxType = QueryFxType(s, line.substr(4, 1)).value_or(-1);
         s.CurrentFxSlot = line.substr(4, 1);
     }
     // A "#" range applies only when the address holds "#"; its list is the line's last word.
     if (NthWord(1, line).find('#') == std::string::npos) {
-        if (ParseOscText(s, line)) SendOscMessage(s);
+        if (ParseOscText(s, line)) SendOscMessage(s, answers);
         return;
     }
     const std::string list = LastWord(line);
@@ -485,7 +506,7 @@ void SendOscLine(SharedState& s, const std::string& line) {
             } else {
                 one = ReplaceAll(base, "#", std::to_string(j));
             }
-            if (ParseOscText(s, one)) SendOscMessage(s);
+            if (ParseOscText(s, one)) SendOscMessage(s, answers);
         }
     }
 }
@@ -501,7 +522,11 @@ std::string QueryLine(SharedState& s, const std::string& command) {
         s.OutputList.push_back("Error: The answer for " + s.PendingAddress + " holds a double quote; the line is left out");
         return "";
     }
-    return s.PendingAddress + " ," + s.PendingTypes + " " + s.ReplyText;
+    return AnswerLine(s.PendingAddress, s.PendingTypes, s.ReplyText);
+}
+
+std::string AnswerLine(const std::string& address, const std::string& types, const std::string& argumentsText) {
+    return address + " ," + types + " " + argumentsText;
 }
 
 std::optional<ReadValue> ReadBack(SharedState& s, const std::string& address, AnswerKind kind, QueryForm form) {

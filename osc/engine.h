@@ -9,15 +9,25 @@
 
 namespace qn {
 
+// Whether the answers a message gets are shown. Only the user's own queries show theirs: an OSC
+// line typed, given with -o or read from a tidbit file, and a get. The program's own queries, and
+// the read-backs of steps, toggles, fades and captures, leave their answers in the reply slot alone.
+enum class Answers { Kept, Shown };
+
 // Empties PendingAddress, PendingTypes, PendingValue and ReplyText; PendingInt and PendingFloat := 0.
 void ClearOscState(SharedState& state);
 // Reads one OSC text line ("/-stat/selidx ,i 0") into the pending message; true when well formed.
 bool ParseOscText(SharedState& state, std::string line);
 // Builds the pending message into BuiltMessage and sends it (nothing when PendingAddress is empty).
 // True when the datagram left; a send the socket refused adds "Error: Cannot send <address>: <reason>".
-bool SendOscMessage(SharedState& state);
+// With Answers::Shown, a message that is a query (no values, or the node command) while ShowOutput is
+// on adds to OutputList one AnswerLine for every answer it gets, in order, or the no-answer line
+// when none comes (and UserQueryUnanswered is set).
+bool SendOscMessage(SharedState& state, Answers answers = Answers::Kept);
 // Sends one OSC text line, once for each number of its "#" range list.
-void SendOscLine(SharedState& state, const std::string& line);
+void SendOscLine(SharedState& state, const std::string& line, Answers answers = Answers::Kept);
+// An answer as one replayable OSC text line: "/ch/01/mix/fader ,f 0.75".
+std::string AnswerLine(const std::string& address, const std::string& types, const std::string& argumentsText);
 // Parses and sends the command; returns address, types and the reply slot as one OSC text line.
 // An answer whose string holds a double quote gives the empty text and an error line: the text
 // form could not read that string back as it is.

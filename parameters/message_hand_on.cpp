@@ -17,7 +17,8 @@ void SendOrCapture(SharedState& state, const std::string& buffer) {
     if (state.ActionLetter == "O") {
         CaptureLine(state, buffer, state.PendingAddress);
     } else {
-        SendOscMessage(state);
+        // The answer to a get is shown: it is what the user asked for.
+        SendOscMessage(state, state.ActionLetter == "G" ? Answers::Shown : Answers::Kept);
     }
 }
 

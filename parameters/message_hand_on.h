@@ -9,8 +9,9 @@ namespace qn {
 
 // The capture buffer a store sentence names: its last word when that is an integer, else "0".
 std::string StoreBufferOf(std::string_view sentence);
-// Captures (ActionLetter "O") or sends the pending message. A message whose value word was rejected
-// (MessageReady off) or that has no address goes nowhere.
+// Captures (ActionLetter "O") or sends the pending message; the answers to a get (ActionLetter "G")
+// are shown. A message whose value word was rejected (MessageReady off) or that has no address goes
+// nowhere.
 void SendOrCapture(SharedState& state, const std::string& buffer);
 
 }  // namespace qn

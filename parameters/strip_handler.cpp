@@ -8,6 +8,7 @@
 #include "command/words.h"
 #include "osc/engine.h"
 #include "parameters/enum_lookups.h"
+#include "parameters/message_hand_on.h"
 #include "language/verb_handlers.h"
 #include "parameters/query_helpers.h"
 #include "parameters/value_encoders.h"
@@ -314,11 +315,6 @@ const Row* FindRow(const SharedState& state, const Ladder& ladder, std::string_v
     return nullptr;
 }
 
-std::string CaptureSlot(const std::string& text) {
-    const std::string last = LastWord(text);
-    return ParseInt(last) ? last : std::string("0");
-}
-
 void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_view inheritedSuffix,
               const std::string& infix);
 
@@ -344,12 +340,7 @@ void RunLoop(StripCall& call, const Ladder& ladder, bool sendBuses) {
         const auto n = static_cast<int32_t>(k);
         const std::string infix = sendBuses ? "/mix/" + ZeroPad(n, 2) : "/eq/" + std::to_string(n);
         ApplyLadder(call, ladder, 0, {}, infix);
-        if (!state.MessageReady || state.PendingAddress.empty()) continue;
-        if (state.ActionLetter == "O") {
-            CaptureLine(state, CaptureSlot(call.text), state.PendingAddress);
-        } else {
-            SendOscMessage(state);
-        }
+        SendOrCapture(state, StoreBufferOf(call.text));
     }
     state.MessageReady = false;
 }

@@ -77,6 +77,7 @@ struct SharedState {
     // the socket was last looked at (monotonic microseconds).
     int EmptyLooks = 0;
     int64_t LastLookUs = 0;
+    bool UserQueryUnanswered = false;  // a query the user asked got no answer (one-shot exit code)
 
     // Command context.
     bool IndexInRange = false;

@@ -113,6 +113,31 @@ TEST(Program, OneCommandLikeTheSurfaceCheckSendsIt) {
     EXPECT_EQ(Hex(sent[2]), Hex(OscInt("/-stat/selidx", 0)));
 }
 
+TEST(Program, AOneShotQueryPrintsTheAnswerOrEndsWithTwo) {
+    FakeMixer mixer;
+    mixer.AnswerFloat("/ch/01/mix/fader", 0.75f);
+    const std::string port = std::to_string(mixer.Port());
+    struct Case {
+        std::vector<std::string> parameters;
+        const char* out;
+        int code;
+    } cases[] = {
+        {{"-c", "-i", "127.0.0.1", "-p", port, "-o", "/ch/01/mix/fader", "-e"}, "/ch/01/mix/fader ,f 0.75\n>> ", 0},
+        {{"-c", "-i", "127.0.0.1", "-p", port, "-o", "get chan 1 fader", "-e"}, "/ch/01/mix/fader ,f 0.75\n>> ", 0},
+        {{"-c", "-i", "127.0.0.1", "-p", port, "-o", "/ch/02/mix/fader", "-e"},
+         "Error: No answer from the console for /ch/02/mix/fader\n>> ", 2},
+        // Without display nothing is printed; the exit code still tells.
+        {{"-c", "-i", "127.0.0.1", "-p", port, "-o", "/ch/02/mix/fader", "-e", "-n"}, "", 2},
+        {{"-c", "-i", "127.0.0.1", "-p", port, "-o", "/ch/01/mix/fader", "-e", "-n"}, "", 0},
+    };
+    for (const auto& c : cases) {
+        auto f = RunProgram(c.parameters);
+        EXPECT_EQ(f.Out, c.out) << c.parameters[6];
+        EXPECT_EQ(f.Code, c.code) << c.parameters[6];
+        EXPECT_EQ(f.Err, "");
+    }
+}
+
 TEST(Program, WrongOptionEndsWithOne) {
     auto f = RunProgram({"-q", "-e"});
     EXPECT_EQ(f.Code, 1);

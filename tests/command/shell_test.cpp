@@ -175,6 +175,43 @@ TEST_F(Shell, TypedLinesGoToTheEngine) {
     EXPECT_EQ(rig_.SentText(2), (std::vector<std::string>{"/info ,", "/ch/01/mix/on ,i 0"}));
 }
 
+TEST_F(Shell, TheAnswersToTheUsersQueriesAreShownAndLogged) {
+    rig_.Mixer.AnswerFloat("/ch/01/mix/fader", 0.75f);
+    rig_.Mixer.AnswerString("/ch/01/config/name", "Kick In");
+    rig_.Mixer.AnswerInt("/ch/01/mix/on", 1);
+    const std::string tidbit = File("ask.tid");
+    std::ofstream(tidbit) << "/ch/01/config/name\n";
+    const std::string log = File("answers.log");
+    rig_.Fake.Con.Input = {
+        "/ch/01/mix/fader",
+        "get chan 1 fader",
+        "get chan 1 name",
+        "/ch/01/mix/on ,t",          // a toggle reads the value and shows nothing
+        "toggle chan 1 mute",
+        "/ch/01/mix/fader ,d 3",     // so does a step
+        "store 1 /ch/01/mix/fader",  // and a capture
+        "launch tidbit \"" + tidbit + "\"",
+        "/ch/02/mix/fader",
+        "exit",
+    };
+    Run({"-i", "127.0.0.1", "-p", Port(), "-l", log});
+    const std::string screen = Screen();
+    const std::string stamp = "**Logged at " + FormatLogTime(rig_.Fake.Clock.Days);
+    EXPECT_EQ(screen,
+              stamp + "\n>> "
+              ">> /ch/01/mix/fader ,f 0.75\n>> "
+              ">> /ch/01/mix/fader ,f 0.75\n>> "
+              ">> /ch/01/config/name ,s Kick In\n>> "
+              ">> >> >> >> "
+              ">> Sent: /ch/01/config/name\n>> /ch/01/config/name ,s Kick In\n>> "
+              ">> Error: No answer from the console for /ch/02/mix/fader\n>> "
+              ">> ** Bye Bye **\n>> Disconnected\n>> ");
+    EXPECT_EQ(Read(log), stamp +
+                             "\n/ch/01/mix/fader ,f 0.75\n/ch/01/mix/fader ,f 0.75\n/ch/01/config/name ,s Kick In\n"
+                             "Sent: /ch/01/config/name\n/ch/01/config/name ,s Kick In\n"
+                             "Error: No answer from the console for /ch/02/mix/fader\n** Bye Bye **\nDisconnected\n");
+}
+
 TEST_F(Shell, LogFileGetsEveryOutputLineEvenWithoutDisplay) {
     const std::string log = File("run.log");
     Run({"-l", log, "-i", "127.0.0.1", "-p", Port(), "-o", "/a ,ii 1", "-e", "-n"});

@@ -144,13 +144,21 @@ TEST_F(TidbitFiles, AFileThatLaunchesItselfSkipsOnlyTheLaunchAtTheNestingLimit) 
     const std::string outer = Write("outer.tid", "/outer/1\nlaunch tidbit " + self + "\n/outer/2\n");
     TestRig rig;
     rig.Run("launch tidbit " + outer);
-    // outer.tid is depth 1, so 15 copies of self.tid run and the 16th launch of it is refused.
+    // outer.tid is depth 1, so 15 copies of self.tid run and the 16th launch of it is refused. Each
+    // line is a query, which shows that the console did not answer it.
     const size_t copies = MaxTidbitDepth - 1;
-    std::vector<std::string> expectedOutput{"Sent: /outer/1"};
-    expectedOutput.insert(expectedOutput.end(), copies, "Sent: /level");
+    std::vector<std::string> expectedOutput;
+    auto asked = [&](const std::string& address, size_t times) {
+        for (size_t i = 0; i < times; ++i) {
+            expectedOutput.push_back("Sent: " + address);
+            expectedOutput.push_back("Error: No answer from the console for " + address);
+        }
+    };
+    asked("/outer/1", 1);
+    asked("/level", copies);
     expectedOutput.push_back("Error: Tidbit file " + self + " not run: tidbit files nested more than 16 deep");
-    expectedOutput.insert(expectedOutput.end(), copies, "Sent: /after");
-    expectedOutput.push_back("Sent: /outer/2");
+    asked("/after", copies);
+    asked("/outer/2", 1);
     EXPECT_EQ(rig.Output(), expectedOutput);
     // Every enclosing file runs on to its end, the user's own outer file included.
     std::vector<std::string> expectedSent{"/outer/1 ,"};
@@ -164,7 +172,7 @@ TEST_F(TidbitFiles, AFileThatLaunchesItselfSkipsOnlyTheLaunchAtTheNestingLimit) 
     rig.State.OutputList.clear();
     const std::string plain = Write("plain.tid", "/ok\n");
     rig.Run("launch tidbit " + plain);
-    EXPECT_EQ(rig.Output(), std::vector<std::string>{"Sent: /ok"});
+    EXPECT_EQ(rig.Output(), (std::vector<std::string>{"Sent: /ok", "Error: No answer from the console for /ok"}));
 }
 
 TEST_F(TidbitFiles, FilesThatLaunchEachOtherStopAtTheNestingLimit) {

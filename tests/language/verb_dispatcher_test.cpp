@@ -255,5 +255,40 @@ TEST(EnglishVerbs, LinkVerbs) {
     EXPECT_EQ(rig.SentText(1), std::vector<std::string>{"/info ,"});
 }
 
+TEST(EnglishVerbs, AGetShowsTheConsolesAnswerWhateverTheObject) {
+    struct Case {
+        const char* family;
+        const char* sentence;
+        std::vector<std::pair<std::string, std::string>> answers;  // queried address, answer bytes
+        std::vector<std::string> output;
+    } cases[] = {
+        {"X32", "get chan 1 fader", {{"/ch/01/mix/fader", OscFloat("/ch/01/mix/fader", 0.75f)}},
+         {"/ch/01/mix/fader ,f 0.75"}},
+        {"X32", "get chan 1 name", {{"/ch/01/config/name", OscStr("/ch/01/config/name", "Kick In")}},
+         {"/ch/01/config/name ,s Kick In"}},
+        {"X32", "get dca 3 fader", {{"/dca/3/fader", OscFloat("/dca/3/fader", 0.5f)}}, {"/dca/3/fader ,f 0.5"}},
+        {"X32", "get chan 1 color", {{"/ch/01/config/color", OscInt("/ch/01/config/color", 4)}},
+         {"/ch/01/config/color ,i 4"}},
+        {"X-Air", "get lr insert sel", {{"/lr/insert/sel", OscInt("/lr/insert/sel", 2)}}, {"/lr/insert/sel ,i 2"}},
+        {"X32", "get global hard mutes", {{"/-prefs/hardmute", OscInt("/-prefs/hardmute", 1)}},
+         {"/-prefs/hardmute ,i 1"}},
+        {"X32", "get xlive position", {{"/-stat/urec/etime", OscInt("/-stat/urec/etime", 9000)}},
+         {"/-stat/urec/etime ,i 9000"}},
+        {"X32", "get dp48 broadcast", {{"/config/dp48/broadcast", OscInt("/config/dp48/broadcast", 1)}},
+         {"/config/dp48/broadcast ,i 1"}},
+        // The effect's type is asked first for the program's own use: only the parameter is shown.
+        {"X32", "get fx 1 time",
+         {{"/fx/1/type", OscInt("/fx/1/type", 10)}, {"/fx/1/par/02", OscFloat("/fx/1/par/02", 0.25f)}},
+         {"/fx/1/par/02 ,f 0.25"}},
+        {"X32", "get bus 3 fader", {}, {"Error: No answer from the console for /bus/03/mix/fader"}},
+    };
+    for (const auto& c : cases) {
+        TestRig rig(c.family);
+        for (const auto& [address, bytes] : c.answers) rig.Mixer.AnswerRaw(address, bytes);
+        rig.Run(c.sentence);
+        EXPECT_EQ(rig.Output(), c.output) << c.sentence;
+    }
+}
+
 }  // namespace
 }  // namespace qn::test

@@ -329,7 +329,11 @@ TEST(OscEngine, NoNonFiniteFloatGoesOut) {
         std::vector<std::string> got;
         for (const auto& d : sent) got.push_back(Hex(d));
         EXPECT_EQ(got, expected) << c.line;
-        EXPECT_EQ(rig.Output(), c.error ? std::vector<std::string>{c.error} : std::vector<std::string>{}) << c.line;
+        // The "/end" marker is a typed query that nobody answers, and says so.
+        std::vector<std::string> output;
+        if (c.error) output.push_back(c.error);
+        output.push_back("Error: No answer from the console for /end");
+        EXPECT_EQ(rig.Output(), output) << c.line;
     }
 }
 
@@ -425,6 +429,73 @@ TEST(OscEngine, TheNodeCommandWaitsForItsAnswer) {
     SendOscMessage(rig.State);
     EXPECT_TRUE(rig.State.ReplyAnswered);
     EXPECT_EQ(rig.State.ReplyText, "/ch/01/mix ON -10.0 ON +0 OFF -oo");
+}
+
+TEST(OscEngine, TheUsersQueriesShowTheirAnswers) {
+    TestRig rig;
+    rig.Mixer.AnswerFloat("/ch/01/mix/fader", 0.75f);
+    rig.Mixer.AnswerEveryMessage("/node", OscStr("node", "/ch/01/mix ON -10.0"));
+    struct Case {
+        const char* line;
+        std::vector<std::string> output;
+    } cases[] = {
+        {"/ch/01/mix/fader", {"/ch/01/mix/fader ,f 0.75"}},
+        {"/ch/01/mix/fader ,s", {"/ch/01/mix/fader ,f 0.75"}},  // a string type without a value asks
+        {"node ,s ch/01/mix", {"node ,s /ch/01/mix ON -10.0"}},
+        // One line per message of a range, in order; an unanswered one says so.
+        {"/ch/##/mix/fader 1-2", {"/ch/01/mix/fader ,f 0.75", "Error: No answer from the console for /ch/02/mix/fader"}},
+        // Messages with values show nothing, whatever the console sends back.
+        {"/ch/01/mix/fader ,f 0.5", {}},
+    };
+    for (const auto& c : cases) {
+        rig.State.OutputList.clear();
+        SendOscLine(rig.State, c.line, Answers::Shown);
+        EXPECT_EQ(rig.Output(), c.output) << c.line;
+    }
+    // The same queries sent for the program's own use, or while the output is hidden, show nothing.
+    rig.State.OutputList.clear();
+    SendOscLine(rig.State, "/ch/##/mix/fader 1-2");
+    rig.State.ShowOutput = false;
+    SendOscLine(rig.State, "/ch/##/mix/fader 1-2", Answers::Shown);
+    EXPECT_EQ(rig.Output(), std::vector<std::string>{});
+    EXPECT_TRUE(rig.State.UserQueryUnanswered);  // from the range above
+}
+
+// A link whose console answers every message with a fixed list of datagrams, all of them waiting
+// on the socket by the time the first is read.
+class AnsweringLink final : public MixerLink {
+public:
+    void Connect(const std::string&, uint16_t) override {}
+    SendResult Send(const std::string&) override {
+        for (const std::string& bytes : Answers) waiting_.push_back({bytes, "127.0.0.1", 10023});
+        return {};
+    }
+    bool Receive(int, Datagram& out) override {
+        if (waiting_.empty()) return false;
+        out = waiting_.front();
+        waiting_.erase(waiting_.begin());
+        return true;
+    }
+    void SetPeerAddress(const std::string&) override {}
+    void Disconnect() override {}
+    std::string PeerAddress() const override { return "127.0.0.1"; }
+    uint16_t PeerPort() const override { return 10023; }
+    bool HasSocket() const override { return true; }
+
+    std::vector<std::string> Answers;
+
+private:
+    std::vector<Datagram> waiting_;
+};
+
+TEST(OscEngine, SeveralAnswersToOneQueryEachGiveTheirLineInOrder) {
+    FakeServices fake;
+    AnsweringLink link;
+    SharedState state(fake.services, link);
+    InitializeOscTxRx(state);
+    link.Answers = {OscStr("node", "/ch/01/mix ON"), OscInt("/ch/01/mix/on", 1), OscStr("node", "/ch/01/mix/01 ON")};
+    SendOscLine(state, "/node ,s ch/01/mix", Answers::Shown);
+    EXPECT_EQ(state.OutputList, (std::vector<std::string>{"node ,s /ch/01/mix ON", "node ,s /ch/01/mix/01 ON"}));
 }
 
 TEST(OscEngine, AnAnswerThatAlreadyArrivedIsTakenAfterAnyMessage) {

@@ -58,7 +58,8 @@ void RunCases(const std::vector<Case>& cases, const std::string& family = "X32")
         if (c.currentType != kNoAnswer) {
             EXPECT_EQ(rig.State.CurrentFxType, c.currentType) << label;
         }
-        EXPECT_EQ(rig.Output(), c.refused ? std::vector<std::string>{"Incorrect value"} : c.output) << label;
+        const std::vector<std::string> output = c.refused ? std::vector<std::string>{"Incorrect value"} : c.output;
+        EXPECT_EQ(rig.HandlerOutput(c.sentence, output), output) << label;
     }
 }
 

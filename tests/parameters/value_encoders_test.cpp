@@ -339,7 +339,7 @@ TEST(ValueEncoders, NoNaNOrInfinityGoesOnTheWire) {
         {"/ch/01/mix/fader ,l 1 2 2", {}, refused},
         {"/a ,ff 1 1e40", {OscBareQuery("/a")}, {"Error: One of the values do not match one of the types"}},
         // Only a set or a step reads the number.
-        {"get chan 1 pan 1e40", {OscQuery("/ch/01/mix/pan")}, {}},
+        {"get chan 1 pan 1e40", {OscQuery("/ch/01/mix/pan")}, {"Error: No answer from the console for /ch/01/mix/pan"}},
     };
     for (const Case& c : cases) {
         TestRig rig("X32");

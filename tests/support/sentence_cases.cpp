@@ -59,7 +59,7 @@ void ExpectSentence(TestRig& rig, const Sentence& sentence, const std::vector<st
     const std::string label = Label(rig, sentence);
     RunSentence(rig, sentence);
     ExpectDatagrams(rig.Sent(), datagrams, label);
-    EXPECT_EQ(rig.Output(), output) << label;
+    EXPECT_EQ(rig.HandlerOutput(sentence.text, output), output) << label;
 }
 
 void ExpectSentenceText(TestRig& rig, const Sentence& sentence, const std::vector<std::string>& texts,
@@ -67,7 +67,7 @@ void ExpectSentenceText(TestRig& rig, const Sentence& sentence, const std::vecto
     const std::string label = Label(rig, sentence);
     RunSentence(rig, sentence);
     EXPECT_EQ(rig.SentText(), texts) << label;
-    EXPECT_EQ(rig.Output(), output) << label;
+    EXPECT_EQ(rig.HandlerOutput(sentence.text, output), output) << label;
 }
 
 }  // namespace qn::test

@@ -34,8 +34,9 @@ struct Sentence {
     Stage stage = Stage::WholeLine;
 };
 
-// Runs the sentence and expects exactly these datagrams (bytes) and output lines; a failure names the
-// rig's family and the sentence.
+// Runs the sentence and expects exactly these datagrams (bytes) and output lines (for a get, those
+// beside what it shows of the console's answers: TestRig::HandlerOutput); a failure names the rig's
+// family and the sentence.
 void ExpectSentence(TestRig& rig, const Sentence& sentence, const std::vector<std::string>& datagrams,
                     const std::vector<std::string>& output = {});
 // The same for tables that write the datagrams as OSC text ("/ch/01/mix/on ,i 0").

@@ -1,6 +1,9 @@
 #include "support/test_rig.h"
 
+#include <algorithm>
+
 #include "command/dispatch.h"
+#include "command/words.h"
 
 namespace qn::test {
 
@@ -15,6 +18,18 @@ TestRig::TestRig(const std::string& family) {
 }
 
 void TestRig::Run(const std::string& line) { DispatchLine(State, line); }
+
+std::vector<std::string> TestRig::HandlerOutput(const std::string& sentence,
+                                                const std::vector<std::string>& expected) const {
+    if (ToLowerAscii(NthWord(1, sentence)) != "get") return Output();
+    std::vector<std::string> lines;
+    for (const std::string& line : Output()) {
+        const bool shown = StartsWith(line, "/") || StartsWith(line, "node ,") ||
+                           StartsWith(line, "Error: No answer from the console for ");
+        if (!shown || std::find(expected.begin(), expected.end(), line) != expected.end()) lines.push_back(line);
+    }
+    return lines;
+}
 
 std::vector<std::string> TestRig::SentText(size_t atLeast) {
     std::vector<std::string> out;

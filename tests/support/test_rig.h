@@ -22,6 +22,11 @@ struct TestRig {
     void ClearSent() { Mixer.ClearReceived(); }
     // Lines the command added to OutputList.
     const std::vector<std::string>& Output() const { return State.OutputList; }
+    // For the case tables of the object handlers, which are about datagrams and the handlers' own
+    // lines: the output of a get sentence without the lines that show the console's answers (an
+    // answer line or a no-answer line) other than those the case expects; what a get shows of its
+    // own query is tested on its own. Other sentences: Output().
+    std::vector<std::string> HandlerOutput(const std::string& sentence, const std::vector<std::string>& expected) const;
 
     FakeServices Fake;
     FakeMixer Mixer;
