@@ -86,7 +86,14 @@ void RunTriggers(SharedState& state) {
         // A trigger runs like a typed command line, from a cleared pending message.
         ClearOscState(state);
         const std::string command = slot.Command;
-        RunEnglishCommand(state, command);
+        try {
+            RunEnglishCommand(state, command);
+        } catch (...) {
+            // A command that fails is moved on all the same: in the terminal, where the error ends
+            // only the command, it would otherwise fail again at every step.
+            RescheduleTrigger(slot, runStart);
+            throw;
+        }
         RescheduleTrigger(slot, runStart);
     }
 }

@@ -276,6 +276,20 @@ TEST_F(Shell, AnErrorInTheTerminalEndsOnlyTheCommand) {
     EXPECT_EQ(rig_.SentText(3), (std::vector<std::string>{"/info ,", "/a ,i 1", "/kept ,i 7"}));
 }
 
+// A trigger whose command fails in the terminal reports once and is moved on like any other.
+TEST_F(Shell, AFailingTriggerInTheTerminalReportsOnceAndIsMovedOn) {
+    rig_.Mixer.AnswerString("/info", "V2.07");  // the answer marks the link connected: triggers run
+    rig_.State.TriggerTable[0].Command = "pause soon";
+    rig_.State.TriggerTable[0].DueTime = 1.0;  // long past
+    rig_.Fake.Con.Input = {"version", "version", "exit"};
+    EXPECT_EQ(Run({"-i", "127.0.0.1", "-p", Port()}), 0);
+    const std::string error = "\"soon\" is an invalid integer\n";
+    const size_t first = Screen().find(error);
+    ASSERT_NE(first, std::string::npos) << Screen();
+    EXPECT_EQ(Screen().find(error, first + 1), std::string::npos) << Screen();
+    EXPECT_TRUE(rig_.State.TriggerTable[0].Command.empty());  // a "once" slot is free again
+}
+
 // A one-shot run still ends with 1, and the lines its commands output before the error are not lost.
 TEST_F(Shell, AnErrorInAOneShotRunEndsWithOneAfterTheLinesAlreadyOutput) {
     const std::string log = File("oneshot.log");
