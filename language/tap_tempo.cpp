@@ -1,5 +1,6 @@
 // Tap tempo: the delay time of a delay effect, from taps sent in time with the music or from a tempo
 // in beats per minute. The tap series lives in the shared state from one command to the next.
+#include <algorithm>
 #include <cmath>
 
 #include "command/conversions.h"
@@ -30,10 +31,12 @@ bool ReadEffectType(SharedState& state, const std::string& slot) {
     return true;
 }
 
+// The delay time as a fraction of the effect's 3000 ms, kept within 0..1: a tempo below 20 bpm, or
+// taps further apart than 3000 ms, ask for more delay than the effect has.
 void SendDelayTime(SharedState& state, const std::string& slot, double fraction) {
     state.PendingAddress = "/fx/" + slot + "/par/" + state.FxTempoParam;
     state.PendingTypes = "f";
-    state.PendingFloat = static_cast<float>(fraction);
+    state.PendingFloat = static_cast<float>(std::clamp(fraction, 0.0, 1.0));
     SendOscMessage(state);
 }
 

@@ -311,7 +311,9 @@ void DoXLiveCommand(SharedState& state, const std::string& sentence) {
         if (KeyMatches(word4, 2, "ca")) SetCardSlot(state, word5);
     } else if (key == "save") {
         state.PendingAddress = "/-action/savemarker";
-        if (IsSet(state) && !TryInt(word4, state.PendingInt)) state.PendingInt = StrictInt(word5);
+        // Word 4 is the marker number, else word 5 ('save marker 9'); with no word 5 the error
+        // names word 4, the word typed for it.
+        if (IsSet(state) && !TryInt(word4, state.PendingInt)) state.PendingInt = StrictInt(word5.empty() ? word4 : word5);
     } else if (key == "rout" || key == "chan") {
         state.PendingAddress = "/-prefs/card/URECrout";
         state.WrapMax = 2;

@@ -48,6 +48,8 @@ TEST(TapTempo, TempoWordSetsTheDelayTime) {
         {"taptempo 1 120", 10, {DelayTime("1", "02", 20.0 / 120)}},
         {"TapTempo 1 60", 10, {DelayTime("1", "02", 20.0 / 60)}},
         {"taptempo 1 92.5", 0, {DelayTime("1", "01", 20.0 / 92.5)}},
+        // Below 20 bpm the beat is longer than the effect's 3000 ms: the longest time it has.
+        {"taptempo 1 10", 0, {DelayTime("1", "01", 1.0)}},
         // No tempo: the type is still read, nothing else is sent.
         {"taptempo 1 fast", 10, {}},
         {"taptempo 1 0", 0, {}},
@@ -107,7 +109,8 @@ TEST(TapTempo, SeriesWindowCountsFromTheFirstTap) {
     {
         TapRig taps(0);
         taps.At(0, "taptempo 1");
-        EXPECT_EQ(taps.At(6000, "taptempo 1"), Bytes{DelayTime("1", "01", 6000.0 / 1 / 3000)});
+        // Taps 6000 ms apart ask for twice the effect's 3000 ms: the longest time it has.
+        EXPECT_EQ(taps.At(6000, "taptempo 1"), Bytes{DelayTime("1", "01", 1.0)});
     }
     {
         // Regular taps, but the last one is more than 6000 ms after the first: a new series.

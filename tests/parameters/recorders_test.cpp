@@ -199,6 +199,7 @@ TEST(XLiveCommand, NumbersThatMustBeIntegers) {
     ExpectConversionError("X32", "set xlive delete session two", "\"two\" is an invalid integer");
     ExpectConversionError("X-Air", "set xlive delete marker 1.5", "\"1.5\" is an invalid integer");
     ExpectConversionError("X32", "set xlive save marker now", "\"now\" is an invalid integer");
+    ExpectConversionError("X32", "set xlive save now", "\"now\" is an invalid integer");
 }
 
 }  // namespace
