@@ -111,6 +111,17 @@ void PauseAfterMessage(SharedState& state, int32_t pauseMs) {
     if (pauseMs >= 1) state.Env.Sleep.SleepMs(static_cast<uint32_t>(pauseMs) & 0xFFFFu);
 }
 
+// The steps of a fade keep their rate: the pause after each message spreads a step's messages over
+// its time, and whatever of the step's time is left (the sends took less than that estimate) is
+// waited out, so each step starts one step time after the one before. A step whose messages took
+// longer is followed at once by the next.
+constexpr int64_t StepTimeUs = 1000000 / FadeStepsPerSecond;
+
+void WaitOutStep(SharedState& state, int64_t stepStartUs) {
+    const int64_t left = stepStartUs + StepTimeUs - state.Env.Mono.NowUs();
+    if (left > 0) state.Env.Sleep.SleepUs(left);
+}
+
 // The fade time in steps: seconds word x 10, 5 seconds when the word is not an integer.
 int64_t FadeSteps(const std::string& secondsWord) {
     int32_t seconds = DefaultFadeSeconds;
@@ -243,6 +254,8 @@ void FadeCommand(SharedState& state, const std::string& sentence) {
 
     for (int64_t step = 0; step < steps; ++step) {
         const bool lastStep = step + 1 == steps;
+        const int64_t stepStartUs = state.Env.Mono.NowUs();
+        bool moved = false;
         for (int32_t strip = first; strip <= last; ++strip) {
             for (int32_t send = sendFirst; send <= sendLast; ++send) {
                 FadeEntry& entry = entryOf(strip, send);
@@ -250,8 +263,10 @@ void FadeCommand(SharedState& state, const std::string& sentence) {
                 entry.Position = StepTowards(entry.Position, target, entry.Step, lastStep);
                 SendPosition(state, address(strip, send), entry.Position);
                 PauseAfterMessage(state, pauseMs);
+                moved = true;
             }
         }
+        if (moved) WaitOutStep(state, stepStartUs);
     }
 }
 
@@ -302,6 +317,8 @@ void CrossFadeCommand(SharedState& state, const std::string& original) {
 
     for (int64_t step = 0; step < steps; ++step) {
         const bool lastStep = step + 1 == steps;
+        const int64_t stepStartUs = state.Env.Mono.NowUs();
+        bool moved = false;
         for (CrossGroup* group : {&a, &b}) {
             for (int32_t strip = group->First; strip <= group->Last; ++strip) {
                 FadeEntry& entry = group->Entries[static_cast<size_t>(strip - group->First)];
@@ -309,8 +326,10 @@ void CrossFadeCommand(SharedState& state, const std::string& original) {
                 entry.Position = StepTowards(entry.Position, group->Target, entry.Step, lastStep);
                 SendPosition(state, group->Address(strip), entry.Position);
                 PauseAfterMessage(state, pauseMs);
+                moved = true;
             }
         }
+        if (moved) WaitOutStep(state, stepStartUs);
     }
 }
 

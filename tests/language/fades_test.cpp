@@ -112,13 +112,19 @@ std::vector<std::string> FadeDatagrams(const std::vector<Fader>& faders, int ste
     return out;
 }
 
-// The pauses of a fade: the send delay after each query, then after each level message the send
-// delay and the fade's own pause (when it is 1 ms or more).
-std::vector<uint32_t> FadePauses(size_t queries, size_t messages, int32_t pauseMs) {
+// The pauses of a fade: the send delay after each query, then in each step after each level
+// message the send delay and the fade's own pause (when it is 1 ms or more), and at the end of the
+// step whatever is left of its 100 ms, so that steps start 100 ms apart.
+std::vector<uint32_t> FadePauses(size_t queries, size_t movedPerStep, int steps, int32_t pauseMs) {
     std::vector<uint32_t> out(queries, SendDelayMs);
-    for (size_t i = 0; i < messages; ++i) {
-        out.push_back(SendDelayMs);
-        if (pauseMs >= 1) out.push_back(static_cast<uint32_t>(pauseMs));
+    const int64_t own = pauseMs >= 1 ? pauseMs : 0;
+    for (int step = 0; step < steps && movedPerStep > 0; ++step) {
+        for (size_t i = 0; i < movedPerStep; ++i) {
+            out.push_back(SendDelayMs);
+            if (own > 0) out.push_back(static_cast<uint32_t>(own));
+        }
+        const int64_t left = 100 - static_cast<int64_t>(movedPerStep) * (SendDelayMs + own);
+        if (left > 0) out.push_back(static_cast<uint32_t>(left));
     }
     return out;
 }
@@ -264,7 +270,7 @@ void RunFadeCase(const FadeCase& c) {
     const bool silent = c.answers.empty();
     const int steps = silent ? 0 : c.steps;
     ExpectDatagrams(rig.Sent(), FadeDatagrams(faders, steps), label);
-    EXPECT_EQ(rig.Fake.Sleep.Pauses, FadePauses(faders.size(), faders.size() * steps, c.pause)) << label;
+    EXPECT_EQ(rig.Fake.Sleep.Pauses, FadePauses(faders.size(), faders.size(), steps, c.pause)) << label;
     EXPECT_EQ(rig.Output(), silent ? NoAnswers(c.addresses) : std::vector<std::string>{}) << label;
     EXPECT_TRUE(rig.State.ShowOutput) << label;
 }
@@ -407,7 +413,7 @@ TEST(Fade, Sends) {
     rig.Run("fade bus 1-4 sends 1-6 1 -20");
     ExpectDatagrams(rig.Sent(), FadeDatagrams(faders, 10), "bus sends");
     // 24 faders a step: no pause of the fade's own.
-    EXPECT_EQ(rig.Fake.Sleep.Pauses, FadePauses(24, 240, 0));
+    EXPECT_EQ(rig.Fake.Sleep.Pauses, FadePauses(24, 24, 10, 0));
 }
 
 TEST(Fade, SendFormsAndLimits) {
@@ -464,7 +470,8 @@ TEST(Fade, AFaderWhoseStartWasNotReadStaysWhereItIs) {
     std::vector<std::string> expected{OscQuery("/ch/03/mix/fader"), OscQuery("/ch/04/mix/fader")};
     for (float position : Ramp(0.25f, 0.75f, 10)) expected.push_back(OscFloat("/ch/04/mix/fader", position));
     ExpectDatagrams(rig.Sent(), expected, "one strip unanswered");
-    EXPECT_EQ(rig.Fake.Sleep.Pauses, FadePauses(2, 10, 43));
+    // The pause is reckoned for two faders; the one that moves waits out the rest of each step.
+    EXPECT_EQ(rig.Fake.Sleep.Pauses, FadePauses(2, 1, 10, 43));
     EXPECT_EQ(rig.Output(), std::vector<std::string>{NoAnswerLine("/ch/03/mix/fader")});
 }
 
@@ -553,7 +560,7 @@ TEST(CrossFade, Forms) {
         const bool silent = c.answers.empty();
         const int steps = silent ? 0 : c.steps;
         ExpectDatagrams(rig.Sent(), FadeDatagrams(faders, steps), label);
-        EXPECT_EQ(rig.Fake.Sleep.Pauses, FadePauses(faders.size(), faders.size() * steps, c.pause)) << label;
+        EXPECT_EQ(rig.Fake.Sleep.Pauses, FadePauses(faders.size(), faders.size(), steps, c.pause)) << label;
         EXPECT_EQ(rig.Output(), silent ? NoAnswers(addresses) : std::vector<std::string>{}) << label;
         EXPECT_TRUE(rig.State.ShowOutput) << label;
     }
