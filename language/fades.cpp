@@ -113,13 +113,17 @@ void PauseAfterMessage(SharedState& state, int32_t pauseMs) {
 
 // The steps of a fade keep their rate: the pause after each message spreads a step's messages over
 // its time, and whatever of the step's time is left (the sends took less than that estimate) is
-// waited out, so each step starts one step time after the one before. A step whose messages took
-// longer is followed at once by the next.
+// waited out, so each step starts one step time after the one before. The times are counted from
+// when the previous step was due, so a late wake-up is not added to every step; a step whose
+// messages took longer is followed at once by the next, and one that ran more than a whole step
+// late starts the count again instead of hurrying the steps after it.
 constexpr int64_t StepTimeUs = 1000000 / FadeStepsPerSecond;
 
-void WaitOutStep(SharedState& state, int64_t stepStartUs) {
-    const int64_t left = stepStartUs + StepTimeUs - state.Env.Mono.NowUs();
-    if (left > 0) state.Env.Sleep.SleepUs(left);
+void WaitOutStep(SharedState& state, int64_t& stepDueUs) {
+    stepDueUs += StepTimeUs;
+    const int64_t now = state.Env.Mono.NowUs();
+    if (now < stepDueUs) state.Env.Sleep.SleepUs(stepDueUs - now);
+    else if (now - stepDueUs > StepTimeUs) stepDueUs = now;
 }
 
 // The fade time in steps: seconds word x 10, 5 seconds when the word is not an integer.
@@ -252,9 +256,9 @@ void FadeCommand(SharedState& state, const std::string& sentence) {
         }
     }
 
+    int64_t stepDueUs = state.Env.Mono.NowUs();
     for (int64_t step = 0; step < steps; ++step) {
         const bool lastStep = step + 1 == steps;
-        const int64_t stepStartUs = state.Env.Mono.NowUs();
         bool moved = false;
         for (int32_t strip = first; strip <= last; ++strip) {
             for (int32_t send = sendFirst; send <= sendLast; ++send) {
@@ -266,7 +270,7 @@ void FadeCommand(SharedState& state, const std::string& sentence) {
                 moved = true;
             }
         }
-        if (moved) WaitOutStep(state, stepStartUs);
+        if (moved) WaitOutStep(state, stepDueUs);
     }
 }
 
@@ -315,9 +319,9 @@ void CrossFadeCommand(SharedState& state, const std::string& original) {
         }
     }
 
+    int64_t stepDueUs = state.Env.Mono.NowUs();
     for (int64_t step = 0; step < steps; ++step) {
         const bool lastStep = step + 1 == steps;
-        const int64_t stepStartUs = state.Env.Mono.NowUs();
         bool moved = false;
         for (CrossGroup* group : {&a, &b}) {
             for (int32_t strip = group->First; strip <= group->Last; ++strip) {
@@ -329,7 +333,7 @@ void CrossFadeCommand(SharedState& state, const std::string& original) {
                 moved = true;
             }
         }
-        if (moved) WaitOutStep(state, stepStartUs);
+        if (moved) WaitOutStep(state, stepDueUs);
     }
 }
 
