@@ -7,6 +7,13 @@
 
 namespace qn {
 
+QuotedPart FindQuoted(std::string_view s, size_t pos) {
+    QuotedPart part;
+    part.open = s.find('"', pos);
+    if (part.open != std::string_view::npos) part.close = s.find('"', part.open + 1);
+    return part;
+}
+
 namespace {
 
 char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -34,7 +41,7 @@ public:
     // The word at the front of the rest; empty for an unclosed quoted word.
     std::string_view Current() const {
         if (rest_.front() == '"') {
-            size_t close = rest_.find('"', 1);
+            const size_t close = FindQuoted(rest_).close;
             if (close == std::string_view::npos) return {};
             return rest_.substr(0, close + 1);
         }
@@ -45,7 +52,7 @@ public:
     void Skip() {
         size_t drop = 0;
         if (rest_.front() == '"') {
-            size_t close = rest_.find('"', 1);
+            const size_t close = FindQuoted(rest_).close;
             // Without a closing quote only the opening quote goes.
             drop = (close == std::string_view::npos) ? 1 : close + 2;
         } else {
@@ -87,36 +94,56 @@ constexpr std::array<Replacement, 16> kSentenceReplacements{{
 
 }  // namespace
 
+namespace {
+
+// Calls plain(text) for each part of s outside a pair of double quotes and quoted(text) for each
+// quoted part, both quotes included, in order; a quote without a partner starts no quoted part.
+// A visitor that returns false ends the walk.
+template <typename Plain, typename Quoted>
+void WalkQuotedParts(std::string_view s, Plain plain, Quoted quoted) {
+    size_t pos = 0;
+    while (pos < s.size()) {
+        const QuotedPart part = FindQuoted(s, pos);
+        if (part.close == std::string_view::npos) {
+            plain(s.substr(pos));
+            return;
+        }
+        if (!plain(s.substr(pos, part.open - pos))) return;
+        if (!quoted(s.substr(part.open, part.close - part.open + 1))) return;
+        pos = part.close + 1;
+    }
+}
+
+}  // namespace
+
 // Replaces every occurrence of find outside double-quoted text (a quote pair and what it encloses
 // is copied as it is; an opening quote without a partner does not start quoted text).
 std::string ReplaceOutsideQuotes(std::string_view s, std::string_view find, std::string_view replace) {
     std::string out;
     out.reserve(s.size());
-    size_t pos = 0;
-    while (pos < s.size()) {
-        size_t open = s.find('"', pos);
-        size_t close = (open == std::string_view::npos) ? std::string_view::npos : s.find('"', open + 1);
-        size_t plainEnd = (close == std::string_view::npos) ? s.size() : open;
-        out += ReplaceAllNoCase(s.substr(pos, plainEnd - pos), find, replace);
-        if (close == std::string_view::npos) break;
-        out.append(s.substr(open, close - open + 1));
-        pos = close + 1;
-    }
+    WalkQuotedParts(
+        s,
+        [&](std::string_view text) {
+            out += ReplaceAllNoCase(text, find, replace);
+            return true;
+        },
+        [&](std::string_view text) {
+            out.append(text);
+            return true;
+        });
     return out;
 }
 
-
 bool ContainsOutsideQuotes(std::string_view s, std::string_view needle) {
-    size_t pos = 0;
-    while (pos < s.size()) {
-        size_t open = s.find('"', pos);
-        size_t close = (open == std::string_view::npos) ? std::string_view::npos : s.find('"', open + 1);
-        size_t plainEnd = (close == std::string_view::npos) ? s.size() : open;
-        if (ContainsNoCase(s.substr(pos, plainEnd - pos), needle)) return true;
-        if (close == std::string_view::npos) break;
-        pos = close + 1;
-    }
-    return false;
+    bool found = false;
+    WalkQuotedParts(
+        s,
+        [&](std::string_view text) {
+            found = ContainsNoCase(text, needle);
+            return !found;
+        },
+        [](std::string_view) { return true; });
+    return found;
 }
 
 std::string ZeroPad(int32_t n, int32_t width) {
@@ -170,19 +197,12 @@ std::string BigEndianBytes(uint32_t v) {
 
 std::string NthQuoted(int32_t n, std::string_view s) {
     if (n < 1) return {};
-    const int64_t openIndex = 2 * static_cast<int64_t>(n) - 1;  // count of the opening quote
-    int64_t count = 0;
-    size_t open = std::string_view::npos;
-    for (size_t i = 0; i < s.size(); ++i) {
-        if (s[i] != '"') continue;
-        ++count;
-        if (count == openIndex) {
-            open = i;
-        } else if (count == openIndex + 1) {
-            return std::string(s.substr(open + 1, i - open - 1));
-        }
+    QuotedPart part;
+    for (int32_t i = 1; i <= n; ++i) {
+        part = FindQuoted(s, i == 1 ? 0 : part.close + 1);
+        if (part.close == std::string_view::npos) return {};
     }
-    return {};
+    return std::string(s.substr(part.open + 1, part.close - part.open - 1));
 }
 
 std::string NthWord(int32_t n, std::string_view s) {

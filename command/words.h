@@ -42,6 +42,13 @@ bool StartsWith(std::string_view s, std::string_view prefix);
 // Every occurrence of find (ASCII case ignored) replaced by replace.
 std::string ReplaceAllNoCase(std::string_view s, std::string_view find, std::string_view replace);
 std::string ReplaceAll(std::string_view s, std::string_view find, std::string_view replace);
+// The next double-quoted part of s at or after pos: open is the position of its opening quote
+// (npos when there is none), close that of the quote that ends it (npos when it is never closed).
+struct QuotedPart {
+    size_t open = std::string_view::npos;
+    size_t close = std::string_view::npos;
+};
+QuotedPart FindQuoted(std::string_view s, size_t pos = 0);
 // The same as ReplaceAllNoCase and ContainsNoCase, but text between a pair of double quotes is left
 // alone (an opening quote without a partner does not start quoted text).
 std::string ReplaceOutsideQuotes(std::string_view s, std::string_view find, std::string_view replace);

@@ -230,7 +230,8 @@ ArgumentsBuilt BuildSeveralArguments(SharedState& s, std::string& arguments) {
         }
         std::string word;
         if (rest.front() == '"') {
-            size_t close = rest.find('"', 1);
+            // A quoted string; a quote never closed takes the rest of the line.
+            const size_t close = FindQuoted(rest).close;
             if (close == std::string::npos) {
                 word = rest.substr(1);
                 rest.clear();

@@ -152,6 +152,22 @@ TEST(WordsNormalizeSentence, LeavesQuotedTextUntouched) {
     for (const Case& c : cases) EXPECT_EQ(NormalizeSentence(c.in, true), c.expected) << c.in;
 }
 
+TEST(WordsOutsideQuotes, SparesOnlyTextBetweenAQuotePair) {
+    struct Case { std::string in; std::string replaced; bool contains; };
+    const Case cases[] = {
+        {R"(set to "a to b" to c)", R"(set _ "a to b" _ c)", true},
+        {R"("to" and "to")", R"("to" and "to")", false},
+        {R"(x "to)", R"(x "_)", true},  // a quote without a partner spares nothing
+        {R"("a" "to" to")", R"("a" "to" _")", true},
+        {R"("")", R"("")", false},
+        {"", "", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ReplaceOutsideQuotes(c.in, "TO", "_"), c.replaced) << c.in;
+        EXPECT_EQ(ContainsOutsideQuotes(c.in, "TO"), c.contains) << c.in;
+    }
+}
+
 TEST(WordsNormalizeSentence, StripOffReturnsInput) {
     EXPECT_EQ(NormalizeSentence("Set chan 1 fader to -10 db", false), "Set chan 1 fader to -10 db");
 }

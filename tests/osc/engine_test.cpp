@@ -46,6 +46,8 @@ TEST(OscEngine, WireFormOfTheBasicMessages) {
         {"/a ,sif x 3 0.25", OscString("/a") + OscString(",sif") + OscString("x") + Bytes({0, 0, 0, 3}) +
                                  Bytes({0x3e, 0x80, 0, 0})},
         {"/a ,ss \"one two\" three", OscString("/a") + OscString(",ss") + OscString("one two") + OscString("three")},
+        // A quote never closed takes the rest of the line as its string.
+        {"/a ,ss x \"one two", OscString("/a") + OscString(",ss") + OscString("x") + OscString("one two")},
         {"/ch/01/config/name ,s Mic#1", OscStr("/ch/01/config/name", "Mic#1")},
     };
     for (const auto& c : cases) {
