@@ -9,7 +9,6 @@
 #include "command/conversions.h"
 #include "command/scales.h"
 #include "command/words.h"
-#include "parameters/query_helpers.h"
 
 namespace qn {
 
@@ -574,6 +573,10 @@ std::optional<float> ReadBackFloat(SharedState& s, const std::string& address, Q
 std::optional<std::string> ReadBackString(SharedState& s, const std::string& address) {
     if (auto a = ReadBack(s, address, AnswerKind::String)) return std::move(a->Text);
     return std::nullopt;
+}
+
+std::optional<int32_t> QueryFxType(SharedState& s, const std::string& slot) {
+    return ReadBackInt(s, "/fx/" + slot + "/type");
 }
 
 std::string NoAnswerLine(const std::string& address) { return "Error: No answer from the console for " + address; }

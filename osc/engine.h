@@ -55,6 +55,9 @@ std::optional<ReadValue> ReadBack(SharedState& state, const std::string& address
 std::optional<int32_t> ReadBackInt(SharedState& state, const std::string& address, QueryForm form = QueryForm::Plain);
 std::optional<float> ReadBackFloat(SharedState& state, const std::string& address, QueryForm form = QueryForm::Plain);
 std::optional<std::string> ReadBackString(SharedState& state, const std::string& address);
+// The FX type number read back for "/fx/" + slot + "/type"; nothing when the console did not
+// answer (the no-answer line is added). The caller's message is left untouched.
+std::optional<int32_t> QueryFxType(SharedState& state, const std::string& slot);
 
 // "Error: No answer from the console for <address>": the line for a query the console left unanswered.
 std::string NoAnswerLine(const std::string& address);

@@ -9,8 +9,8 @@
 #include "command/conversions.h"
 #include "command/scales.h"
 #include "command/words.h"
+#include "osc/engine.h"
 #include "parameters/object_handlers.h"
-#include "parameters/query_helpers.h"
 #include "parameters/value_encoders.h"
 
 namespace qn {

@@ -49,8 +49,4 @@ int32_t QueryHeadampIndex(SharedState& state, int32_t channel) {
     return result;
 }
 
-std::optional<int32_t> QueryFxType(SharedState& state, const std::string& slot) {
-    return ReadBackInt(state, "/fx/" + slot + "/type");
-}
-
 }  // namespace qn

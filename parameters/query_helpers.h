@@ -1,7 +1,6 @@
 #pragma once
 // Questions asked of the mixer in the middle of building another message, with the output hidden.
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "tables/shared_state.h"
@@ -11,8 +10,5 @@ namespace qn {
 // The headamp index that feeds an input channel; -1 when none does (or a query went unanswered,
 // which adds the no-answer line).
 int32_t QueryHeadampIndex(SharedState& state, int32_t channel);
-// The FX type number read back for "/fx/" + slot + "/type"; nothing when the console did not
-// answer (the no-answer line is added). The caller's message is left untouched.
-std::optional<int32_t> QueryFxType(SharedState& state, const std::string& slot);
 
 }  // namespace qn

@@ -179,6 +179,56 @@ TEST(OscEngine, AnswersOfTheWrongKindOrNotFiniteAreNoAnswer) {
     }
 }
 
+TEST(QueryFxType, ReadsTheAnswerAndLeavesTheCallersMessageAlone) {
+    TestRig rig;
+    rig.Mixer.AnswerInt("/fx/3/type", 11);
+    rig.State.PendingAddress = "/fx/3/par/01";
+    rig.State.PendingTypes = "f";
+    rig.State.PendingValue = "0.5";
+    rig.State.PendingInt = 9;
+    rig.State.PendingFloat = 0.25f;
+    rig.State.ShowOutput = true;
+
+    EXPECT_EQ(QueryFxType(rig.State, "3"), 11);
+    EXPECT_EQ(rig.SentText(), (std::vector<std::string>{"/fx/3/type ,"}));
+    EXPECT_EQ(rig.State.PendingAddress, "/fx/3/par/01");
+    EXPECT_EQ(rig.State.PendingTypes, "f");
+    EXPECT_EQ(rig.State.PendingValue, "0.5");
+    EXPECT_EQ(rig.State.PendingInt, 9);
+    EXPECT_EQ(rig.State.PendingFloat, 0.25f);
+    EXPECT_TRUE(rig.State.ShowOutput);
+}
+
+TEST(QueryFxType, UnansweredGivesNothingAndKeepsTheDisplaySwitchAsItWas) {
+    TestRig rig;
+    rig.State.PendingInt = 7;  // not read back as the type
+    rig.State.ShowOutput = false;
+
+    EXPECT_EQ(QueryFxType(rig.State, "8"), std::nullopt);
+    EXPECT_EQ(rig.SentText(), (std::vector<std::string>{"/fx/8/type ,"}));
+    EXPECT_EQ(rig.State.PendingInt, 7);
+    EXPECT_FALSE(rig.State.ShowOutput);
+    EXPECT_EQ(rig.Output(), (std::vector<std::string>{"Error: No answer from the console for /fx/8/type"}));
+}
+
+// With real-world values on, an OSC line to an FX parameter first reads the slot's effect type, so
+// that the answer can be shown in the effect's own units.
+TEST(OscEngine, AnFxParameterLineReadsTheEffectTypeFirst) {
+    TestRig rig;
+    rig.State.RealWorldValues = true;
+    rig.Mixer.AnswerInt("/fx/3/type", 11);
+    rig.Run("/fx/3/par/01 ,f 0.5");
+    ExpectDatagrams(rig.Sent(2), {OscQuery("/fx/3/type"), OscFloat("/fx/3/par/01", 0.5f)}, "on");
+    EXPECT_EQ(rig.State.CurrentFxType, 11);
+    EXPECT_EQ(rig.State.CurrentFxSlot, "3");
+
+    TestRig off;
+    off.Mixer.AnswerInt("/fx/3/type", 11);
+    off.Run("/fx/3/par/01 ,f 0.5");
+    ExpectDatagrams(off.Sent(1), {OscFloat("/fx/3/par/01", 0.5f)}, "off");
+    EXPECT_EQ(off.State.CurrentFxType, -1);
+}
+
 TEST(OscEngine, PercentChangeWorksFromTheAnsweredValue) {
     TestRig answered;
     answered.Mixer.AnswerFloat("/ch/01/mix/fader", 0.5f);

@@ -1,4 +1,4 @@
-// Head-amp and FX type lookups against a loopback console that answers (or does not answer) queries.
+// Head-amp lookups against a loopback console that answers (or does not answer) queries.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -82,38 +82,6 @@ INSTANTIATE_TEST_SUITE_P(
         // With no family known yet no answer is interpreted: the channel is its own headamp.
         HeadampCase{"NoFamily", "", 7, std::nullopt, std::nullopt, 7, {"/ch/07/config/insrc ,"}}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST(QueryFxType, ReadsTheAnswerAndLeavesTheCallersMessageAlone) {
-    TestRig rig;
-    rig.Mixer.AnswerInt("/fx/3/type", 11);
-    rig.State.PendingAddress = "/fx/3/par/01";
-    rig.State.PendingTypes = "f";
-    rig.State.PendingValue = "0.5";
-    rig.State.PendingInt = 9;
-    rig.State.PendingFloat = 0.25f;
-    rig.State.ShowOutput = true;
-
-    EXPECT_EQ(QueryFxType(rig.State, "3"), 11);
-    EXPECT_EQ(rig.SentText(), (std::vector<std::string>{"/fx/3/type ,"}));
-    EXPECT_EQ(rig.State.PendingAddress, "/fx/3/par/01");
-    EXPECT_EQ(rig.State.PendingTypes, "f");
-    EXPECT_EQ(rig.State.PendingValue, "0.5");
-    EXPECT_EQ(rig.State.PendingInt, 9);
-    EXPECT_EQ(rig.State.PendingFloat, 0.25f);
-    EXPECT_TRUE(rig.State.ShowOutput);
-}
-
-TEST(QueryFxType, UnansweredGivesNothingAndKeepsTheDisplaySwitchAsItWas) {
-    TestRig rig;
-    rig.State.PendingInt = 7;  // not read back as the type
-    rig.State.ShowOutput = false;
-
-    EXPECT_EQ(QueryFxType(rig.State, "8"), std::nullopt);
-    EXPECT_EQ(rig.SentText(), (std::vector<std::string>{"/fx/8/type ,"}));
-    EXPECT_EQ(rig.State.PendingInt, 7);
-    EXPECT_FALSE(rig.State.ShowOutput);
-    EXPECT_EQ(rig.Output(), (std::vector<std::string>{"Error: No answer from the console for /fx/8/type"}));
-}
 
 }  // namespace
 }  // namespace qn::test
