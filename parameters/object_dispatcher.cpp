@@ -235,11 +235,7 @@ void RunObjectCommand(SharedState& state, const std::string& sentence) {
     const std::string objectKey = KeyPrefix(objectWord, kObjectKeyLength);
     const std::string indexWord = NthWord(3, text);
 
-    std::string captureSlot;
-    if (state.ActionLetter == "O") {
-        captureSlot = LastWord(text);
-        if (!ParseInt(captureSlot)) captureSlot = "0";
-    }
+    const std::string captureSlot = state.ActionLetter == "O" ? StoreBufferOf(text) : std::string();
 
     if (RunToolSetting(state, objectKey, text, indexWord)) return;
 
