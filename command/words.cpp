@@ -307,4 +307,16 @@ std::string ReplaceAll(std::string_view s, std::string_view find, std::string_vi
                         [&](std::string_view text, size_t from) { return text.find(find, from); });
 }
 
+std::string ApplyRewrites(std::string text, std::span<const Rewrite> rewrites) {
+    for (const Rewrite& r : rewrites) text = ReplaceAllNoCase(text, r.find, r.replace);
+    return text;
+}
+
+std::string RewriteAfterWord(const std::string& text, int32_t words, std::span<const Rewrite> rewrites) {
+    std::string head;
+    for (int32_t i = 1; i <= words; ++i) head += (i > 1 ? " " : "") + NthWord(i, text);
+    if (text.size() <= head.size() || text.compare(0, head.size(), head) != 0) return text;
+    return head + ApplyRewrites(text.substr(head.size()), rewrites);
+}
+
 }  // namespace qn

@@ -3,6 +3,7 @@
 // Positions count from 1. A word runs up to the next single blank; a word that starts with a double
 // quote runs to the next double quote and keeps both quotes.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,16 @@ bool StartsWith(std::string_view s, std::string_view prefix);
 // Every occurrence of find (ASCII case ignored) replaced by replace.
 std::string ReplaceAllNoCase(std::string_view s, std::string_view find, std::string_view replace);
 std::string ReplaceAll(std::string_view s, std::string_view find, std::string_view replace);
+// One row of a rewrite table: every occurrence of find (ASCII case ignored) becomes replace.
+struct Rewrite {
+    std::string_view find;
+    std::string_view replace;
+};
+// The rows applied to text one after the other, in table order.
+std::string ApplyRewrites(std::string text, std::span<const Rewrite> rewrites);
+// The rows applied only to the text after the first `words` words, so that those words (a block or
+// index word in front of a source) stay as typed; text with fewer words is returned as it is.
+std::string RewriteAfterWord(const std::string& text, int32_t words, std::span<const Rewrite> rewrites);
 // The next double-quoted part of s at or after pos: open is the position of its opening quote
 // (npos when there is none), close that of the quote that ends it (npos when it is never closed).
 struct QuotedPart {

@@ -17,11 +17,6 @@ namespace qn {
 
 namespace {
 
-struct Rewrite {
-    std::string_view find;
-    std::string_view replace;
-};
-
 // Source words joined into the keys of the source table: 'main left' -> 'l', 'monitor right' ->
 // 'monr', 'matrix 2' -> 'mtx 2', 'direct channel 5' -> 'dch 5', 'direct fx 2r' -> 'dfx2r'.
 constexpr std::array<Rewrite, 24> kSourceRewrites{{
@@ -286,16 +281,7 @@ void OneOutput(OutputCall& call, Param param) {
 
 void DoX32OutputSettings(SharedState& state, const std::string& sentence, const std::string& prefix) {
     // The source words are joined only after the index word, so the index stays as typed.
-    std::string text = sentence;
-    {
-        std::string head;
-        for (int32_t i = 1; i <= 4; ++i) head += (i > 1 ? " " : "") + NthWord(i, sentence);
-        if (sentence.size() > head.size() && sentence.compare(0, head.size(), head) == 0) {
-            std::string tail = sentence.substr(head.size());
-            for (const Rewrite& r : kSourceRewrites) tail = ReplaceAllNoCase(tail, r.find, r.replace);
-            text = head + tail;
-        }
-    }
+    const std::string text = RewriteAfterWord(sentence, 4, kSourceRewrites);
     const std::string range = NthWord(4, text);
     const int32_t lo = RangeBound(range, 1);
     const int32_t hi = RangeBound(range, 2);

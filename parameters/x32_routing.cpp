@@ -17,11 +17,6 @@ namespace qn {
 
 namespace {
 
-struct Rewrite {
-    std::string_view find;
-    std::string_view replace;
-};
-
 // Source words of a block, joined into one word: 'analog 9-16' -> 'an9-16', 'aes50 b1-8' -> 'b1-8',
 // 'user out 9-16' -> 'uo9-16'.
 constexpr std::array<Rewrite, 18> kBlockSourceRewrites{{
@@ -184,21 +179,6 @@ constexpr int32_t kBlockSourceCount = 38;
 constexpr int32_t kAuxInRemapCount = 16;
 constexpr int32_t kUserSourceCount = 209;
 
-std::string ApplyRewrites(std::string text, std::span<const Rewrite> rewrites) {
-    for (const Rewrite& r : rewrites) text = ReplaceAllNoCase(text, r.find, r.replace);
-    return text;
-}
-
-// The rewrites applied only to the words after word `words`, so that the block and index words in
-// front of the source stay as typed (the block word 'aes50' must not vanish with the source's
-// 'aes50', nor 'card' be joined with its block number).
-std::string RewriteAfterWord(const std::string& text, int32_t words, std::span<const Rewrite> rewrites) {
-    std::string head;
-    for (int32_t i = 1; i <= words; ++i) head += (i > 1 ? " " : "") + NthWord(i, text);
-    if (text.size() <= head.size() || text.compare(0, head.size(), head) != 0) return text;
-    return head + ApplyRewrites(text.substr(head.size()), rewrites);
-}
-
 // The sentence with word n replaced by word (n >= 2; unchanged when the sentence has no word n).
 std::string ReplaceWord(const std::string& text, int32_t n, const std::string& word) {
     std::string head;
@@ -327,6 +307,9 @@ void SideOutputs(SharedState& state, const std::string& text, const std::string&
 
 }  // namespace
 
+// The source words are rewritten only after the block and index words, which stay as typed: the
+// block word 'aes50' must not vanish with the source's 'aes50', nor 'card' be joined with its block
+// number.
 void ParseRoutingBlockSource(SharedState& state, const std::string& sentence) {
     ParseBlockValue(state, RewriteAfterWord(sentence, 4, kBlockSourceRewrites), BlockColumn::Block);
 }
@@ -357,7 +340,7 @@ void ParseAuxInRemap(SharedState& state, const std::string& sentence) {
 void ParseUserRoutingSource(SharedState& state, const std::string& sentence) {
     std::string kind = NthWord(6, sentence);
     std::string number = NthWord(7, sentence);
-    for (const Rewrite& r : kUserKindRewrites) kind = ReplaceAllNoCase(kind, r.find, r.replace);
+    kind = ApplyRewrites(kind, kUserKindRewrites);
     if (kind == "aes50") {
         kind = "a";
         if (!number.empty()) {

@@ -19,11 +19,6 @@ namespace qn {
 
 namespace {
 
-struct Rewrite {
-    std::string_view find;
-    std::string_view replace;
-};
-
 // Dropped from the whole sentence before the output words are read.
 constexpr std::array<Rewrite, 3> kOutputDropWords{{
     {" out ", " "},
@@ -158,15 +153,8 @@ void AuxReturnSource(SharedState& state, const std::string& text, const std::str
 // The source or tap point of each output of the range in word 4, under prefix ("/routing/usb/",
 // "/routing/p16/" or "/routing/aux/").
 void DoXAirOutputRouting(SharedState& state, const std::string& sentence, const std::string& prefix) {
-    std::string text = sentence;
-    for (const Rewrite& r : kOutputDropWords) text = ReplaceAllNoCase(text, r.find, r.replace);
     // The source words are joined only after the index word.
-    const std::string head = NthWord(1, text) + " " + NthWord(2, text) + " " + NthWord(3, text) + " " + NthWord(4, text);
-    if (text.size() > head.size() && text.compare(0, head.size(), head) == 0) {
-        std::string tail = text.substr(head.size());
-        for (const Rewrite& r : kSourceJoins) tail = ReplaceAllNoCase(tail, r.find, r.replace);
-        text = head + tail;
-    }
+    const std::string text = RewriteAfterWord(ApplyRewrites(sentence, kOutputDropWords), 4, kSourceJoins);
 
     const std::string range = NthWord(4, text);
     const std::string word5 = NthWord(5, text);

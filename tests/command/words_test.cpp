@@ -168,6 +168,18 @@ TEST(WordsOutsideQuotes, SparesOnlyTextBetweenAQuotePair) {
     }
 }
 
+TEST(WordsRewrites, ApplyInTableOrderAndSpareTheLeadingWords) {
+    constexpr Rewrite rows[] = {{" ch ", " ch"}, {" main l", " l"}, {" left", " l"}};
+    EXPECT_EQ(ApplyRewrites("set x Ch 5 Main Left", rows), "set x ch5 l");
+    struct Case { std::string in; std::string expected; };
+    const Case cases[] = {
+        {"set out ch 1 ch 5", "set out ch 1 ch5"},      // the words in front stay as typed
+        {"set out ch 1", "set out ch 1"},               // nothing after them
+        {"set out ch", "set out ch"},                   // fewer words than that
+    };
+    for (const Case& c : cases) EXPECT_EQ(RewriteAfterWord(c.in, 4, rows), c.expected) << c.in;
+}
+
 TEST(WordsNormalizeSentence, StripOffReturnsInput) {
     EXPECT_EQ(NormalizeSentence("Set chan 1 fader to -10 db", false), "Set chan 1 fader to -10 db");
 }
