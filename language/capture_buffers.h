@@ -9,10 +9,6 @@
 
 namespace qn {
 
-// The buffer a word names: 0 to 9 for exactly the one-character texts "0" to "9", otherwise -1
-// ("01", "10", "-1" and the empty word name no buffer).
-int CaptureBufferIndex(std::string_view word);
-
 // Captures every preference address of one section ("remo", "netw", "misc", "glob", "conf") of the
 // current MixerFamily into the buffer, one query per address; a section the family does not have
 // captures nothing.

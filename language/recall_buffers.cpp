@@ -12,6 +12,7 @@
 #include "language/capture_buffers.h"
 #include "language/verb_handlers.h"
 #include "osc/engine.h"
+#include "parameters/message_hand_on.h"
 #include "parameters/reply_formatter.h"
 
 namespace qn {

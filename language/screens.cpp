@@ -8,6 +8,7 @@
 #include "command/words.h"
 #include "language/verb_handlers.h"
 #include "osc/engine.h"
+#include "parameters/message_hand_on.h"
 
 namespace qn {
 

@@ -41,8 +41,6 @@ void TapTempoCommand(SharedState& state, const std::string& slot, const std::str
 // Capture buffers: 'store n subject [range or file]', recall and export, gain compensation.
 void StoreBuffer(SharedState& state, const std::string& buffer, const std::string& subject,
                  const std::string& extra);
-// Capture of one OSC line into a capture buffer ("0" to "9"; an empty command empties the buffer).
-void CaptureLine(SharedState& state, const std::string& buffer, const std::string& command);
 void RecallBuffer(SharedState& state, const std::string& buffer, const std::string& mode,
                   const std::string& fileOrRange);
 void CompensateGain(SharedState& state, const std::string& buffer, const std::string& target,

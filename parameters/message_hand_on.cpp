@@ -2,10 +2,27 @@
 
 #include "command/conversions.h"
 #include "command/words.h"
-#include "language/verb_handlers.h"
 #include "osc/engine.h"
 
 namespace qn {
+
+int CaptureBufferIndex(std::string_view word) {
+    if (word.size() != 1 || word[0] < '0' || word[0] > '9') return -1;
+    return word[0] - '0';
+}
+
+void CaptureLine(SharedState& state, const std::string& buffer, const std::string& command) {
+    const int index = CaptureBufferIndex(buffer);
+    if (command.empty()) {
+        if (index >= 0) state.CaptureBuffers[static_cast<size_t>(index)].clear();
+        return;
+    }
+    if (!ParseOscText(state, command)) return;
+    if (index < 0) return;
+    std::string line = QueryLine(state, command);
+    if (line.empty()) return;  // an answer the text form cannot hold
+    state.CaptureBuffers[static_cast<size_t>(index)].push_back(std::move(line));
+}
 
 std::string StoreBufferOf(std::string_view sentence) {
     std::string buffer = LastWord(sentence);

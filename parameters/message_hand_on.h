@@ -1,5 +1,6 @@
 #pragma once
-// Handing a finished message on: captured into a capture buffer under the store verb, sent otherwise.
+// The capture of one OSC line into a capture buffer, and the hand-on of a finished message: captured
+// under the store verb, sent otherwise.
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,13 @@
 
 namespace qn {
 
+// The buffer a word names: 0 to 9 for exactly the one-character texts "0" to "9", otherwise -1
+// ("01", "10", "-1" and the empty word name no buffer).
+int CaptureBufferIndex(std::string_view word);
+// Captures one OSC line into the buffer the word names: the line is sent, and the address comes into
+// the buffer with the console's answer ("/ch/01/mix/fader ,f 0.75"). An empty line empties the buffer;
+// a line that is not OSC text, or a word that names no buffer, captures nothing.
+void CaptureLine(SharedState& state, const std::string& buffer, const std::string& command);
 // The capture buffer a store sentence names: its last word when that is an integer, else "0".
 std::string StoreBufferOf(std::string_view sentence);
 // Captures (ActionLetter "O") or sends the pending message; the answers to a get (ActionLetter "G")

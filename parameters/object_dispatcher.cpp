@@ -6,7 +6,6 @@
 #include "command/conversions.h"
 #include "command/words.h"
 #include "osc/engine.h"
-#include "language/verb_handlers.h"
 #include "parameters/message_hand_on.h"
 #include "parameters/object_handlers.h"
 #include "parameters/strip_handler.h"

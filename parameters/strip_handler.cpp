@@ -9,7 +9,6 @@
 #include "osc/engine.h"
 #include "parameters/enum_lookups.h"
 #include "parameters/message_hand_on.h"
-#include "language/verb_handlers.h"
 #include "parameters/query_helpers.h"
 #include "parameters/value_encoders.h"
 

@@ -8,7 +8,6 @@
 
 #include "command/conversions.h"
 #include "command/words.h"
-#include "language/verb_handlers.h"
 #include "osc/engine.h"
 #include "parameters/enum_lookups.h"
 #include "parameters/message_hand_on.h"
