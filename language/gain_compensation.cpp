@@ -13,6 +13,7 @@
 #include "command/words.h"
 #include "language/verb_handlers.h"
 #include "osc/engine.h"
+#include "parameters/message_hand_on.h"
 
 namespace qn {
 
@@ -142,21 +143,16 @@ const TargetWord* FindTarget(const std::string& word) {
     return nullptr;
 }
 
-std::optional<size_t> BufferIndex(const std::string& word) {
-    if (word.size() != 1 || word.front() < '0' || word.front() > '9') return std::nullopt;
-    return static_cast<size_t>(word.front() - '0');
-}
-
 }  // namespace
 
 void CompensateGain(SharedState& state, const std::string& buffer, const std::string& target,
                     const std::string& range) {
-    const std::optional<size_t> index = BufferIndex(buffer);
-    if (!index) return;
+    const int index = CaptureBufferIndex(buffer);
+    if (index < 0) return;
     const TargetWord* targetWord = FindTarget(target);
     const SendRange sends = ReadRange(range);
     // A copy: the queries below must not be disturbed by anything that refills the buffer.
-    const std::vector<std::string> lines = state.CaptureBuffers[*index];
+    const std::vector<std::string> lines = state.CaptureBuffers[static_cast<size_t>(index)];
     for (const std::string& line : lines) {
         // A line without a stored number (a capture nobody answered) has nothing to compare.
         const std::optional<double> storedValue = ParseNumber(NthWord(3, line));
