@@ -307,6 +307,13 @@ std::string ReplaceAll(std::string_view s, std::string_view find, std::string_vi
                         [&](std::string_view text, size_t from) { return text.find(find, from); });
 }
 
+std::optional<int32_t> ValueOfWord(std::span<const WordValue> table, std::string_view word, int32_t letters) {
+    for (const WordValue& row : table) {
+        if (KeyMatches(word, letters, row.Key)) return row.Value;
+    }
+    return std::nullopt;
+}
+
 std::string ApplyRewrites(std::string text, std::span<const Rewrite> rewrites) {
     for (const Rewrite& r : rewrites) text = ReplaceAllNoCase(text, r.find, r.replace);
     return text;

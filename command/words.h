@@ -3,6 +3,7 @@
 // Positions count from 1. A word runs up to the next single blank; a word that starts with a double
 // quote runs to the next double quote and keeps both quotes.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -43,6 +44,14 @@ bool StartsWith(std::string_view s, std::string_view prefix);
 // Every occurrence of find (ASCII case ignored) replaced by replace.
 std::string ReplaceAllNoCase(std::string_view s, std::string_view find, std::string_view replace);
 std::string ReplaceAll(std::string_view s, std::string_view find, std::string_view replace);
+// One row of a short word table: the key that the first letters of a word must match, and its value.
+struct WordValue {
+    std::string_view Key;
+    int32_t Value;
+};
+// The value of the first row whose key the word matches on its first `letters` letters (KeyMatches);
+// nothing when no row does.
+std::optional<int32_t> ValueOfWord(std::span<const WordValue> table, std::string_view word, int32_t letters);
 // One row of a rewrite table: every occurrence of find (ASCII case ignored) becomes replace.
 struct Rewrite {
     std::string_view find;

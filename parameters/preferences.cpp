@@ -91,11 +91,6 @@ constexpr std::array<PrefsRow, 16> kXAirKeys{{
 // Words dropped from an X32 preference sentence before its words are read.
 constexpr std::array<std::string_view, 4> kX32FillerWords{" prefs ", " preferences ", " system ", " over "};
 
-struct WordValue {
-    std::string_view Key;
-    int32_t Value;
-};
-
 // The on/off value: the first two letters of the value word.
 constexpr std::array<WordValue, 4> kOnOffWords{{{"un", 0}, {"on", 1}, {"of", 0}, {"ch", 1}}};
 constexpr std::array<WordValue, 8> kClockSourceWords{{
@@ -105,14 +100,6 @@ constexpr std::array<WordValue, 3> kShowControlWords{{{"cu", 0}, {"sc", 1}, {"sn
 constexpr std::array<WordValue, 2> kSampleRateWords{{{"48", 0}, {"44", 1}}};
 constexpr std::array<WordValue, 2> kPanningWords{{{"lr", 0}, {"lc", 1}}};
 constexpr std::array<WordValue, 2> kUsbModeWords{{{"2", 1}, {"1", 0}}};
-
-template <size_t N>
-std::optional<int32_t> ValueOfWord(const std::array<WordValue, N>& table, std::string_view word, int32_t letters) {
-    for (const WordValue& row : table) {
-        if (KeyMatches(word, letters, row.Key)) return row.Value;
-    }
-    return std::nullopt;
-}
 
 // One bit of a mask, named by the direction or item word, the message kind and the channel item.
 struct BitRow {

@@ -39,21 +39,6 @@ bool IsCardAction(std::string_view address) {
     return false;
 }
 
-// A short word list matched on the first letters of a word, lower-cased; the first equal key wins.
-struct WordValue {
-    std::string_view Key;
-    int32_t Value;
-};
-
-template <size_t N>
-int32_t ValueOfWord(const std::array<WordValue, N>& table, std::string_view word, int32_t letters,
-                    int32_t otherwise = 0) {
-    for (const WordValue& row : table) {
-        if (KeyMatches(word, letters, row.Key)) return row.Value;
-    }
-    return otherwise;
-}
-
 template <size_t N>
 bool AnyKey(const std::array<std::string_view, N>& keys, std::string_view word, int32_t letters) {
     for (std::string_view key : keys) {
@@ -157,12 +142,12 @@ constexpr std::array<std::string_view, 4> kNumberWords{"num", "no", "ind", "#"};
 void SetTracks(SharedState& state, const std::string& word) {
     state.PendingAddress = "/-prefs/card/URECtracks";
     state.WrapMax = 2;
-    if (IsSet(state)) state.PendingInt = ValueOfWord(kTrackWords, word, 2);
+    if (IsSet(state)) state.PendingInt = ValueOfWord(kTrackWords, word, 2).value_or(0);
 }
 
 void SetCardSlot(SharedState& state, const std::string& word) {
     state.PendingAddress = "/-prefs/card/URECsdsel";
-    if (IsSet(state)) state.PendingInt = ValueOfWord(kCardWords, word, 1);
+    if (IsSet(state)) state.PendingInt = ValueOfWord(kCardWords, word, 1).value_or(0);
 }
 
 // "number" of a session or marker: the position under get, the selection under set; the other
@@ -192,12 +177,12 @@ void DoSessionCommand(SharedState& state, const std::string& word4, const std::s
     if (KeyMatches(word4, 3, "spa")) {
         state.PendingAddress = "/-urec/sessionspan";
         state.WrapMax = 3;
-        if (IsSet(state)) state.PendingInt = ValueOfWord(kSpanWords, word5, 1);
+        if (IsSet(state)) state.PendingInt = ValueOfWord(kSpanWords, word5, 1).value_or(0);
     } else if (KeyMatches(word4, 3, "sam") || KeyMatches(word4, 3, "rat")) {
         state.PendingAddress = "/-urec/srate";
         state.WrapMax = 1;
         const std::string& rate = StartsWith(ToLowerAscii(word5), "rat") ? word6 : word5;
-        if (IsSet(state)) state.PendingInt = ValueOfWord(kRateWords, rate, 2);
+        if (IsSet(state)) state.PendingInt = ValueOfWord(kRateWords, rate, 2).value_or(0);
     } else if (KeyMatches(word4, 3, "off")) {
         state.PendingAddress = "/-urec/sessionoffs";
     } else if (AnyKey(kNumberWords, word4, 3)) {
@@ -266,7 +251,7 @@ void DoTapeCommand(SharedState& state, const std::string& sentence) {
         state.PendingAddress = "/-stat/tape/etime";
     } else if (key == "auto") {
         state.PendingAddress = state.MixerFamily == "X32" ? "/config/tape/autoplay" : "/-prefs/playnext";
-        if (IsSet(state)) state.PendingInt = ValueOfWord(kPlayNextWords, word4, 4);
+        if (IsSet(state)) state.PendingInt = ValueOfWord(kPlayNextWords, word4, 4).value_or(0);
     }
 }
 
@@ -288,7 +273,7 @@ void DoXLiveCommand(SharedState& state, const std::string& sentence) {
     } else if (key == "stat") {
         state.PendingAddress = "/-stat/urec/state";
         state.WrapMax = 3;
-        if (IsSet(state)) state.PendingInt = ValueOfWord(kStateWords, word4, 2);
+        if (IsSet(state)) state.PendingInt = ValueOfWord(kStateWords, word4, 2).value_or(0);
     } else if (key == "sess") {
         DoSessionCommand(state, word4, word5, word6);
     } else if (key == "sele") {
@@ -318,7 +303,7 @@ void DoXLiveCommand(SharedState& state, const std::string& sentence) {
         state.PendingAddress = "/-prefs/card/URECrout";
         state.WrapMax = 2;
         const std::string& value = StartsWith(ToLowerAscii(word4), "rout") ? word5 : word4;
-        if (IsSet(state)) state.PendingInt = ValueOfWord(kRoutingWords, value, 3);
+        if (IsSet(state)) state.PendingInt = ValueOfWord(kRoutingWords, value, 3).value_or(0);
     } else if (key == "rema") {
         state.PendingAddress = "/-stat/urec/rtime";
     } else if (key == "posi" || key == "elap") {
@@ -326,7 +311,7 @@ void DoXLiveCommand(SharedState& state, const std::string& sentence) {
         if (!IsGet(state) && state.ActionLetter != "T") SetMillisecondValue(state, word4, "/-stat/urec/etime");
     } else if (key == "play") {
         state.PendingAddress = "/-prefs/card/URECplayb";
-        if (IsSet(state)) state.PendingInt = ValueOfWord(kPlaybackWords, word4, 2);
+        if (IsSet(state)) state.PendingInt = ValueOfWord(kPlaybackWords, word4, 2).value_or(0);
     } else if (key == "mark") {
         DoMarkerCommand(state, word4, word5, word6);
     } else if (key == "form") {
