@@ -2,7 +2,7 @@
 // send (the pause is what paces real traffic; this measures the work around it).
 #include <benchmark/benchmark.h>
 
-#include "command/dispatch.h"
+#include "shell/dispatch.h"
 #include "osc/engine.h"
 #include "tables/shared_state.h"
 

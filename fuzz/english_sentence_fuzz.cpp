@@ -2,7 +2,7 @@
 // process and must be well-formed OSC.
 #include <string>
 
-#include "command/dispatch.h"
+#include "shell/dispatch.h"
 #include "fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "command/words.h"
+#include "helpers/words.h"
 
 namespace qn::fuzz {
 

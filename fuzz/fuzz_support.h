@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "command/services.h"
-#include "osc/link.h"
+#include "helpers/services.h"
+#include "helpers/link.h"
 #include "tables/shared_state.h"
 
 namespace qn::fuzz {

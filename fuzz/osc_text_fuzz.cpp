@@ -1,7 +1,7 @@
 // An OSC text line through the parser and the encoder, as a line typed or given with -o.
 #include <string>
 
-#include "command/dispatch.h"
+#include "shell/dispatch.h"
 #include "fuzz/fuzz_support.h"
 #include "osc/engine.h"
 

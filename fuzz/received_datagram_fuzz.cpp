@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "command/dispatch.h"
+#include "shell/dispatch.h"
 #include "fuzz/fuzz_support.h"
 #include "osc/engine.h"
 

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include "command/ini_file.h"
+#include "shell/ini_file.h"
 #include "fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "command/errors.h"
-#include "command/text_lines.h"
-#include "command/words.h"
+#include "helpers/errors.h"
+#include "helpers/text_lines.h"
+#include "helpers/words.h"
 #include "language/verb_handlers.h"
 #include "osc/engine.h"
 #include "parameters/message_hand_on.h"

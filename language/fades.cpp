@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "command/conversions.h"
-#include "command/scales.h"
-#include "command/words.h"
+#include "helpers/conversions.h"
+#include "helpers/scales.h"
+#include "helpers/words.h"
 #include "language/verb_handlers.h"
 #include "osc/engine.h"
 

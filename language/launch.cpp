@@ -4,8 +4,8 @@
 #include <array>
 #include <string_view>
 
-#include "command/conversions.h"
-#include "command/words.h"
+#include "helpers/conversions.h"
+#include "helpers/words.h"
 #include "language/tidbit_runner.h"
 #include "osc/engine.h"
 

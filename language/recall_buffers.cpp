@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "command/text_lines.h"
-#include "command/words.h"
+#include "helpers/text_lines.h"
+#include "helpers/words.h"
 #include "language/capture_buffers.h"
 #include "language/verb_handlers.h"
 #include "osc/engine.h"

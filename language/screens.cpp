@@ -4,8 +4,8 @@
 #include <span>
 #include <string_view>
 
-#include "command/conversions.h"
-#include "command/words.h"
+#include "helpers/conversions.h"
+#include "helpers/words.h"
 #include "language/verb_handlers.h"
 #include "osc/engine.h"
 #include "parameters/message_hand_on.h"

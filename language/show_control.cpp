@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "command/conversions.h"
-#include "command/errors.h"
-#include "command/text_lines.h"
-#include "command/words.h"
+#include "helpers/conversions.h"
+#include "helpers/errors.h"
+#include "helpers/text_lines.h"
+#include "helpers/words.h"
 #include "language/verb_handlers.h"
 #include "osc/engine.h"
 

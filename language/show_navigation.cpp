@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "command/conversions.h"
-#include "command/words.h"
+#include "helpers/conversions.h"
+#include "helpers/words.h"
 #include "language/show_control.h"
 #include "language/tidbit_runner.h"
 #include "language/verb_handlers.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "command/conversions.h"
+#include "helpers/conversions.h"
 #include "language/verb_handlers.h"
 #include "osc/engine.h"
 

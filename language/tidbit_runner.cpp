@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "command/text_lines.h"
-#include "command/words.h"
+#include "helpers/text_lines.h"
+#include "helpers/words.h"
 #include "language/verb_dispatcher.h"
 #include "osc/engine.h"
 

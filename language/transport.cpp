@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "command/words.h"
+#include "helpers/words.h"
 #include "language/verb_handlers.h"
 #include "osc/engine.h"
 

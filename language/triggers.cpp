@@ -4,8 +4,8 @@
 #include <array>
 #include <string_view>
 
-#include "command/clock_text.h"
-#include "command/words.h"
+#include "helpers/clock_text.h"
+#include "helpers/words.h"
 #include "language/verb_dispatcher.h"
 #include "osc/engine.h"
 

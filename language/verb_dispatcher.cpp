@@ -4,8 +4,8 @@
 #include <array>
 #include <vector>
 
-#include "command/conversions.h"
-#include "command/words.h"
+#include "helpers/conversions.h"
+#include "helpers/words.h"
 #include "language/capture_buffers.h"
 #include "language/verb_handlers.h"
 #include "osc/mixer_link.h"

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <cstring>
 
-#include "command/bits.h"
-#include "command/conversions.h"
-#include "command/scales.h"
-#include "command/words.h"
+#include "helpers/bits.h"
+#include "helpers/conversions.h"
+#include "helpers/scales.h"
+#include "helpers/words.h"
 
 namespace qn {
 

@@ -2,8 +2,8 @@
 
 #include <arpa/inet.h>
 
-#include "command/conversions.h"
-#include "command/words.h"
+#include "helpers/conversions.h"
+#include "helpers/words.h"
 #include "osc/engine.h"
 
 namespace qn {

@@ -1,6 +1,6 @@
 #pragma once
 // The UDP link over POSIX sockets.
-#include "osc/link.h"
+#include "helpers/link.h"
 
 namespace qn {
 

@@ -2,8 +2,8 @@
 #include <array>
 #include <string_view>
 
-#include "command/conversions.h"
-#include "command/words.h"
+#include "helpers/conversions.h"
+#include "helpers/words.h"
 #include "parameters/object_handlers.h"
 #include "parameters/value_encoders.h"
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
-#include "command/scales.h"
-#include "command/words.h"
+#include "helpers/scales.h"
+#include "helpers/words.h"
 
 namespace qn {
 

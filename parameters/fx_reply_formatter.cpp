@@ -6,9 +6,9 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "command/conversions.h"
-#include "command/scales.h"
-#include "command/words.h"
+#include "helpers/conversions.h"
+#include "helpers/scales.h"
+#include "helpers/words.h"
 #include "parameters/fx_parameter_table.h"
 
 namespace qn {

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string_view>
 
-#include "command/conversions.h"
-#include "command/scales.h"
-#include "command/words.h"
+#include "helpers/conversions.h"
+#include "helpers/scales.h"
+#include "helpers/words.h"
 #include "osc/engine.h"
 #include "parameters/object_handlers.h"
 #include "parameters/value_encoders.h"

@@ -1,7 +1,7 @@
 #include "parameters/message_hand_on.h"
 
-#include "command/conversions.h"
-#include "command/words.h"
+#include "helpers/conversions.h"
+#include "helpers/words.h"
 #include "osc/engine.h"
 
 namespace qn {

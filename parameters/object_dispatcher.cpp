@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "command/conversions.h"
-#include "command/words.h"
+#include "helpers/conversions.h"
+#include "helpers/words.h"
 #include "osc/engine.h"
 #include "parameters/message_hand_on.h"
 #include "parameters/object_handlers.h"

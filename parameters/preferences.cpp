@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "command/words.h"
+#include "helpers/words.h"
 #include "osc/engine.h"
 #include "parameters/object_handlers.h"
 #include "parameters/value_encoders.h"

@@ -1,6 +1,6 @@
 #include "parameters/query_helpers.h"
 
-#include "command/words.h"
+#include "helpers/words.h"
 #include "osc/engine.h"
 
 namespace qn {

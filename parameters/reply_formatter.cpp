@@ -6,8 +6,8 @@
 #include <span>
 #include <string_view>
 
-#include "command/scales.h"
-#include "command/words.h"
+#include "helpers/scales.h"
+#include "helpers/words.h"
 #include "parameters/enum_lookups.h"
 #include "parameters/fx_reply_formatter.h"
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "command/clock_text.h"
-#include "command/conversions.h"
-#include "command/words.h"
+#include "helpers/clock_text.h"
+#include "helpers/conversions.h"
+#include "helpers/words.h"
 
 namespace qn {
 

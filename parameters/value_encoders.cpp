@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "command/conversions.h"
-#include "command/scales.h"
-#include "command/words.h"
+#include "helpers/conversions.h"
+#include "helpers/scales.h"
+#include "helpers/words.h"
 #include "osc/engine.h"
 
 namespace qn {

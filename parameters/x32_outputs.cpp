@@ -4,9 +4,9 @@
 #include <span>
 #include <string_view>
 
-#include "command/conversions.h"
-#include "command/scales.h"
-#include "command/words.h"
+#include "helpers/conversions.h"
+#include "helpers/scales.h"
+#include "helpers/words.h"
 #include "osc/engine.h"
 #include "parameters/enum_lookups.h"
 #include "parameters/message_hand_on.h"

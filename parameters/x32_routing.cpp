@@ -6,8 +6,8 @@
 #include <span>
 #include <string_view>
 
-#include "command/conversions.h"
-#include "command/words.h"
+#include "helpers/conversions.h"
+#include "helpers/words.h"
 #include "parameters/object_handlers.h"
 #include "parameters/value_encoders.h"
 #include "parameters/x32_outputs.h"

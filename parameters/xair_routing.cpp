@@ -6,8 +6,8 @@
 #include <array>
 #include <string_view>
 
-#include "command/conversions.h"
-#include "command/words.h"
+#include "helpers/conversions.h"
+#include "helpers/words.h"
 #include "osc/engine.h"
 #include "parameters/enum_lookups.h"
 #include "parameters/message_hand_on.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <span>
 
-#include "command/words.h"
+#include "helpers/words.h"
 
 namespace qn {
 

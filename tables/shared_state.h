@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "command/services.h"
-#include "osc/link.h"
+#include "helpers/services.h"
+#include "helpers/link.h"
 #include "tables/name_tables.h"
 
 namespace qn {

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "command/errors.h"
-#include "command/words.h"
+#include "helpers/errors.h"
+#include "helpers/words.h"
 #include "language/capture_buffers.h"
 #include "language/verb_handlers.h"
 #include "support/test_rig.h"

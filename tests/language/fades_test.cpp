@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "command/dispatch.h"
-#include "command/errors.h"
-#include "command/scales.h"
+#include "shell/dispatch.h"
+#include "helpers/errors.h"
+#include "helpers/scales.h"
 #include "language/fades.h"
 #include "osc/engine.h"
 #include "support/test_rig.h"

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "command/errors.h"
+#include "helpers/errors.h"
 #include "language/tidbit_runner.h"
 #include "language/verb_handlers.h"
 #include "support/test_rig.h"

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "command/errors.h"
+#include "helpers/errors.h"
 #include "support/sentence_cases.h"
 
 namespace qn::test {

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "command/errors.h"
-#include "command/words.h"
+#include "helpers/errors.h"
+#include "helpers/words.h"
 #include "osc/engine.h"
 #include "support/test_rig.h"
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "command/errors.h"
+#include "helpers/errors.h"
 #include "language/tidbit_runner.h"
 #include "support/test_rig.h"
 

@@ -2,8 +2,8 @@
 // repeat mode moves it. Nothing here sleeps for real: the fake sleeper moves the clock.
 #include <gtest/gtest.h>
 
-#include "command/clock_text.h"
-#include "command/errors.h"
+#include "helpers/clock_text.h"
+#include "helpers/errors.h"
 #include "language/triggers.h"
 #include "support/test_rig.h"
 

@@ -2,8 +2,8 @@
 // mute/unmute rewrites, and the verbs whose effect is on the wire or in the settings.
 #include <gtest/gtest.h>
 
-#include "command/errors.h"
-#include "command/scales.h"
+#include "helpers/errors.h"
+#include "helpers/scales.h"
 #include "language/verb_dispatcher.h"
 #include "support/sentence_cases.h"
 

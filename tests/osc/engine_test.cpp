@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "command/words.h"
+#include "helpers/words.h"
 #include "osc/engine.h"
 #include "support/test_rig.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "command/errors.h"
+#include "helpers/errors.h"
 #include "support/sentence_cases.h"
 
 namespace qn::test {

@@ -3,8 +3,8 @@
 // byte. The parameter selection itself is also checked row by row through FindFxParameter.
 #include <gtest/gtest.h>
 
-#include "command/scales.h"
-#include "command/words.h"
+#include "helpers/scales.h"
+#include "helpers/words.h"
 #include "osc/engine.h"
 #include "parameters/fx_reply_formatter.h"
 #include "parameters/fx_slots.h"

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "command/errors.h"
-#include "command/scales.h"
+#include "helpers/errors.h"
+#include "helpers/scales.h"
 #include "support/sentence_cases.h"
 
 namespace qn::test {

@@ -5,9 +5,9 @@
 
 #include <map>
 
-#include "command/errors.h"
-#include "command/scales.h"
-#include "command/words.h"
+#include "helpers/errors.h"
+#include "helpers/scales.h"
+#include "helpers/words.h"
 #include "osc/engine.h"
 #include "parameters/object_dispatcher.h"
 #include "support/sentence_cases.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "command/clock_text.h"
-#include "command/errors.h"
+#include "helpers/clock_text.h"
+#include "helpers/errors.h"
 #include "parameters/object_dispatcher.h"
 #include "support/test_rig.h"
 

@@ -7,8 +7,8 @@
 #include <functional>
 #include <optional>
 
-#include "command/errors.h"
-#include "command/scales.h"
+#include "helpers/errors.h"
+#include "helpers/scales.h"
 #include "osc/engine.h"
 #include "parameters/value_encoders.h"
 #include "support/test_rig.h"

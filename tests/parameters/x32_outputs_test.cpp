@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "command/errors.h"
-#include "command/scales.h"
+#include "helpers/errors.h"
+#include "helpers/scales.h"
 #include "support/sentence_cases.h"
 
 namespace qn::test {

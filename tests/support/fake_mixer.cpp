@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include "command/conversions.h"
+#include "helpers/conversions.h"
 #include "osc/engine.h"
 
 namespace qn::test {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "command/services.h"
+#include "helpers/services.h"
 
 namespace qn::test {
 

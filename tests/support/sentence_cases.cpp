@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "command/words.h"
+#include "helpers/words.h"
 #include "osc/engine.h"
 #include "parameters/object_dispatcher.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "command/dispatch.h"
-#include "command/words.h"
+#include "shell/dispatch.h"
+#include "helpers/words.h"
 
 namespace qn::test {
 

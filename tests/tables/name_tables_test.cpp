@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "command/words.h"
+#include "helpers/words.h"
 
 namespace qn {
 namespace {

@@ -1,7 +1,7 @@
-#include "command/output.h"
+#include "shell/output.h"
 
-#include "command/clock_text.h"
-#include "command/errors.h"
+#include "helpers/clock_text.h"
+#include "helpers/errors.h"
 
 namespace qn {
 

@@ -1,6 +1,6 @@
-#include "command/dispatch.h"
+#include "shell/dispatch.h"
 
-#include "command/output.h"
+#include "shell/output.h"
 #include "language/verb_dispatcher.h"
 #include "osc/engine.h"
 

@@ -1,9 +1,9 @@
-#include "command/words.h"
+#include "helpers/words.h"
 
 #include <array>
 #include <cstring>
 
-#include "command/conversions.h"
+#include "helpers/conversions.h"
 
 namespace qn {
 

@@ -1,4 +1,4 @@
-#include "command/words.h"
+#include "helpers/words.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "command/ini_file.h"
+#include "shell/ini_file.h"
 
 #include <fstream>
 
-#include "command/text_lines.h"
-#include "command/words.h"
+#include "helpers/text_lines.h"
+#include "helpers/words.h"
 
 namespace qn {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "command/options.h"
+#include "shell/options.h"
 #include "tables/shared_state.h"
 
 namespace qn {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "command/text_lines.h"
+#include "helpers/text_lines.h"
 
 namespace qn::test {
 namespace {

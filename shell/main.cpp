@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "command/application.h"
-#include "command/system_services.h"
+#include "shell/application.h"
+#include "shell/system_services.h"
 #include "osc/udp_link.h"
 #include "tables/shared_state.h"
 

@@ -1,9 +1,9 @@
-#include "command/conversions.h"
+#include "helpers/conversions.h"
 
 #include <charconv>
 #include <cmath>
 
-#include "command/errors.h"
+#include "helpers/errors.h"
 
 namespace qn {
 

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "command/application.h"
-#include "command/clock_text.h"
+#include "shell/application.h"
+#include "helpers/clock_text.h"
 #include "support/test_rig.h"
 
 namespace qn::test {

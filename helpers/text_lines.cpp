@@ -1,4 +1,4 @@
-#include "command/text_lines.h"
+#include "helpers/text_lines.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,7 +9,7 @@
 #include <random>
 #include <sstream>
 
-#include "command/errors.h"
+#include "helpers/errors.h"
 
 namespace qn {
 

@@ -1,13 +1,13 @@
-#include "command/clock_text.h"
+#include "helpers/clock_text.h"
 
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
-#include "command/conversions.h"
-#include "command/errors.h"
-#include "command/words.h"
+#include "helpers/conversions.h"
+#include "helpers/errors.h"
+#include "helpers/words.h"
 
 namespace qn {
 

@@ -1,10 +1,10 @@
-#include "command/clock_text.h"
+#include "helpers/clock_text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "command/errors.h"
+#include "helpers/errors.h"
 
 namespace qn {
 namespace {

@@ -1,4 +1,4 @@
-#include "command/scales.h"
+#include "helpers/scales.h"
 
 #include <gtest/gtest.h>
 

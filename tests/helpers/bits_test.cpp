@@ -1,4 +1,4 @@
-#include "command/bits.h"
+#include "helpers/bits.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <csignal>
 #include <string>
 
-#include "command/services.h"
+#include "helpers/services.h"
 
 namespace qn {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The outside world as the command program sees it: time, the console window and the folders.
-// Production code gets the real ones (command/system_services.h); tests get recording fakes.
+// Production code gets the real ones (shell/system_services.h); tests get recording fakes.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "command/options.h"
+#include "shell/options.h"
 
 namespace qn {
 

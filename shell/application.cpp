@@ -1,13 +1,13 @@
-#include "command/application.h"
+#include "shell/application.h"
 
 #include <iostream>
 
-#include "command/dispatch.h"
-#include "command/errors.h"
-#include "command/output.h"
-#include "command/text_lines.h"
-#include "command/words.h"
-#include "command/ini_file.h"
+#include "shell/dispatch.h"
+#include "helpers/errors.h"
+#include "shell/output.h"
+#include "helpers/text_lines.h"
+#include "helpers/words.h"
+#include "shell/ini_file.h"
 #include "language/triggers.h"
 #include "language/verb_dispatcher.h"
 #include "osc/mixer_link.h"

@@ -1,4 +1,4 @@
-#include "command/system_services.h"
+#include "shell/system_services.h"
 
 #include <poll.h>
 #include <pthread.h>
@@ -13,8 +13,8 @@
 #include <ctime>
 #include <iostream>
 
-#include "command/clock_text.h"
-#include "command/errors.h"
+#include "helpers/clock_text.h"
+#include "helpers/errors.h"
 
 namespace qn {
 
