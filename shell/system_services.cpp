@@ -75,15 +75,25 @@ SystemSleeper::SystemSleeper(StopSignals& stops) : stops_(stops) {
 void SystemSleeper::SleepMs(uint32_t ms) { SleepUs(static_cast<int64_t>(ms) * 1000); }
 
 void SystemSleeper::SleepUs(int64_t us) {
+    using Clock = std::chrono::steady_clock;
     // A pause of nothing still looks for a stop signal, but at most once a millisecond: a bulk run
     // at 'delay 0' then spends no system call per message on it and still stops on Ctrl-C at once.
     if (us <= 0) {
         const int64_t now = std::chrono::duration_cast<std::chrono::microseconds>(
-                                std::chrono::steady_clock::now().time_since_epoch()).count();
+                                Clock::now().time_since_epoch()).count();
         if (now - lastLookUs_ < 1000) return;
         lastLookUs_ = now;
+        stops_.WaitUs(-1, 0);
+        return;
     }
-    stops_.WaitUs(-1, us < 0 ? 0 : us);
+    // The kernel wakes a sleeper some tens of microseconds late, which over the thousand pauses of
+    // a tidbit file adds per cents to its time: the sleep ends a little early (still looking for a
+    // stop signal) and the last stretch is waited out on the clock.
+    constexpr int64_t kOnTheClockUs = 250;
+    const auto end = Clock::now() + std::chrono::microseconds(us);
+    stops_.WaitUs(-1, us > kOnTheClockUs ? us - kOnTheClockUs : 0);
+    while (Clock::now() < end) {
+    }
 }
 
 double SystemWallClock::Now() {
