@@ -125,8 +125,10 @@ FuzzRig::FuzzRig() {
 }
 
 void EnterScratchFolder() {
-    char folder[] = "/tmp/qn-fuzz-XXXXXX";
-    if (::mkdtemp(folder) == nullptr || ::chdir(folder) != 0) {
+    // Under TMPDIR when it is set, so that the fuzz script keeps the folders inside its build tree.
+    const char* base = std::getenv("TMPDIR");
+    std::string folder = std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/qn-fuzz-XXXXXX";
+    if (::mkdtemp(folder.data()) == nullptr || ::chdir(folder.c_str()) != 0) {
         std::perror("scratch folder");
         std::abort();
     }

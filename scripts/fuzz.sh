@@ -15,6 +15,10 @@ if ((${#targets[@]} == 0)); then
 fi
 findings="$PWD/build-fuzz/findings"
 mkdir -p "$findings"
+# The sentence, tidbit and settings targets work in scratch folders of their own, made here.
+export TMPDIR="$PWD/build-fuzz/tmp"
+rm -rf "$TMPDIR"
+mkdir -p "$TMPDIR"
 failed=()
 for t in "${targets[@]}"; do
   # New inputs go to a scratch corpus; the committed seeds are read only.
