@@ -110,7 +110,7 @@ bool IsAnswer(const SharedState& s, const Datagram& datagram, DecodedMessage& re
 // Takes an answer into the reply slot; a shown one also adds its line to OutputList.
 void TakeAnswer(SharedState& s, const DecodedMessage& reply, const Datagram& from, bool show) {
     TakeReply(s, reply, from);
-    if (show) s.OutputList.push_back(AnswerLine(reply.Address, reply.Types, reply.ArgumentsText));
+    if (show) s.OutputList.push_back(ShownAnswerLine(reply));
 }
 
 // Empty passes in a row after which the pass after a message that asks for nothing looks at the
@@ -527,6 +527,16 @@ std::string QueryLine(SharedState& s, const std::string& command) {
 
 std::string AnswerLine(const std::string& address, const std::string& types, const std::string& argumentsText) {
     return address + " ," + types + " " + argumentsText;
+}
+
+std::string ShownAnswerLine(const DecodedMessage& reply) {
+    // A lone string with blanks is shown in double quotes, as several arguments already are, so the
+    // user sees where a name begins and ends; read back, the quotes are taken off again. The answer
+    // to a node command ("node") is a list of values in one string and is shown as it stands.
+    if (reply.Types == "s" && reply.Address != "node" && reply.Address != "/node" &&
+        reply.ArgumentsText.find(' ') != std::string::npos)
+        return AnswerLine(reply.Address, reply.Types, "\"" + reply.ArgumentsText + "\"");
+    return AnswerLine(reply.Address, reply.Types, reply.ArgumentsText);
 }
 
 std::optional<ReadValue> ReadBack(SharedState& s, const std::string& address, AnswerKind kind, QueryForm form) {

@@ -87,5 +87,8 @@ struct DecodedMessage {
 // Decodes a binary OSC message; false when the bytes are not one. String arguments come out as
 // one line: a trailing line end is dropped and other control characters become blanks.
 bool DecodeOscMessage(const std::string& bytes, DecodedMessage& out);
+// The line an answer to the user's own query adds: its AnswerLine, with a lone string that holds
+// blanks written in double quotes ('/ch/01/config/name ,s "Kick In"'), which read back as the same string.
+std::string ShownAnswerLine(const DecodedMessage& reply);
 
 }  // namespace qn

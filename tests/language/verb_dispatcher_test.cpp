@@ -265,7 +265,7 @@ TEST(EnglishVerbs, AGetShowsTheConsolesAnswerWhateverTheObject) {
         {"X32", "get chan 1 fader", {{"/ch/01/mix/fader", OscFloat("/ch/01/mix/fader", 0.75f)}},
          {"/ch/01/mix/fader ,f 0.75"}},
         {"X32", "get chan 1 name", {{"/ch/01/config/name", OscStr("/ch/01/config/name", "Kick In")}},
-         {"/ch/01/config/name ,s Kick In"}},
+         {"/ch/01/config/name ,s \"Kick In\""}},
         {"X32", "get dca 3 fader", {{"/dca/3/fader", OscFloat("/dca/3/fader", 0.5f)}}, {"/dca/3/fader ,f 0.5"}},
         {"X32", "get chan 1 color", {{"/ch/01/config/color", OscInt("/ch/01/config/color", 4)}},
          {"/ch/01/config/color ,i 4"}},

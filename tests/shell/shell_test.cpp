@@ -201,14 +201,14 @@ TEST_F(Shell, TheAnswersToTheUsersQueriesAreShownAndLogged) {
               stamp + "\n>> "
               ">> /ch/01/mix/fader ,f 0.75\n>> "
               ">> /ch/01/mix/fader ,f 0.75\n>> "
-              ">> /ch/01/config/name ,s Kick In\n>> "
+              ">> /ch/01/config/name ,s \"Kick In\"\n>> "
               ">> >> >> >> "
-              ">> Sent: /ch/01/config/name\n>> /ch/01/config/name ,s Kick In\n>> "
+              ">> Sent: /ch/01/config/name\n>> /ch/01/config/name ,s \"Kick In\"\n>> "
               ">> Error: No answer from the console for /ch/02/mix/fader\n>> "
               ">> ** Bye Bye **\n>> Disconnected\n>> ");
     EXPECT_EQ(Read(log), stamp +
-                             "\n/ch/01/mix/fader ,f 0.75\n/ch/01/mix/fader ,f 0.75\n/ch/01/config/name ,s Kick In\n"
-                             "Sent: /ch/01/config/name\n/ch/01/config/name ,s Kick In\n"
+                             "\n/ch/01/mix/fader ,f 0.75\n/ch/01/mix/fader ,f 0.75\n/ch/01/config/name ,s \"Kick In\"\n"
+                             "Sent: /ch/01/config/name\n/ch/01/config/name ,s \"Kick In\"\n"
                              "Error: No answer from the console for /ch/02/mix/fader\n** Bye Bye **\nDisconnected\n");
 }
 
