@@ -3,7 +3,9 @@
 // aimed at one address and port. It knows bytes and addresses, nothing of OSC.
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace qn {
 
@@ -35,6 +37,12 @@ public:
     virtual void Connect(const std::string& address, uint16_t port) = 0;
     // One datagram to the current peer; nothing without a socket.
     virtual SendResult Send(const std::string& bytes) = 0;
+    // Several datagrams to the current peer, in order, with one result each (results is refilled).
+    // A link that can hands them to the socket in one call; this one sends them one by one.
+    virtual void SendMany(std::span<const std::string> datagrams, std::vector<SendResult>& results) {
+        results.clear();
+        for (const std::string& bytes : datagrams) results.push_back(Send(bytes));
+    }
     // Waits at most timeoutMs for one datagram on the current socket (0: only what already arrived).
     virtual bool Receive(int timeoutMs, Datagram& out) = 0;
     // Re-aims the current socket at another address on the same port (a console that answered a search).

@@ -6,6 +6,7 @@
 #include "helpers/words.h"
 #include "language/verb_dispatcher.h"
 #include "osc/engine.h"
+#include "osc/send_batch.h"
 
 namespace qn {
 
@@ -31,11 +32,29 @@ private:
 };
 
 void RunTidbitLines(SharedState& state, TextLineReader& lines) {
+    // After 'delay 0' a run of plain messages goes out in batches; anything else first sends what
+    // is batched, so datagrams and lines keep the order of the file.
+    SendBatch batch;
+    // The pass after the batch may fill the reply slot, which every line starts without.
+    auto sendBatched = [&] {
+        if (batch.Empty()) return;
+        batch.Flush(state);
+        ClearOscState(state);
+    };
     std::string line;
     while (lines.Next(line)) {
         ClearOscState(state);
         if (StartsWith(line, "/")) {
-            if (ParseOscText(state, line)) {
+            bool parsed = ParseOscText(state, line);
+            if (parsed && BuildUnpacedMessage(state)) {
+                batch.Add(state, "Sent: " + line);
+                continue;
+            }
+            if (!batch.Empty()) {
+                sendBatched();
+                parsed = ParseOscText(state, line);
+            }
+            if (parsed) {
                 // "Sent: " goes ahead of any line the send itself adds, and only once the datagram left.
                 const size_t at = state.OutputList.size();
                 if (SendOscMessage(state, Answers::Shown))
@@ -44,9 +63,11 @@ void RunTidbitLines(SharedState& state, TextLineReader& lines) {
                 state.OutputList.push_back("Error: Value does not match the type");
             }
         } else {
+            sendBatched();
             RunEnglishCommand(state, line);
         }
     }
+    batch.Flush(state);
 }
 
 }  // namespace

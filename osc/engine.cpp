@@ -170,6 +170,11 @@ void DropWaitingDatagrams(MixerLink& link) {
 // argument names the node whose values the console sends back.
 bool AsksForAnswer(const SharedState& s, bool isQuery) { return isQuery || s.PendingAddress == "/node"; }
 
+// The pause after every datagram: SendDelay's low 16 bits, in milliseconds.
+int64_t PauseAfterSendUs(const SharedState& s) {
+    return static_cast<int64_t>(static_cast<uint32_t>(s.SendDelay) & 0xFFFFu) * 1000;
+}
+
 // Sends one datagram, runs one event pass that waits for the answer to expectedAddress when the
 // datagram asks for one, and pauses until SendDelay (low 16 bits) has passed since the send. True
 // when the datagram left; a send the socket refused adds an error line naming the message's
@@ -185,7 +190,7 @@ bool SendDatagram(SharedState& s, const std::string& bytes, const std::string& a
     const int64_t sentUs = s.Env.Mono.NowUs();
     const SendResult result = s.UdpLink.Send(bytes);
     if (result.Status == SendStatus::Failed)
-        s.OutputList.push_back("Error: Cannot send " + address + ": " + result.Reason);
+        s.OutputList.push_back(CannotSendLine(address, result.Reason));
     // The pause is counted from the send: the event pass, and the wait for an answer, are part of
     // it, so the time between two datagrams is the send delay and not the delay plus the work.
     show = show && waitForAnswer;
@@ -194,8 +199,7 @@ bool SendDatagram(SharedState& s, const std::string& bytes, const std::string& a
         ReportNoAnswer(s, expectedAddress);
         s.UserQueryUnanswered = true;
     }
-    const int64_t pauseUs = static_cast<int64_t>(static_cast<uint32_t>(s.SendDelay) & 0xFFFFu) * 1000;
-    s.Env.Sleep.SleepUs(sentUs + pauseUs - s.Env.Mono.NowUs());
+    s.Env.Sleep.SleepUs(sentUs + PauseAfterSendUs(s) - s.Env.Mono.NowUs());
     return result.Status == SendStatus::Sent;
 }
 
@@ -210,6 +214,25 @@ void AppendFloat(std::string& out, float f) { out += BigEndianBytes(FloatBits(f)
 const std::string kIntTag = std::string(",i\0\0", 4);
 const std::string kFloatTag = std::string(",f\0\0", 4);
 const std::string kStringTag = std::string(",s\0\0", 4);
+
+// The type tag and value of a message of one int, float or string value.
+void AppendSingleValue(SharedState& s) {
+    switch (s.PendingTypes.front()) {
+        case 'i':
+            s.BuiltMessage += kIntTag;
+            AppendInt(s.BuiltMessage, s.PendingInt);
+            break;
+        case 'f':
+            s.BuiltMessage += kFloatTag;
+            AppendFloat(s.BuiltMessage, s.PendingFloat);
+            break;
+        default:
+            s.BuiltMessage += kStringTag;
+            // The argument of "/" is a console command line and keeps its quotes.
+            s.BuiltMessage += OscPad(s.PendingAddress == "/" ? s.PendingValue : StripQuotes(s.PendingValue));
+            break;
+    }
+}
 
 // Several type letters: one word (or quoted string) of the value per letter. Empty when the
 // arguments cannot be built: a word that does not convert (its error line is the caller's), or a
@@ -380,17 +403,9 @@ bool SendOscMessage(SharedState& s, Answers answers) {
     } else if (s.PendingTypes.size() == 1) {
         switch (s.PendingTypes.front()) {
             case 'i':
-                s.BuiltMessage += kIntTag;
-                AppendInt(s.BuiltMessage, s.PendingInt);
-                break;
             case 'f':
-                s.BuiltMessage += kFloatTag;
-                AppendFloat(s.BuiltMessage, s.PendingFloat);
-                break;
             case 's':
-                s.BuiltMessage += kStringTag;
-                // The argument of "/" is a console command line and keeps its quotes.
-                s.BuiltMessage += OscPad(s.PendingAddress == "/" ? s.PendingValue : StripQuotes(s.PendingValue));
+                AppendSingleValue(s);
                 break;
             case 't':
             case 'r': {
@@ -476,6 +491,22 @@ bool SendOscMessage(SharedState& s, Answers answers) {
         }
     }
     return SendBuilt(s, isQuery, show);
+}
+
+bool BuildUnpacedMessage(SharedState& s) {
+    if (s.PendingAddress.empty() || s.PendingAddress == "/node" || PauseAfterSendUs(s) != 0) return false;
+    if (s.PendingTypes.size() != 1 || !s.UdpLink.HasSocket()) return false;
+    const char type = s.PendingTypes.front();
+    if (type != 'i' && type != 's' && !(type == 'f' && std::isfinite(s.PendingFloat))) return false;
+    s.BuiltMessage = OscPad(s.PendingAddress);
+    AppendSingleValue(s);
+    s.ExpectedReplyAddress = ReplyAddressFor(s);
+    return true;
+}
+
+void TakeArrivedAnswers(SharedState& s) {
+    RunEventPass(s, false, false);
+    s.Env.Sleep.SleepUs(0);
 }
 
 void SendOscLine(SharedState& s, const std::string& line, Answers answers) {
@@ -587,6 +618,10 @@ std::optional<std::string> ReadBackString(SharedState& s, const std::string& add
 
 std::optional<int32_t> QueryFxType(SharedState& s, const std::string& slot) {
     return ReadBackInt(s, "/fx/" + slot + "/type");
+}
+
+std::string CannotSendLine(const std::string& address, const std::string& reason) {
+    return "Error: Cannot send " + address + ": " + reason;
 }
 
 std::string NoAnswerLine(const std::string& address) { return "Error: No answer from the console for " + address; }

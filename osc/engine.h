@@ -24,6 +24,18 @@ bool ParseOscText(SharedState& state, std::string line);
 // on adds to OutputList one AnswerLine for every answer it gets, in order, or the no-answer line
 // when none comes (and UserQueryUnanswered is set).
 bool SendOscMessage(SharedState& state, Answers answers = Answers::Kept);
+// For messages sent in a batch: builds the pending message into BuiltMessage when it can go out
+// without SendOscMessage's wait and pause. That is a message of one int, finite float or string value
+// (no step, read-back or query, not the node command) while the link has a socket and the send delay
+// is 0. ExpectedReplyAddress is set as a send sets it. False, with nothing built, for every other
+// message. The caller sends BuiltMessage with the link's SendMany, reports each result as
+// SendOscMessage would, then calls TakeArrivedAnswers (see SendBatch).
+bool BuildUnpacedMessage(SharedState& state);
+// The event pass after messages that ask for nothing, and the look for a stop signal that the pause
+// after a send makes: what already arrived for ExpectedReplyAddress is taken into the reply slot.
+void TakeArrivedAnswers(SharedState& state);
+// "Error: Cannot send <address>: <reason>": the line for a datagram the socket refused.
+std::string CannotSendLine(const std::string& address, const std::string& reason);
 // Sends one OSC text line, once for each number of its "#" range list.
 void SendOscLine(SharedState& state, const std::string& line, Answers answers = Answers::Kept);
 // An answer as one replayable OSC text line: "/ch/01/mix/fader ,f 0.75".

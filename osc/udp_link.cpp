@@ -31,19 +31,65 @@ void UdpLink::Connect(const std::string& address, uint16_t port) {
     peerPort_ = port;
 }
 
-SendResult UdpLink::Send(const std::string& bytes) {
-    if (socket_ < 0 || !peerValid_) return {SendStatus::NotAimed, {}};
-    if (bytes.size() > MaxDatagramBytes) return {SendStatus::Failed, std::strerror(EMSGSIZE)};
+sockaddr_in UdpLink::PeerSocketAddress() const {
     sockaddr_in to{};
     to.sin_family = AF_INET;
     to.sin_addr.s_addr = peerAddress_;
     to.sin_port = htons(peerPort_);
+    return to;
+}
+
+SendResult UdpLink::Send(const std::string& bytes) {
+    if (socket_ < 0 || !peerValid_) return {SendStatus::NotAimed, {}};
+    if (bytes.size() > MaxDatagramBytes) return {SendStatus::Failed, std::strerror(EMSGSIZE)};
+    sockaddr_in to = PeerSocketAddress();
     ssize_t n;
     do {
         n = ::sendto(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL, reinterpret_cast<sockaddr*>(&to), sizeof to);
     } while (n < 0 && errno == EINTR);
     if (n < 0) return {SendStatus::Failed, std::strerror(errno)};
     return {};
+}
+
+void UdpLink::SendMany(std::span<const std::string> datagrams, std::vector<SendResult>& results) {
+    results.assign(datagrams.size(), SendResult{});
+    if (socket_ < 0 || !peerValid_) {
+        for (SendResult& result : results) result.Status = SendStatus::NotAimed;
+        return;
+    }
+    constexpr size_t kPerCall = 64;
+    sockaddr_in to = PeerSocketAddress();
+    mmsghdr headers[kPerCall];
+    iovec parts[kPerCall];
+    size_t at = 0;
+    while (at < datagrams.size()) {
+        // A datagram too long for UDP fails on its own, as with Send; the others still go.
+        if (datagrams[at].size() > MaxDatagramBytes) {
+            results[at++] = {SendStatus::Failed, std::strerror(EMSGSIZE)};
+            continue;
+        }
+        unsigned count = 0;
+        for (; count < kPerCall && at + count < datagrams.size() && datagrams[at + count].size() <= MaxDatagramBytes;
+             ++count) {
+            const std::string& bytes = datagrams[at + count];
+            parts[count].iov_base = const_cast<char*>(bytes.data());
+            parts[count].iov_len = bytes.size();
+            headers[count] = mmsghdr{};
+            headers[count].msg_hdr.msg_name = &to;
+            headers[count].msg_hdr.msg_namelen = sizeof to;
+            headers[count].msg_hdr.msg_iov = &parts[count];
+            headers[count].msg_hdr.msg_iovlen = 1;
+        }
+        const int sent = ::sendmmsg(socket_, headers, count, MSG_NOSIGNAL);
+        if (sent < 0 && errno == EINTR) continue;
+        // The call stops at the first datagram the socket refuses and says why only when that one
+        // comes first, so a refusal is always the datagram at 'at'; the rest are tried again.
+        if (sent <= 0) {
+            results[at++] = {SendStatus::Failed, std::strerror(sent < 0 ? errno : EIO)};
+            continue;
+        }
+        at += static_cast<size_t>(sent);
+    }
 }
 
 namespace {

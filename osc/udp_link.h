@@ -1,5 +1,7 @@
 #pragma once
 // The UDP link over POSIX sockets.
+#include <netinet/in.h>
+
 #include "helpers/link.h"
 
 namespace qn {
@@ -13,6 +15,8 @@ public:
 
     void Connect(const std::string& address, uint16_t port) override;
     SendResult Send(const std::string& bytes) override;
+    // One sendmmsg call for up to 64 datagrams at a time.
+    void SendMany(std::span<const std::string> datagrams, std::vector<SendResult>& results) override;
     bool Receive(int timeoutMs, Datagram& out) override;
     void SetPeerAddress(const std::string& address) override;
     void Disconnect() override;
@@ -21,6 +25,8 @@ public:
     bool HasSocket() const override { return socket_ >= 0; }
 
 private:
+    sockaddr_in PeerSocketAddress() const;
+
     int socket_ = -1;
     bool peerValid_ = false;
     uint32_t peerAddress_ = 0;  // network byte order

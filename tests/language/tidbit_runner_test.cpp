@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "helpers/errors.h"
+#include "helpers/words.h"
 #include "language/tidbit_runner.h"
 #include "support/test_rig.h"
 
@@ -211,6 +212,56 @@ TEST_F(TidbitFiles, SentComesAheadOfTheLinesTheSendAdds) {
     rig.Run("launch tidbit " + path);
     EXPECT_EQ(rig.Output(),
               (std::vector<std::string>{"Sent: /a ,ii 1", "Error: One of the values seems to be missing"}));
+}
+
+// After 'delay 0' runs of plain messages go out in batches. The console gets the same datagrams, and
+// the user the same lines in the same order, as when every message is sent and paused after on its
+// own: runs longer than a batch, and each kind of line that sends what is batched first (a bad
+// value, a datagram the socket refuses, a query and a step that wait for answers, a value no float
+// holds, an English sentence, the end of the file).
+TEST_F(TidbitFiles, BatchedMessagesKeepTheOrderOfDatagramsAndLines) {
+    std::string body;
+    for (int i = 0; i < 150; ++i) body += "/ch/" + ZeroPad(i % 32 + 1, 2) + "/mix/fader ,f 0." + std::to_string(i) + "\n";
+    body += "/ch/01/mix/fader ,f x\n"
+            "/ch/01/config/name ,s Kick\n"
+            "/big ,s " + std::string(70000, 'x') + "\n"
+            "/ch/02/mix/on ,i 1\n"
+            "/ch/02/mix/fader\n"
+            "/ch/03/mix/on ,t\n"
+            "/ch/04/mix/on ,i 0\n"
+            "/ch/05/mix/fader ,f 1e40\n"
+            "/ch/06/mix/on ,i 1\n"
+            "set chan 7 mute on\n"
+            "/ch/08/mix/on ,i 1";
+    struct Run {
+        std::vector<std::string> Sent, Output;
+    };
+    auto run = [&](const std::string& delay) {
+        const std::string path = Write("delay" + delay + ".tid", "delay " + delay + "\n" + body);
+        TestRig rig;
+        rig.Mixer.AnswerFloat("/ch/02/mix/fader", 0.25f);
+        rig.Mixer.AnswerInt("/ch/03/mix/on", 0);
+        rig.Run("launch tidbit " + path);
+        return Run{rig.SentText(), rig.Output()};
+    };
+    const Run paced = run("1");
+    const Run batched = run("0");
+    EXPECT_EQ(batched.Sent, paced.Sent);
+    EXPECT_EQ(batched.Output, paced.Output);
+
+    ASSERT_EQ(batched.Sent.size(), 159u);
+    EXPECT_EQ(batched.Sent[149], "/ch/22/mix/fader ,f 0.149");
+    EXPECT_EQ(std::vector<std::string>(batched.Sent.begin() + 150, batched.Sent.end()),
+              (std::vector<std::string>{"/ch/01/config/name ,s Kick", "/ch/02/mix/on ,i 1", "/ch/02/mix/fader ,",
+                                        "/ch/03/mix/on", "/ch/03/mix/on ,i 1", "/ch/04/mix/on ,i 0",
+                                        "/ch/06/mix/on ,i 1", "/ch/07/mix/on ,i 0", "/ch/08/mix/on ,i 1"}));
+    ASSERT_EQ(batched.Output.size(), 161u);
+    EXPECT_EQ(std::vector<std::string>(batched.Output.begin() + 149, batched.Output.end()),
+              (std::vector<std::string>{"Sent: /ch/22/mix/fader ,f 0.149", "Error: Value does not match the type",
+                                        "Sent: /ch/01/config/name ,s Kick", "Error: Cannot send /big: Message too long",
+                                        "Sent: /ch/02/mix/on ,i 1", "Sent: /ch/02/mix/fader",
+                                        "/ch/02/mix/fader ,f 0.25", "Sent: /ch/03/mix/on ,t", "Sent: /ch/04/mix/on ,i 0",
+                                        "Incorrect value", "Sent: /ch/06/mix/on ,i 1", "Sent: /ch/08/mix/on ,i 1"}));
 }
 
 TEST_F(TidbitFiles, AnErrorThatEndsTheProgramLeavesTheDepthRight) {

@@ -1,0 +1,36 @@
+#pragma once
+// Messages that need no pause after them, gathered so that a run of them costs one system call per
+// batch instead of one per datagram: a tidbit file after 'delay 0'. Order is kept: the caller sends
+// whatever is batched (Flush) before anything else of its own goes out or is reported, so the
+// console gets the datagrams, and the user the lines, in the order a send of each would give.
+#include <string>
+#include <vector>
+
+#include "helpers/link.h"
+#include "tables/shared_state.h"
+
+namespace qn {
+
+class SendBatch {
+public:
+    // Datagrams handed to the socket in one call.
+    static constexpr size_t Capacity = 64;
+
+    // Adds BuiltMessage for PendingAddress, as BuildUnpacedMessage left them, with the line to add
+    // to OutputList once it left; flushes when the batch is full.
+    void Add(SharedState& state, std::string sentLine);
+    // Sends what is batched, then adds for each datagram in order its sent line, or the error line
+    // of a datagram the socket refused (nothing for a link without a socket), then takes what
+    // arrived from the console as the pass after any message does.
+    void Flush(SharedState& state);
+    bool Empty() const { return datagrams_.empty(); }
+
+private:
+    std::vector<std::string> datagrams_;
+    std::vector<std::string> addresses_;
+    std::vector<std::string> sentLines_;
+    std::vector<SendResult> results_;
+    std::string expectedReply_;  // the answer address the last message expects, for the pass after the batch
+};
+
+}  // namespace qn
