@@ -30,42 +30,64 @@ std::vector<std::string> SplitTextLines(std::string_view text) {
     return lines;
 }
 
-TextLineReader::TextLineReader(const std::string& path) {
+namespace {
+
+// The bytes read from the file at once.
+constexpr size_t kReadChunk = 64 * 1024;
+
+}  // namespace
+
+TextLineReader::TextLineReader(const std::string& path, size_t maxLineBytes) : maxLineBytes_(maxLineBytes) {
     if (!FileExists(path)) return;
     in_.open(path, std::ios::binary);
     open_ = in_.is_open();
 }
 
 bool TextLineReader::Fill() {
-    constexpr size_t kChunk = 64 * 1024;
-    buffer_.resize(kChunk);
-    in_.read(buffer_.data(), static_cast<std::streamsize>(kChunk));
+    buffer_.resize(kReadChunk);
+    in_.read(buffer_.data(), static_cast<std::streamsize>(kReadChunk));
     buffer_.resize(static_cast<size_t>(in_.gcount()));
     at_ = 0;
     return !buffer_.empty();
 }
 
-bool TextLineReader::Next(std::string& line) {
+TextLine TextLineReader::Next(std::string& line) {
     line.clear();
-    if (!open_) return false;
+    if (!open_) return TextLine::End;
+    bool tooLong = false;
     for (;;) {
         // At the end of the file a last line without a line end still counts, an empty one not.
-        if (at_ == buffer_.size() && !Fill()) return !line.empty();
+        if (at_ == buffer_.size() && !Fill()) {
+            if (tooLong) return TextLine::TooLong;
+            return line.empty() ? TextLine::End : TextLine::Whole;
+        }
         if (skipLineFeed_) {
             skipLineFeed_ = false;
             if (buffer_[at_] == '\n') ++at_;
             continue;
         }
-        const size_t end = buffer_.find_first_of("\r\n", at_);
-        if (end == std::string::npos) {
-            line.append(buffer_, at_, std::string::npos);
+        const size_t found = buffer_.find_first_of("\r\n", at_);
+        const size_t end = found == std::string::npos ? buffer_.size() : found;
+        const size_t length = end - at_;
+        if (!tooLong && line.size() + length > maxLineBytes_) {
+            // The rest of this line is only read to find its end.
+            tooLong = true;
+            line.clear();
+        }
+        if (!tooLong) {
+            // A line longer than one read gets room for the longest line kept at once: its growth
+            // then never copies it, and the pages it does not fill are never touched.
+            const size_t size = line.size() + length;
+            if (size > line.capacity() && size > kReadChunk) line.reserve(maxLineBytes_);
+            line.append(buffer_, at_, length);
+        }
+        if (found == std::string::npos) {
             at_ = buffer_.size();
             continue;
         }
-        line.append(buffer_, at_, end - at_);
         skipLineFeed_ = buffer_[end] == '\r';
         at_ = end + 1;
-        return true;
+        return tooLong ? TextLine::TooLong : TextLine::Whole;
     }
 }
 

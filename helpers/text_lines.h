@@ -2,6 +2,7 @@
 // Text files as lists of lines. Reading splits at CR LF, LF and lone CR alike; the CR LF writer is
 // for files whose every line ends with CR LF, and replaces the old file only once the new one is
 // completely written.
+#include <cstddef>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -11,20 +12,35 @@ namespace qn {
 
 std::vector<std::string> SplitTextLines(std::string_view text);
 
+// The most bytes of one line that a TextLineReader keeps: far beyond any line the program can send
+// (a datagram holds at most 65,507 bytes), small enough that a file of one huge line cannot fill
+// the memory.
+inline constexpr size_t kMaxTextLineBytes = 4 * 1024 * 1024;
+
+// What TextLineReader::Next found.
+enum class TextLine {
+    End,      // no more lines
+    Whole,    // a line, whole
+    TooLong,  // a line longer than the reader keeps: it was read to its line end and dropped
+};
+
 // Reads a file one line at a time by the same rules as SplitTextLines, so a long file costs the
-// memory of its longest line and one buffer, not of the whole file. Only a regular file opens.
+// memory of its longest line and one buffer, not of the whole file; a line longer than maxLineBytes
+// costs no more than maxLineBytes. Only a regular file opens.
 class TextLineReader {
 public:
-    explicit TextLineReader(const std::string& path);
+    explicit TextLineReader(const std::string& path, size_t maxLineBytes = kMaxTextLineBytes);
     bool IsOpen() const { return open_; }
-    // The next line without its line end; false at the end of the file.
-    bool Next(std::string& line);
+    // The next line without its line end. For a line over the limit, line is left empty and the
+    // reader goes on after its line end.
+    TextLine Next(std::string& line);
 
 private:
     bool Fill();
 
     std::ifstream in_;
     bool open_ = false;
+    size_t maxLineBytes_;
     std::string buffer_;
     size_t at_ = 0;
     bool skipLineFeed_ = false;  // the last line ended with CR: a LF right after it belongs to it

@@ -30,6 +30,27 @@ size_t FindNoCase(std::string_view haystack, std::string_view needle, size_t fro
     return std::string_view::npos;
 }
 
+// The finder of AppendReplaced that ignores ASCII case.
+auto NoCaseFinder(std::string_view find) {
+    return [find](std::string_view text, size_t from) { return FindNoCase(text, find, from); };
+}
+
+// Appends s to out with every occurrence found by find(s, from) replaced; the finder decides
+// whether case counts.
+template <typename Finder>
+void AppendReplaced(std::string& out, std::string_view s, size_t findLength, std::string_view replace, Finder find) {
+    if (findLength == 0) {
+        out.append(s);
+        return;
+    }
+    size_t pos = 0;
+    for (size_t hit; (hit = find(s, pos)) != std::string_view::npos; pos = hit + findLength) {
+        out.append(s.substr(pos, hit - pos));
+        out.append(replace);
+    }
+    out.append(s.substr(pos));
+}
+
 // Walks a sentence word by word: a word ends before the next blank; a word that starts with a
 // double quote runs to the next double quote, keeps both quotes and swallows the character after it.
 class WordWalker {
@@ -124,7 +145,7 @@ std::string ReplaceOutsideQuotes(std::string_view s, std::string_view find, std:
     WalkQuotedParts(
         s,
         [&](std::string_view text) {
-            out += ReplaceAllNoCase(text, find, replace);
+            AppendReplaced(out, text, find.size(), replace, NoCaseFinder(find));
             return true;
         },
         [&](std::string_view text) {
@@ -169,13 +190,13 @@ bool KeyMatches(std::string_view word, int32_t n, std::string_view key) {
     return KeyPrefix(word, n) == key;
 }
 
-std::string NormalizeSentence(std::string_view s, bool stripCommandLine) {
-    std::string text(s);
+std::string NormalizeSentence(std::string text, bool stripCommandLine) {
     if (!stripCommandLine) return text;
     for (const Replacement& r : kSentenceReplacements) {
         // An output delay command keeps its unit word; the output settings read it themselves.
         if (r.isMillisecondUnit && ContainsNoCase(text, "outp") && ContainsNoCase(text, "delay")) continue;
-        text = ReplaceOutsideQuotes(text, r.find, r.replace);
+        // Only a word that is there costs a new copy of the sentence.
+        if (ContainsNoCase(text, r.find)) text = ReplaceOutsideQuotes(text, r.find, r.replace);
     }
     return text;
 }
@@ -283,23 +304,16 @@ namespace {
 // Every occurrence found by find(s, from) replaced; the finder decides whether case counts.
 template <typename Finder>
 std::string ReplaceEvery(std::string_view s, size_t findLength, std::string_view replace, Finder find) {
-    if (findLength == 0) return std::string(s);
     std::string out;
     out.reserve(s.size());
-    size_t pos = 0;
-    for (size_t hit; (hit = find(s, pos)) != std::string_view::npos; pos = hit + findLength) {
-        out.append(s.substr(pos, hit - pos));
-        out.append(replace);
-    }
-    out.append(s.substr(pos));
+    AppendReplaced(out, s, findLength, replace, find);
     return out;
 }
 
 }  // namespace
 
 std::string ReplaceAllNoCase(std::string_view s, std::string_view find, std::string_view replace) {
-    return ReplaceEvery(s, find.size(), replace,
-                        [&](std::string_view text, size_t from) { return FindNoCase(text, find, from); });
+    return ReplaceEvery(s, find.size(), replace, NoCaseFinder(find));
 }
 
 std::string ReplaceAll(std::string_view s, std::string_view find, std::string_view replace) {

@@ -19,9 +19,9 @@ std::string OscPad(std::string_view s);
 std::string KeyPrefix(std::string_view s, int32_t n);
 // True when KeyPrefix(word, n) equals key. A key shorter than n matches only a word of exactly its length.
 bool KeyMatches(std::string_view word, int32_t n, std::string_view key);
-// Removes filler words and units from an English sentence; returns s unchanged when strip is off.
+// Removes filler words and units from an English sentence; returns text unchanged when strip is off.
 // Text between double quotes is left untouched.
-std::string NormalizeSentence(std::string_view s, bool stripCommandLine);
+std::string NormalizeSentence(std::string text, bool stripCommandLine);
 // The four bytes of v as they lie in memory (callers byte-reverse first for network order).
 std::string Int32Bytes(uint32_t v);
 // v as 4 big-endian bytes.

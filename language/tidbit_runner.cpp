@@ -31,7 +31,7 @@ private:
     int& depth_;
 };
 
-void RunTidbitLines(SharedState& state, TextLineReader& lines) {
+void RunTidbitLines(SharedState& state, TextLineReader& lines, const std::string& name) {
     // After 'delay 0' a run of plain messages goes out in batches; anything else first sends what
     // is batched, so datagrams and lines keep the order of the file.
     SendBatch batch;
@@ -42,7 +42,13 @@ void RunTidbitLines(SharedState& state, TextLineReader& lines) {
         ClearOscState(state);
     };
     std::string line;
-    while (lines.Next(line)) {
+    for (TextLine read; (read = lines.Next(line)) != TextLine::End;) {
+        if (read == TextLine::TooLong) {
+            sendBatched();
+            state.OutputList.push_back("Error: A line of tidbit file " + name + " is longer than " +
+                                       std::to_string(kMaxTextLineBytes) + " bytes and is left out");
+            continue;
+        }
         ClearOscState(state);
         if (StartsWith(line, "/")) {
             bool parsed = ParseOscText(state, line);
@@ -102,7 +108,7 @@ void RunTidbitFile(SharedState& state, const std::string& name) {
         return;
     }
     DepthGuard guard(state.TidbitDepth);
-    RunTidbitLines(state, lines);
+    RunTidbitLines(state, lines, name);
 }
 
 }  // namespace qn

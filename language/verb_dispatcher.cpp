@@ -188,9 +188,29 @@ std::string RewriteRaiseLower(std::string_view sentence) {
     return text;
 }
 
+namespace {
+
+// False when no verb can come out of the sentence, so it needs no rewriting (a comment line, or a
+// line of text that is no command). The rewrites change the first character of a sentence only
+// where it starts with "raise" or "lower" or with a blank (" db" right at the front goes away);
+// any other first character stays and is the first letter of the verb word.
+bool CanNameVerb(std::string_view sentence) {
+    if (sentence.empty()) return false;
+    const char first = ToLowerAscii(sentence.substr(0, 1)).front();
+    if (first == ' ' || first == 'r' || first == 'l') return true;
+    return std::any_of(VerbTable.begin(), VerbTable.end(),
+                       [&](const VerbEntry& entry) { return entry.Key.front() == first; });
+}
+
+}  // namespace
+
 void RunEnglishCommand(SharedState& state, const std::string& sentence) {
     // A NUL is no letter of any verb, and in an address or a name it would cut the datagram short.
     if (sentence.find('\0') != std::string::npos) return;
+    if (!CanNameVerb(sentence)) {
+        state.ActionLetter.clear();
+        return;
+    }
     const std::string text = NormalizeSentence(RewriteRaiseLower(sentence), state.StripCommandLine);
     const std::string verb = NthWord(1, text);
     state.ActionLetter = ActionLetterFor(verb);

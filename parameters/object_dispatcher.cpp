@@ -227,9 +227,20 @@ std::string ObjectIndexText(const SharedState& state, std::string_view objectWor
     return std::to_string(n);
 }
 
+namespace {
+
+// The sentence without filler words and the word "slot"; a sentence without "slot" is not copied
+// again for it.
+std::string ObjectSentence(const SharedState& state, const std::string& sentence) {
+    std::string text = NormalizeSentence(sentence, state.StripCommandLine);
+    if (ContainsNoCase(text, " slot ")) text = ReplaceOutsideQuotes(text, " slot ", " ");
+    return text;
+}
+
+}  // namespace
+
 void RunObjectCommand(SharedState& state, const std::string& sentence) {
-    const std::string text =
-        ReplaceOutsideQuotes(NormalizeSentence(sentence, state.StripCommandLine), " slot ", " ");
+    const std::string text = ObjectSentence(state, sentence);
     const std::string objectWord = NthWord(2, text);
     const std::string objectKey = KeyPrefix(objectWord, kObjectKeyLength);
     const std::string indexWord = NthWord(3, text);

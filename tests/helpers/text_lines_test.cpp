@@ -1,5 +1,5 @@
 // Reading files as lines: the line-by-line reader gives exactly the lines of the whole-text
-// splitter, across the edges of its read buffer too.
+// splitter, across the edges of its read buffer too, and leaves out a line over its limit.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -13,16 +13,20 @@
 namespace qn::test {
 namespace {
 
-std::vector<std::string> ReadByLine(const std::string& path) {
-    TextLineReader reader(path);
+// The lines read, a line over the limit as "<too long>".
+std::vector<std::string> ReadByLine(const std::string& path, size_t maxLineBytes = kMaxTextLineBytes) {
+    TextLineReader reader(path, maxLineBytes);
     std::vector<std::string> lines;
     std::string line;
-    while (reader.Next(line)) lines.push_back(line);
+    for (TextLine read; (read = reader.Next(line)) != TextLine::End;)
+        lines.push_back(read == TextLine::TooLong ? "<too long>" : line);
     return lines;
 }
 
+std::string TempPath() { return "/tmp/qn-text-lines-" + std::to_string(::getpid()) + ".txt"; }
+
 TEST(TextLineReader, SameLinesAsTheSplitter) {
-    const std::string path = "/tmp/qn-text-lines-" + std::to_string(::getpid()) + ".txt";
+    const std::string path = TempPath();
     constexpr size_t chunk = 64 * 1024;
     const std::string fill(chunk - 1, 'x');
     const std::vector<std::string> texts = {
@@ -47,12 +51,44 @@ TEST(TextLineReader, SameLinesAsTheSplitter) {
     ::unlink(path.c_str());
 }
 
+// A line longer than the limit is read to its end and left out, whatever ends it, and the line
+// after it comes whole; a line of exactly the limit is kept.
+TEST(TextLineReader, LeavesOutALineOverTheLimit) {
+    const std::string path = TempPath();
+    constexpr size_t chunk = 64 * 1024;
+    struct Case {
+        size_t limit;
+        std::string text;
+        std::vector<std::string> lines;
+    };
+    const std::string limitLine(chunk + 10, 'k');
+    const std::vector<Case> cases = {
+        {4, "abcd\nabcde\nnext", {"abcd", "<too long>", "next"}},
+        {4, "abcde\r\nnext\r\n", {"<too long>", "next"}},
+        {4, "abcde\rnext\r", {"<too long>", "next"}},
+        // The LF of the cut line's CR LF belongs to it; the LF after that is an empty line.
+        {4, "abcdef\r\n\nab", {"<too long>", "", "ab"}},
+        {4, "abcdefgh", {"<too long>"}},
+        {4, "ab\nabcdefgh\r", {"ab", "<too long>"}},
+        // Lines longer than one read buffer: one of exactly the limit, one a byte over it; the CR of
+        // a cut line's CR LF as the last byte of a buffer; a cut line over several buffers.
+        {chunk + 10, limitLine + "\n" + limitLine + "x\r\nnext", {limitLine, "<too long>", "next"}},
+        {100, std::string(chunk - 1, 'z') + "\r\nnext\n", {"<too long>", "next"}},
+        {100, std::string(3 * chunk, 'z') + "\rnext", {"<too long>", "next"}},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << c.text;
+        EXPECT_EQ(ReadByLine(path, c.limit), c.lines) << c.limit << " " << c.text.substr(0, 20);
+    }
+    ::unlink(path.c_str());
+}
+
 TEST(TextLineReader, OnlyARegularFileOpens) {
     for (const char* path : {"/tmp", "/dev/null", "/nonexistent/qn-file"}) {
         TextLineReader reader(path);
         EXPECT_FALSE(reader.IsOpen()) << path;
         std::string line = "left";
-        EXPECT_FALSE(reader.Next(line)) << path;
+        EXPECT_EQ(reader.Next(line), TextLine::End) << path;
     }
 }
 

@@ -101,6 +101,8 @@ TEST(EnglishVerbs, SentencesToDatagrams) {
         {"sets chan 1 mute on", {}, ""},
         {"#2.1# comment", {}, ""},
         {"", {}, ""},
+        // A unit word at the very front goes before the verb is read.
+        {" dbmute chan 1", {"/ch/01/mix/on ,i 0"}, "S"},
     };
     for (const auto& c : cases) {
         TestRig rig;
@@ -109,6 +111,17 @@ TEST(EnglishVerbs, SentencesToDatagrams) {
         ExpectSentenceText(rig, {c.sentence, toggle ? std::vector<Answer>{Int("/ch/01/mix/on", 0)} : std::vector<Answer>{}},
                            c.sent);
         EXPECT_EQ(rig.State.ActionLetter, c.letter) << c.sentence;
+    }
+}
+
+// A sentence that names no verb leaves no action letter behind from the one before it.
+TEST(EnglishVerbs, ASentenceWithoutVerbClearsTheActionLetter) {
+    for (const char* none : {"# comment", "shows chan 1", "\"set\" chan 1"}) {
+        TestRig rig;
+        rig.Run("get delay");
+        EXPECT_EQ(rig.State.ActionLetter, "G");
+        rig.Run(none);
+        EXPECT_EQ(rig.State.ActionLetter, "") << none;
     }
 }
 

@@ -1,7 +1,7 @@
 // The built QN_Command against hostile input that needs a whole process: a loopback console that
 // answers read-modify-write queries with broken, oversized, foreign or non-finite datagrams, and
-// tidbit paths that are no regular file or hold 1 MB lines. Each run is bounded in time; a program
-// that blocks is killed and the case fails.
+// tidbit paths that are no regular file or hold lines of 1 MB or over 4 MiB. Each run is bounded
+// in time; a program that blocks is killed and the case fails.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -175,6 +175,28 @@ TEST(HostileProcess, TidbitLinesOfOneMegabyteDoNotStopTheLinesAfterThem) {
     const Outcome o = RunBounded({"-c", "-i", "127.0.0.1", "-p", std::to_string(mixer.Port()), "-t", path, "-e"});
     ExpectDatagrams(SentAfterConnecting(mixer), {OscInt("/ch/02/mix/on", 1)}, "1 MB lines");
     EXPECT_EQ(o.Out, "Error: Cannot send /ch/01/mix/name: Message too long\n>> Sent: /ch/02/mix/on ,i 1\n>> ");
+    EXPECT_EQ(o.Err, "");
+    EXPECT_EQ(o.Code, 0);
+}
+
+// A line over 4 MiB is left out with one error line, whatever it starts with and whatever ends it,
+// and the lines after it still run; its error comes after the lines of the messages before it.
+TEST(HostileProcess, TidbitLinesOverFourMegabytesAreLeftOut) {
+    TempFolder temp;
+    const std::string path = (temp.Path / "huge.tid").string();
+    const std::string over((4 << 20) + 1, 'y');
+    std::ofstream(path, std::ios::binary) << "delay 0\n/ch/03/mix/on ,i 1\n"
+                                          << "/ch/01/mix/name ,s " << over << "\r\n"
+                                          << "#" << over << "\r"
+                                          << "/ch/02/mix/on ,i 1\n"
+                                          << "set " << over;
+    FakeMixer mixer;
+    const Outcome o = RunBounded({"-c", "-i", "127.0.0.1", "-p", std::to_string(mixer.Port()), "-t", path, "-e"});
+    ExpectDatagrams(SentAfterConnecting(mixer), {OscInt("/ch/03/mix/on", 1), OscInt("/ch/02/mix/on", 1)},
+                    "4 MiB lines");
+    const std::string error = "Error: A line of tidbit file " + path + " is longer than 4194304 bytes and is left out\n";
+    EXPECT_EQ(o.Out, "Sent: /ch/03/mix/on ,i 1\n>> " + error + ">> " + error + ">> Sent: /ch/02/mix/on ,i 1\n>> " +
+                         error + ">> ");
     EXPECT_EQ(o.Err, "");
     EXPECT_EQ(o.Code, 0);
 }
