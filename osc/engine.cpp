@@ -187,8 +187,9 @@ bool SendDatagram(SharedState& s, const std::string& bytes, const std::string& a
         s.ReplyAnswered = false;
         DropWaitingDatagrams(s.UdpLink);
     }
-    const int64_t sentUs = s.Env.Mono.NowUs();
     const SendResult result = s.UdpLink.Send(bytes);
+    // Taken once the datagram left: a send that was held up does not shorten the gap to the next one.
+    const int64_t sentUs = s.Env.Mono.NowUs();
     if (result.Status == SendStatus::Failed)
         s.OutputList.push_back(CannotSendLine(address, result.Reason));
     // The pause is counted from the send: the event pass, and the wait for an answer, are part of
