@@ -42,6 +42,7 @@ void RunTidbitLines(SharedState& state, TextLineReader& lines, const std::string
         ClearOscState(state);
     };
     std::string line;
+    std::string sentLine;
     for (TextLine read; (read = lines.Next(line)) != TextLine::End;) {
         if (read == TextLine::TooLong) {
             sendBatched();
@@ -53,7 +54,8 @@ void RunTidbitLines(SharedState& state, TextLineReader& lines, const std::string
         if (StartsWith(line, "/")) {
             bool parsed = ParseOscText(state, line);
             if (parsed && BuildUnpacedMessage(state)) {
-                batch.Add(state, "Sent: " + line);
+                sentLine.assign("Sent: ").append(line);
+                batch.Add(state, sentLine);
                 continue;
             }
             if (!batch.Empty()) {

@@ -499,7 +499,8 @@ bool BuildUnpacedMessage(SharedState& s) {
     if (s.PendingTypes.size() != 1 || !s.UdpLink.HasSocket()) return false;
     const char type = s.PendingTypes.front();
     if (type != 'i' && type != 's' && !(type == 'f' && std::isfinite(s.PendingFloat))) return false;
-    s.BuiltMessage = OscPad(s.PendingAddress);
+    // Built into the storage the last message left, as a long run of messages comes through here.
+    s.BuiltMessage.assign(s.PendingAddress).append(4 - s.PendingAddress.size() % 4, '\0');
     AppendSingleValue(s);
     s.ExpectedReplyAddress = ReplyAddressFor(s);
     return true;

@@ -4,25 +4,35 @@
 
 namespace qn {
 
-void SendBatch::Add(SharedState& state, std::string sentLine) {
-    datagrams_.push_back(state.BuiltMessage);
-    addresses_.push_back(state.PendingAddress);
-    sentLines_.push_back(std::move(sentLine));
-    expectedReply_ = state.ExpectedReplyAddress;
-    if (datagrams_.size() >= Capacity) Flush(state);
+namespace {
+
+// Copies into the slot at index, reusing the slot's storage: a long run of messages then costs no
+// allocation per message.
+void Put(std::vector<std::string>& slots, size_t index, const std::string& text) {
+    if (index < slots.size()) slots[index].assign(text);
+    else slots.push_back(text);
+}
+
+}  // namespace
+
+void SendBatch::Add(SharedState& state, const std::string& sentLine) {
+    Put(datagrams_, count_, state.BuiltMessage);
+    Put(addresses_, count_, state.PendingAddress);
+    Put(sentLines_, count_, sentLine);
+    ++count_;
+    expectedReply_.assign(state.ExpectedReplyAddress);
+    if (count_ >= Capacity) Flush(state);
 }
 
 void SendBatch::Flush(SharedState& state) {
-    if (datagrams_.empty()) return;
-    state.UdpLink.SendMany(datagrams_, results_);
-    for (size_t i = 0; i < datagrams_.size(); ++i) {
+    if (count_ == 0) return;
+    state.UdpLink.SendMany(std::span<const std::string>(datagrams_.data(), count_), results_);
+    for (size_t i = 0; i < count_; ++i) {
         const SendResult& result = results_[i];
-        if (result.Status == SendStatus::Sent) state.OutputList.push_back(std::move(sentLines_[i]));
+        if (result.Status == SendStatus::Sent) state.OutputList.push_back(sentLines_[i]);
         else if (result.Status == SendStatus::Failed) state.OutputList.push_back(CannotSendLine(addresses_[i], result.Reason));
     }
-    datagrams_.clear();
-    addresses_.clear();
-    sentLines_.clear();
+    count_ = 0;
     state.ExpectedReplyAddress = expectedReply_;
     TakeArrivedAnswers(state);
 }

@@ -3,6 +3,7 @@
 // batch instead of one per datagram: a tidbit file after 'delay 0'. Order is kept: the caller sends
 // whatever is batched (Flush) before anything else of its own goes out or is reported, so the
 // console gets the datagrams, and the user the lines, in the order a send of each would give.
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,14 +19,15 @@ public:
 
     // Adds BuiltMessage for PendingAddress, as BuildUnpacedMessage left them, with the line to add
     // to OutputList once it left; flushes when the batch is full.
-    void Add(SharedState& state, std::string sentLine);
+    void Add(SharedState& state, const std::string& sentLine);
     // Sends what is batched, then adds for each datagram in order its sent line, or the error line
     // of a datagram the socket refused (nothing for a link without a socket), then takes what
     // arrived from the console as the pass after any message does.
     void Flush(SharedState& state);
-    bool Empty() const { return datagrams_.empty(); }
+    bool Empty() const { return count_ == 0; }
 
 private:
+    size_t count_ = 0;  // the slots below in use; their storage is kept for the next batch
     std::vector<std::string> datagrams_;
     std::vector<std::string> addresses_;
     std::vector<std::string> sentLines_;
