@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -43,11 +44,25 @@ TextLineReader::TextLineReader(const std::string& path, size_t maxLineBytes) : m
     open_ = in_.is_open();
 }
 
+size_t TextLineReader::LineEnd() {
+    // Most lines end with LF: one memchr finds it, and a second looks for a CR only in the bytes
+    // before it. The LF found is kept until the lines reach it, so a file of lone CR line ends
+    // does not scan the rest of its buffer again for every line.
+    if (lineFeedAt_ == std::string::npos || lineFeedAt_ < at_) {
+        const void* lineFeed = std::memchr(buffer_.data() + at_, '\n', buffer_.size() - at_);
+        lineFeedAt_ = lineFeed ? static_cast<size_t>(static_cast<const char*>(lineFeed) - buffer_.data()) : buffer_.size();
+    }
+    if (const void* carriageReturn = std::memchr(buffer_.data() + at_, '\r', lineFeedAt_ - at_))
+        return static_cast<size_t>(static_cast<const char*>(carriageReturn) - buffer_.data());
+    return lineFeedAt_ == buffer_.size() ? std::string::npos : lineFeedAt_;
+}
+
 bool TextLineReader::Fill() {
     buffer_.resize(kReadChunk);
     in_.read(buffer_.data(), static_cast<std::streamsize>(kReadChunk));
     buffer_.resize(static_cast<size_t>(in_.gcount()));
     at_ = 0;
+    lineFeedAt_ = std::string::npos;
     return !buffer_.empty();
 }
 
@@ -66,7 +81,7 @@ TextLine TextLineReader::Next(std::string& line) {
             if (buffer_[at_] == '\n') ++at_;
             continue;
         }
-        const size_t found = buffer_.find_first_of("\r\n", at_);
+        const size_t found = LineEnd();
         const size_t end = found == std::string::npos ? buffer_.size() : found;
         const size_t length = end - at_;
         if (!tooLong && line.size() + length > maxLineBytes_) {

@@ -37,12 +37,15 @@ public:
 
 private:
     bool Fill();
+    // The position in buffer_ of the first CR or LF at or after at_; npos when there is none.
+    size_t LineEnd();
 
     std::ifstream in_;
     bool open_ = false;
     size_t maxLineBytes_;
     std::string buffer_;
     size_t at_ = 0;
+    size_t lineFeedAt_ = std::string::npos;  // the next LF at or after at_ (buffer_.size(): none); npos: not looked for
     bool skipLineFeed_ = false;  // the last line ended with CR: a LF right after it belongs to it
 };
 // The lines of a file; empty when it cannot be read.

@@ -1,5 +1,6 @@
 #include "helpers/words.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -60,27 +61,28 @@ public:
     bool AtEnd() const { return rest_.empty(); }
 
     // The word at the front of the rest; empty for an unclosed quoted word.
-    std::string_view Current() const {
-        if (rest_.front() == '"') {
-            const size_t close = FindQuoted(rest_).close;
-            if (close == std::string_view::npos) return {};
-            return rest_.substr(0, close + 1);
-        }
-        return rest_.substr(0, rest_.find(' '));
-    }
+    std::string_view Current() const { return WordWalker(*this).Take(); }
 
     // Drops the word at the front and its separator.
-    void Skip() {
-        size_t drop = 0;
+    void Skip() { Take(); }
+
+    // The word at the front of the rest, which is dropped with its separator. Without a closing
+    // quote only the opening quote goes.
+    std::string_view Take() {
         if (rest_.front() == '"') {
             const size_t close = FindQuoted(rest_).close;
-            // Without a closing quote only the opening quote goes.
-            drop = (close == std::string_view::npos) ? 1 : close + 2;
-        } else {
-            size_t blank = rest_.find(' ');
-            drop = (blank == std::string_view::npos) ? rest_.size() : blank + 1;
+            if (close == std::string_view::npos) {
+                rest_.remove_prefix(1);
+                return {};
+            }
+            const std::string_view word = rest_.substr(0, close + 1);
+            rest_.remove_prefix(std::min(close + 2, rest_.size()));
+            return word;
         }
-        rest_.remove_prefix(drop < rest_.size() ? drop : rest_.size());
+        const size_t blank = rest_.find(' ');
+        const std::string_view word = rest_.substr(0, blank);
+        rest_.remove_prefix(blank == std::string_view::npos ? rest_.size() : blank + 1);
+        return word;
     }
 
 private:
@@ -187,7 +189,11 @@ std::string KeyPrefix(std::string_view s, int32_t n) {
 
 bool KeyMatches(std::string_view word, int32_t n, std::string_view key) {
     // A word shorter than n yields all of itself, so a short key only matches a word of its own length.
-    return KeyPrefix(word, n) == key;
+    const std::string_view prefix = n <= 0 ? std::string_view() : word.substr(0, static_cast<size_t>(n));
+    if (prefix.size() != key.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i)
+        if (LowerAscii(prefix[i]) != key[i]) return false;
+    return true;
 }
 
 std::string NormalizeSentence(std::string text, bool stripCommandLine) {
@@ -226,14 +232,29 @@ std::string NthQuoted(int32_t n, std::string_view s) {
     return std::string(s.substr(part.open + 1, part.close - part.open - 1));
 }
 
-std::string NthWord(int32_t n, std::string_view s) {
+std::string_view NthWordView(int32_t n, std::string_view s) {
     if (n < 1) return {};
     WordWalker walker(s);
     for (int32_t i = 1; !walker.AtEnd(); ++i) {
-        if (i == n) return std::string(walker.Current());
+        if (i == n) return walker.Current();
         walker.Skip();
     }
     return {};
+}
+
+std::string NthWord(int32_t n, std::string_view s) { return std::string(NthWordView(n, s)); }
+
+void FirstWords(std::string_view s, std::span<std::string_view> words) {
+    WordWalker walker(s);
+    for (std::string_view& word : words) word = walker.AtEnd() ? std::string_view() : walker.Take();
+}
+
+std::string_view RestAfterSecondBlank(std::string_view line) {
+    const size_t first = line.find(' ');
+    if (first == std::string_view::npos) return {};
+    const size_t second = line.find(' ', first + 1);
+    if (second == std::string_view::npos) return {};
+    return line.substr(second + 1);
 }
 
 std::string LastWord(std::string_view s) {

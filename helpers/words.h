@@ -29,7 +29,14 @@ std::string BigEndianBytes(uint32_t v);
 // Text strictly between the (2n-1)-th and 2n-th double quote of s.
 std::string NthQuoted(int32_t n, std::string_view s);
 std::string NthWord(int32_t n, std::string_view s);
+// The same word as NthWord, as a view into s.
+std::string_view NthWordView(int32_t n, std::string_view s);
+// The first words.size() words of s in one walk: words[i] is NthWordView(i + 1, s).
+void FirstWords(std::string_view s, std::span<std::string_view> words);
 std::string LastWord(std::string_view s);
+// The rest of the line after its second blank (everything behind an OSC line's type word); empty
+// when it has fewer than two blanks.
+std::string_view RestAfterSecondBlank(std::string_view line);
 std::string StripQuotes(std::string_view s);
 // Clears rangeList and fills it with the comma-separated items of s (not trimmed; empty items kept).
 void SplitList(std::string_view s, std::vector<std::string>& rangeList);

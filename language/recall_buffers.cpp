@@ -44,19 +44,11 @@ std::string ExportFileName(const std::string& word, const char* defaultName) {
     return word;
 }
 
-std::string RestAfterSecondBlank(const std::string& line) {
-    const size_t first = line.find(' ');
-    if (first == std::string::npos) return "";
-    const size_t second = line.find(' ', first + 1);
-    if (second == std::string::npos) return "";
-    return line.substr(second + 1);
-}
-
 // The snippet line of a stored line that has just been parsed: strings keep their text in quotes,
 // every other value is written as readable text.
 std::string SnippetLine(SharedState& state, const std::string& stored) {
     if (state.PendingTypes == "s") {
-        return stored.substr(0, stored.find(',')) + "\"" + RestAfterSecondBlank(stored) + "\"";
+        return stored.substr(0, stored.find(',')) + "\"" + std::string(RestAfterSecondBlank(stored)) + "\"";
     }
     FormatReplyValue(state);
     return state.PendingAddress + " " + state.ReplyValueText;

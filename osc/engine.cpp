@@ -1,9 +1,11 @@
 #include "osc/engine.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 #include "helpers/bits.h"
 #include "helpers/conversions.h"
@@ -32,15 +34,6 @@ uint32_t ReadBigEndian(const std::string& bytes, size_t at) {
 }
 
 const std::string kEmptyTypeTag = std::string(",\0\0\0", 4);
-
-// The rest of the line after its second blank (everything behind the type word).
-std::string RestAfterSecondBlank(const std::string& line) {
-    size_t first = line.find(' ');
-    if (first == std::string::npos) return "";
-    size_t second = line.find(' ', first + 1);
-    if (second == std::string::npos) return "";
-    return line.substr(second + 1);
-}
 
 // Reads a NUL-terminated, 4-byte padded string at `at`; false when it runs off the end.
 bool ReadPaddedString(const std::string& bytes, size_t& at, std::string& out) {
@@ -309,27 +302,55 @@ void ClearOscState(SharedState& s) {
     s.PendingFloat = 0.0f;
 }
 
-bool ParseOscText(SharedState& s, std::string line) {
+namespace {
+
+// True when text starts inside the characters of member.
+bool StartsInside(std::string_view text, const std::string& member) {
+    const std::less_equal<const char*> atOrBefore;
+    return atOrBefore(member.data(), text.data()) && atOrBefore(text.data(), member.data() + member.size());
+}
+
+}  // namespace
+
+bool ParseOscText(SharedState& s, std::string_view line) {
+    // The parse starts by clearing the pending members, so a line that is one of them (a captured
+    // address is parsed from PendingAddress) is read from a copy; so is a line that needs mending.
+    // Any other line is read where it lies, word by word.
+    std::string copy;
+    if (StartsInside(line, s.PendingAddress) || StartsInside(line, s.PendingTypes) ||
+        StartsInside(line, s.PendingValue) || StartsInside(line, s.ReplyText) ||
+        line.find('\n') != std::string_view::npos) {
+        copy.assign(line);
+        std::erase(copy, '\n');
+        line = copy;
+    }
     ClearOscState(s);
-    std::erase(line, '\n');
-    if (KeyPrefix(line, 4) == "node") line.insert(0, "/");
+    if (KeyMatches(line, 4, "node")) {
+        copy = "/" + std::string(line);
+        line = copy;
+    }
     if (line.empty() || line.front() != '/') return false;
     // A NUL would end the address or a string early and shift every byte after it.
-    if (line.find('\0') != std::string::npos) return false;
+    if (line.find('\0') != std::string_view::npos) return false;
 
-    s.PendingAddress = NthWord(1, line);
-    s.PendingTypes = NthWord(2, line);
-    if (!s.PendingTypes.empty() && s.PendingTypes.front() == ',') s.PendingTypes.erase(0, 1);
-    s.PendingValue = NthWord(3, line);
+    // The members, empty now, keep their room from line to line.
+    std::array<std::string_view, 3> words;
+    FirstWords(line, words);
+    const std::string_view thirdWord = words[2];
+    s.PendingAddress.append(words[0]);
+    std::string_view typeWord = words[1];
+    if (!typeWord.empty() && typeWord.front() == ',') typeWord.remove_prefix(1);
+    s.PendingTypes.append(typeWord);
     const std::string& types = s.PendingTypes;
-    if (types == "t" || types == "l" || types.size() >= 2) s.PendingValue = RestAfterSecondBlank(line);
+    const bool valueIsTheRest = types == "t" || types == "l" || types.size() >= 2;
+    s.PendingValue.append(valueIsTheRest ? RestAfterSecondBlank(line) : thirdWord);
 
     if (types.size() >= 2) return true;
     if (types.empty()) return true;
     switch (types.front()) {
         case 't': {
-            const std::string first = NthWord(1, s.PendingValue);
-            const std::string second = NthWord(2, s.PendingValue);
+            const std::string_view first = NthWordView(1, s.PendingValue);
+            const std::string_view second = NthWordView(2, s.PendingValue);
             if (auto top = ParseInt(second)) {
                 s.WrapMax = *top;
                 return TryInt(first, s.WrapMin);
@@ -339,10 +360,10 @@ bool ParseOscText(SharedState& s, std::string line) {
             return true;
         }
         case 's':
-            if (NthWord(3, line).empty()) {
+            if (thirdWord.empty()) {
                 s.PendingTypes.clear();
             } else {
-                s.PendingValue = RestAfterSecondBlank(line);
+                s.PendingValue.assign(RestAfterSecondBlank(line));
             }
             return true;
         case 'p': {
@@ -351,9 +372,9 @@ bool ParseOscText(SharedState& s, std::string line) {
             return v.has_value();
         }
         case 'l': {
-            auto v = ParseNumber(NthWord(1, s.PendingValue));
-            auto lo = ParseNumber(NthWord(2, s.PendingValue));
-            auto hi = ParseNumber(NthWord(3, s.PendingValue));
+            auto v = ParseNumber(NthWordView(1, s.PendingValue));
+            auto lo = ParseNumber(NthWordView(2, s.PendingValue));
+            auto hi = ParseNumber(NthWordView(3, s.PendingValue));
             s.LinearValue = v ? static_cast<float>(*v) : 0.0f;
             s.LinearLow = lo ? static_cast<float>(*lo) : 0.0f;
             s.LinearHigh = hi ? static_cast<float>(*hi) : 0.0f;

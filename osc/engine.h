@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "tables/shared_state.h"
 
@@ -17,7 +18,7 @@ enum class Answers { Kept, Shown };
 // Empties PendingAddress, PendingTypes, PendingValue and ReplyText; PendingInt and PendingFloat := 0.
 void ClearOscState(SharedState& state);
 // Reads one OSC text line ("/-stat/selidx ,i 0") into the pending message; true when well formed.
-bool ParseOscText(SharedState& state, std::string line);
+bool ParseOscText(SharedState& state, std::string_view line);
 // Builds the pending message into BuiltMessage and sends it (nothing when PendingAddress is empty).
 // True when the datagram left; a send the socket refused adds "Error: Cannot send <address>: <reason>".
 // With Answers::Shown, a message that is a query (no values, or the node command) while ShowOutput is

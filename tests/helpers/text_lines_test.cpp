@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -43,10 +44,21 @@ TEST(TextLineReader, SameLinesAsTheSplitter) {
         // A line end exactly on the buffer's edge, and a line longer than the buffer.
         fill + "\n" + fill + "yy\rz",
         std::string(3 * chunk + 5, 'q') + "\n",
+        // Lone CRs ahead of a LF, and a CR LF after them.
+        "a\rb\rc\nd\re\n",
+        "a\rb\r\nc",
     };
     for (const std::string& text : texts) {
         std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
         EXPECT_EQ(ReadByLine(path), SplitTextLines(text)) << text.size();
+    }
+    // Texts of random letters and line ends, short ones and ones across several buffers.
+    std::mt19937 random(11);
+    for (int i = 0; i < 110; ++i) {
+        std::string text(i < 100 ? random() % 40 : 2 * chunk + random() % chunk, ' ');
+        for (char& c : text) c = "ab\r\n"[random() % 4];
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+        ASSERT_EQ(ReadByLine(path), SplitTextLines(text)) << i;
     }
     ::unlink(path.c_str());
 }

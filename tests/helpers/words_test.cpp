@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -77,7 +78,15 @@ TEST(WordsNthWord, WalksWordsAndQuotedNames) {
         {3, R"(set "" x)", "x"},
         {2, "trailing ", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(NthWord(c.n, c.s), c.expected) << c.n << " of '" << c.s << "'";
+    for (const Case& c : cases) {
+        EXPECT_EQ(NthWord(c.n, c.s), c.expected) << c.n << " of '" << c.s << "'";
+        // The walk that takes the first words at once finds the same words.
+        std::array<std::string_view, 4> words;
+        FirstWords(c.s, words);
+        if (c.n >= 1 && c.n <= 4) {
+            EXPECT_EQ(words[static_cast<size_t>(c.n - 1)], c.expected) << c.n << " of '" << c.s << "'";
+        }
+    }
 }
 
 TEST(WordsNthQuoted, TakesTextBetweenQuotePairs) {

@@ -69,6 +69,40 @@ TEST(OscEngine, NodeLinesGetTheirSlash) {
     EXPECT_EQ(Hex(sent[0]), Hex(OscStr("/node", "ch/01/mix")));
 }
 
+// How a line splits into address, type word and value: a word runs to the next single blank (a
+// tab is no blank), a second blank makes an empty word, line feeds are dropped, and "node" in any
+// case gets its slash.
+TEST(OscEngine, LinesSplitIntoAddressTypesAndValue) {
+    struct Case {
+        std::string line;
+        bool ok;
+        std::string address, types, value;
+    } cases[] = {
+        {"/a ,f 0.5 ", true, "/a", "f", "0.5"},
+        {"/a  ,f 0.5", true, "/a", "", ",f"},
+        {"/a ,s  x", true, "/a", "", ""},
+        {"/a ,s x  y ", true, "/a", "s", "x  y "},
+        {"/a ,s \"x y\" z", true, "/a", "s", "\"x y\" z"},
+        {"/a ,s \"x", true, "/a", "", ""},
+        {"/a ,ii 1  2", true, "/a", "ii", "1  2"},
+        {"/a ,", true, "/a", "", ""},
+        {"/a\t,i\t1", true, "/a\t,i\t1", "", ""},
+        {"/a ,i 1\n", true, "/a", "i", "1"},
+        {"/a ,i\n 1", true, "/a", "i", "1"},
+        {"NoDe ,s ch/01", true, "/NoDe", "s", "ch/01"},
+        {"no\nde ,s x", true, "/node", "s", "x"},
+        {"nod ,s x", false, "", "", ""},
+        {" /a ,i 1", false, "", "", ""},
+    };
+    for (const Case& c : cases) {
+        TestRig rig;
+        EXPECT_EQ(ParseOscText(rig.State, c.line), c.ok) << c.line;
+        EXPECT_EQ(rig.State.PendingAddress, c.address) << c.line;
+        EXPECT_EQ(rig.State.PendingTypes, c.types) << c.line;
+        EXPECT_EQ(rig.State.PendingValue, c.value) << c.line;
+    }
+}
+
 TEST(OscEngine, EverySendIsFollowedByTheSendDelay) {
     TestRig rig;
     rig.Run("/ch/01/mix/on ,i 1");
