@@ -12,7 +12,6 @@ same run, against a loopback console (127.0.0.1 only):
 
 Usage: bench/ratios.py [build folder, default build]"""
 import os
-import resource
 import socket
 import statistics
 import struct
@@ -185,14 +184,14 @@ def fades():
               f"(within 1%: {abs(span - 10) / 10 * 100:4.2f} %)")
 
 
-def peak_memory_mb(cmd):
-    # posix_spawn: the child never holds a copy of this process, whose size would count as its peak.
-    devnull = os.open(os.devnull, os.O_WRONLY)
-    pid = os.posix_spawn(cmd[0], cmd, os.environ, file_actions=[(os.POSIX_SPAWN_DUP2, devnull, 1),
-                                                                (os.POSIX_SPAWN_DUP2, devnull, 2)])
-    os.close(devnull)
-    _, _, usage = os.wait4(pid, 0)
-    return usage.ru_maxrss / 1024
+def peak_memory_mb(cmd, folder):
+    # Through a small C program that forks: a child this process started would count this
+    # process's own pages in its peak.
+    meter = os.path.join(folder, "peak_memory")
+    if not os.path.exists(meter):
+        subprocess.run(["cc", "-O2", "-o", meter, os.path.join(ROOT, "bench", "peak_memory.c")], check=True)
+    out = subprocess.run([meter] + cmd, capture_output=True, text=True, check=True)
+    return int(out.stdout.split()[0]) / 1024
 
 
 def memory(folder):
@@ -206,9 +205,9 @@ def memory(folder):
     with open(many, "wb") as f:
         for _ in range(100):
             f.write((b"# " + b"x" * 97 + b"\n") * ((1 << 20) // 100))
-    a = peak_memory_mb(connect_args(console.port) + ["-t", one, "-e", "-n"])
-    b = peak_memory_mb(connect_args(console.port) + ["-t", many, "-e", "-n"])
-    c = peak_memory_mb(connect_args(console.port) + ["-e", "-n"])
+    a = peak_memory_mb(connect_args(console.port) + ["-t", one, "-e", "-n"], folder)
+    b = peak_memory_mb(connect_args(console.port) + ["-t", many, "-e", "-n"], folder)
+    c = peak_memory_mb(connect_args(console.port) + ["-e", "-n"], folder)
     console.close()
     print(f"memory     100 MB file: one line {a:6.1f} MB, short lines {b:6.1f} MB, no file {c:5.1f} MB")
 

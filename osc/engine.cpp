@@ -180,9 +180,14 @@ bool SendDatagram(SharedState& s, const std::string& bytes, const std::string& a
         s.ReplyAnswered = false;
         DropWaitingDatagrams(s.UdpLink);
     }
+    // The pause counts from the start of the send: on loopback the call goes on well after the
+    // datagram arrived (it wakes the receiver), which must not lengthen every gap. A send held up
+    // for longer than a usual call (the process was put aside in it) counts from its end, so the
+    // gap after a late datagram is not shortened by the time it was held up.
+    constexpr int64_t kHeldUpSendUs = 100;
+    int64_t sentUs = s.Env.Mono.NowUs();
     const SendResult result = s.UdpLink.Send(bytes);
-    // Taken once the datagram left: a send that was held up does not shorten the gap to the next one.
-    const int64_t sentUs = s.Env.Mono.NowUs();
+    if (const int64_t returnedUs = s.Env.Mono.NowUs(); returnedUs - sentUs > kHeldUpSendUs) sentUs = returnedUs;
     if (result.Status == SendStatus::Failed)
         s.OutputList.push_back(CannotSendLine(address, result.Reason));
     // The pause is counted from the send: the event pass, and the wait for an answer, are part of

@@ -113,6 +113,66 @@ TEST(OscEngine, EverySendIsFollowedByTheSendDelay) {
     EXPECT_EQ(rig.Fake.Sleep.Pauses, (std::vector<uint32_t>{5, 20, 7}));
 }
 
+// A clock that moves only when told, a sleeper that records microseconds, and a link that takes a
+// set time for every send: the pause after a datagram as the program measures it.
+struct ScriptedTime final : MonotonicClock, Sleeper {
+    int64_t NowMs() override { return Us / 1000; }
+    int64_t NowUs() override { return Us; }
+    void SleepMs(uint32_t ms) override { SleepUs(static_cast<int64_t>(ms) * 1000); }
+    void SleepUs(int64_t us) override {
+        Pauses.push_back(us);
+        if (us > 0) Us += us;
+    }
+    int64_t Us = 1'000'000;
+    std::vector<int64_t> Pauses;
+};
+
+class SlowLink final : public MixerLink {
+public:
+    SlowLink(MixerLink& link, ScriptedTime& time) : link_(link), time_(time) {}
+    void Connect(const std::string& address, uint16_t port) override { link_.Connect(address, port); }
+    SendResult Send(const std::string& bytes) override {
+        time_.Us += SendTakesUs;
+        return link_.Send(bytes);
+    }
+    bool Receive(int timeoutMs, Datagram& out) override { return link_.Receive(timeoutMs, out); }
+    void SetPeerAddress(const std::string& address) override { link_.SetPeerAddress(address); }
+    void Disconnect() override { link_.Disconnect(); }
+    std::string PeerAddress() const override { return link_.PeerAddress(); }
+    uint16_t PeerPort() const override { return link_.PeerPort(); }
+    bool HasSocket() const override { return link_.HasSocket(); }
+    int64_t SendTakesUs = 0;
+
+private:
+    MixerLink& link_;
+    ScriptedTime& time_;
+};
+
+// The pause counts from the start of the send, so the time the call takes is not added to every
+// gap; a send held up for longer than a usual call counts from its end, so the next datagram never
+// follows a late one by less than the send delay minus a usual call.
+TEST(OscEngine, ThePauseCountsFromTheSendUnlessTheSendWasHeldUp) {
+    const struct {
+        int64_t sendTakesUs, pauseUs;
+    } cases[] = {{0, 5000}, {40, 4960}, {100, 4900}, {101, 5000}, {3000, 5000}, {6000, 5000}};
+    for (const auto& c : cases) {
+        FakeServices fake;
+        ScriptedTime time;
+        Services services{time, fake.Clock, time, fake.Con, fake.Dirs};
+        FakeMixer mixer;
+        UdpLink udp;
+        SlowLink link(udp, time);
+        SharedState state{services, link};
+        InitializeOscTxRx(state);
+        link.Connect("127.0.0.1", mixer.Port());
+        link.SendTakesUs = c.sendTakesUs;
+        ASSERT_TRUE(ParseOscText(state, "/ch/01/mix/on ,i 1"));
+        EXPECT_TRUE(SendOscMessage(state));
+        EXPECT_EQ(time.Pauses, std::vector<int64_t>{c.pauseUs}) << c.sendTakesUs;
+        EXPECT_EQ(mixer.Received(), std::vector<std::string>{OscInt("/ch/01/mix/on", 1)}) << c.sendTakesUs;
+    }
+}
+
 TEST(OscEngine, LinesThatDoNotParse) {
     for (const char* line : {"/ch/01/mix/fader ,f x", "/a ,q 1", "/a ,i 1.5", "/a ,r", "/a ,p x", "/a ,l 1 2",
                              "/a ,% 102", "/a ,% ", "/a ,d x", "/a ,t x 3"}) {
