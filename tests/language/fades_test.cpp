@@ -17,6 +17,7 @@
 #include "helpers/scales.h"
 #include "language/fades.h"
 #include "osc/engine.h"
+#include "support/forwarding_link.h"
 #include "support/test_rig.h"
 
 namespace qn::test {
@@ -25,24 +26,16 @@ namespace {
 // Forwards everything to the rig's link and, every few datagrams, waits until the fake console has
 // read all that was sent: a fade sends hundreds of datagrams with no real time between them, more
 // than a loopback socket's receive queue holds.
-class PacedLink final : public MixerLink {
+class PacedLink final : public ForwardingLink {
 public:
-    PacedLink(MixerLink& inner, FakeMixer& mixer) : inner_(inner), mixer_(mixer) {}
-    void Connect(const std::string& address, uint16_t port) override { inner_.Connect(address, port); }
+    PacedLink(MixerLink& inner, FakeMixer& mixer) : ForwardingLink(inner), mixer_(mixer) {}
     SendResult Send(const std::string& bytes) override {
-        SendResult result = inner_.Send(bytes);
+        SendResult result = ForwardingLink::Send(bytes);
         if (++sent_ % 64 == 0) mixer_.Received();
         return result;
     }
-    bool Receive(int timeoutMs, Datagram& out) override { return inner_.Receive(timeoutMs, out); }
-    void SetPeerAddress(const std::string& address) override { inner_.SetPeerAddress(address); }
-    void Disconnect() override { inner_.Disconnect(); }
-    std::string PeerAddress() const override { return inner_.PeerAddress(); }
-    uint16_t PeerPort() const override { return inner_.PeerPort(); }
-    bool HasSocket() const override { return inner_.HasSocket(); }
 
 private:
-    MixerLink& inner_;
     FakeMixer& mixer_;
     uint64_t sent_ = 0;
 };

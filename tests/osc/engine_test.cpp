@@ -6,6 +6,7 @@
 
 #include "helpers/words.h"
 #include "osc/engine.h"
+#include "support/forwarding_link.h"
 #include "support/test_rig.h"
 
 namespace qn::test {
@@ -127,24 +128,16 @@ struct ScriptedTime final : MonotonicClock, Sleeper {
     std::vector<int64_t> Pauses;
 };
 
-class SlowLink final : public MixerLink {
+class SlowLink final : public ForwardingLink {
 public:
-    SlowLink(MixerLink& link, ScriptedTime& time) : link_(link), time_(time) {}
-    void Connect(const std::string& address, uint16_t port) override { link_.Connect(address, port); }
+    SlowLink(MixerLink& link, ScriptedTime& time) : ForwardingLink(link), time_(time) {}
     SendResult Send(const std::string& bytes) override {
         time_.Us += SendTakesUs;
-        return link_.Send(bytes);
+        return ForwardingLink::Send(bytes);
     }
-    bool Receive(int timeoutMs, Datagram& out) override { return link_.Receive(timeoutMs, out); }
-    void SetPeerAddress(const std::string& address) override { link_.SetPeerAddress(address); }
-    void Disconnect() override { link_.Disconnect(); }
-    std::string PeerAddress() const override { return link_.PeerAddress(); }
-    uint16_t PeerPort() const override { return link_.PeerPort(); }
-    bool HasSocket() const override { return link_.HasSocket(); }
     int64_t SendTakesUs = 0;
 
 private:
-    MixerLink& link_;
     ScriptedTime& time_;
 };
 
