@@ -142,7 +142,8 @@ bool MayWriteOutsideScratch(std::string_view text) {
         if (end == std::string_view::npos) end = text.size();
         const std::string line(text.substr(start, end - start));
         const std::string verb = KeyPrefix(NthWord(1, line), 3);
-        if ((verb == "rec" || verb == "upd") && line.find_first_of("/\\~") != std::string::npos) return true;
+        const bool writesFile = verb == "rec" || verb == "upd" || verb == "exp" || verb == "log";
+        if (writesFile && line.find_first_of("/\\~") != std::string::npos) return true;
         start = end + 1;
     }
     return false;

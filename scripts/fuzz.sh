@@ -11,11 +11,11 @@ bash scripts/build.sh build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DQN_BUILD_FUZZ=ON
 
 targets=("$@")
 if ((${#targets[@]} == 0)); then
-  targets=(osc_text received_datagram english_sentence tidbit_file settings_file command_files vardel_address)
+  targets=(osc_text received_datagram english_sentence tidbit_file settings_file command_files command_line vardel_address)
 fi
 findings="$PWD/build-fuzz/findings"
 mkdir -p "$findings"
-# The sentence, tidbit, settings and command-file targets work in scratch folders of their own, made here.
+# The sentence, tidbit, settings, command-file and command-line targets work in scratch folders of their own, made here.
 export TMPDIR="$PWD/build-fuzz/tmp"
 rm -rf "$TMPDIR"
 mkdir -p "$TMPDIR"
