@@ -34,11 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         qn::fuzz::FuzzRig rig;
         // The console answers every query with one node line, so the export has answers to write.
         rig.Link.Answer = std::string("node\0\0\0\0,s\0\0/ch/01/mix ON -10 0 ON\0\0", 36);
-        try {
+        qn::fuzz::RunGuarded([&] {
             for (const std::string& command : commands) qn::DispatchLine(rig.State, command);
-        } catch (const qn::fuzz::WorkLimitReached&) {
-        } catch (const std::exception&) {
-        }
+        });
     }
     return 0;
 }

@@ -14,10 +14,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string sentence(reinterpret_cast<const char*>(data), size);
     if (qn::fuzz::MayWriteOutsideScratch(sentence)) return 0;
     qn::fuzz::FuzzRig rig;
-    try {
-        qn::DispatchLine(rig.State, sentence);
-    } catch (const qn::fuzz::WorkLimitReached&) {
-    } catch (const std::exception&) {
-    }
+    qn::fuzz::RunGuarded([&] { qn::DispatchLine(rig.State, sentence); });
     return 0;
 }

@@ -4,6 +4,7 @@
 // work one input may ask for, so that a long range or a long fade ends the input instead of the run.
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,17 @@ struct WorkLimitReached {};
 
 inline constexpr int MaxSendsPerInput = 5000;
 inline constexpr int MaxPausesPerInput = 20000;
+
+// Runs one input's work. The work limit ends the input, and so does an error of the program's own
+// (a std::exception, which the shell reports as a message); anything else escapes and is a finding.
+template <typename Work>
+void RunGuarded(Work&& work) {
+    try {
+        work();
+    } catch (const WorkLimitReached&) {
+    } catch (const std::exception&) {
+    }
+}
 
 // Ends the process with a message when the bytes are not one well-formed OSC message: an address
 // beginning with "/", strings NUL-terminated and padded with NULs to four bytes, a type tag that

@@ -36,10 +36,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     qn::fuzz::FuzzRig rig;
     rig.Link.Answer.assign(reinterpret_cast<const char*>(data) + 1, size - 1);
     const char* command = kCommands[data[0] % kCommands.size()];
-    try {
-        qn::DispatchLine(rig.State, command);
-    } catch (const qn::fuzz::WorkLimitReached&) {
-    } catch (const std::exception&) {
-    }
+    qn::fuzz::RunGuarded([&] { qn::DispatchLine(rig.State, command); });
     return 0;
 }

@@ -19,10 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         file << bytes;
     }
     qn::fuzz::FuzzRig rig;
-    try {
-        qn::RunTidbitFile(rig.State, "input.tid");
-    } catch (const qn::fuzz::WorkLimitReached&) {
-    } catch (const std::exception&) {
-    }
+    qn::fuzz::RunGuarded([&] { qn::RunTidbitFile(rig.State, "input.tid"); });
     return 0;
 }
