@@ -15,9 +15,10 @@ QuotedPart FindQuoted(std::string_view s, size_t pos) {
     return part;
 }
 
+char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
 namespace {
 
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // Position of the first occurrence of needle in haystack at or after from, ASCII case ignored.
@@ -157,6 +158,11 @@ std::string ReplaceOutsideQuotes(std::string_view s, std::string_view find, std:
     return out;
 }
 
+void ReplaceOutsideQuotesIn(std::string& text, std::string_view find, std::string_view replace) {
+    // Only a text that holds the word costs a new copy.
+    if (ContainsNoCase(text, find)) text = ReplaceOutsideQuotes(text, find, replace);
+}
+
 bool ContainsOutsideQuotes(std::string_view s, std::string_view needle) {
     bool found = false;
     WalkQuotedParts(
@@ -177,9 +183,14 @@ std::string ZeroPad(int32_t n, int32_t width) {
 }
 
 std::string OscPad(std::string_view s) {
-    std::string out(s);
-    out.append(4 - s.size() % 4, '\0');
+    std::string out;
+    AppendOscPadded(out, s);
     return out;
+}
+
+void AppendOscPadded(std::string& out, std::string_view s) {
+    out.append(s);
+    out.append(4 - s.size() % 4, '\0');
 }
 
 std::string KeyPrefix(std::string_view s, int32_t n) {
@@ -201,8 +212,7 @@ std::string NormalizeSentence(std::string text, bool stripCommandLine) {
     for (const Replacement& r : kSentenceReplacements) {
         // An output delay command keeps its unit word; the output settings read it themselves.
         if (r.isMillisecondUnit && ContainsNoCase(text, "outp") && ContainsNoCase(text, "delay")) continue;
-        // Only a word that is there costs a new copy of the sentence.
-        if (ContainsNoCase(text, r.find)) text = ReplaceOutsideQuotes(text, r.find, r.replace);
+        ReplaceOutsideQuotesIn(text, r.find, r.replace);
     }
     return text;
 }

@@ -15,6 +15,8 @@ namespace qn {
 std::string ZeroPad(int32_t n, int32_t width);
 // s followed by 1 to 4 NUL bytes, so that the length is a multiple of four (OSC string padding).
 std::string OscPad(std::string_view s);
+// Appends OscPad(s) to out, in out's own storage.
+void AppendOscPadded(std::string& out, std::string_view s);
 // The first n characters of s, ASCII lower-cased.
 std::string KeyPrefix(std::string_view s, int32_t n);
 // True when KeyPrefix(word, n) equals key. A key shorter than n matches only a word of exactly its length.
@@ -44,6 +46,7 @@ void SplitList(std::string_view s, std::vector<std::string>& rangeList);
 int32_t RangeBound(std::string_view word, int32_t which);
 
 // Small text tools shared by the command layers.
+char LowerAscii(char c);
 std::string ToLowerAscii(std::string_view s);
 std::string ToUpperAscii(std::string_view s);
 bool ContainsNoCase(std::string_view haystack, std::string_view needle);
@@ -79,6 +82,8 @@ QuotedPart FindQuoted(std::string_view s, size_t pos = 0);
 // The same as ReplaceAllNoCase and ContainsNoCase, but text between a pair of double quotes is left
 // alone (an opening quote without a partner does not start quoted text).
 std::string ReplaceOutsideQuotes(std::string_view s, std::string_view find, std::string_view replace);
+// ReplaceOutsideQuotes on text itself; a text that does not hold find is left as it is, uncopied.
+void ReplaceOutsideQuotesIn(std::string& text, std::string_view find, std::string_view replace);
 bool ContainsOutsideQuotes(std::string_view s, std::string_view needle);
 
 }  // namespace qn

@@ -44,7 +44,7 @@ constexpr std::array<std::string_view, 5> ExportFillers{" file ", " with ", " na
 
 template <size_t N>
 std::string DropFillers(std::string text, const std::array<std::string_view, N>& fillers) {
-    for (std::string_view filler : fillers) text = ReplaceOutsideQuotes(text, filler, " ");
+    for (std::string_view filler : fillers) ReplaceOutsideQuotesIn(text, filler, " ");
     return text;
 }
 

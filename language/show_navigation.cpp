@@ -338,7 +338,7 @@ void SaveCommand(SharedState& state, const std::string& sentence) {
 
 void UpdateCommand(SharedState& state, const std::string& sentence) {
     std::string text = NormalizeSentence(sentence, state.StripCommandLine);
-    for (std::string_view filler : UpdateFillers) text = ReplaceOutsideQuotes(text, filler, " ");
+    for (std::string_view filler : UpdateFillers) ReplaceOutsideQuotesIn(text, filler, " ");
     // 'update 3 tidbit fix.tid' reads as 'update tidbit fix.tid 3'.
     if (const std::string second = NthWord(2, text); ParseInt(second)) {
         text = ReplaceAll(text, " " + second + " ", " ") + " " + second;

@@ -196,7 +196,7 @@ namespace {
 // any other first character stays and is the first letter of the verb word.
 bool CanNameVerb(std::string_view sentence) {
     if (sentence.empty()) return false;
-    const char first = ToLowerAscii(sentence.substr(0, 1)).front();
+    const char first = LowerAscii(sentence.front());
     if (first == ' ' || first == 'r' || first == 'l') return true;
     return std::any_of(VerbTable.begin(), VerbTable.end(),
                        [&](const VerbEntry& entry) { return entry.Key.front() == first; });

@@ -180,18 +180,18 @@ bool SendDatagram(SharedState& s, const std::string& bytes, const std::string& a
         s.ReplyAnswered = false;
         DropWaitingDatagrams(s.UdpLink);
     }
-    // The pause counts from the start of the send: on loopback the call goes on well after the
-    // datagram arrived (it wakes the receiver), which must not lengthen every gap. A send held up
-    // for longer than a usual call (the process was put aside in it) counts from its end, so the
-    // gap after a late datagram is not shortened by the time it was held up.
+    // The pause counts from the start of the send, and the event pass and the wait for an answer
+    // are part of it: the time between two datagrams is the send delay, not the delay plus the
+    // work. On loopback the call itself goes on well after the datagram arrived (it wakes the
+    // receiver), which must not lengthen every gap either. A send held up for longer than a usual
+    // call (the process was put aside in it) counts from its end, so the gap after a late datagram
+    // is not shortened by the time it was held up.
     constexpr int64_t kHeldUpSendUs = 100;
     int64_t sentUs = s.Env.Mono.NowUs();
     const SendResult result = s.UdpLink.Send(bytes);
     if (const int64_t returnedUs = s.Env.Mono.NowUs(); returnedUs - sentUs > kHeldUpSendUs) sentUs = returnedUs;
     if (result.Status == SendStatus::Failed)
         s.OutputList.push_back(CannotSendLine(address, result.Reason));
-    // The pause is counted from the send: the event pass, and the wait for an answer, are part of
-    // it, so the time between two datagrams is the send delay and not the delay plus the work.
     show = show && waitForAnswer;
     RunEventPass(s, waitForAnswer, show);
     if (show && !s.ReplyAnswered && result.Status != SendStatus::Failed) {
@@ -228,7 +228,7 @@ void AppendSingleValue(SharedState& s) {
         default:
             s.BuiltMessage += kStringTag;
             // The argument of "/" is a console command line and keeps its quotes.
-            s.BuiltMessage += OscPad(s.PendingAddress == "/" ? s.PendingValue : StripQuotes(s.PendingValue));
+            AppendOscPadded(s.BuiltMessage, s.PendingAddress == "/" ? s.PendingValue : StripQuotes(s.PendingValue));
             break;
     }
 }
@@ -422,7 +422,8 @@ bool SendOscMessage(SharedState& s, Answers answers) {
         s.OutputList.push_back("Incorrect value");
         return false;
     }
-    s.BuiltMessage = OscPad(s.PendingAddress);
+    s.BuiltMessage.clear();
+    AppendOscPadded(s.BuiltMessage, s.PendingAddress);
     bool isQuery = false;
     if (s.PendingTypes.empty()) {
         s.BuiltMessage += kEmptyTypeTag;
@@ -526,7 +527,8 @@ bool BuildUnpacedMessage(SharedState& s) {
     const char type = s.PendingTypes.front();
     if (type != 'i' && type != 's' && !(type == 'f' && std::isfinite(s.PendingFloat))) return false;
     // Built into the storage the last message left, as a long run of messages comes through here.
-    s.BuiltMessage.assign(s.PendingAddress).append(4 - s.PendingAddress.size() % 4, '\0');
+    s.BuiltMessage.clear();
+    AppendOscPadded(s.BuiltMessage, s.PendingAddress);
     AppendSingleValue(s);
     s.ExpectedReplyAddress = ReplyAddressFor(s);
     return true;

@@ -233,7 +233,7 @@ namespace {
 // again for it.
 std::string ObjectSentence(const SharedState& state, const std::string& sentence) {
     std::string text = NormalizeSentence(sentence, state.StripCommandLine);
-    if (ContainsNoCase(text, " slot ")) text = ReplaceOutsideQuotes(text, " slot ", " ");
+    ReplaceOutsideQuotesIn(text, " slot ", " ");
     return text;
 }
 

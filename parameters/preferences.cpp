@@ -309,7 +309,7 @@ void StartPrefs(SharedState& state, const PrefsWords& w) {
 
 void DoX32PrefsCommand(SharedState& state, const std::string& sentence) {
     std::string text = sentence;
-    for (std::string_view filler : kX32FillerWords) text = ReplaceOutsideQuotes(text, filler, " ");
+    for (std::string_view filler : kX32FillerWords) ReplaceOutsideQuotesIn(text, filler, " ");
     const PrefsWords w = ReadWords(text);
     StartPrefs(state, w);
 

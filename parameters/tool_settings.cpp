@@ -145,7 +145,7 @@ void RunTrigger(SharedState& state, std::string_view objectKey, const std::strin
 
     const double now = state.Env.Clock.Now();
     std::string text = workingText;
-    for (std::string_view filler : kTriggerFillers) text = ReplaceOutsideQuotes(text, filler, " ");
+    for (std::string_view filler : kTriggerFillers) ReplaceOutsideQuotesIn(text, filler, " ");
 
     const int32_t slot = StrictInt(indexWord);
     if (slot < 1 || slot > TriggerSlots) {
