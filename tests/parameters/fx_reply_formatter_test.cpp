@@ -32,7 +32,7 @@ void Check(const std::vector<Reply>& replies) {
     }
 }
 
-TEST(FxReplyFormatter, ThePartsOwnExamples) {
+TEST(FxReplyFormatter, LabelsAcrossTypesSlotsAndUnits) {
     Check({
         {"/fx/1/par/02", 0, 0.5f, 0, "1.00 sec"},
         {"/fx/1/par/02", -1, 0.5f, 0, ""},

@@ -90,7 +90,7 @@ TEST(TapeCommand, StatusPlayNextAndInterfaceMode) {
     });
 }
 
-TEST(XLiveCommand, ThePartsOwnExamples) {
+TEST(XLiveCommand, TracksSessionNamesMarkersAndRouting) {
     RunRecorderCases({
         {"X32", "set xlive tracks 16", {}},
         {"X32", "set xlive sd-rec 16", {OscInt("/-prefs/card/URECtracks", 1)}},

@@ -30,7 +30,7 @@ void RunCases(const std::vector<Case>& cases) {
     }
 }
 
-TEST(StripHandler, ThePartsOwnExamples) {
+TEST(StripHandler, SettingsAcrossStripKinds) {
     RunCases({
         {"X32", "set chan 1 fader -10", {OscFloat("/ch/01/mix/fader", 0.5f)}},
         {"X32", "set chan 1 fader to -10 db", {OscFloat("/ch/01/mix/fader", 0.5f)}},
