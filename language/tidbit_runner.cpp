@@ -1,7 +1,5 @@
 #include "language/tidbit_runner.h"
 
-#include <cstddef>
-
 #include "helpers/text_lines.h"
 #include "helpers/words.h"
 #include "language/verb_dispatcher.h"
@@ -63,10 +61,12 @@ void RunTidbitLines(SharedState& state, TextLineReader& lines, const std::string
                 parsed = ParseOscText(state, line);
             }
             if (parsed) {
-                // "Sent: " goes ahead of any line the send itself adds, and only once the datagram left.
+                // "Sent: " goes ahead of any line the send itself adds, and only once the datagram left:
+                // the lines of the send are kept back until it is in place.
+                OutputLines::Hold hold(state.OutputList);
                 const size_t at = state.OutputList.size();
-                if (SendOscMessage(state, Answers::Shown))
-                    state.OutputList.insert(state.OutputList.begin() + static_cast<std::ptrdiff_t>(at), "Sent: " + line);
+                if (SendOscMessage(state, Answers::Shown)) state.OutputList.InsertAt(at, "Sent: " + line);
+                hold.Release();
             } else {
                 state.OutputList.push_back("Error: Value does not match the type");
             }

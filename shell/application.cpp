@@ -125,14 +125,19 @@ void TMyApplication::Create() {
         }
     }
 
-    // Commands given at start go to the address given, never to everyone.
-    if (!s.IP.empty() && ipUsable_) ConnectOrSearch(s, s.IP, s.Port, "C");
-    if (options_.Has('o')) DispatchLine(s, options_.Value('o'));
-    if (options_.Has('t') && !options_.Value('t').empty()) RunEnglishCommand(s, "Launch tidbit " + options_.Value('t'));
-    if (FileExists(s.TidbitFn)) {
-        if (s.IP.empty()) ConnectOrSearch(s, "", s.Port, "S");
-        else if (ipUsable_) ConnectOrSearch(s, s.IP, s.Port, "C");
-        RunEnglishCommand(s, "Launch tidbit \"" + s.TidbitFn + "\"");
+    {
+        // From here to the end of the start-up nothing is written but the commands' own lines, so
+        // they go out as they are produced.
+        const StreamedOutput streamed(s);
+        // Commands given at start go to the address given, never to everyone.
+        if (!s.IP.empty() && ipUsable_) ConnectOrSearch(s, s.IP, s.Port, "C");
+        if (options_.Has('o')) DispatchLine(s, options_.Value('o'));
+        if (options_.Has('t') && !options_.Value('t').empty()) RunEnglishCommand(s, "Launch tidbit " + options_.Value('t'));
+        if (FileExists(s.TidbitFn)) {
+            if (s.IP.empty()) ConnectOrSearch(s, "", s.Port, "S");
+            else if (ipUsable_) ConnectOrSearch(s, s.IP, s.Port, "C");
+            RunEnglishCommand(s, "Launch tidbit \"" + s.TidbitFn + "\"");
+        }
     }
 
     FlushOutputList(s);
@@ -161,10 +166,14 @@ void TMyApplication::RunTerminalStep() {
 
 void TMyApplication::TerminalStepWork() {
     SharedState& s = state_;
+    // The lines of the step's commands go out as they are produced; only the end keywords write
+    // their own line ahead of what the disconnect output.
+    const StreamedOutput streamed(s);
     if (s.Connected) RunTriggers(s);
     if (!s.DisplayIt) {
         // Nothing is read; a short pause keeps the loop from spinning while it waits for triggers.
         s.Env.Sleep.SleepMs(10);
+        FlushOutputList(s);
         return;
     }
     const double stepTime = s.Env.Clock.Now();
@@ -188,6 +197,7 @@ void TMyApplication::TerminalStepWork() {
     } else if (keyword == "HELP") {
         ShowHelp();
     } else if (keyword == "EXIT" || keyword == "CLOS") {
+        const OutputLines::Hold hold(s.OutputList);  // "Disconnected" comes after the farewell (the flush below)
         DisconnectMixer(s);
         s.AllDone = true;
         OutputLine(s, "** Bye Bye **");

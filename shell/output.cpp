@@ -24,10 +24,18 @@ void OutputLine(SharedState& s, const std::string& line) {
 
 void FlushOutputList(SharedState& s) {
     // Lines are taken out first: writing one may not add to the list, but a log error may end the program.
-    std::vector<std::string> lines;
-    lines.swap(s.OutputList);
+    const std::vector<std::string> lines = s.OutputList.TakeAll();
     for (const std::string& line : lines) OutputLine(s, line);
 }
+
+StreamedOutput::StreamedOutput(SharedState& s) : state_(s) { s.OutputList.SetWriter(this); }
+
+StreamedOutput::~StreamedOutput() { state_.OutputList.SetWriter(nullptr); }
+
+// Without the console the screen shows nothing whatever ShowOutput says, and the log takes every line.
+bool StreamedOutput::Ready() { return !state_.DisplayIt || state_.ShowOutput; }
+
+void StreamedOutput::Write(const std::string& line) { OutputLine(state_, line); }
 
 void OpenLogFile(SharedState& s, const std::string& fileName, double loggedAt) {
     if (s.LogFile.is_open()) s.LogFile.close();

@@ -16,4 +16,21 @@ void WritePrompt(SharedState& state);
 void OpenLogFile(SharedState& state, const std::string& fileName, double loggedAt);
 void CloseLogFile(SharedState& state);
 
+// While it lives, the lines commands add to OutputList go out through OutputLine as they are
+// produced, so a long tidbit file keeps none of them; lines that neither the screen nor the log will
+// show are dropped on the spot. The shell sets one up around commands whose lines it would write
+// right after them anyway, so the order of everything written stays the same.
+class StreamedOutput final : public OutputLines::Writer {
+public:
+    explicit StreamedOutput(SharedState& state);
+    ~StreamedOutput() override;
+    StreamedOutput(const StreamedOutput&) = delete;
+    StreamedOutput& operator=(const StreamedOutput&) = delete;
+    bool Ready() override;
+    void Write(const std::string& line) override;
+
+private:
+    SharedState& state_;
+};
+
 }  // namespace qn

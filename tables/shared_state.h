@@ -13,6 +13,7 @@
 #include "helpers/services.h"
 #include "helpers/link.h"
 #include "tables/name_tables.h"
+#include "tables/output_list.h"
 
 namespace qn {
 
@@ -107,7 +108,7 @@ struct SharedState {
     std::string SceneFileVersion = "2.7";
 
     // Shared objects.
-    std::vector<std::string> OutputList;
+    OutputLines OutputList;  // lines for the user; the shell writes them out
     std::vector<std::string> RangeList;
     std::array<std::vector<std::string>, CaptureBufferCount> CaptureBuffers;
     EnumNameTables Names;

@@ -1,6 +1,7 @@
 // The program shell run in-process: settings file, options, terminal transcripts and the log file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -302,6 +303,55 @@ TEST_F(Shell, AnErrorInAOneShotRunEndsWithOneAfterTheLinesAlreadyOutput) {
                              "\nSent: /a ,i 1\n\"soon\" is an invalid integer\n");
     EXPECT_EQ(rig_.SentText(2), (std::vector<std::string>{"/info ,", "/a ,i 1"}));
 }
+
+// A long tidbit file keeps none of its lines until it ends: each goes out (screen and log) as it is
+// produced, in order, and one that neither the screen nor a log shows is not kept at all.
+class LongTidbitFile : public Shell, public ::testing::WithParamInterface<std::pair<bool, bool>> {};
+
+TEST_P(LongTidbitFile, WritesItsLinesAsTheyAreProduced) {
+    const auto [display, logged] = GetParam();
+    constexpr int kLines = 3000;
+    const std::string tidbit = File("long.tid");
+    {
+        std::ofstream out(tidbit, std::ios::binary);
+        for (int i = 0; i < kLines; ++i) out << "/ch/01/mix/fader ,f 0." << i % 10 << "\n";
+    }
+    std::string sent;
+    for (int i = 0; i < kLines; ++i) sent += "Sent: /ch/01/mix/fader ,f 0." + std::to_string(i % 10) + "\n";
+    size_t mostKept = 0;
+    size_t screenAtMiddle = 0;
+    int pauses = 0;
+    rig_.Fake.Sleep.OnSleep = [&] {  // every message sent pauses
+        mostKept = std::max(mostKept, rig_.State.OutputList.size());
+        if (++pauses == kLines / 2) screenAtMiddle = Screen().size();
+    };
+    const std::string log = File("long.log");
+    std::vector<std::string> parameters{"-c", "-i", "127.0.0.1", "-p", Port(), "-t", tidbit, "-e"};
+    if (!display) parameters.push_back("-n");
+    if (logged) parameters.insert(parameters.end(), {"-l", log});
+    EXPECT_EQ(Run(parameters), 0);
+    rig_.Fake.Sleep.OnSleep = nullptr;
+    EXPECT_LE(mostKept, 1u);
+    EXPECT_TRUE(rig_.State.OutputList.empty());
+    if (display) {
+        EXPECT_GT(screenAtMiddle, sent.size() / 3);  // shown while the file ran
+        std::string shown;
+        for (size_t at = 0; (at = Screen().find("Sent: ", at)) != std::string::npos;) {
+            const size_t end = Screen().find('\n', at);
+            shown += Screen().substr(at, end + 1 - at);
+            at = end;
+        }
+        EXPECT_EQ(shown, sent);
+    } else {
+        EXPECT_EQ(Screen(), "");
+    }
+    if (logged) {
+        EXPECT_EQ(Read(log), "**Logged at " + FormatLogTime(rig_.State.StartTime) + "\n" + sent);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenLogOrNeither, LongTidbitFile,
+                         ::testing::Values(std::pair{true, false}, std::pair{false, true}, std::pair{false, false}));
 
 }  // namespace
 }  // namespace qn::test

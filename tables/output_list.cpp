@@ -1,0 +1,65 @@
+#include "tables/output_list.h"
+
+#include <utility>
+
+namespace qn {
+
+bool OutputLines::CanWrite() { return writer_ != nullptr && holds_ == 0 && !writing_ && writer_->Ready(); }
+
+void OutputLines::WriteOut() {
+    if (lines_.empty() || !CanWrite()) return;
+    // Lines are taken out before they are written: a write that fails (the log) ends the command,
+    // and no line may then be written twice.
+    std::vector<std::string> lines;
+    lines.swap(lines_);
+    writing_ = true;
+    try {
+        for (const std::string& line : lines) writer_->Write(line);
+    } catch (...) {
+        writing_ = false;
+        throw;
+    }
+    writing_ = false;
+    if (lines_.empty()) {  // the storage is kept for the next stretch of kept lines
+        lines.clear();
+        lines_.swap(lines);
+    }
+}
+
+void OutputLines::push_back(const std::string& line) {
+    if (CanWrite()) {
+        WriteOut();
+        writing_ = true;
+        try {
+            writer_->Write(line);
+        } catch (...) {
+            writing_ = false;
+            throw;
+        }
+        writing_ = false;
+        return;
+    }
+    lines_.push_back(line);
+}
+
+void OutputLines::push_back(std::string&& line) {
+    if (CanWrite()) {
+        push_back(static_cast<const std::string&>(line));
+        return;
+    }
+    lines_.push_back(std::move(line));
+}
+
+void OutputLines::InsertAt(size_t at, std::string line) {
+    if (at > lines_.size()) at = lines_.size();
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
+    WriteOut();
+}
+
+std::vector<std::string> OutputLines::TakeAll() {
+    std::vector<std::string> lines;
+    lines.swap(lines_);
+    return lines;
+}
+
+}  // namespace qn
