@@ -51,6 +51,13 @@ public:
     virtual void SetBackground(int colour) = 0;
     // Reads one line without its line end; false at the end of the input.
     virtual bool ReadLine(std::string& line) = 0;
+    // Waits at most timeoutUs (-1: no limit) until a line can be read or the input has ended; false
+    // when the time ran out first. A console that cannot tell says at once that one can (ReadLine
+    // then waits).
+    virtual bool WaitForLine(int64_t timeoutUs) {
+        (void)timeoutUs;
+        return true;
+    }
     virtual void WaitKey() = 0;
     virtual void Clear() = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "helpers/clock_text.h"
@@ -76,6 +77,21 @@ void RescheduleTrigger(TTriggerRec& slot, double runStart) {
         return;
     }
     // Any other mode: the due time stays, so the command runs again at every following run.
+}
+
+int64_t UsUntilNextTrigger(SharedState& state, double lastRun) {
+    constexpr double kAgainAfterDays = 1.0 / 86400;
+    bool any = false;
+    double next = 0;
+    for (const auto& slot : state.TriggerTable) {
+        if (slot.Command.empty()) continue;
+        const double due = slot.DueTime > lastRun ? slot.DueTime : lastRun + kAgainAfterDays;
+        if (!any || due < next) next = due;
+        any = true;
+    }
+    if (!any) return -1;
+    const double us = std::ceil((next - state.Env.Clock.Now()) * 86400e6);
+    return us > 0 ? static_cast<int64_t>(us) : 0;
 }
 
 void RunTriggers(SharedState& state) {

@@ -168,6 +168,24 @@ int64_t PauseAfterSendUs(const SharedState& s) {
     return static_cast<int64_t>(static_cast<uint32_t>(s.SendDelay) & 0xFFFFu) * 1000;
 }
 
+// When the pause after a message sent at sentUs ends. Messages sent one after the other keep to a
+// schedule of one delay apart: a message that went out late (the process woke up late from the last
+// pause) is made up over the following pauses, each shortened by at most kMakeUpUs, so a long run
+// keeps its length while no gap falls far below the delay and none is longer than it. A message later
+// than a whole delay (a command in between, an answer awaited) starts a new schedule.
+int64_t PacedPauseEnd(SharedState& s, int64_t sentUs) {
+    constexpr int64_t kMakeUpUs = 500;
+    const int64_t delayUs = PauseAfterSendUs(s);
+    if (delayUs == 0) {
+        s.PacedSendDueUs = 0;
+        return sentUs;
+    }
+    int64_t dueUs = s.PacedSendDueUs;
+    if (dueUs == 0 || dueUs > sentUs || sentUs - dueUs > delayUs) dueUs = sentUs;
+    s.PacedSendDueUs = dueUs + delayUs;
+    return std::max(dueUs + delayUs, sentUs + delayUs - kMakeUpUs);
+}
+
 // Sends one datagram, runs one event pass that waits for the answer to expectedAddress when the
 // datagram asks for one, and pauses until SendDelay (low 16 bits) has passed since the send. True
 // when the datagram left; a send the socket refused adds an error line naming the message's
@@ -190,6 +208,7 @@ bool SendDatagram(SharedState& s, const std::string& bytes, const std::string& a
     int64_t sentUs = s.Env.Mono.NowUs();
     const SendResult result = s.UdpLink.Send(bytes);
     if (const int64_t returnedUs = s.Env.Mono.NowUs(); returnedUs - sentUs > kHeldUpSendUs) sentUs = returnedUs;
+    const int64_t pauseEndUs = PacedPauseEnd(s, sentUs);
     if (result.Status == SendStatus::Failed)
         s.OutputList.push_back(CannotSendLine(address, result.Reason));
     show = show && waitForAnswer;
@@ -198,7 +217,7 @@ bool SendDatagram(SharedState& s, const std::string& bytes, const std::string& a
         ReportNoAnswer(s, expectedAddress);
         s.UserQueryUnanswered = true;
     }
-    s.Env.Sleep.SleepUs(sentUs + PauseAfterSendUs(s) - s.Env.Mono.NowUs());
+    s.Env.Sleep.SleepUs(pauseEndUs - s.Env.Mono.NowUs());
     return result.Status == SendStatus::Sent;
 }
 

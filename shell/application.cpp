@@ -1,5 +1,6 @@
 #include "shell/application.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "shell/dispatch.h"
@@ -169,14 +170,25 @@ void TMyApplication::TerminalStepWork() {
     // The lines of the step's commands go out as they are produced; only the end keywords write
     // their own line ahead of what the disconnect output.
     const StreamedOutput streamed(s);
+    double lastRun = s.Env.Clock.Now();
     if (s.Connected) RunTriggers(s);
     if (!s.DisplayIt) {
-        // Nothing is read; a short pause keeps the loop from spinning while it waits for triggers.
-        s.Env.Sleep.SleepMs(10);
+        // Nothing is read: the program sleeps until the next trigger is due (a stop signal ends the
+        // sleep too).
         FlushOutputList(s);
+        if (!s.EndRequested) {
+            const int64_t wait = TriggerWaitUs(lastRun);
+            s.Env.Sleep.SleepUs(wait < 0 ? kLongestWaitUs : wait);
+        }
         return;
     }
     const double stepTime = s.Env.Clock.Now();
+    // While the line is awaited the triggers run at their time, their lines shown as any others.
+    while (!s.Env.Con.WaitForLine(TriggerWaitUs(lastRun))) {
+        lastRun = s.Env.Clock.Now();
+        if (s.Connected) RunTriggers(s);
+        FlushOutputList(s);
+    }
     const bool gotLine = s.Env.Con.ReadLine(s.TerminalLine);
     WritePrompt(s);
     // The end of the input acts like "EXIT": the terminal never spins on a closed input.
@@ -211,6 +223,14 @@ void TMyApplication::TerminalStepWork() {
         DispatchLine(s, s.TerminalLine);
     }
     FlushOutputList(s);
+}
+
+int64_t TMyApplication::TriggerWaitUs(double lastRun) {
+    if (!state_.Connected) return -1;  // no trigger runs until a command connects
+    const int64_t wait = UsUntilNextTrigger(state_, lastRun);
+    // Due times are wall-clock times: a long wait looks at the clock again now and then, in case
+    // it was set.
+    return wait < 0 ? -1 : std::min(wait, kLongestWaitUs);
 }
 
 void TMyApplication::ShowHelp() {

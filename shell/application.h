@@ -1,6 +1,7 @@
 #pragma once
 // The program shell: settings file, command-line options, the commands given there, then either the
 // end or the interactive terminal.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,12 @@ private:
     // The step itself: due triggers, then one terminal line.
     void TerminalStepWork();
     void ConnectAsAsked();
+    // How long the terminal may wait for a line (or the loop without the console sleep) before a
+    // trigger is due, after the run of the triggers that started at lastRun: microseconds, at most
+    // kLongestWaitUs; -1 when no trigger will run.
+    int64_t TriggerWaitUs(double lastRun);
+
+    static constexpr int64_t kLongestWaitUs = 60'000'000;
 
     SharedState& state_;
     CommandLine options_;

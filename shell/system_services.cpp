@@ -86,14 +86,10 @@ void SystemSleeper::SleepUs(int64_t us) {
         stops_.WaitUs(-1, 0);
         return;
     }
-    // The kernel wakes a sleeper some tens of microseconds late, which over the thousand pauses of
-    // a tidbit file adds per cents to its time: the sleep ends a little early (still looking for a
-    // stop signal) and the last stretch is waited out on the clock.
-    constexpr int64_t kOnTheClockUs = 250;
-    const auto end = Clock::now() + std::chrono::microseconds(us);
-    stops_.WaitUs(-1, us > kOnTheClockUs ? us - kOnTheClockUs : 0);
-    while (Clock::now() < end) {
-    }
+    // The whole pause blocks (and looks for a stop signal); nothing waits on the clock. The kernel
+    // wakes a sleeper some tens of microseconds late: the pacing of the messages makes that up over
+    // the following pauses.
+    stops_.WaitUs(-1, us);
 }
 
 double SystemWallClock::Now() {
@@ -183,6 +179,11 @@ bool TerminalConsole::ReadLine(std::string& line) {
         if (n <= 0) inputEnded_ = true;
         else input_.append(buffer, static_cast<size_t>(n));
     }
+}
+
+bool TerminalConsole::WaitForLine(int64_t timeoutUs) {
+    if (inputEnded_ || input_.find('\n') != std::string::npos) return true;
+    return stops_.WaitUs(STDIN_FILENO, timeoutUs);
 }
 
 void TerminalConsole::WaitKey() {

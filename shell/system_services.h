@@ -61,6 +61,7 @@ public:
     void Write(std::string_view text, int colour) override;
     void SetBackground(int colour) override;
     bool ReadLine(std::string& line) override;
+    bool WaitForLine(int64_t timeoutUs) override;
     void WaitKey() override;
     void Clear() override;
 

@@ -78,6 +78,8 @@ struct SharedState {
     // the socket was last looked at (monotonic microseconds).
     int EmptyLooks = 0;
     int64_t LastLookUs = 0;
+    // Pacing: when the next message is due (monotonic microseconds; 0: no run of paced messages).
+    int64_t PacedSendDueUs = 0;
     bool UserQueryUnanswered = false;  // a query the user asked got no answer (one-shot exit code)
 
     // Command context.

@@ -304,6 +304,36 @@ TEST_F(Shell, AnErrorInAOneShotRunEndsWithOneAfterTheLinesAlreadyOutput) {
     EXPECT_EQ(rig_.SentText(2), (std::vector<std::string>{"/info ,", "/a ,i 1"}));
 }
 
+// A trigger runs at its time while the prompt waits for a line: the countdown set by the first line
+// fires one second later, long before the next line comes; with no trigger left the terminal waits
+// for the line with no time-out (no wake-up of its own).
+TEST_F(Shell, ACountdownFiresWhileThePromptWaits) {
+    rig_.Mixer.AnswerString("/info", "V2.07");  // the answer marks the link connected: triggers run
+    rig_.Fake.Con.Input = {"set countdown 1 1 once \"mute chan 5\"", "exit"};
+    rig_.Fake.Con.LineDelaysUs = {0, 3'000'000};  // the user types "exit" three seconds later
+    std::vector<double> triggerPauses;  // the wall-clock time at each pause of the trigger's command
+    rig_.Fake.Sleep.OnSleep = [&] {
+        if (!rig_.State.TriggerTable[0].Command.empty()) triggerPauses.push_back(rig_.Fake.Clock.Days);
+    };
+    const double start = rig_.Fake.Clock.Days;
+    EXPECT_EQ(Run({"-i", "127.0.0.1", "-p", Port()}), 0);
+    rig_.Fake.Sleep.OnSleep = nullptr;
+    const std::vector<std::string> sent = rig_.SentText(2);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1], "/ch/05/mix/on ,i 0");
+    // The connect's pause (5 ms), then the countdown was set; one second later the message went out
+    // and the pause after it (5 ms) began.
+    ASSERT_EQ(triggerPauses.size(), 1u);
+    EXPECT_NEAR((triggerPauses[0] - start) * 86400e3, 1010, 1);
+    const std::vector<int64_t>& waits = rig_.Fake.Con.Waits;
+    ASSERT_EQ(waits.size(), 3u) << ::testing::PrintToString(waits);
+    EXPECT_EQ(waits[0], -1);
+    EXPECT_NEAR(static_cast<double>(waits[1]), 1e6, 1e3);
+    EXPECT_EQ(waits[2], -1);
+    EXPECT_TRUE(rig_.State.TriggerTable[0].Command.empty());
+    EXPECT_NE(Screen().find("** Bye Bye **"), std::string::npos);
+}
+
 // A long tidbit file keeps none of its lines until it ends: each goes out (screen and log) as it is
 // produced, in order, and one that neither the screen nor a log shows is not kept at all.
 class LongTidbitFile : public Shell, public ::testing::WithParamInterface<std::pair<bool, bool>> {};

@@ -61,10 +61,28 @@ public:
         Input.pop_front();
         return true;
     }
+    // The next queued line comes after the time its entry in LineDelaysUs gives (none: at once). A
+    // wait that runs out first moves the clocks on by its time (through OnIdle) and says so.
+    bool WaitForLine(int64_t timeoutUs) override {
+        Waits.push_back(timeoutUs);
+        if (Input.empty() || LineDelaysUs.empty()) return true;
+        int64_t& left = LineDelaysUs.front();
+        if (timeoutUs >= 0 && timeoutUs < left) {
+            left -= timeoutUs;
+            if (OnIdle) OnIdle(timeoutUs);
+            return false;
+        }
+        if (OnIdle) OnIdle(left);
+        LineDelaysUs.pop_front();
+        return true;
+    }
     void WaitKey() override { ++KeyWaits; }
     void Clear() override { ++Clears; }
 
     std::deque<std::string> Input;
+    std::deque<int64_t> LineDelaysUs;  // how long the user takes before each queued line
+    std::vector<int64_t> Waits;        // the time-out of every wait for a line (-1: none)
+    std::function<void(int64_t)> OnIdle;
     std::vector<Piece> Pieces;
     std::string Text;  // everything written, colours dropped
     int Background = -1;
@@ -83,6 +101,15 @@ public:
 };
 
 struct FakeServices {
+    FakeServices() {
+        Con.OnIdle = [this](int64_t us) {
+            Clock.AdvanceMs(static_cast<double>(us) / 1000);
+            Mono.Ms += us / 1000;
+        };
+    }
+    FakeServices(const FakeServices&) = delete;
+    FakeServices& operator=(const FakeServices&) = delete;
+
     FakeWallClock Clock;
     FakeMonotonicClock Mono;
     FakeSleeper Sleep{Clock, Mono};
