@@ -5,10 +5,15 @@ same run, against a loopback console (127.0.0.1 only):
   one-shot   time beyond the send pauses of one -o run, against liblo's oscsend sending the same
              message; start-up alone against /bin/true
   bulk       100,000 OSC lines of a tidbit file after 'delay 0': messages per second, against a
-             plain C loop of sendto calls on the same datagrams
-  pacing     1,000 lines at the default 5 ms delay: the time they take
+             plain C loop of sendto calls and a C loop of sendmmsg calls (64 a call) on the same
+             datagrams
+  pacing     1,000 lines at the default 5 ms delay: the time they take, the shortest and longest gap
+             between two arrivals, and the CPU the run took
   fades      10 s fades of 1 and of 16 faders: the time from the first step to the end of the last
-  memory     peak memory reading a 100 MB tidbit file of one line and of many short lines
+  memory     peak memory reading a 100 MB tidbit file of one line and of many short comment lines,
+             and a 10 MB file of short OSC lines after 'delay 0', against an empty run
+  cpu        the CPU time of a 3 s pause (against a plain 'sleep 3'), of 3 s of an idle terminal
+             waiting for a line, and of 3 s of -n waiting (connected, no trigger set)
 
 Usage: bench/ratios.py [build folder, default build]"""
 import os
@@ -97,6 +102,26 @@ class Console:
         self.sock.close()
 
 
+def cpu_ms(usage):
+    return (usage.ru_utime + usage.ru_stime) * 1000
+
+
+def run_cpu(cmd, stdin=subprocess.DEVNULL, wait_s=None, stop=False):
+    """Runs cmd and gives the CPU milliseconds it took (its own, from wait4). With wait_s the
+    command runs that long, then its standard input is closed (the end of the input) or, with stop,
+    it gets SIGTERM."""
+    child = subprocess.Popen(cmd, stdin=stdin, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    if wait_s is not None:
+        time.sleep(wait_s)
+        if stop:
+            child.terminate()
+        elif child.stdin:
+            child.stdin.close()
+    _, _, usage = os.wait4(child.pid, 0)
+    child.returncode = 0
+    return cpu_ms(usage)
+
+
 def run_timed(cmd):
     start = time.monotonic()
     subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
@@ -143,15 +168,21 @@ def bulk(folder):
         f.write(b"".join(blobs))
     floor = os.path.join(folder, "sendto_floor")
     subprocess.run(["cc", "-O2", "-o", floor, os.path.join(ROOT, "bench", "sendto_floor.c")], check=True)
-    rates, floors = [], []
+
+    def floor_rate(port, *batch):
+        out = subprocess.run([floor, datagrams, str(port), *batch], capture_output=True, text=True, check=True)
+        return n / float(out.stdout.split()[1])
+
+    rates, floors, mfloors = [], [], []
     for _ in range(3):
         console = Console()
         rates.append(n / run_timed(connect_args(console.port) + ["-t", tidbit, "-e", "-n"]))
-        out = subprocess.run([floor, datagrams, str(console.port)], capture_output=True, text=True, check=True)
-        floors.append(n / float(out.stdout.split()[1]))
+        floors.append(floor_rate(console.port))
+        mfloors.append(floor_rate(console.port, "64"))
         console.close()
-    r, fl = max(rates), max(floors)
+    r, fl, mfl = max(rates), max(floors), max(mfloors)
     print(f"bulk       {r:9.0f} msg/s (>= 250000)   sendto loop {fl:9.0f} msg/s   ratio {fl / r:5.2f} (<= 2)")
+    print(f"bulk       sendmmsg loop (64 a call) {mfl:9.0f} msg/s   QN_Command / sendmmsg {r / mfl:5.2f}")
 
 
 def pacing(folder):
@@ -159,12 +190,14 @@ def pacing(folder):
     with open(tidbit, "w") as f:
         f.write("".join(f"/ch/01/mix/fader ,f {i % 100 / 100}\n" for i in range(1000)))
     console = Console(watch=["/ch/01/mix/fader"])
-    run_timed(connect_args(console.port) + ["-t", tidbit, "-e", "-n"])
+    cpu = run_cpu(connect_args(console.port) + ["-t", tidbit, "-e", "-n"])
     time.sleep(0.05)
     console.close()
     times = [t for _, t in console.times]
     span = (times[-1] - times[0]) * len(times) / (len(times) - 1)  # 1,000 gaps of one send delay each
-    print(f"pacing     1,000 lines at 5 ms {span:6.3f} s (5.0 s within 1%: {abs(span - 5) / 5 * 100:4.2f} %)")
+    gaps = [b - a for a, b in zip(times, times[1:])]
+    print(f"pacing     1,000 lines at 5 ms {span:6.3f} s (5.0 s within 1%: {abs(span - 5) / 5 * 100:4.2f} %)"
+          f"   gaps {min(gaps) * 1000:5.2f} to {max(gaps) * 1000:5.2f} ms   CPU {cpu / span / 10:4.1f} % of a core")
 
 
 def fade(strips):
@@ -205,11 +238,38 @@ def memory(folder):
     with open(many, "wb") as f:
         for _ in range(100):
             f.write((b"# " + b"x" * 97 + b"\n") * ((1 << 20) // 100))
+    osc = os.path.join(folder, "osc-lines.tid")
+    with open(osc, "w") as f:
+        f.write("delay 0\n")
+        written, i = 0, 0
+        while written < 10_000_000:
+            line = f"/ch/{i % 32 + 1:02d}/mix/fader ,f 0.{i % 10}\n"
+            f.write(line)
+            written += len(line)
+            i += 1
+    empty = os.path.join(folder, "empty.tid")
+    with open(empty, "w") as f:
+        f.write("delay 0\n")
     a = peak_memory_mb(connect_args(console.port) + ["-t", one, "-e", "-n"], folder)
     b = peak_memory_mb(connect_args(console.port) + ["-t", many, "-e", "-n"], folder)
     c = peak_memory_mb(connect_args(console.port) + ["-e", "-n"], folder)
+    d = peak_memory_mb(connect_args(console.port) + ["-t", osc, "-e", "-n"], folder)
+    e = peak_memory_mb(connect_args(console.port) + ["-t", empty, "-e", "-n"], folder)
     console.close()
     print(f"memory     100 MB file: one line {a:6.1f} MB, short lines {b:6.1f} MB, no file {c:5.1f} MB")
+    print(f"memory     10 MB of {i} OSC lines after 'delay 0' {d:6.1f} MB, empty file {e:5.1f} MB")
+
+
+def cpu():
+    console = Console()
+    pause = statistics.median(run_cpu([QN, "-o", "pause 3000", "-e", "-n"]) for _ in range(3))
+    plain = statistics.median(run_cpu(["sleep", "3"]) for _ in range(3))
+    # The terminal, its input a pipe that stays open for 3 s, then ends (which ends it like exit).
+    idle = run_cpu(connect_args(console.port), stdin=subprocess.PIPE, wait_s=3)
+    waiting = run_cpu(connect_args(console.port) + ["-n"], wait_s=3, stop=True)
+    console.close()
+    print(f"cpu        3 s pause {pause:6.2f} ms   sleep 3 {plain:6.2f} ms   idle terminal 3 s {idle:6.2f} ms"
+          f"   -n waiting 3 s {waiting:6.2f} ms")
 
 
 def main():
@@ -222,6 +282,7 @@ def main():
         bulk(folder)
         pacing(folder)
         fades()
+        cpu()
 
 
 if __name__ == "__main__":

@@ -242,7 +242,7 @@ constexpr std::array<DelayUnitRow, 3> kDelayUnits{{
 // Table[value], or nothing for a value outside the table (a negative one included).
 std::optional<std::string> Entry(const NameTable& table, int32_t value) {
     if (value < 0 || static_cast<size_t>(value) >= table.size()) return std::nullopt;
-    return table[static_cast<size_t>(value)];
+    return std::string(table[static_cast<size_t>(value)]);
 }
 
 template <size_t N>

@@ -534,7 +534,7 @@ std::string ParameterText(int32_t type, int32_t p, float f, int32_t i) {
 
 std::string NameAt(const NameTable& table, int32_t i) {
     if (i < 0 || static_cast<size_t>(i) >= table.size()) return {};
-    return table[static_cast<size_t>(i)];
+    return std::string(table[static_cast<size_t>(i)]);
 }
 
 }  // namespace

@@ -263,16 +263,46 @@ constexpr std::array kIqSpeaker{
 
 constexpr std::array kIqEq{Name("Linear"), Name("Live"), Name("Speech"), Name("Playback"), Name("User")};
 
-NameTable Expand(std::span<const NameRun> runs) {
-    NameTable table;
-    for (const NameRun& run : runs) {
+template <const auto& Runs>
+constexpr size_t EntryCount() {
+    size_t count = 0;
+    for (const NameRun& run : Runs) count += run.digits == 0 ? 1 : static_cast<size_t>(run.last - run.first + 1);
+    return count;
+}
+
+// The prefix followed by n in decimal, at least digits long (zeros in front).
+constexpr NameText NumberedName(std::string_view prefix, int n, int digits) {
+    char number[12] = {};
+    int length = 0;
+    for (int rest = n; rest > 0 || length < digits; rest /= 10) number[length++] = static_cast<char>('0' + rest % 10);
+    char text[NameText::Capacity + 12] = {};
+    size_t at = 0;
+    for (char c : prefix) text[at++] = c;
+    while (length > 0) text[at++] = number[--length];
+    return MakeNameText(std::string_view(text, at));
+}
+
+// Every entry of a table, the numbered runs written out, when the program is compiled.
+template <const auto& Runs>
+constexpr auto Expand() {
+    std::array<NameText, EntryCount<Runs>()> table{};
+    size_t at = 0;
+    for (const NameRun& run : Runs) {
         if (run.digits == 0) {
-            table.emplace_back(run.prefix);
+            table[at++] = MakeNameText(run.prefix);
             continue;
         }
-        for (int n = run.first; n <= run.last; ++n) table.push_back(std::string(run.prefix) + ZeroPad(n, run.digits));
+        for (int n = run.first; n <= run.last; ++n) table[at++] = NumberedName(run.prefix, n, run.digits);
     }
     return table;
+}
+
+template <const auto& Runs>
+constexpr auto kExpanded = Expand<Runs>();
+
+template <const auto& Runs>
+NameTable Table() {
+    return NameTable(kExpanded<Runs>);
 }
 
 bool EqualNoCase(std::string_view a, std::string_view b) {
@@ -286,41 +316,48 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
 
 EnumNameTables MakeEnumNameTables() {
     EnumNameTables t;
-    t.StripColorNames = Expand(kStripColor);
-    t.X32InputSourceNames = Expand(kX32InputSource);
-    t.XAirInputSourceNames = Expand(kXAirInputSource);
-    t.XAirUsbReturnNames = Expand(kXAirUsbReturn);
-    t.XAirAuxSourceNames = Expand(kXAirAuxSource);
-    t.XAirInsertNames = Expand(kXAirInsert);
-    t.XAirMainInsertNames = Expand(kXAirMainInsert);
-    t.X32InsertNames = Expand(kX32Insert);
-    t.GateModeNames = Expand(kGateMode);
-    t.XAirKeySourceNames = Expand(kXAirKeySource);
-    t.KeyFilterTypeNames = Expand(kKeyFilterType);
-    t.DynRatioNames = Expand(kDynRatio);
-    t.ChannelEqTypeNames = Expand(kChannelEqType);
-    t.BusEqTypeNames = Expand(kBusEqType);
-    t.X32SoloNames = Expand(kX32Solo);
-    t.XAirSoloNames = Expand(kXAirSolo);
-    t.SendTapNames = Expand(kSendTap);
-    t.XAirRoutingSourceNames = Expand(kXAirRoutingSource);
-    t.XAirMainRoutingNames = Expand(kXAirMainRouting);
-    t.XAirRoutingTapNames = Expand(kXAirRoutingTap);
-    t.X32InputBlockNames = Expand(kX32InputBlock);
-    t.Fx1to4TypeNames = Expand(kFx1to4Type);
-    t.Fx5to8TypeNames = Expand(kFx5to8Type);
-    t.Fx1to4SourceNames = Expand(kFx1to4Source);
-    t.Fx5to8SourceNames = Expand(kFx5to8Source);
-    t.X32AuxInBlockNames = Expand(kX32AuxInBlock);
-    t.X32OutputSourceNames = Expand(kX32OutputSource);
-    t.X32OutputBlockNames = Expand(kX32OutputBlock);
-    t.X32XlrOutOddNames = Expand(kX32XlrOutOdd);
-    t.X32XlrOutEvenNames = Expand(kX32XlrOutEven);
-    t.X32OutputTapNames = Expand(kX32OutputTap);
-    t.IqSpeakerNames = Expand(kIqSpeaker);
-    t.IqEqNames = Expand(kIqEq);
+    t.StripColorNames = Table<kStripColor>();
+    t.X32InputSourceNames = Table<kX32InputSource>();
+    t.XAirInputSourceNames = Table<kXAirInputSource>();
+    t.XAirUsbReturnNames = Table<kXAirUsbReturn>();
+    t.XAirAuxSourceNames = Table<kXAirAuxSource>();
+    t.XAirInsertNames = Table<kXAirInsert>();
+    t.XAirMainInsertNames = Table<kXAirMainInsert>();
+    t.X32InsertNames = Table<kX32Insert>();
+    t.GateModeNames = Table<kGateMode>();
+    t.XAirKeySourceNames = Table<kXAirKeySource>();
+    t.KeyFilterTypeNames = Table<kKeyFilterType>();
+    t.DynRatioNames = Table<kDynRatio>();
+    t.ChannelEqTypeNames = Table<kChannelEqType>();
+    t.BusEqTypeNames = Table<kBusEqType>();
+    t.X32SoloNames = Table<kX32Solo>();
+    t.XAirSoloNames = Table<kXAirSolo>();
+    t.SendTapNames = Table<kSendTap>();
+    t.XAirRoutingSourceNames = Table<kXAirRoutingSource>();
+    t.XAirMainRoutingNames = Table<kXAirMainRouting>();
+    t.XAirRoutingTapNames = Table<kXAirRoutingTap>();
+    t.X32InputBlockNames = Table<kX32InputBlock>();
+    t.Fx1to4TypeNames = Table<kFx1to4Type>();
+    t.Fx5to8TypeNames = Table<kFx5to8Type>();
+    t.Fx1to4SourceNames = Table<kFx1to4Source>();
+    t.Fx5to8SourceNames = Table<kFx5to8Source>();
+    t.X32AuxInBlockNames = Table<kX32AuxInBlock>();
+    t.X32OutputSourceNames = Table<kX32OutputSource>();
+    t.X32OutputBlockNames = Table<kX32OutputBlock>();
+    t.X32XlrOutOddNames = Table<kX32XlrOutOdd>();
+    t.X32XlrOutEvenNames = Table<kX32XlrOutEven>();
+    t.X32OutputTapNames = Table<kX32OutputTap>();
+    t.IqSpeakerNames = Table<kIqSpeaker>();
+    t.IqEqNames = Table<kIqEq>();
     // The iQ model tables stay empty: the model names of each speaker type are not known here.
     return t;
+}
+
+NameTable::NameTable(std::initializer_list<std::string_view> names) {
+    auto entries = std::make_shared<std::vector<NameText>>();
+    for (std::string_view name : names) entries->push_back(MakeNameText(name));
+    entries_ = *entries;
+    owned_ = std::move(entries);
 }
 
 int NamePosition(const NameTable& table, std::string_view name) {

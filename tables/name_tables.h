@@ -1,13 +1,51 @@
 #pragma once
 // The mixer's enumeration names. In every table the position of a name, counted from 0, is the
-// integer the mixer uses on the wire. Tables are filled once at start-up and never change.
-#include <string>
+// integer the mixer uses on the wire. The tables never change.
+#include <cstddef>
+#include <initializer_list>
+#include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
 namespace qn {
 
-using NameTable = std::vector<std::string>;
+// One name, its letters kept in the program's read-only data.
+struct NameText {
+    static constexpr size_t Capacity = 31;
+    char Chars[Capacity] = {};
+    unsigned char Size = 0;
+    constexpr std::string_view View() const { return {Chars, Size}; }
+};
+
+// A name of at most NameText::Capacity letters (a longer one does not compile where it is constant).
+constexpr NameText MakeNameText(std::string_view name) {
+    if (name.size() > NameText::Capacity) throw "a name of more letters than a NameText holds";
+    NameText text;
+    for (size_t i = 0; i < name.size(); ++i) text.Chars[i] = name[i];
+    text.Size = static_cast<unsigned char>(name.size());
+    return text;
+}
+
+// A table: a view of one that lies in the program's read-only data (the program's own tables are
+// built when it is compiled, so start-up costs nothing for them), or one made of a list of names.
+class NameTable {
+public:
+    NameTable() = default;
+    explicit NameTable(std::span<const NameText> entries) : entries_(entries) {}
+    NameTable(std::initializer_list<std::string_view> names);
+    size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    std::string_view operator[](size_t i) const { return entries_[i].View(); }
+    void clear() {
+        entries_ = {};
+        owned_.reset();
+    }
+
+private:
+    std::span<const NameText> entries_;
+    std::shared_ptr<const std::vector<NameText>> owned_;  // the entries of a table made of a list
+};
 
 struct EnumNameTables {
     // The 25 tables, in the order start-up creates them.
@@ -55,7 +93,7 @@ struct EnumNameTables {
     NameTable Iq18BModelNames;
 };
 
-// Builds every table with its contents.
+// Every table with its contents (views of the tables built when the program was compiled).
 EnumNameTables MakeEnumNameTables();
 
 // Position of the first entry equal to name with ASCII letter case ignored; -1 when none.
