@@ -123,9 +123,14 @@ struct ScriptedTime final : MonotonicClock, Sleeper {
     void SleepUs(int64_t us) override {
         Pauses.push_back(us);
         if (us > 0) Us += us;
+        if (!LateBy.empty()) {  // the process wakes up late
+            Us += LateBy.front();
+            LateBy.erase(LateBy.begin());
+        }
     }
     int64_t Us = 1'000'000;
     std::vector<int64_t> Pauses;
+    std::vector<int64_t> LateBy;  // how late each wake-up is, in order (none: on time)
 };
 
 class SlowLink final : public ForwardingLink {
@@ -163,6 +168,37 @@ TEST(OscEngine, ThePauseCountsFromTheSendUnlessTheSendWasHeldUp) {
         EXPECT_TRUE(SendOscMessage(state));
         EXPECT_EQ(time.Pauses, std::vector<int64_t>{c.pauseUs}) << c.sendTakesUs;
         EXPECT_EQ(mixer.Received(), std::vector<std::string>{OscInt("/ch/01/mix/on", 1)}) << c.sendTakesUs;
+    }
+}
+
+// A late wake-up is made up over the following pauses, each shortened by at most 0.5 ms, so a run of
+// messages keeps to a schedule of one delay apart; one later than a whole delay starts a new one.
+TEST(OscEngine, ALateWakeUpIsMadeUpOverTheFollowingPauses) {
+    const struct {
+        int64_t lateUs;
+        std::vector<int64_t> pauses;
+    } cases[] = {
+        {0, {5000, 5000, 5000, 5000, 5000, 5000}},
+        {300, {5000, 4700, 5000, 5000, 5000, 5000}},
+        {1200, {5000, 4500, 4500, 4800, 5000, 5000}},
+        {5000, {5000, 4500, 4500, 4500, 4500, 4500}},
+        {5001, {5000, 5000, 5000, 5000, 5000, 5000}},  // a new schedule from the late message
+    };
+    for (const auto& c : cases) {
+        FakeServices fake;
+        ScriptedTime time;
+        time.LateBy = {c.lateUs};
+        Services services{time, fake.Clock, time, fake.Con, fake.Dirs};
+        FakeMixer mixer;
+        UdpLink link;
+        SharedState state{services, link};
+        InitializeOscTxRx(state);
+        link.Connect("127.0.0.1", mixer.Port());
+        for (int i = 0; i < 6; ++i) {
+            ASSERT_TRUE(ParseOscText(state, "/ch/01/mix/on ,i 1"));
+            EXPECT_TRUE(SendOscMessage(state));
+        }
+        EXPECT_EQ(time.Pauses, c.pauses) << c.lateUs;
     }
 }
 
