@@ -148,7 +148,7 @@ def one_shot():
     console.close()
     q, o = statistics.median(qn), statistics.median(osc)
     s, t = statistics.median(start_qn), statistics.median(start_true)
-    print(f"one-shot   beyond pauses {q * 1000:7.2f} ms   oscsend {o * 1000:7.2f} ms   ratio {q / o:5.2f} (<= 1)")
+    print(f"one-shot   beyond pauses {q * 1000:7.2f} ms   oscsend {o * 1000:7.2f} ms   ratio {q / o:5.2f} (<= 0.8)")
     print(f"start-up   QN_Command -e -n {s * 1000:5.2f} ms   /bin/true {t * 1000:5.2f} ms   ratio {s / t:5.2f}")
 
 
