@@ -6,16 +6,24 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 jobs="$(nproc)"
 
+# Every test runs once: the in-process tests run on the scripted clock and the in-memory link.
+# Only these start the whole program against the loopback console and need its answer within the
+# program's own 100 ms wait, in real time, which a loaded machine can miss: they alone get a second
+# run (a real fault fails both).
+real_time_tests='^(Program\.AOneShotQueryPrintsTheAnswerOrEndsWithTwo|HostileProcess\.AReadModifyWriteTakesOnlyAWholeFiniteAnswerFromTheConsole)$'
+run_tests() {
+    ctest --test-dir "$1" --output-on-failure --parallel "$jobs" -E "$real_time_tests"
+    ctest --test-dir "$1" --output-on-failure --parallel "$jobs" -R "$real_time_tests" --repeat until-pass:2
+}
+
 bash scripts/build.sh build
-# A test that waits on its loopback console for an answer can miss the 100 ms reply time on a
-# loaded machine; a test that fails gets one more run, a real fault fails both.
-ctest --test-dir build --output-on-failure --parallel "$jobs" --repeat until-pass:2
+run_tests build
 
 bash scripts/build.sh build-sanitize -DQN_SANITIZE=ON -DQN_BUILD_BENCH=OFF
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs" --repeat until-pass:2
+run_tests build-sanitize
 
 # About 20 s per fuzz target; any finding fails the run.
 bash scripts/fuzz.sh "${QN_FUZZ_SECONDS:-20}"

@@ -48,12 +48,13 @@ TEST(CaptureLine, AnsweredQueriesKeepTheAddressWithTheConsolesValue) {
     rig.Run("store 4 /ch/02/mix/fader");  // nobody answers this one
     EXPECT_EQ(rig.State.CaptureBuffers[4], (Lines{"/ch/01/mix/fader ,f 0.75", "/ch/01/mix/on ,i 1",
                                                    "/ch/01/config/name ,s Kick Drum", "/ch/02/mix/fader , "}));
-    // Each capture is one bare query (address and the empty type tag) with the pause after it.
+    // Each capture is one bare query (address and the empty type tag) with the pause after it; the
+    // unanswered one's wait for its answer (100 ms) has already covered its pause.
     const auto sent = rig.Sent();
     ASSERT_EQ(sent.size(), 4u);
     EXPECT_EQ(Hex(sent[0]), Hex(OscQuery("/ch/01/mix/fader")));
     EXPECT_EQ(Hex(sent[3]), Hex(OscQuery("/ch/02/mix/fader")));
-    EXPECT_EQ(rig.Fake.Sleep.Pauses, (std::vector<uint32_t>{5, 5, 5, 5}));
+    EXPECT_EQ(rig.Fake.Sleep.Pauses, (std::vector<uint32_t>{5, 5, 5}));
     EXPECT_TRUE(rig.Output().empty());
     for (size_t i = 0; i < rig.State.CaptureBuffers.size(); ++i) {
         if (i != 4) {

@@ -17,45 +17,25 @@
 #include "helpers/scales.h"
 #include "language/fades.h"
 #include "osc/engine.h"
-#include "support/forwarding_link.h"
 #include "support/test_rig.h"
 
 namespace qn::test {
 namespace {
 
-// Forwards everything to the rig's link and, every few datagrams, waits until the fake console has
-// read all that was sent: a fade sends hundreds of datagrams with no real time between them, more
-// than a loopback socket's receive queue holds.
-class PacedLink final : public ForwardingLink {
-public:
-    PacedLink(MixerLink& inner, FakeMixer& mixer) : ForwardingLink(inner), mixer_(mixer) {}
-    SendResult Send(const std::string& bytes) override {
-        SendResult result = ForwardingLink::Send(bytes);
-        if (++sent_ % 64 == 0) mixer_.Received();
-        return result;
-    }
-
-private:
-    FakeMixer& mixer_;
-    uint64_t sent_ = 0;
-};
-
-// The test rig with its state sending through a PacedLink; the same fake services and console.
+// The test rig of the given family with a console that stays silent unless Prepare says otherwise.
 struct FadeRig {
-    explicit FadeRig(const std::string& family) {
-        InitializeOscTxRx(State);
-        State.MixerFamily = family;
+    explicit FadeRig(const std::string& family) : Base(family) {
         Link.ReplyTimeoutMs = 0;  // a silent console costs no time
     }
-    void Run(const std::string& line) { DispatchLine(State, line); }
+    void Run(const std::string& line) { Base.Run(line); }
     std::vector<std::string> Sent() { return Mixer.Received(); }
     const std::vector<std::string>& Output() const { return State.OutputList; }
 
-    TestRig Base{"X32"};
+    TestRig Base;
     FakeServices& Fake = Base.Fake;
-    FakeMixer& Mixer = Base.Mixer;
-    PacedLink Link{Base.Link, Base.Mixer};
-    SharedState State{Base.Fake.services, Link};
+    MemoryMixer& Mixer = Base.Mixer;
+    MemoryLink& Link = Base.Link;
+    SharedState& State = Base.State;
 };
 
 constexpr uint32_t SendDelayMs = 5;  // slept by the engine after every datagram
@@ -64,10 +44,10 @@ constexpr uint32_t BufferDelayMs = 3;
 // Answers for the start queries: address -> fader position. Empty: the console stays silent.
 using Answers = std::map<std::string, float>;
 
-// The console answers the given addresses (a case answers every fader it moves, or none); an
-// answered query waits long enough for a busy machine.
+// The console answers the given addresses (a case answers every fader it moves, or none); a query
+// waits for its answer as long as the program does.
 void Prepare(FadeRig& rig, const Answers& answers) {
-    rig.Link.ReplyTimeoutMs = answers.empty() ? 0 : 1000;
+    rig.Link.ReplyTimeoutMs = answers.empty() ? 0 : 100;
     for (const auto& [address, value] : answers) rig.Mixer.AnswerFloat(address, value);
 }
 
@@ -463,8 +443,11 @@ TEST(Fade, AFaderWhoseStartWasNotReadStaysWhereItIs) {
     std::vector<std::string> expected{OscQuery("/ch/03/mix/fader"), OscQuery("/ch/04/mix/fader")};
     for (float position : Ramp(0.25f, 0.75f, 10)) expected.push_back(OscFloat("/ch/04/mix/fader", position));
     ExpectDatagrams(rig.Sent(), expected, "one strip unanswered");
-    // The pause is reckoned for two faders; the one that moves waits out the rest of each step.
-    EXPECT_EQ(rig.Fake.Sleep.Pauses, FadePauses(2, 1, 10, 43));
+    // The pause is reckoned for two faders; the one that moves waits out the rest of each step. The
+    // unanswered query's wait for its answer has already covered its pause.
+    std::vector<uint32_t> pauses = FadePauses(2, 1, 10, 43);
+    pauses.erase(pauses.begin());
+    EXPECT_EQ(rig.Fake.Sleep.Pauses, pauses);
     EXPECT_EQ(rig.Output(), std::vector<std::string>{NoAnswerLine("/ch/03/mix/fader")});
 }
 

@@ -370,7 +370,8 @@ TEST_F(UpdateVerb, SilentConsoleLeavesSafesAndScopeAlone) {
                                   }));
         EXPECT_EQ(rig.Output(), (std::vector<std::string>{NoAnswerLine(Scene + "004/safes"),
                                                           NoAnswerLine(Scene + "004/name")}));
-        EXPECT_EQ(rig.Fake.Sleep.Pauses, (std::vector<uint32_t>{5, 5, 7000, 5, 3000, 5}));
+        // The waits for the two answers that do not come (100 ms each) cover their pauses.
+        EXPECT_EQ(rig.Fake.Sleep.Pauses, (std::vector<uint32_t>{5, 7000, 5, 3000}));
     }
     {
         // The name read, the notes not: still no save.
@@ -391,7 +392,7 @@ TEST_F(UpdateVerb, SilentConsoleLeavesSafesAndScopeAlone) {
         EXPECT_EQ(rig.SentText(), (std::vector<std::string>{"/-snap/004/scope ,", "/-snap/load ,i 4",
                                                             "/load ,si snippet 2", "/-snap/save ,i 4"}));
         EXPECT_EQ(rig.Output(), (std::vector<std::string>{NoAnswerLine("/-snap/004/scope")}));
-        EXPECT_EQ(rig.Fake.Sleep.Pauses, (std::vector<uint32_t>{5, 5, 1000, 5, 3000, 5}));
+        EXPECT_EQ(rig.Fake.Sleep.Pauses, (std::vector<uint32_t>{5, 1000, 5, 3000, 5}));
     }
 }
 

@@ -157,17 +157,16 @@ TEST(OscEngine, ThePauseCountsFromTheSendUnlessTheSendWasHeldUp) {
         FakeServices fake;
         ScriptedTime time;
         Services services{time, fake.Clock, time, fake.Con, fake.Dirs};
-        FakeMixer mixer;
-        UdpLink udp;
-        SlowLink link(udp, time);
+        MemoryLink memory{fake};
+        SlowLink link(memory, time);
         SharedState state{services, link};
         InitializeOscTxRx(state);
-        link.Connect("127.0.0.1", mixer.Port());
+        link.Connect(MemoryMixer::Address, memory.Mixer.Port());
         link.SendTakesUs = c.sendTakesUs;
         ASSERT_TRUE(ParseOscText(state, "/ch/01/mix/on ,i 1"));
         EXPECT_TRUE(SendOscMessage(state));
         EXPECT_EQ(time.Pauses, std::vector<int64_t>{c.pauseUs}) << c.sendTakesUs;
-        EXPECT_EQ(mixer.Received(), std::vector<std::string>{OscInt("/ch/01/mix/on", 1)}) << c.sendTakesUs;
+        EXPECT_EQ(memory.Mixer.Received(), std::vector<std::string>{OscInt("/ch/01/mix/on", 1)}) << c.sendTakesUs;
     }
 }
 
@@ -402,10 +401,10 @@ TEST(OscEngine, AnAnswerAfterTheWaitIsNotTaken) {
     ExpectDatagrams(rig.Sent(1), {OscBareQuery("/ch/01/mix/fader")}, "late answer");
     EXPECT_EQ(rig.Output(), (std::vector<std::string>{"Error: No answer from the console for /ch/01/mix/fader"}));
 
-    // The late 0.5 is on its way or waiting; the console now answers 0.75 at once.
+    // The late 0.5 now waits on the socket; the console now answers 0.75 at once.
+    rig.Fake.Sleep.SleepMs(200);
     rig.Mixer.DelayAnswers(0);
     rig.Mixer.AnswerFloat("/ch/01/mix/fader", 0.75f);
-    rig.Mixer.Received();  // the late answer has gone out by the time the fake reads the marker
     rig.ClearSent();
     rig.State.OutputList.clear();
     rig.Link.ReplyTimeoutMs = 100;

@@ -4,6 +4,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -11,11 +12,16 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 
 #include "osc/engine.h"
-#include "support/test_rig.h"
+#include "osc/udp_link.h"
+#include "shell/dispatch.h"
+#include "support/fake_services.h"
+#include "tables/shared_state.h"
 
 namespace qn::test {
 namespace {
@@ -30,6 +36,25 @@ uint16_t FreeUdpPort() {
     ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &len);
     ::close(s);
     return ntohs(a.sin_port);
+}
+
+// True once some UDP socket (IPv4 or IPv6) is bound to the port: oscdump is listening.
+bool UdpPortIsBound(uint16_t port) {
+    char wanted[8];
+    std::snprintf(wanted, sizeof wanted, ":%04X ", port);
+    for (const char* table : {"/proc/net/udp", "/proc/net/udp6"}) {
+        std::ifstream in(table);
+        std::string line;
+        std::getline(in, line);  // the heading
+        while (std::getline(in, line)) {
+            // "  sl  local_address rem_address ...": the local address is the second field.
+            std::istringstream fields(line);
+            std::string slot, local;
+            fields >> slot >> local;
+            if ((local + " ").find(wanted) != std::string::npos) return true;
+        }
+    }
+    return false;
 }
 
 TEST(OscDump, DecodesWhatTheEngineSends) {
@@ -47,27 +72,42 @@ TEST(OscDump, DecodesWhatTheEngineSends) {
         ::_exit(127);
     }
     ::close(pipeFds[1]);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // oscdump binds its port
+    // Real time only as a bound: the test goes on as soon as oscdump listens, and reads until every
+    // line has come.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!UdpPortIsBound(port) && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
 
-    TestRig rig;
-    rig.Link.Connect("127.0.0.1", port);
+    FakeServices fake;
+    UdpLink link;
+    SharedState state{fake.services, link};
+    InitializeOscTxRx(state);
+    link.Connect("127.0.0.1", port);
     for (const char* line : {"/ch/01/mix/fader ,f 0.5", "/ch/01/mix/on ,i 0", "/ch/01/config/name ,s Kick",
                              "/a ,sif x 3 0.25"}) {
-        rig.Run(line);
+        DispatchLine(state, line);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    ::kill(child, SIGTERM);
+    const char* expected[] = {"/ch/01/mix/fader f 0.5", "/ch/01/mix/on i 0", "/ch/01/config/name s \"Kick\"",
+                              "/a sif \"x\" 3 0.25"};
+    auto allCame = [&](const std::string& out) {
+        for (const char* line : expected)
+            if (out.find(line) == std::string::npos) return false;
+        return true;
+    };
     std::string out;
     char buffer[4096];
-    ssize_t n;
-    while ((n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0) out.append(buffer, static_cast<size_t>(n));
+    while (!allCame(out) && std::chrono::steady_clock::now() < until) {
+        pollfd p{pipeFds[0], POLLIN, 0};
+        if (::poll(&p, 1, 50) <= 0) continue;
+        const ssize_t n = ::read(pipeFds[0], buffer, sizeof buffer);
+        if (n <= 0) break;
+        out.append(buffer, static_cast<size_t>(n));
+    }
+    ::kill(child, SIGTERM);
     ::close(pipeFds[0]);
     ::waitpid(child, nullptr, 0);
 
-    EXPECT_NE(out.find("/ch/01/mix/fader f 0.5"), std::string::npos) << out;
-    EXPECT_NE(out.find("/ch/01/mix/on i 0"), std::string::npos) << out;
-    EXPECT_NE(out.find("/ch/01/config/name s \"Kick\""), std::string::npos) << out;
-    EXPECT_NE(out.find("/a sif \"x\" 3 0.25"), std::string::npos) << out;
+    for (const char* line : expected) EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
 }
 
 }  // namespace

@@ -7,79 +7,20 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdint>
-#include <cstring>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
 
-#include "helpers/conversions.h"
-#include "osc/engine.h"
+#include "helpers/words.h"
 
 namespace qn::test {
 
 namespace {
 
-std::string BigEndian(uint32_t v) {
-    std::string out(4, '\0');
-    out[0] = static_cast<char>(v >> 24);
-    out[1] = static_cast<char>(v >> 16);
-    out[2] = static_cast<char>(v >> 8);
-    out[3] = static_cast<char>(v);
-    return out;
-}
-
-// The address of a datagram, and whether it carries no arguments (a query).
-bool QueryAddress(const std::string& bytes, std::string& address) {
-    size_t end = bytes.find('\0');
-    if (bytes.empty() || bytes[0] != '/' || end == std::string::npos) return false;
-    address = bytes.substr(0, end);
-    size_t at = (end / 4 + 1) * 4;
-    if (at >= bytes.size()) return true;          // bare address
-    return bytes.compare(at, 2, std::string(",\0", 2)) == 0;  // type tag ","
-}
-
 const std::string kSyncAddress = "/fake-mixer/sync";
 
 }  // namespace
-
-std::string OscString(const std::string& s) {
-    std::string out = s;
-    out.append(4 - s.size() % 4, '\0');
-    return out;
-}
-std::string OscInt(const std::string& a, int32_t v) { return OscString(a) + OscString(",i") + BigEndian(static_cast<uint32_t>(v)); }
-std::string OscFloat(const std::string& a, float v) {
-    uint32_t bits;
-    std::memcpy(&bits, &v, 4);
-    return OscString(a) + OscString(",f") + BigEndian(bits);
-}
-std::string OscStr(const std::string& a, const std::string& v) { return OscString(a) + OscString(",s") + OscString(v); }
-std::string OscQuery(const std::string& a) { return OscString(a) + OscString(","); }
-std::string OscBareQuery(const std::string& a) { return OscString(a); }
-
-std::string OscText(const std::string& datagram) {
-    DecodedMessage m;
-    if (!DecodeOscMessage(datagram, m)) return "<bad>";
-    size_t end = datagram.find('\0');
-    bool bare = (end / 4 + 1) * 4 >= datagram.size();
-    if (bare) return m.Address;
-    std::string text = m.Address + " ," + m.Types;
-    if (!m.ArgumentsText.empty()) text += " " + m.ArgumentsText;
-    return text;
-}
-
-std::string Hex(const std::string& bytes) {
-    std::string out;
-    char b[4];
-    for (unsigned char c : bytes) {
-        std::snprintf(b, sizeof b, "%02x", c);
-        if (!out.empty()) out += ' ';
-        out += b;
-    }
-    return out;
-}
 
 void ExpectDatagrams(const std::vector<std::string>& sent, const std::vector<std::string>& expected,
                      const std::string& label) {
@@ -135,44 +76,24 @@ void FakeMixer::Serve() {
             synced_.notify_all();
             continue;
         }
-        std::string answer;
         {
             std::lock_guard lock(mutex_);
             received_.push_back(bytes);
-            std::string address;
-            const bool query = QueryAddress(bytes, address);
-            if (auto it = answers_.find(address); it != answers_.end() && (query || it->second.EvenWithArguments))
-                answer = it->second.Bytes;
         }
-        if (!answer.empty()) {
-            if (const int delay = answerDelayMs_; delay > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delay));
-            const int out = answerFromAnotherPort_ ? syncSocket_ : socket_;
+        const std::vector<std::string> answers = AnswersTo(bytes);
+        if (answers.empty()) continue;
+        if (const int delay = AnswerDelayMs(); delay > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+        const int out = AnswersFromAnotherPort() ? syncSocket_ : socket_;
+        for (const std::string& answer : answers)
             ::sendto(out, answer.data(), answer.size(), 0, reinterpret_cast<sockaddr*>(&from), fromLen);
-        }
     }
-}
-
-void FakeMixer::AnswerInt(const std::string& a, int32_t v) { AnswerRaw(a, OscInt(a, v)); }
-void FakeMixer::AnswerFloat(const std::string& a, float v) { AnswerRaw(a, OscFloat(a, v)); }
-void FakeMixer::AnswerString(const std::string& a, const std::string& v) { AnswerRaw(a, OscStr(a, v)); }
-void FakeMixer::AnswerRaw(const std::string& a, const std::string& bytes) {
-    std::lock_guard lock(mutex_);
-    answers_[a] = {bytes, false};
-}
-void FakeMixer::AnswerEveryMessage(const std::string& a, const std::string& bytes) {
-    std::lock_guard lock(mutex_);
-    answers_[a] = {bytes, true};
-}
-void FakeMixer::ClearAnswers() {
-    std::lock_guard lock(mutex_);
-    answers_.clear();
 }
 
 std::vector<std::string> FakeMixer::Received(size_t) {
     std::unique_lock lock(mutex_);
     const uint64_t marker = ++syncSent_;
     const std::string bytes = OscString(kSyncAddress) + OscString(",h") + std::string(4, '\0') +
-                              BigEndian(static_cast<uint32_t>(marker));
+                              BigEndianBytes(static_cast<uint32_t>(marker));
     sockaddr_in to{};
     to.sin_family = AF_INET;
     to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);

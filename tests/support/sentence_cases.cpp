@@ -41,9 +41,6 @@ std::string Label(const TestRig& rig, const Sentence& sentence) {
 }
 
 void RunSentence(TestRig& rig, const Sentence& sentence) {
-    // A sentence whose queries are answered waits longer for them than the rig's short default, so a
-    // busy machine cannot turn an answered query into an unanswered one.
-    if (!sentence.answers.empty()) rig.Link.ReplyTimeoutMs = 1000;
     for (const Answer& a : sentence.answers) rig.Mixer.AnswerRaw(a.address, a.bytes);
     if (sentence.stage == Stage::ObjectStage) {
         SayToObjectStage(rig, sentence.text);

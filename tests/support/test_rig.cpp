@@ -9,11 +9,10 @@ namespace qn::test {
 
 TestRig::TestRig(const std::string& family) {
     InitializeOscTxRx(State);
-    // The same wait for an answer as the program: answers on loopback come within microseconds,
-    // and a busy machine (sanitizers, tests in parallel) still answers well within it.
+    // The same wait for an answer as the program, on the scripted clock.
     Link.ReplyTimeoutMs = 100;
-    Link.BroadcastAddress = "127.0.0.1";
-    Link.Connect("127.0.0.1", Mixer.Port());
+    Link.BroadcastAddress = MemoryMixer::Address;
+    Link.Connect(MemoryMixer::Address, Mixer.Port());
     State.MixerFamily = family;
 }
 

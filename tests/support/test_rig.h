@@ -1,12 +1,14 @@
 #pragma once
-// A fresh command program state wired to fake services and a real UDP link aimed at a loopback fake
-// console. Every test builds its own rig, so nothing carries over between tests.
+// A fresh command program state wired to fake services and an in-memory link whose fake console
+// answers from a table: no socket, and every wait runs on the scripted clock. Every test builds its
+// own rig, so nothing carries over between tests. (Tests about the socket itself use UdpLink and the
+// loopback console of fake_mixer.h.)
 #include <string>
 #include <vector>
 
-#include "osc/udp_link.h"
 #include "support/fake_mixer.h"
 #include "support/fake_services.h"
+#include "support/memory_link.h"
 #include "tables/shared_state.h"
 
 namespace qn::test {
@@ -29,8 +31,8 @@ struct TestRig {
     std::vector<std::string> HandlerOutput(const std::string& sentence, const std::vector<std::string>& expected) const;
 
     FakeServices Fake;
-    FakeMixer Mixer;
-    UdpLink Link;
+    MemoryLink Link{Fake};
+    MemoryMixer& Mixer = Link.Mixer;
     SharedState State{Fake.services, Link};
 };
 

@@ -8,7 +8,7 @@ namespace {
 
 TEST(SharedStateStartUp, DefaultsOfEverySharedVariable) {
     FakeServices fake;
-    UdpLink link;
+    MemoryLink link{fake};
     SharedState s(fake.services, link);
     InitializeOscTxRx(s);
     EXPECT_EQ(s.SendDelay, 5);

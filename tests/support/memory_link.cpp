@@ -1,0 +1,84 @@
+#include "support/memory_link.h"
+
+#include <arpa/inet.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace qn::test {
+
+namespace {
+
+// The address in the form a socket gives it back (dotted, as inet_ntop writes it); empty when it is
+// not IPv4.
+std::string DottedIPv4(const std::string& address) {
+    in_addr parsed{};
+    if (::inet_pton(AF_INET, address.c_str(), &parsed) != 1) return "";
+    char text[INET_ADDRSTRLEN] = {};
+    ::inet_ntop(AF_INET, &parsed, text, sizeof text);
+    return text;
+}
+
+}  // namespace
+
+std::vector<std::string> MemoryMixer::Received(size_t) const { return received_; }
+
+void MemoryLink::Connect(const std::string& address, uint16_t port) {
+    Disconnect();
+    socket_ = true;
+    peerAddress_ = DottedIPv4(address);
+    peerValid_ = !peerAddress_.empty();
+    peerPort_ = port;
+}
+
+SendResult MemoryLink::Send(const std::string& bytes) {
+    if (!socket_ || !peerValid_) return {SendStatus::NotAimed, {}};
+    if (bytes.size() > MaxDatagramBytes) return {SendStatus::Failed, std::strerror(EMSGSIZE)};
+    if (OnSend) OnSend(bytes);
+    if (peerAddress_ != MemoryMixer::Address || peerPort_ != Mixer.Port()) return {};
+    if (Mixer.KeepReceived) Mixer.received_.push_back(bytes);
+    const int64_t dueMs = mono_.Ms + Mixer.AnswerDelayMs();
+    const uint16_t from = Mixer.AnswersFromAnotherPort() ? MemoryMixer::OtherPort : Mixer.Port();
+    for (std::string& answer : Mixer.AnswersTo(bytes)) {
+        if (waiting_.size() >= MaxWaiting) break;
+        // After every answer due by the same time: answers keep the order they were sent in.
+        auto at = std::find_if(waiting_.begin(), waiting_.end(), [&](const Waiting& w) { return w.DueMs > dueMs; });
+        waiting_.insert(at, Waiting{dueMs, Datagram{std::move(answer), MemoryMixer::Address, from}});
+    }
+    return {};
+}
+
+bool MemoryLink::Receive(int timeoutMs, Datagram& out) {
+    if (!socket_) return false;
+    const int64_t until = mono_.Ms + std::max(timeoutMs, 0);
+    if (waiting_.empty() || waiting_.front().DueMs > until) {
+        MoveClocksTo(until);
+        return false;
+    }
+    MoveClocksTo(waiting_.front().DueMs);
+    out = std::move(waiting_.front().Answer);
+    waiting_.pop_front();
+    return true;
+}
+
+void MemoryLink::SetPeerAddress(const std::string& address) {
+    if (std::string dotted = DottedIPv4(address); !dotted.empty()) {
+        peerAddress_ = dotted;
+        peerValid_ = true;
+    }
+}
+
+void MemoryLink::Disconnect() {
+    socket_ = false;
+    peerValid_ = false;
+    waiting_.clear();
+}
+
+void MemoryLink::MoveClocksTo(int64_t ms) {
+    if (ms <= mono_.Ms) return;
+    clock_.AdvanceMs(static_cast<double>(ms - mono_.Ms));
+    mono_.Ms = ms;
+}
+
+}  // namespace qn::test
