@@ -188,11 +188,10 @@ TEST(OscEngine, ALateWakeUpIsMadeUpOverTheFollowingPauses) {
         ScriptedTime time;
         time.LateBy = {c.lateUs};
         Services services{time, fake.Clock, time, fake.Con, fake.Dirs};
-        FakeMixer mixer;
-        UdpLink link;
+        MemoryLink link{fake};
         SharedState state{services, link};
         InitializeOscTxRx(state);
-        link.Connect("127.0.0.1", mixer.Port());
+        link.Connect(MemoryMixer::Address, link.Mixer.Port());
         for (int i = 0; i < 6; ++i) {
             ASSERT_TRUE(ParseOscText(state, "/ch/01/mix/on ,i 1"));
             EXPECT_TRUE(SendOscMessage(state));
