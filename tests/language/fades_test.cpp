@@ -465,7 +465,6 @@ TEST(Fade, AnswerOutsideTheFaderTravel) {
     };
     for (const auto& c : cases) {
         FadeRig rig("X32");
-        rig.Link.ReplyTimeoutMs = 1000;
         rig.Mixer.AnswerRaw("/ch/01/mix/fader", c.answer);
         rig.Run("fade chan 1 1 0");
         ExpectDatagrams(rig.Sent(), FadeDatagrams({{"/ch/01/mix/fader", c.start.value_or(0.0f), 0.75f}}, c.start ? 10 : 0),

@@ -58,8 +58,6 @@ void RunCases(const std::vector<Case>& cases) {
     for (const auto& c : cases) {
         TestRig rig(c.family);
         rig.State.CaptureBuffers[1] = c.buffer;
-        // Answered queries wait long enough for a busy machine.
-        if (!c.console.empty()) rig.Link.ReplyTimeoutMs = 1000;
         for (const auto& [address, value] : c.console) rig.Mixer.AnswerFloat(address, value);
         rig.Run(c.sentence);
         ExpectMessages(rig, c.sent, std::string(c.sentence) + " on " + c.family);

@@ -176,7 +176,6 @@ TEST(EnglishVerbs, StoreWithAnObjectRunsWithRealWorldValuesOff) {
     TestRig rig;
     rig.State.RealWorldValues = true;
     rig.Mixer.AnswerFloat("/ch/01/mix/fader", 0.5f);
-    rig.Link.ReplyTimeoutMs = 1000;
     // The switch as it stands at each message the store sends.
     std::vector<bool> switchWhileSending;
     rig.Fake.Sleep.OnSleep = [&rig, &switchWhileSending] { switchWhileSending.push_back(rig.State.RealWorldValues); };

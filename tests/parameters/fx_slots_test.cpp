@@ -34,7 +34,6 @@ void RunCases(const std::vector<Case>& cases, const std::string& family = "X32")
         TestRig rig(family);
         const std::string slot = SlotOf(c.sentence);
         if (c.slotType != kNoAnswer) {
-            rig.Link.ReplyTimeoutMs = 1000;
             rig.Mixer.AnswerInt("/fx/" + slot + "/type", c.slotType);
         }
         // A style names the effect itself and reads no type first.
@@ -257,7 +256,6 @@ TEST(FxSlots, SlotTypes) {
 
 TEST(FxSlots, SlotRangesSendOneMessageEach) {
     TestRig rig("X32");
-    rig.Link.ReplyTimeoutMs = 1000;
     rig.Mixer.AnswerInt("/fx/1/type", 0);
     rig.Mixer.AnswerInt("/fx/2/type", 3);
     SayToObjectStage(rig, "set fx 1-2 size 50");
@@ -278,7 +276,6 @@ TEST(FxSlots, XAirSlotsAreSingleDigits) {
 
 TEST(FxSlots, StoreCapturesTheAddress) {
     TestRig rig("X32");
-    rig.Link.ReplyTimeoutMs = 1000;
     rig.Mixer.AnswerInt("/fx/1/type", 10);
     SayToObjectStage(rig, "store fx 1 time 3");
     ASSERT_EQ(rig.State.CaptureBuffers[3].size(), 1u);
@@ -301,7 +298,6 @@ TEST(FxSlots, TheCommandsTypeLabelsTheNextReply) {
     };
     for (const auto& c : cases) {
         TestRig rig("X32");
-        rig.Link.ReplyTimeoutMs = 1000;
         rig.Mixer.AnswerInt("/fx/" + NthWord(3, c.sentence) + "/type", c.slotType);
         SayToObjectStage(rig, c.sentence);
         rig.State.PendingAddress = c.reply;
@@ -330,7 +326,6 @@ TEST(FxSlots, TheTypeLabelsOnlyItsOwnSlot) {
     };
     for (const auto& c : cases) {
         TestRig rig("X32");
-        rig.Link.ReplyTimeoutMs = 1000;
         rig.Mixer.AnswerInt("/fx/" + NthWord(3, c.sentence) + "/type", c.slotType);
         SayToObjectStage(rig, c.sentence);
         rig.State.PendingAddress = c.reply;

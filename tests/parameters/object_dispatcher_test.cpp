@@ -226,7 +226,6 @@ TEST(ObjectStage, StoreSendsNoSetMessage) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sentence);
         TestRig rig;
-        rig.Link.ReplyTimeoutMs = 1000;
         rig.Mixer.AnswerFloat("/ch/01/mix/fader", 0.5f);
         rig.State.ActionLetter = "O";
         RunObjectCommand(rig.State, c.sentence);

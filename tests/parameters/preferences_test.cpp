@@ -178,7 +178,6 @@ TEST(PrefsCommand, SilentConsoleGetsOnlyTheQuery) {
 TEST(PrefsCommand, NoBitNamedChangesNothing) {
     for (const char* later : {"set global midi on", "set global midi xyz on", "toggle global midi"}) {
         TestRig rig("X32");
-        rig.Link.ReplyTimeoutMs = 1000;
         rig.Mixer.AnswerInt(kX32Mask, 0);
         rig.Run("set global midi rx fader on");
         EXPECT_EQ(rig.State.PrefsBitIndex, 5);

@@ -29,13 +29,6 @@ std::vector<std::string> Encode(TestRig& rig, const std::string& verb,
     return rig.Sent(expected);
 }
 
-// Sets up an answer. A case that expects an answer waits longer for it than the rig's short default,
-// so a busy machine cannot turn an answered query into an unanswered one.
-void AnswerWith(TestRig& rig, const std::function<void()>& answer) {
-    rig.Link.ReplyTimeoutMs = 1000;
-    answer();
-}
-
 TEST(HandlerPrologue, TypeTagsByVerb) {
     struct Case {
         const char* verb;
@@ -76,7 +69,7 @@ struct NumberCase {
 void RunNumberCases(const std::string& address, const std::vector<NumberCase>& cases) {
     for (const auto& c : cases) {
         TestRig rig;
-        if (c.answer) AnswerWith(rig, [&] { rig.Mixer.AnswerFloat(address, *c.answer); });
+        if (c.answer) rig.Mixer.AnswerFloat(address, *c.answer);
         const auto sent = Encode(rig, c.verb, [&](SharedState& s) {
             if (c.kind == 'l') SetLinearValue(s, c.lo, c.hi, c.word, address);
             if (c.kind == 'g') SetLogValue(s, c.lo, c.hi, c.word, address);
@@ -188,7 +181,7 @@ TEST(ValueEncoders, IntegerStep) {
     };
     for (const auto& c : cases) {
         TestRig rig;
-        if (c.answer) AnswerWith(rig, [&] { rig.Mixer.AnswerInt(a, *c.answer); });
+        if (c.answer) rig.Mixer.AnswerInt(a, *c.answer);
         ExpectDatagrams(Encode(rig, c.verb, [&](SharedState& s) { SetIntValue(s, c.step, a); }, c.expected.size()),
                         c.expected,
                         std::string(c.verb) + " " + std::to_string(c.step));
@@ -236,7 +229,7 @@ TEST(ValueEncoders, Switch) {
         // A toggle right after an enumeration that left the wrap range at 0..15 still moves 0..1.
         rig.State.WrapMin = 0;
         rig.State.WrapMax = 15;
-        if (c.answer) AnswerWith(rig, [&] { rig.Mixer.AnswerInt(a, *c.answer); });
+        if (c.answer) rig.Mixer.AnswerInt(a, *c.answer);
         const std::string label = std::string(c.verb) + " " + c.sense + " '" + c.word + "'";
         ExpectDatagrams(Encode(rig, c.verb, [&](SharedState& s) { SetSwitchValue(s, c.sense, c.word, a); },
                                c.expected.size()),
@@ -275,7 +268,7 @@ TEST(ValueEncoders, MaskBit) {
     };
     for (const auto& c : cases) {
         TestRig rig;
-        if (c.answer) AnswerWith(rig, [&] { rig.Mixer.AnswerInt(a, *c.answer); });
+        if (c.answer) rig.Mixer.AnswerInt(a, *c.answer);
         const std::string label = std::string(c.verb) + " '" + c.word + "' bit " + c.bit;
         ExpectDatagrams(Encode(rig, c.verb, [&](SharedState& s) { SetMaskBitValue(s, c.word, c.bit, a); },
                                c.expected.size()),
@@ -344,7 +337,6 @@ TEST(ValueEncoders, NoNaNOrInfinityGoesOnTheWire) {
     for (const Case& c : cases) {
         TestRig rig("X32");
         if (c.fxType >= 0) {
-            rig.Link.ReplyTimeoutMs = 1000;
             rig.Mixer.AnswerInt("/fx/" + std::string(1, c.line[7]) + "/type", c.fxType);
         }
         rig.Run(c.line);

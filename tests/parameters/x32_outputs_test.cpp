@@ -179,7 +179,6 @@ TEST(X32Outputs, Model) {
          {{"/outputs/p16/02/iQ/speaker", OscInt("/outputs/p16/02/iQ/speaker", 7)}}},
     });
     TestRig rig("X32");
-    rig.Link.ReplyTimeoutMs = 1000;
     rig.Mixer.AnswerInt("/outputs/p16/03/iQ/speaker", 4);
     rig.Run("get routing p16 3 model");
     EXPECT_EQ(rig.State.IqSpeakerType, 4);
@@ -187,7 +186,6 @@ TEST(X32Outputs, Model) {
 
 TEST(X32Outputs, StepsWrapWithinTheChoices) {
     TestRig rig("X32");
-    rig.Link.ReplyTimeoutMs = 1000;
     rig.Mixer.AnswerInt("/outputs/main/01/src", 76);
     rig.Mixer.AnswerInt("/outputs/main/01/pos", 0);
     rig.Mixer.AnswerInt("/outputs/p16/01/iQ/group", 2);

@@ -141,7 +141,6 @@ TEST(X32Routing, UnknownWordsBuildNoAddress) {
 // A step runs within the choices of the parameter, whatever range an earlier command left.
 TEST(X32Routing, StepsWrapWithinTheChoices) {
     TestRig rig("X32");
-    rig.Link.ReplyTimeoutMs = 1000;
     rig.Mixer.AnswerInt("/config/routing/routswitch", 1);
     rig.Mixer.AnswerInt("/config/routing/IN/1-8", 37);
     rig.Mixer.AnswerInt("/config/routing/IN/AUX", 0);

@@ -135,7 +135,6 @@ TEST(XAirRouting, QueriesAndUnknownBlocks) {
 // it left behind.
 TEST(XAirRouting, StepsWrapWithinTheChoices) {
     TestRig rig("X-Air");
-    rig.Link.ReplyTimeoutMs = 1000;
     rig.Mixer.AnswerInt("/routing/p16/01/src", 55);
     rig.Mixer.AnswerInt("/routing/p16/02/pos", 4);
     rig.Mixer.AnswerInt("/ch/01/config/insrc", 0);
