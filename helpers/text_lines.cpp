@@ -14,7 +14,15 @@
 
 namespace qn {
 
+namespace {
+
+// The UTF-8 byte order mark some editors put at the start of a text file: no part of its first line.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+}  // namespace
+
 std::vector<std::string> SplitTextLines(std::string_view text) {
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     std::vector<std::string> lines;
     std::string current;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -69,6 +77,10 @@ bool TextLineReader::Fill() {
 TextLine TextLineReader::Next(std::string& line) {
     line.clear();
     if (!open_) return TextLine::End;
+    if (atStart_) {
+        atStart_ = false;
+        if (Fill() && std::string_view(buffer_).starts_with(kByteOrderMark)) at_ = kByteOrderMark.size();
+    }
     bool tooLong = false;
     for (;;) {
         // At the end of the file a last line without a line end still counts, an empty one not.
@@ -188,6 +200,10 @@ void CrLfFileWriter::Flush() {
 
 void CrLfFileWriter::Commit() {
     Flush();
+    // A file that replaces another keeps its permission bits (one only its owner may read stays so);
+    // a new one keeps the usual mode it was created with.
+    struct stat old {};
+    if (::stat(path_.c_str(), &old) == 0 && S_ISREG(old.st_mode) && ::fchmod(fd_, old.st_mode & 0777) != 0) Fail();
     // On disk before the rename, so a crash leaves the old file or the whole new one.
     if (::fsync(fd_) != 0) Fail();
     const int fd = fd_;

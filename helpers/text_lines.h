@@ -1,7 +1,8 @@
 #pragma once
-// Text files as lists of lines. Reading splits at CR LF, LF and lone CR alike; the CR LF writer is
-// for files whose every line ends with CR LF, and replaces the old file only once the new one is
-// completely written.
+// Text files as lists of lines. Reading splits at CR LF, LF and lone CR alike and passes over a UTF-8
+// byte order mark at the start; the CR LF writer is for files whose every line ends with CR LF, and
+// replaces the old file only once the new one is completely written, with the old file's
+// permission bits.
 #include <cstddef>
 #include <fstream>
 #include <string>
@@ -47,6 +48,7 @@ private:
     size_t at_ = 0;
     size_t lineFeedAt_ = std::string::npos;  // the next LF at or after at_ (buffer_.size(): none); npos: not looked for
     bool skipLineFeed_ = false;  // the last line ended with CR: a LF right after it belongs to it
+    bool atStart_ = true;        // nothing read yet: a byte order mark may lead the file
 };
 // The lines of a file; empty when it cannot be read.
 std::vector<std::string> ReadTextLines(const std::string& path);

@@ -44,11 +44,11 @@ std::string ExportFileName(const std::string& word, const char* defaultName) {
     return word;
 }
 
-// The snippet line of a stored line that has just been parsed: strings keep their text in quotes,
-// every other value is written as readable text.
+// The snippet line of a stored line that has just been parsed: a string is written in double quotes
+// (the string itself, whether the stored line quoted it or not), every other value as readable text.
 std::string SnippetLine(SharedState& state, const std::string& stored) {
     if (state.PendingTypes == "s") {
-        return stored.substr(0, stored.find(',')) + "\"" + std::string(RestAfterSecondBlank(stored)) + "\"";
+        return stored.substr(0, stored.find(',')) + "\"" + StripQuotes(state.PendingValue) + "\"";
     }
     FormatReplyValue(state);
     return state.PendingAddress + " " + state.ReplyValueText;

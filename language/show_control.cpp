@@ -149,9 +149,17 @@ void ExportSceneCommand(SharedState& state, const std::string& sentence) {
         std::string path = NthWord(1, templateLine);
         if (StartsWith(path, "#")) continue;
         if (StartsWith(path, "/")) path.erase(0, 1);
+        if (path.empty()) continue;  // a blank line names no node
         if (!ParseOscText(state, "/node ,s " + path)) continue;
+        // The engine takes only the answer that names this node (one to an earlier node that comes
+        // late is not it); a node left without one is said, and the file holds the nodes read.
+        state.ReplyAnswered = false;
         SendOscMessage(state);
-        std::string answer = state.ReplyText;
+        if (!state.ReplyAnswered || state.PendingTypes != "s") {
+            ReportNoAnswer(state, "/" + path);
+            continue;
+        }
+        std::string answer = state.PendingValue;
         std::erase(answer, '\n');
         if (!answer.empty()) lines.push_back(std::move(answer));
     }

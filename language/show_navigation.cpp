@@ -82,6 +82,29 @@ void SendBareSave(SharedState& state) {
     SendShowMessage(state, "/save", state.PendingTypes, state.PendingValue);
 }
 
+// "/save" of a scene: "scene" and the number, then the name when there is one, then the note when
+// there are both. A name or note read from the console goes back byte for byte.
+void SendSceneSave(SharedState& state, const std::string& number, const std::optional<std::string>& name,
+                   const std::optional<std::string>& note) {
+    std::string types = "si";
+    std::vector<std::string> values{"scene", number};
+    if (name) {
+        types += 's';
+        values.push_back(*name);
+        if (note) {
+            types += 's';
+            values.push_back(*note);
+        }
+    }
+    SendOscValues(state, "/save", types, values);
+}
+
+// A typed name or note is one word, its double quotes only holding it together.
+std::optional<std::string> Typed(const std::string& word) { return StripQuotes(word); }
+std::optional<std::string> UnlessEmpty(const std::optional<std::string>& text) {
+    return text && !text->empty() ? text : std::nullopt;
+}
+
 void SaveScene(SharedState& state, const std::string& kind, const std::string& w3, const std::string& w4,
                const std::string& w5) {
     std::string number = w3;
@@ -94,22 +117,11 @@ void SaveScene(SharedState& state, const std::string& kind, const std::string& w
         return "/-show/showfile/scene/" + ZeroPad(StrictInt(number), 3) + std::string(field);
     };
     // A name or note asked for with "*" and not read: saving without it would wipe it.
-    const auto name = EmptyOrStar(w4) ? QueryString(state, sceneAddress("/name")) : std::optional<std::string>(w4);
+    const auto name = EmptyOrStar(w4) ? QueryString(state, sceneAddress("/name")) : Typed(w4);
     if (!name) return;
-    const auto readNote = w5 == "*" ? QueryString(state, sceneAddress("/notes")) : std::optional<std::string>(w5);
-    if (!readNote) return;
-    const std::string& note = *readNote;
-    std::string types = "si";
-    std::string value = "scene " + number;
-    if (!name->empty()) {
-        types += 's';
-        value += " " + Quoted(*name);
-        if (!note.empty()) {
-            types += 's';
-            value += " " + Quoted(note);
-        }
-    }
-    SendShowMessage(state, "/save", types, value);
+    const auto note = w5 == "*" ? QueryString(state, sceneAddress("/notes")) : Typed(w5);
+    if (!note) return;
+    SendSceneSave(state, number, UnlessEmpty(name), UnlessEmpty(note));
 }
 
 void SaveSnippet(SharedState& state, const std::string& kind, const std::string& w3, const std::string& w4) {
@@ -126,12 +138,12 @@ void SaveSnippet(SharedState& state, const std::string& kind, const std::string&
                 SendShowInt(state, prefix + target + std::string(setting), *value);
         }
     }
-    const auto name = EmptyOrStar(w4) ? QueryString(state, prefix + target + "/name") : std::optional<std::string>(w4);
+    const auto name = EmptyOrStar(w4) ? QueryString(state, prefix + target + "/name") : Typed(w4);
     if (!name) return;
     if (name->empty()) {
-        SendShowMessage(state, "/save", "si", "snippet " + target);
+        SendOscValues(state, "/save", "si", std::vector<std::string>{"snippet", target});
     } else {
-        SendShowMessage(state, "/save", "sis", "snippet " + target + " " + Quoted(*name));
+        SendOscValues(state, "/save", "sis", std::vector<std::string>{"snippet", target, *name});
     }
 }
 
@@ -145,12 +157,12 @@ void SaveSnapshot(SharedState& state, const std::string& w3, const std::string& 
         number = StrictInt(w3);
     }
     SendShowInt(state, "/-snap/save", number);
-    std::string name = w4;
+    std::string name = *Typed(w4);
     if (w4 == "*") {
         name = QueryString(state, "/-snap/name").value_or("");
         std::erase(name, '~');
     }
-    if (!name.empty()) SendShowMessage(state, "/-snap/" + ZeroPad(number, 2) + "/name", "s", name);
+    if (!name.empty()) SendOscValues(state, "/-snap/" + ZeroPad(number, 2) + "/name", "s", std::vector<std::string>{name});
 }
 
 // Effects and channel library: "/save" library, N5 - 1, W4, N3 - 1.
@@ -208,14 +220,13 @@ void UpdateScene(SharedState& state, int32_t j, const UpdateItem& item) {
     ApplyUpdateItem(state, item);
     Wait(state, state.ApplyWait);
     if (safes) SendShowInt(state, scene + "/safes", *safes);
-    // The scene is saved again under its own name and notes; one not read would be wiped.
+    // The scene is saved again under its own name (sent even when empty) and notes, as the console
+    // gave them; one not read would be wiped.
     const auto name = QueryString(state, scene + "/name");
     if (!name) return;
     const auto notes = QueryString(state, scene + "/notes");
     if (!notes) return;
-    std::string save = "Save scene " + std::to_string(j) + " " + Quoted(*name);
-    if (!notes->empty()) save += " " + Quoted(*notes);
-    SaveCommand(state, save);
+    SendSceneSave(state, std::to_string(j), name, UnlessEmpty(notes));
 }
 
 void UpdateSnapshot(SharedState& state, int32_t j, const UpdateItem& item) {

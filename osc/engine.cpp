@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <span>
 
 #include "helpers/bits.h"
 #include "helpers/conversions.h"
@@ -95,9 +96,24 @@ bool FromPeer(const MixerLink& link, const Datagram& datagram) {
     return datagram.SenderAddress == peer || peer == link.BroadcastAddress;
 }
 
+// The answer to a node command names the node it describes first ("/ch/01/mix ON -10.0 ..."): it
+// answers this node command only when that is the node asked for or one below it, so the answer to
+// an earlier node that comes late is not taken for this one.
+bool AnswersTheNodeAsked(const SharedState& s, const DecodedMessage& reply) {
+    const std::string& path = s.ExpectedNodePath;
+    if (s.ExpectedReplyAddress != "/node" || path.empty()) return true;
+    const std::string& text = reply.FirstString;
+    if (!reply.HasString || !StartsWith(text, path)) return false;
+    if (text.size() == path.size() || path.back() == '/') return true;
+    const char next = text[path.size()];
+    return next == ' ' || next == '/';
+}
+
+// An answer that holds a NaN or an infinity tells no value: it is taken for no answer at all.
 bool IsAnswer(const SharedState& s, const Datagram& datagram, DecodedMessage& reply) {
     return FromPeer(s.UdpLink, datagram) && DecodeOscMessage(datagram.Bytes, reply) &&
-           IsExpectedReply(reply.Address, s.ExpectedReplyAddress);
+           IsExpectedReply(reply.Address, s.ExpectedReplyAddress) && reply.FloatsFinite &&
+           AnswersTheNodeAsked(s, reply);
 }
 
 // Takes an answer into the reply slot; a shown one also adds its line to OutputList.
@@ -111,12 +127,13 @@ void TakeAnswer(SharedState& s, const DecodedMessage& reply, const Datagram& fro
 constexpr int EmptyLooksBeforeSpacing = 64;
 constexpr int64_t LookSpacingUs = 1000;
 
-// One event pass of the link. After a message that asks for an answer it waits up to the link's
-// reply time-out for the answer whose address matches ExpectedReplyAddress; after any other message
-// it only takes what already arrived, so the pacing between messages is SendDelay alone. When the
-// answers are shown, the further answers to the same query that have arrived with the first are
-// taken too, each with its line.
-void RunEventPass(SharedState& s, bool expectingReply, bool show) {
+// One event pass of the link. After a message that asks for an answer it waits for the answer whose
+// address matches ExpectedReplyAddress until the link's reply time-out after the pause that follows
+// the send ends (pauseEndUs, on the monotonic clock), so a longer send delay gives a slow console
+// more time; after any other message it only takes what already arrived, so the pacing between
+// messages is SendDelay alone. When the answers are shown, the further answers to the same query
+// that have arrived with the first are taken too, each with its line.
+void RunEventPass(SharedState& s, bool expectingReply, bool show, int64_t pauseEndUs = 0) {
     MixerLink& link = s.UdpLink;
     Datagram datagram;
     DecodedMessage reply;
@@ -134,11 +151,18 @@ void RunEventPass(SharedState& s, bool expectingReply, bool show) {
         s.EmptyLooks = taken > 0 ? 0 : std::min(s.EmptyLooks + 1, EmptyLooksBeforeSpacing);
         return;
     }
+    // The window is kept on the program's monotonic clock and, as a bound of the same length, on the
+    // system's: the one that runs out first ends the wait (they are the same clock in the program).
     using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + std::chrono::milliseconds(link.ReplyTimeoutMs);
+    const int64_t windowUs = std::max<int64_t>(0, pauseEndUs - s.Env.Mono.NowUs()) +
+                             static_cast<int64_t>(link.ReplyTimeoutMs) * 1000;
+    const int64_t deadlineUs = s.Env.Mono.NowUs() + windowUs;
+    const auto deadline = Clock::now() + std::chrono::microseconds(windowUs);
     for (;;) {
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (left < 0) left = 0;
+        const int64_t systemLeftUs =
+            std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now()).count();
+        const int64_t leftUs = std::max<int64_t>(0, std::min(deadlineUs - s.Env.Mono.NowUs(), systemLeftUs));
+        const int64_t left = (leftUs + 999) / 1000;
         if (!link.Receive(static_cast<int>(left), datagram)) return;
         if (IsAnswer(s, datagram, reply)) {
             TakeAnswer(s, reply, datagram, show);
@@ -162,6 +186,13 @@ void DropWaitingDatagrams(MixerLink& link) {
 // Messages that ask the console for an answer: queries, and the node command, whose string
 // argument names the node whose values the console sends back.
 bool AsksForAnswer(const SharedState& s, bool isQuery) { return isQuery || s.PendingAddress == "/node"; }
+
+// The node a node command asks for, as its answer names it: the string argument with a leading "/".
+std::string NodePathOf(const std::string& value) {
+    std::string path = StripQuotes(value);
+    if (path.empty()) return path;
+    return path.front() == '/' ? path : "/" + path;
+}
 
 // The pause after every datagram: SendDelay's low 16 bits, in milliseconds.
 int64_t PauseAfterSendUs(const SharedState& s) {
@@ -194,6 +225,7 @@ int64_t PacedPauseEnd(SharedState& s, int64_t sentUs) {
 bool SendDatagram(SharedState& s, const std::string& bytes, const std::string& address,
                   const std::string& expectedAddress, bool waitForAnswer, bool show = false) {
     s.ExpectedReplyAddress = expectedAddress;
+    s.ExpectedNodePath = expectedAddress == "/node" ? NodePathOf(s.PendingValue) : std::string();
     if (waitForAnswer) {
         s.ReplyAnswered = false;
         DropWaitingDatagrams(s.UdpLink);
@@ -212,9 +244,9 @@ bool SendDatagram(SharedState& s, const std::string& bytes, const std::string& a
     if (result.Status == SendStatus::Failed)
         s.OutputList.push_back(CannotSendLine(address, result.Reason));
     show = show && waitForAnswer;
-    RunEventPass(s, waitForAnswer, show);
+    RunEventPass(s, waitForAnswer, show, sentUs + PauseAfterSendUs(s));
     if (show && !s.ReplyAnswered && result.Status != SendStatus::Failed) {
-        ReportNoAnswer(s, expectedAddress);
+        ReportNoAnswer(s, s.ExpectedNodePath.empty() ? expectedAddress : s.ExpectedNodePath);
         s.UserQueryUnanswered = true;
     }
     s.Env.Sleep.SleepUs(pauseEndUs - s.Env.Mono.NowUs());
@@ -252,37 +284,21 @@ void AppendSingleValue(SharedState& s) {
     }
 }
 
-// Several type letters: one word (or quoted string) of the value per letter. Empty when the
-// arguments cannot be built: a word that does not convert (its error line is the caller's), or a
-// letter without a word (an error line for each), since a type tag that promises arguments the
-// message does not hold is no OSC message.
+// Several type letters: one value word per letter, in order. The arguments are not built when a
+// word does not convert or a letter finds none: a type tag that promises arguments the message does
+// not hold is no OSC message. nextWord(word) gives the next word, false when none is left.
 enum class ArgumentsBuilt { Complete, Mismatch, Missing };
-ArgumentsBuilt BuildSeveralArguments(SharedState& s, std::string& arguments) {
-    std::string rest = s.PendingValue;
+template <typename NextWord>
+ArgumentsBuilt BuildArguments(SharedState& s, NextWord nextWord, std::string& arguments) {
     bool anyFound = false;
     bool allConverted = true;
     bool missing = false;
+    std::string word;
     for (char letter : s.PendingTypes) {
-        if (rest.empty()) {
+        if (!nextWord(word)) {
             s.OutputList.push_back("Error: One of the values seems to be missing");
             missing = true;
             continue;
-        }
-        std::string word;
-        if (rest.front() == '"') {
-            // A quoted string; a quote never closed takes the rest of the line.
-            const size_t close = FindQuoted(rest).close;
-            if (close == std::string::npos) {
-                word = rest.substr(1);
-                rest.clear();
-            } else {
-                word = rest.substr(1, close - 1);
-                rest.erase(0, std::min(rest.size(), close + 2));
-            }
-        } else {
-            size_t blank = rest.find(' ');
-            word = rest.substr(0, blank);
-            rest.erase(0, blank == std::string::npos ? rest.size() : blank + 1);
         }
         switch (letter) {
             case 'f': {
@@ -300,7 +316,7 @@ ArgumentsBuilt BuildSeveralArguments(SharedState& s, std::string& arguments) {
             }
             case 's':
                 anyFound = true;
-                arguments += OscPad(word);
+                AppendOscPadded(arguments, word);
                 break;
             case 'b': case 'c': case 'd': case 'h': case 'm': case 'r': case 't': case 'S':
                 // OSC types that carry data this line cannot give them: a tag without its bytes
@@ -313,6 +329,49 @@ ArgumentsBuilt BuildSeveralArguments(SharedState& s, std::string& arguments) {
     }
     if (!anyFound || !allConverted) return ArgumentsBuilt::Mismatch;
     return missing ? ArgumentsBuilt::Missing : ArgumentsBuilt::Complete;
+}
+
+// The value text of several type letters, one word (or quoted string) per letter.
+ArgumentsBuilt BuildSeveralArguments(SharedState& s, std::string& arguments) {
+    std::string_view rest = s.PendingValue;  // the build changes PendingFloat and PendingInt, not the text
+    const auto nextWord = [&rest](std::string& word) {
+        if (rest.empty()) return false;
+        if (rest.front() == '"') {
+            // A quoted string; a quote never closed takes the rest of the line.
+            const size_t close = FindQuoted(rest).close;
+            if (close == std::string_view::npos) {
+                word.assign(rest.substr(1));
+                rest = {};
+            } else {
+                word.assign(rest.substr(1, close - 1));
+                rest.remove_prefix(std::min(rest.size(), close + 2));
+            }
+        } else {
+            const size_t blank = rest.find(' ');
+            word.assign(rest.substr(0, blank));
+            rest.remove_prefix(blank == std::string_view::npos ? rest.size() : blank + 1);
+        }
+        return true;
+    };
+    return BuildArguments(s, nextWord, arguments);
+}
+
+// The message of several arguments once they are built: the whole message, or, when they could not
+// be built, the padded address alone (with an error line when a value did not match). False for the
+// bare query.
+bool AppendBuiltArguments(SharedState& s, ArgumentsBuilt built, const std::string& arguments) {
+    switch (built) {
+        case ArgumentsBuilt::Complete:
+            AppendOscPadded(s.BuiltMessage, "," + s.PendingTypes);
+            s.BuiltMessage += arguments;
+            return true;
+        case ArgumentsBuilt::Mismatch:
+            s.OutputList.push_back("Error: One of the values do not match one of the types");
+            return false;
+        case ArgumentsBuilt::Missing:
+            return false;  // the bare query, as for a value that does not match
+    }
+    return false;
 }
 
 }  // namespace
@@ -524,20 +583,28 @@ bool SendOscMessage(SharedState& s, Answers answers) {
         }
     } else {
         std::string arguments;
-        switch (BuildSeveralArguments(s, arguments)) {
-            case ArgumentsBuilt::Complete:
-                s.BuiltMessage += OscPad("," + s.PendingTypes) + arguments;
-                break;
-            case ArgumentsBuilt::Mismatch:
-                s.OutputList.push_back("Error: One of the values do not match one of the types");
-                isQuery = true;
-                break;
-            case ArgumentsBuilt::Missing:
-                isQuery = true;  // the bare query, as for a value that does not match
-                break;
-        }
+        const ArgumentsBuilt built = BuildSeveralArguments(s, arguments);
+        isQuery = !AppendBuiltArguments(s, built, arguments);
     }
     return SendBuilt(s, isQuery, show);
+}
+
+bool SendOscValues(SharedState& s, const std::string& address, const std::string& types,
+                   std::span<const std::string> values) {
+    s.PendingAddress = address;
+    s.PendingTypes = types;
+    s.PendingValue.clear();
+    s.BuiltMessage.clear();
+    AppendOscPadded(s.BuiltMessage, s.PendingAddress);
+    std::string arguments;
+    size_t next = 0;
+    const auto nextWord = [&](std::string& word) {
+        if (next >= values.size()) return false;
+        word = values[next++];
+        return true;
+    };
+    const ArgumentsBuilt built = BuildArguments(s, nextWord, arguments);
+    return SendBuilt(s, !AppendBuiltArguments(s, built, arguments));
 }
 
 bool BuildUnpacedMessage(SharedState& s) {
@@ -593,9 +660,18 @@ void SendOscLine(SharedState& s, const std::string& line, Answers answers) {
 
 std::string QueryLine(SharedState& s, const std::string& command) {
     if (!ParseOscText(s, command)) return "";
+    const std::string address = s.PendingAddress;
     s.ReplyText.clear();
+    s.ReplyAnswered = false;
     s.ReplyHoldsQuote = false;
     SendOscMessage(s);
+    // Only an answer is kept, and only one the text form reads back as the same message: values of
+    // the kinds it writes (integers, floats, strings; NaN and infinity are no answer at all).
+    const bool readsBack = !s.PendingTypes.empty() && s.PendingTypes.find_first_not_of("ifs") == std::string::npos;
+    if (!s.ReplyAnswered || !readsBack) {
+        ReportNoAnswer(s, address);
+        return "";
+    }
     if (s.ReplyHoldsQuote) {
         // The text form has no way to write a double quote inside a string: read back, the line
         // would give another string. It is left out rather than stored wrong.
@@ -609,13 +685,15 @@ std::string AnswerLine(const std::string& address, const std::string& types, con
     return address + " ," + types + " " + argumentsText;
 }
 
+std::string OscStringText(std::string_view value) {
+    if (value.empty() || value.find(' ') != std::string_view::npos) return "\"" + std::string(value) + "\"";
+    return std::string(value);
+}
+
 std::string ShownAnswerLine(const DecodedMessage& reply) {
-    // A lone string with blanks is shown in double quotes, as several arguments already are, so the
-    // user sees where a name begins and ends; read back, the quotes are taken off again. The answer
-    // to a node command ("node") is a list of values in one string and is shown as it stands.
-    if (reply.Types == "s" && reply.Address != "node" && reply.Address != "/node" &&
-        reply.ArgumentsText.find(' ') != std::string::npos)
-        return AnswerLine(reply.Address, reply.Types, "\"" + reply.ArgumentsText + "\"");
+    // The answer to a node command ("node") is a list of values in one string, shown as it stands.
+    if ((reply.Address == "node" || reply.Address == "/node") && reply.Types == "s")
+        return AnswerLine(reply.Address, reply.Types, reply.FirstString);
     return AnswerLine(reply.Address, reply.Types, reply.ArgumentsText);
 }
 
@@ -646,7 +724,10 @@ std::optional<ReadValue> ReadBack(SharedState& s, const std::string& address, An
     s.PendingInt = savedInt;
     s.PendingFloat = savedFloat;
     s.ShowOutput = savedShow;
-    if (!answer) ReportNoAnswer(s, address);
+    if (!answer) {
+        ReportNoAnswer(s, address);
+        ++s.UnansweredReadBacks;
+    }
     return answer;
 }
 
@@ -710,7 +791,6 @@ bool DecodeOscMessage(const std::string& bytes, DecodedMessage& out) {
     std::string tags;
     if (!ReadPaddedString(bytes, at, tags) || tags.empty() || tags.front() != ',') return false;
     out.Types = tags.substr(1);
-    const size_t count = out.Types.size();
     for (char t : out.Types) {
         std::string text;
         switch (t) {
@@ -727,6 +807,7 @@ bool DecodeOscMessage(const std::string& bytes, DecodedMessage& out) {
                 float v = BitsFloat(ReadBigEndian(bytes, at));
                 at += 4;
                 if (!out.HasFloat) { out.FirstFloat = v; out.HasFloat = true; }
+                if (!std::isfinite(v)) out.FloatsFinite = false;
                 text = FloatText(v);
                 break;
             }
@@ -736,8 +817,7 @@ bool DecodeOscMessage(const std::string& bytes, DecodedMessage& out) {
                 v = CleanAnswerText(std::move(v));
                 if (v.find('"') != std::string::npos) out.StringHasQuote = true;
                 if (!out.HasString) { out.FirstString = v; out.HasString = true; }
-                // Several arguments: a string with blanks is quoted, as the text form reads it back.
-                text = (count > 1 && v.find(' ') != std::string::npos) ? "\"" + v + "\"" : v;
+                text = OscStringText(v);
                 break;
             }
             case 'b': {

@@ -3,6 +3,7 @@
 // pause after every datagram, "#" ranges, and the reply slot that an answer to a query fills.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -37,13 +38,27 @@ bool BuildUnpacedMessage(SharedState& state);
 void TakeArrivedAnswers(SharedState& state);
 // "Error: Cannot send <address>: <reason>": the line for a datagram the socket refused.
 std::string CannotSendLine(const std::string& address, const std::string& reason);
+// Sends address with one value per type letter, each given as it stands: a string goes out byte for
+// byte (nothing of it is read as quotes), an integer or float word is converted as the text form's
+// are, with the same error lines and the bare address sent when one does not convert or is missing.
+// For values the program read from the console (a name, a note), which the text form cannot always
+// hold. True when the datagram left.
+bool SendOscValues(SharedState& state, const std::string& address, const std::string& types,
+                   std::span<const std::string> values);
 // Sends one OSC text line, once for each number of its "#" range list.
 void SendOscLine(SharedState& state, const std::string& line, Answers answers = Answers::Kept);
 // An answer as one replayable OSC text line: "/ch/01/mix/fader ,f 0.75".
 std::string AnswerLine(const std::string& address, const std::string& types, const std::string& argumentsText);
+// The text form of a string value in every line built from an answer: in double quotes when it is
+// empty or holds a blank ('""', '"  lead"', '"Kick In"'), as it stands otherwise. The OSC text reader
+// takes the quotes off again, so the line sends the same string. (A string that holds a double
+// quote has no text form.)
+std::string OscStringText(std::string_view value);
 // Parses and sends the command; returns address, types and the reply slot as one OSC text line.
-// An answer whose string holds a double quote gives the empty text and an error line: the text
-// form could not read that string back as it is.
+// Without an answer the text form reads back as the same message (none came, or in time, or it
+// holds a value of another kind than integer, float and string) it gives the empty text and adds
+// the no-answer line; an answer whose string holds a double quote gives the empty text and an
+// error line, since the text form could not read that string back as it is.
 std::string QueryLine(SharedState& state, const std::string& command);
 
 // Read-backs: the current value of a parameter, asked of the console ahead of a change that works
@@ -96,12 +111,14 @@ struct DecodedMessage {
     float FirstFloat = 0;
     std::string FirstString;
     bool StringHasQuote = false;  // a string argument holds a double quote
+    bool FloatsFinite = true;     // no float argument is NaN or infinite
 };
 // Decodes a binary OSC message; false when the bytes are not one. String arguments come out as
-// one line: a trailing line end is dropped and other control characters become blanks.
+// one line: a trailing line end is dropped and other control characters become blanks; in
+// ArgumentsText each is written in its text form (OscStringText).
 bool DecodeOscMessage(const std::string& bytes, DecodedMessage& out);
-// The line an answer to the user's own query adds: its AnswerLine, with a lone string that holds
-// blanks written in double quotes ('/ch/01/config/name ,s "Kick In"'), which read back as the same string.
+// The line an answer to the user's own query adds: its AnswerLine ('/ch/01/config/name ,s "Kick In"'),
+// which reads back as the same message; the answer to a node command shows its string as it stands.
 std::string ShownAnswerLine(const DecodedMessage& reply);
 
 }  // namespace qn

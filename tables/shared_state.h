@@ -71,6 +71,7 @@ struct SharedState {
     // Receive path: the address whose answer the last send expects, and whether the last query
     // was answered. Code that writes back a value reads it through the engine's read-back helper.
     std::string ExpectedReplyAddress;
+    std::string ExpectedNodePath;  // for a node command: the node asked for ("/ch/01/mix")
     bool ReplyAnswered = false;
     bool ReplyHoldsQuote = false;  // a string of the last answer holds a double quote
     std::string LastReplySender;  // dotted address of the console that sent the last answer
@@ -81,6 +82,7 @@ struct SharedState {
     // Pacing: when the next message is due (monotonic microseconds; 0: no run of paced messages).
     int64_t PacedSendDueUs = 0;
     bool UserQueryUnanswered = false;  // a query the user asked got no answer (one-shot exit code)
+    int UnansweredReadBacks = 0;       // read-backs left without an answer, counted over the run
 
     // Command context.
     bool IndexInRange = false;

@@ -26,10 +26,10 @@ Lines Queries(const Lines& addresses) {
     return out;
 }
 
-// The captured lines of unanswered queries: address, blank, comma, blank, nothing.
+// What unanswered captures output: one no-answer line each (and they keep no line).
 Lines Unanswered(const Lines& addresses) {
     Lines out;
-    for (const auto& a : addresses) out.push_back(a + " , ");
+    for (const auto& a : addresses) out.push_back("Error: No answer from the console for " + a);
     return out;
 }
 
@@ -45,17 +45,17 @@ TEST(CaptureLine, AnsweredQueriesKeepTheAddressWithTheConsolesValue) {
     rig.Run("store 4 /ch/01/mix/fader");
     rig.Run("store 4 /ch/01/mix/on");
     rig.Run("store 4 /ch/01/config/name");
-    rig.Run("store 4 /ch/02/mix/fader");  // nobody answers this one
+    rig.Run("store 4 /ch/02/mix/fader");  // nobody answers this one: it keeps no line
     EXPECT_EQ(rig.State.CaptureBuffers[4], (Lines{"/ch/01/mix/fader ,f 0.75", "/ch/01/mix/on ,i 1",
-                                                   "/ch/01/config/name ,s Kick Drum", "/ch/02/mix/fader , "}));
+                                                   "/ch/01/config/name ,s \"Kick Drum\""}));
     // Each capture is one bare query (address and the empty type tag) with the pause after it; the
-    // unanswered one's wait for its answer (100 ms) has already covered its pause.
+    // unanswered one's wait for its answer has already covered its pause.
     const auto sent = rig.Sent();
     ASSERT_EQ(sent.size(), 4u);
     EXPECT_EQ(Hex(sent[0]), Hex(OscQuery("/ch/01/mix/fader")));
     EXPECT_EQ(Hex(sent[3]), Hex(OscQuery("/ch/02/mix/fader")));
     EXPECT_EQ(rig.Fake.Sleep.Pauses, (std::vector<uint32_t>{5, 5, 5}));
-    EXPECT_TRUE(rig.Output().empty());
+    EXPECT_EQ(rig.Output(), Unanswered({"/ch/02/mix/fader"}));
     for (size_t i = 0; i < rig.State.CaptureBuffers.size(); ++i) {
         if (i != 4) {
             EXPECT_TRUE(rig.State.CaptureBuffers[i].empty()) << i;
@@ -72,15 +72,16 @@ TEST(StoreBuffer, EmptyingAppendingAndDuplicates) {
     EXPECT_TRUE(rig.State.CaptureBuffers[3].empty());
     EXPECT_EQ(rig.State.CaptureBuffers[5], Lines{"/other ,i 1"});
     EXPECT_TRUE(rig.SentText().empty());
-    rig.Run("store 3 /ch/01/mix/fader");
-    EXPECT_EQ(rig.State.CaptureBuffers[3], Lines{"/ch/01/mix/fader , "});
-    rig.Run("store 3 /ch/01/mix/fader");
-    EXPECT_EQ(rig.State.CaptureBuffers[3], (Lines{"/ch/01/mix/fader , ", "/ch/01/mix/fader , "}));
+    rig.Mixer.AnswerInt("/ch/01/mix/on", 1);
+    rig.Run("store 3 /ch/01/mix/on");
+    EXPECT_EQ(rig.State.CaptureBuffers[3], Lines{"/ch/01/mix/on ,i 1"});
+    rig.Run("store 3 /ch/01/mix/on");
+    EXPECT_EQ(rig.State.CaptureBuffers[3], (Lines{"/ch/01/mix/on ,i 1", "/ch/01/mix/on ,i 1"}));
     // Buffer words that are integers but name no buffer do nothing at all.
-    rig.Run("store 10 /ch/01/mix/fader");
-    rig.Run("store 01 /ch/01/mix/fader");
+    rig.Run("store 10 /ch/01/mix/on");
+    rig.Run("store 01 /ch/01/mix/on");
     rig.Run("store 01");
-    EXPECT_EQ(rig.SentText(), Queries({"/ch/01/mix/fader", "/ch/01/mix/fader"}));
+    EXPECT_EQ(rig.SentText(), Queries({"/ch/01/mix/on", "/ch/01/mix/on"}));
     EXPECT_EQ(rig.State.CaptureBuffers[3].size(), 2u);
 }
 
@@ -115,7 +116,8 @@ TEST(StoreBuffer, RangesNumberTheSubject) {
         Silent(rig);
         rig.Run(c.command);
         EXPECT_EQ(rig.SentText(), Queries(c.addresses)) << c.family << ": " << c.command;
-        EXPECT_EQ(rig.State.CaptureBuffers[1], Unanswered(c.addresses)) << c.family << ": " << c.command;
+        EXPECT_EQ(rig.Output(), Unanswered(c.addresses)) << c.family << ": " << c.command;
+        EXPECT_TRUE(rig.State.CaptureBuffers[1].empty()) << c.family << ": " << c.command;
     }
 }
 
@@ -143,8 +145,8 @@ TEST(StoreBuffer, RangeCapturesWithAnswers) {
     rig.Mixer.AnswerFloat("/ch/01/mix/fader", 0.5f);
     rig.Mixer.AnswerFloat("/ch/03/mix/fader", 0.25f);
     rig.Run("store 7 /ch/##/mix/fader 1-3");
-    EXPECT_EQ(rig.State.CaptureBuffers[7],
-              (Lines{"/ch/01/mix/fader ,f 0.5", "/ch/02/mix/fader , ", "/ch/03/mix/fader ,f 0.25"}));
+    EXPECT_EQ(rig.State.CaptureBuffers[7], (Lines{"/ch/01/mix/fader ,f 0.5", "/ch/03/mix/fader ,f 0.25"}));
+    EXPECT_EQ(rig.Output(), Unanswered({"/ch/02/mix/fader"}));
 }
 
 const Lines X32NetworkAddresses{
@@ -182,7 +184,7 @@ TEST(StoreBuffer, PreferenceSectionsPerFamily) {
         rig.Run(std::string("store 2 ") + c.section + " 1-4");
         const auto sent = rig.SentText();
         ASSERT_EQ(sent.size(), c.count) << c.family << " " << c.section;
-        ASSERT_EQ(rig.State.CaptureBuffers[2].size(), c.count);
+        ASSERT_EQ(rig.Output().size(), c.count);  // one no-answer line per capture
         if (c.count == 0) continue;
         EXPECT_EQ(sent.front(), std::string(c.first) + " ,") << c.family << " " << c.section;
         EXPECT_EQ(sent.back(), std::string(c.last) + " ,") << c.family << " " << c.section;
@@ -230,7 +232,7 @@ TEST(StoreBuffer, AllSectionsInTheirOrder) {
     EXPECT_EQ(Lines(sent.begin() + 19, sent.begin() + 32), Queries(X32NetworkAddresses));
     EXPECT_EQ(sent[32], "/-prefs/haflags ,");
     EXPECT_EQ(sent[89], "/-prefs/card/USBmode ,");
-    ASSERT_EQ(x32.State.CaptureBuffers[2].size(), 90u);
+    ASSERT_EQ(x32.Output().size(), 90u);  // one no-answer line per capture
 
     TestRig xair("X-Air");
     Silent(xair);
@@ -294,8 +296,8 @@ TEST_F(StoreFromFile, EveryOscLineOfTheFileInOrder) {
     rig.Mixer.AnswerFloat("/ch/01/mix/fader", 0.5f);
     rig.Run("store 6 template " + path);
     EXPECT_EQ(rig.SentText(), (Lines{"/ch/01/mix/fader ,", "/ch/02/mix/on ,i 1", "/ch/04/mix/pan ,"}));
-    EXPECT_EQ(rig.State.CaptureBuffers[6],
-              (Lines{"/ch/01/mix/fader ,f 0.5", "/ch/02/mix/on ,i ", "/ch/04/mix/pan , "}));
+    EXPECT_EQ(rig.State.CaptureBuffers[6], (Lines{"/ch/01/mix/fader ,f 0.5"}));
+    EXPECT_EQ(rig.Output(), Unanswered({"/ch/02/mix/on", "/ch/04/mix/pan"}));
 }
 
 TEST_F(StoreFromFile, AFileThatCannotBeOpenedEndsTheCommandNamingIt) {

@@ -364,7 +364,7 @@ TEST_F(RecallExport, StoredAnswersGoIntoTheFiles) {
     rig.Run("recall 4 t " + Path("a.tid"));
     rig.Run("recall 4 s " + Path("a.snp"));
     EXPECT_EQ(Bytes(Path("a.tid")),
-              "#2.1# \"X32 Config\"\r\n/ch/01/config/name ,s Lead Vox\r\n/ch/01/mix/fader ,f 0.75\r\n"
+              "#2.1# \"X32 Config\"\r\n/ch/01/config/name ,s \"Lead Vox\"\r\n/ch/01/mix/fader ,f 0.75\r\n"
               "/ch/01/mix/on ,i 1\r\n");
     EXPECT_EQ(Bytes(Path("a.snp")),
               "#2.1# \"X32 Config\" 0 0 0 0 1\r\n/ch/01/config/name \"Lead Vox\"\r\n/ch/01/mix/fader 0\r\n"
@@ -372,7 +372,7 @@ TEST_F(RecallExport, StoredAnswersGoIntoTheFiles) {
     // Recalled into channel 2: the stored values go out under the new addresses.
     rig.ClearSent();
     rig.Run("recall 4 /ch/02");
-    EXPECT_EQ(rig.SentText(), (Lines{"/ch/02/config/name ,s Lead Vox", "/ch/02/mix/fader ,f 0.75",
+    EXPECT_EQ(rig.SentText(), (Lines{"/ch/02/config/name ,s \"Lead Vox\"", "/ch/02/mix/fader ,f 0.75",
                                      "/ch/02/mix/on ,i 1"}));
 }
 
@@ -386,7 +386,7 @@ TEST_F(RecallExport, AnAnswerWithLineEndsStaysOneLineThatReadsBack) {
     rig.Run("store 4 /ch/01/config/name");
     rig.Run("store 4 /ch/02/config/name");
     rig.Run("recall 4 t " + Path("a.tid"));
-    const std::string line = "/ch/01/config/name ,s 0.5  /ch/05/mix/on ,i 0  /-action/setscene ,i 99";
+    const std::string line = "/ch/01/config/name ,s \"0.5  /ch/05/mix/on ,i 0  /-action/setscene ,i 99\"";
     EXPECT_EQ(Bytes(Path("a.tid")), "#2.1# \"X32 Config\"\r\n" + line + "\r\n");
     EXPECT_EQ(rig.Output(),
               Lines{"Error: The answer for /ch/02/config/name holds a double quote; the line is left out"});

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "helpers/errors.h"
+#include "osc/engine.h"
 #include "support/sentence_cases.h"
 
 namespace qn::test {
@@ -198,19 +199,20 @@ TEST_F(SceneFiles, ExportQueriesEveryNodeOfTheTemplate) {
           "/ch/01/config\r\n"
           "ch/01/mix with words after the path\r\n"
           "#/ch/02/config\r\n"
-          "  /indented\r\n"  // no first word: the empty path
+          "  /indented\r\n"  // no first word: no node, nothing asked
+          "\r\n"
           "/-prefs/show_control\r\n");
     TestRig rig;
     rig.Run("export scene file out.scn with name \"My Show\" note \"First night\"");
     EXPECT_EQ(rig.SentText(), (std::vector<std::string>{
                                   "/node ,s ch/01/config",
                                   "/node ,s ch/01/mix",
-                                  "/node ,",
                                   "/node ,s -prefs/show_control",
                               }));
-    // Nobody answered: the header alone.
+    // Nobody answered: the header alone, and each node says so.
     EXPECT_EQ(Read("out.scn"), "#2.7# \"My Show\" \"First night\" %000000000 1\r\n");
-    EXPECT_TRUE(rig.Output().empty());
+    EXPECT_EQ(rig.Output(), (std::vector<std::string>{NoAnswerLine("/ch/01/config"), NoAnswerLine("/ch/01/mix"),
+                                                      NoAnswerLine("/-prefs/show_control")}));
 }
 
 TEST_F(SceneFiles, ExportHeaderByFamily) {

@@ -260,7 +260,7 @@ TEST(SaveVerb, Libraries) {
 TEST(SaveVerb, Snapshots) {
     RunSaveCases({
         {"X-Air", "save snapshot 5 Live", {}, {}, {"/-snap/save ,i 5", "/-snap/05/name ,s Live"}, {}},
-        {"X-Air", "save snapshot 12 \"Late Set\"", {}, {}, {"/-snap/save ,i 12", "/-snap/12/name ,s Late Set"}, {}},
+        {"X-Air", "save snapshot 12 \"Late Set\"", {}, {}, {"/-snap/save ,i 12", "/-snap/12/name ,s \"Late Set\""}, {}},
         {"X-Air", "save snapshot", {{SnapIndex, 9}}, {}, {SnapIndex + " ,", "/-snap/save ,i 9"}, {}},
         {"X-Air", "save snapshot * *", {{SnapIndex, 9}}, {{"/-snap/name", "Big~Show~"}},
          {SnapIndex + " ,", "/-snap/save ,i 9", "/-snap/name ,", "/-snap/09/name ,s BigShow"}, {}},

@@ -425,7 +425,7 @@ TEST(OscEngine, AnswersFromAnotherPortAreIgnored) {
     TestRig query;
     query.Mixer.AnswerFloat("/ch/01/mix/fader", 0.5f);
     query.Mixer.AnswerFromAnotherPort(true);
-    EXPECT_EQ(QueryLine(query.State, "/ch/01/mix/fader"), "/ch/01/mix/fader , ");
+    EXPECT_EQ(QueryLine(query.State, "/ch/01/mix/fader"), "");
     EXPECT_FALSE(query.State.ReplyAnswered);
 }
 
@@ -554,10 +554,13 @@ TEST(OscEngine, HashRangesSendOneLinePerNumber) {
 }
 
 TEST(OscEngine, QueryLineReturnsTheReplySlotAsText) {
+    // No answer, no line: only the no-answer line says what happened.
     TestRig unanswered;
-    EXPECT_EQ(QueryLine(unanswered.State, "/ch/01/mix/fader"), "/ch/01/mix/fader , ");
+    EXPECT_EQ(QueryLine(unanswered.State, "/ch/01/mix/fader"), "");
     EXPECT_FALSE(unanswered.State.ReplyAnswered);
+    EXPECT_EQ(unanswered.Output(), std::vector<std::string>{NoAnswerLine("/ch/01/mix/fader")});
     EXPECT_EQ(QueryLine(unanswered.State, "/ch/01/mix/fader ,f x"), "");
+    EXPECT_EQ(unanswered.Output().size(), 1u);  // a line that does not parse asks nothing
 
     TestRig answered;
     answered.Mixer.AnswerFloat("/ch/01/mix/fader", 0.75f);
@@ -565,7 +568,7 @@ TEST(OscEngine, QueryLineReturnsTheReplySlotAsText) {
     EXPECT_EQ(QueryLine(answered.State, "/ch/01/mix/fader"), "/ch/01/mix/fader ,f 0.75");
     EXPECT_TRUE(answered.State.ReplyAnswered);
     EXPECT_EQ(answered.State.PendingFloat, 0.75f);
-    EXPECT_EQ(QueryLine(answered.State, "/ch/01/config/name"), "/ch/01/config/name ,s Kick Drum");
+    EXPECT_EQ(QueryLine(answered.State, "/ch/01/config/name"), "/ch/01/config/name ,s \"Kick Drum\"");
     EXPECT_EQ(answered.State.PendingValue, "Kick Drum");
 }
 
@@ -577,9 +580,9 @@ TEST(OscEngine, AnswerTextIsOneLineThatReadsBackTheSame) {
     rig.Mixer.AnswerString("/ch/02/config/name", std::string("Kick\tDrum\x7f") + "\n");
     rig.Mixer.AnswerString("/ch/03/config/name", "Say \"hi\"");
     EXPECT_EQ(QueryLine(rig.State, "/ch/01/config/name"),
-              "/ch/01/config/name ,s 0.5  /ch/05/mix/on ,i 0  /-action/setscene ,i 99");
+              "/ch/01/config/name ,s \"0.5  /ch/05/mix/on ,i 0  /-action/setscene ,i 99\"");
     EXPECT_EQ(rig.State.PendingValue, "0.5  /ch/05/mix/on ,i 0  /-action/setscene ,i 99");
-    EXPECT_EQ(QueryLine(rig.State, "/ch/02/config/name"), "/ch/02/config/name ,s Kick Drum ");
+    EXPECT_EQ(QueryLine(rig.State, "/ch/02/config/name"), "/ch/02/config/name ,s \"Kick Drum \"");
     EXPECT_TRUE(rig.Output().empty());
     EXPECT_EQ(QueryLine(rig.State, "/ch/03/config/name"), "");
     EXPECT_EQ(rig.Output(), (std::vector<std::string>{
@@ -589,7 +592,7 @@ TEST(OscEngine, AnswerTextIsOneLineThatReadsBackTheSame) {
 TEST(OscEngine, OnlyTheAnswerToTheQueryFillsTheSlot) {
     TestRig rig;
     rig.Mixer.AnswerRaw("/ch/01/mix/fader", OscFloat("/ch/02/mix/fader", 0.25f));
-    EXPECT_EQ(QueryLine(rig.State, "/ch/01/mix/fader"), "/ch/01/mix/fader , ");
+    EXPECT_EQ(QueryLine(rig.State, "/ch/01/mix/fader"), "");
     EXPECT_FALSE(rig.State.ReplyAnswered);
     EXPECT_EQ(rig.State.PendingFloat, 0.0f);
 }
@@ -601,7 +604,7 @@ TEST(OscEngine, TheNodeCommandWaitsForItsAnswer) {
     ASSERT_TRUE(ParseOscText(rig.State, "/node ,s ch/01/mix"));
     SendOscMessage(rig.State);
     EXPECT_TRUE(rig.State.ReplyAnswered);
-    EXPECT_EQ(rig.State.ReplyText, "/ch/01/mix ON -10.0 ON +0 OFF -oo");
+    EXPECT_EQ(rig.State.PendingValue, "/ch/01/mix ON -10.0 ON +0 OFF -oo");
 }
 
 TEST(OscEngine, TheUsersQueriesShowTheirAnswers) {

@@ -277,9 +277,9 @@ TEST(FxSlots, XAirSlotsAreSingleDigits) {
 TEST(FxSlots, StoreCapturesTheAddress) {
     TestRig rig("X32");
     rig.Mixer.AnswerInt("/fx/1/type", 10);
+    rig.Mixer.AnswerFloat("/fx/1/par/02", 0.5f);
     SayToObjectStage(rig, "store fx 1 time 3");
-    ASSERT_EQ(rig.State.CaptureBuffers[3].size(), 1u);
-    EXPECT_EQ(rig.State.CaptureBuffers[3][0].substr(0, 12), "/fx/1/par/02");
+    EXPECT_EQ(rig.State.CaptureBuffers[3], std::vector<std::string>{"/fx/1/par/02 ,f 0.5"});
 }
 
 // The type a command leaves behind labels the next FX reply once, in the right numbering, for the

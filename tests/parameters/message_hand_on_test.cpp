@@ -18,8 +18,9 @@ TEST(CaptureLine, ALineWithAValueGoesOutAsThatMessage) {
     const auto sent = rig.Sent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(Hex(sent[0]), Hex(OscInt("/ch/01/mix/on", 0)));
-    // A set gets no answer: the value text is empty.
-    EXPECT_EQ(rig.State.CaptureBuffers[2], Lines{"/ch/01/mix/on ,i "});
+    // A set gets no answer: no value was read, so no line is kept.
+    EXPECT_TRUE(rig.State.CaptureBuffers[2].empty());
+    EXPECT_EQ(rig.Output(), Lines{"Error: No answer from the console for /ch/01/mix/on"});
 }
 
 TEST(CaptureLine, OnlyTheTextsZeroToNineNameABuffer) {

@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Error: No answer from the console for /fx/1/type", "Error: No answer from the console for /fx/2/type"}},
         SentenceCase{"SlotWordIsDropped", "X32", "S", "set ch 1 fader slot -10", {}, {"/ch/01/mix/fader ,f 0.5"}},
         SentenceCase{"SlotInsideQuotesStays", "X32", "S", "set ch 1 name \"Mic slot 2\"", {},
-                     {"/ch/01/config/name ,s Mic slot 2"}},
+                     {"/ch/01/config/name ,s \"Mic slot 2\""}},
         // The strip handler reads IndexInRange: within a range the even member builds nothing.
         SentenceCase{"LinkParameterInRange", "X32", "S", "set chan 1-2 link on", {},
                      {"/config/chlink/1-2 ,", "/config/chlink/1-2 ,i 1"}},

@@ -314,7 +314,9 @@ TEST(StripHandler, RelativeChanges) {
         {"X32", "increase chan 1 icon 1", {}},
         {"X32", "change chan 1 pan 10", {OscQuery("/ch/01/mix/pan")}},
         // A store captures the parameter: its query, answered into the buffer.
-        {"X32", "store chan 1 pan 3", {OscQuery("/ch/01/mix/pan")}},
+        {"X32", "store chan 1 pan 3", {OscQuery("/ch/01/mix/pan")}, {Float("/ch/01/mix/pan", 0.5f)}},
+        // Unanswered, it keeps no line and says so.
+        {"X32", "store chan 1 pan 3", {OscQuery("/ch/01/mix/pan")}, {}, {NoAnswerLine("/ch/01/mix/pan")}},
     });
 }
 

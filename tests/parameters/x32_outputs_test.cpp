@@ -211,11 +211,12 @@ TEST(X32Outputs, StepWithAnEmptyTableIsRefused) {
 
 TEST(X32Outputs, StoreCapturesEachOutputOnce) {
     TestRig rig("X32");
+    rig.Mixer.AnswerInt("/outputs/main/01/src", 3);
+    rig.Mixer.AnswerInt("/outputs/main/02/src", 4);
     rig.Run("store routing output 1-2 src 4");
     EXPECT_EQ(rig.SentText(2), (std::vector<std::string>{"/outputs/main/01/src ,", "/outputs/main/02/src ,"}));
-    ASSERT_EQ(rig.State.CaptureBuffers[4].size(), 2u);
-    EXPECT_EQ(rig.State.CaptureBuffers[4][0].substr(0, 21), "/outputs/main/01/src ");
-    EXPECT_EQ(rig.State.CaptureBuffers[4][1].substr(0, 21), "/outputs/main/02/src ");
+    EXPECT_EQ(rig.State.CaptureBuffers[4],
+              (std::vector<std::string>{"/outputs/main/01/src ,i 3", "/outputs/main/02/src ,i 4"}));
     EXPECT_FALSE(rig.State.MessageReady);
 }
 

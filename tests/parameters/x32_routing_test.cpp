@@ -155,12 +155,14 @@ TEST(X32Routing, StepsWrapWithinTheChoices) {
 
 TEST(X32Routing, StoreCapturesTheBlockAddress) {
     TestRig rig("X32");
+    rig.Mixer.AnswerInt("/config/routing/IN/9-16", 1);
+    rig.Mixer.AnswerInt("/config/userrout/out/03", 7);
     rig.Run("store routing input 9-16 2");
     rig.Run("store routing user out 3 2");
     EXPECT_EQ(rig.SentText(2),
               (std::vector<std::string>{"/config/routing/IN/9-16 ,", "/config/userrout/out/03 ,"}));
-    ASSERT_EQ(rig.State.CaptureBuffers[2].size(), 2u);
-    EXPECT_EQ(rig.State.CaptureBuffers[2][0].substr(0, 24), "/config/routing/IN/9-16 ");
+    EXPECT_EQ(rig.State.CaptureBuffers[2],
+              (std::vector<std::string>{"/config/routing/IN/9-16 ,i 1", "/config/userrout/out/03 ,i 7"}));
 }
 
 // Output settings: the sentence handed on after the rewrites of its block.

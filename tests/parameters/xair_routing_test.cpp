@@ -159,14 +159,16 @@ TEST(XAirRouting, StepWithAnEmptyTableIsRefused) {
 
 TEST(XAirRouting, StoreHandsEachAddressToTheBuffer) {
     TestRig rig("X-Air");
+    rig.Mixer.AnswerInt("/routing/main/01/src", 2);
+    rig.Mixer.AnswerInt("/routing/p16/01/src", 5);
+    rig.Mixer.AnswerInt("/routing/p16/02/src", 6);
     rig.Run("store routing main 5");
     rig.Run("store routing p16 1-2 4");
     EXPECT_EQ(rig.SentText(3), (std::vector<std::string>{"/routing/main/01/src ,", "/routing/p16/01/src ,",
                                                          "/routing/p16/02/src ,"}));
-    ASSERT_EQ(rig.State.CaptureBuffers[5].size(), 1u);
-    EXPECT_EQ(rig.State.CaptureBuffers[5][0].substr(0, 21), "/routing/main/01/src ");
-    ASSERT_EQ(rig.State.CaptureBuffers[4].size(), 2u);
-    EXPECT_EQ(rig.State.CaptureBuffers[4][1].substr(0, 20), "/routing/p16/02/src ");
+    EXPECT_EQ(rig.State.CaptureBuffers[5], std::vector<std::string>{"/routing/main/01/src ,i 2"});
+    EXPECT_EQ(rig.State.CaptureBuffers[4],
+              (std::vector<std::string>{"/routing/p16/01/src ,i 5", "/routing/p16/02/src ,i 6"}));
     EXPECT_FALSE(rig.State.MessageReady);
 }
 
