@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
+#include <limits>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,6 +17,7 @@
 #include "helpers/errors.h"
 #include "language/tidbit_runner.h"
 #include "language/verb_handlers.h"
+#include "osc/engine.h"
 #include "support/test_rig.h"
 
 namespace qn::test {
@@ -394,6 +398,158 @@ TEST_F(RecallExport, AnAnswerWithLineEndsStaysOneLineThatReadsBack) {
     TestRig replay;
     RunTidbitFile(replay.State, Path("a.tid"));
     EXPECT_EQ(replay.SentText(), Lines{line});
+}
+
+}  // namespace
+}  // namespace qn::test
+
+namespace qn::test {
+namespace {
+
+using namespace std::string_literals;
+
+// The bytes of an answer with several arguments: the address, the type tag, then each value.
+std::string Message(const std::string& address, const std::string& types, const Lines& strings,
+                    const std::vector<int32_t>& ints = {}, const std::vector<float>& floats = {}) {
+    std::string out = OscString(address) + OscString("," + types);
+    size_t s = 0, i = 0, f = 0;
+    // The value bytes of one int or float are those after the 8 bytes of "/" and its type tag.
+    for (char t : types) {
+        if (t == 's') out += OscString(strings[s++]);
+        if (t == 'i') out += OscInt("/", ints[i++]).substr(8);
+        if (t == 'f') out += OscFloat("/", floats[f++]).substr(8);
+    }
+    return out;
+}
+
+// Store, tidbit export, replay: the file holds each answer in the one text form of its values, and
+// run as a tidbit file (paced, and in batches after 'delay 0') or resent it sends the very bytes
+// the console answered.
+TEST_F(RecallExport, StoreExportAndReplaySendTheBytesTheConsoleAnswered) {
+    struct Case {
+        std::string address;
+        std::string answer;
+        std::string stored;
+    } cases[] = {
+        {"/s/01", OscStr("/s/01", ""), "/s/01 ,s \"\""},
+        {"/s/02", OscStr("/s/02", " "), "/s/02 ,s \" \""},
+        {"/s/03", OscStr("/s/03", "   "), "/s/03 ,s \"   \""},
+        {"/s/04", OscStr("/s/04", "  lead"), "/s/04 ,s \"  lead\""},
+        {"/s/05", OscStr("/s/05", "lead  "), "/s/05 ,s \"lead  \""},
+        {"/s/06", OscStr("/s/06", "Kick Drum"), "/s/06 ,s \"Kick Drum\""},
+        {"/s/07", OscStr("/s/07", "a  b"), "/s/07 ,s \"a  b\""},
+        {"/s/08", OscStr("/s/08", "Gr\xC3\xBC\xC3\x9F" "e\xE2\x9C\x93"), "/s/08 ,s Gr\xC3\xBC\xC3\x9F" "e\xE2\x9C\x93"},
+        {"/s/09", OscStr("/s/09", "\xE9t\xE9 \xFF"), "/s/09 ,s \"\xE9t\xE9 \xFF\""},
+        {"/s/10", OscStr("/s/10", "#1"), "/s/10 ,s #1"},
+        {"/s/11", OscStr("/s/11", "/ch/01"), "/s/11 ,s /ch/01"},
+        {"/m/01", Message("/m/01", "si", {""}, {5}), "/m/01 ,si \"\" 5"},
+        {"/m/02", Message("/m/02", "ss", {" a", "b "}), "/m/02 ,ss \" a\" \"b \""},
+        {"/m/03", Message("/m/03", "sif", {"  lead"}, {-3}, {0.25f}), "/m/03 ,sif \"  lead\" -3 0.25"},
+        {"/m/04", Message("/m/04", "iss", {"", "x y"}, {7}), "/m/04 ,iss 7 \"\" \"x y\""},
+        {"/f/01", OscFloat("/f/01", 0.75f), "/f/01 ,f 0.75"},
+        {"/f/02", OscFloat("/f/02", -0.0f), "/f/02 ,f -0"},
+        {"/f/03", OscFloat("/f/03", 0.1f), "/f/03 ,f 0.1"},
+        {"/f/04", OscFloat("/f/04", 1e-45f), "/f/04 ,f 1e-45"},
+        {"/f/05", OscFloat("/f/05", 3.4028235e38f), "/f/05 ,f 3.4028235e+38"},
+        {"/f/06", OscFloat("/f/06", -1.17549435e-38f), "/f/06 ,f -1.1754944e-38"},
+        {"/i/01", OscInt("/i/01", -2147483647 - 1), "/i/01 ,i -2147483648"},
+        {"/i/02", OscInt("/i/02", 2147483647), "/i/02 ,i 2147483647"},
+    };
+    TestRig rig;
+    Lines stored;
+    std::vector<std::string> answers;
+    for (const auto& c : cases) {
+        rig.Mixer.AnswerRaw(c.address, c.answer);
+        rig.Run("store 4 " + c.address);
+        stored.push_back(c.stored);
+        answers.push_back(c.answer);
+    }
+    EXPECT_EQ(rig.State.CaptureBuffers[4], stored);
+    EXPECT_TRUE(rig.Output().empty());
+    rig.Run("recall 4 t " + Path("all.tid"));
+    std::string file = "#2.1# \"X32 Config\"\r\n";
+    for (const auto& line : stored) file += line + "\r\n";
+    EXPECT_EQ(Bytes(Path("all.tid")), file);
+
+    for (int delay : {5, 0}) {
+        TestRig replay;
+        replay.State.SendDelay = delay;
+        RunTidbitFile(replay.State, Path("all.tid"));
+        ExpectDatagrams(replay.Sent(answers.size()), answers, "replay with delay " + std::to_string(delay));
+    }
+    rig.ClearSent();
+    rig.Run("recall 4");
+    ExpectDatagrams(rig.Sent(answers.size()), answers, "resend");
+
+    // The snippet keeps its readable form: a string in double quotes, as it stands.
+    rig.State.CaptureBuffers[5] = {stored[0], stored[3], stored[5]};
+    rig.Run("recall 5 snp " + Path("s.snp"));
+    EXPECT_EQ(Bytes(Path("s.snp")), "#2.1# \"X32 Config\" 0 0 0 0 1\r\n/s/01 \"\"\r\n/s/04 \"  lead\"\r\n"
+                                    "/s/06 \"Kick Drum\"\r\n");
+}
+
+// A capture keeps a line only for an answer it can keep as it was: none at all, a late one, one
+// for another address, one holding NaN or infinity or values of another kind say so and keep
+// nothing, so recall and both exports never hold a value that was not read. A string with a double
+// quote, which the text form cannot hold, is refused with its own line.
+TEST_F(RecallExport, ACaptureWithoutAnAnswerKeepsNoLine) {
+    struct Case {
+        const char* label;
+        std::string answer;  // empty: none
+        int delayMs;
+        std::string line;
+    } cases[] = {
+        {"silent", "", 0, NoAnswerLine("/ch/01/mix/fader")},
+        {"late", OscFloat("/ch/01/mix/fader", 0.5f), 250, NoAnswerLine("/ch/01/mix/fader")},
+        {"another address", OscFloat("/ch/02/mix/fader", 0.5f), 0, NoAnswerLine("/ch/01/mix/fader")},
+        {"NaN", OscFloat("/ch/01/mix/fader", std::numeric_limits<float>::quiet_NaN()), 0,
+         NoAnswerLine("/ch/01/mix/fader")},
+        {"infinity", OscFloat("/ch/01/mix/fader", -std::numeric_limits<float>::infinity()), 0,
+         NoAnswerLine("/ch/01/mix/fader")},
+        {"NaN beside a value", Message("/ch/01/mix/fader", "ff", {}, {}, {0.5f, std::nanf("")}), 0,
+         NoAnswerLine("/ch/01/mix/fader")},
+        {"no value", OscQuery("/ch/01/mix/fader"), 0, NoAnswerLine("/ch/01/mix/fader")},
+        {"a blob", OscString("/ch/01/mix/fader") + OscString(",b") + OscInt("/", 1).substr(8) + "x\0\0\0"s, 0,
+         NoAnswerLine("/ch/01/mix/fader")},
+        {"a true", OscString("/ch/01/mix/fader") + OscString(",T"), 0, NoAnswerLine("/ch/01/mix/fader")},
+        {"a quote", OscStr("/ch/01/mix/fader", "Say \"hi\""), 0,
+         "Error: The answer for /ch/01/mix/fader holds a double quote; the line is left out"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        TestRig rig;
+        if (!c.answer.empty()) rig.Mixer.AnswerRaw("/ch/01/mix/fader", c.answer);
+        rig.Mixer.DelayAnswers(c.delayMs);
+        rig.Run("store 4 /ch/01/mix/fader");
+        EXPECT_TRUE(rig.State.CaptureBuffers[4].empty());
+        EXPECT_EQ(rig.Output(), Lines{c.line});
+        rig.ClearSent();
+        rig.Run("recall 4");
+        rig.Run("recall 4 t " + Path("c.tid"));
+        rig.Run("recall 4 s " + Path("c.snp"));
+        EXPECT_TRUE(rig.SentText().empty());
+        EXPECT_EQ(Bytes(Path("c.tid")), "#2.1# \"X32 Config\"\r\n");
+        EXPECT_EQ(Bytes(Path("c.snp")), "#2.1# \"X32 Config\" 0 0 0 0 1\r\n");
+    }
+}
+
+// An export over a file takes on that file's permission bits; a new file gets the usual mode.
+TEST_F(RecallExport, AnExportKeepsTheModeOfTheFileItReplaces) {
+    TestRig rig;
+    rig.State.CaptureBuffers[1] = {"/ch/01/mix/on ,i 1"};
+    for (fs::perms mode : {fs::perms::owner_read | fs::perms::owner_write,
+                           fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read}) {
+        const std::string path = Path("kept.tid");
+        std::ofstream(path, std::ios::binary) << "old\r\n";
+        fs::permissions(path, mode);
+        rig.Run("recall 1 t " + path);
+        EXPECT_EQ(Bytes(path), "#2.1# \"X32 Config\"\r\n/ch/01/mix/on ,i 1\r\n");
+        EXPECT_EQ(fs::status(path).permissions(), mode);
+    }
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    rig.Run("recall 1 t " + Path("new.tid"));
+    EXPECT_EQ(static_cast<mode_t>(fs::status(Path("new.tid")).permissions()), 0666 & ~mask);
 }
 
 }  // namespace
