@@ -63,6 +63,31 @@ TEST(TextLineReader, SameLinesAsTheSplitter) {
     ::unlink(path.c_str());
 }
 
+// A UTF-8 byte order mark at the start of a file (as Windows editors write it) is no part of its
+// first line, for the splitter and the reader alike; the same bytes anywhere else are kept.
+TEST(TextLineReader, AByteOrderMarkAtTheStartIsPassedOver) {
+    const std::string bom = "\xEF\xBB\xBF";
+    const struct {
+        std::string text;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {bom + "/ch/01/mix/on ,i 1\r\nnext", {"/ch/01/mix/on ,i 1", "next"}},
+        {bom, {}},
+        {bom + "\r\n", {""}},
+        {bom + bom + "x", {bom + "x"}},
+        {"a\n" + bom + "b", {"a", bom + "b"}},
+        {"\xEF\xBBx", {"\xEF\xBBx"}},
+        {bom + std::string(70000, 'q') + "\nz", {std::string(70000, 'q'), "z"}},
+    };
+    const std::string path = TempPath();
+    for (const auto& c : cases) {
+        EXPECT_EQ(SplitTextLines(c.text), c.lines) << c.text.substr(0, 20);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << c.text;
+        EXPECT_EQ(ReadByLine(path), c.lines) << c.text.substr(0, 20);
+    }
+    ::unlink(path.c_str());
+}
+
 // A line longer than the limit is read to its end and left out, whatever ends it, and the line
 // after it comes whole; a line of exactly the limit is kept.
 TEST(TextLineReader, LeavesOutALineOverTheLimit) {

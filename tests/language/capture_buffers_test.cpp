@@ -300,6 +300,16 @@ TEST_F(StoreFromFile, EveryOscLineOfTheFileInOrder) {
     EXPECT_EQ(rig.Output(), Unanswered({"/ch/02/mix/on", "/ch/04/mix/pan"}));
 }
 
+// A capture template that begins with a byte order mark keeps its first line.
+TEST_F(StoreFromFile, AByteOrderMarkStartsNoLine) {
+    const std::string path = Write("bom.txt", "\xEF\xBB\xBF/ch/01/mix/fader\r\n/ch/02/mix/fader\r\n");
+    TestRig rig;
+    rig.Mixer.AnswerFloat("/ch/01/mix/fader", 0.5f);
+    rig.Mixer.AnswerFloat("/ch/02/mix/fader", 0.25f);
+    rig.Run("store 6 template " + path);
+    EXPECT_EQ(rig.State.CaptureBuffers[6], (Lines{"/ch/01/mix/fader ,f 0.5", "/ch/02/mix/fader ,f 0.25"}));
+}
+
 TEST_F(StoreFromFile, AFileThatCannotBeOpenedEndsTheCommandNamingIt) {
     const std::string missing = (dir_ / "missing.txt").string();
     const std::string quoted = "\"" + Write("quoted.txt", "/ch/01/mix/fader\r\n") + "\"";

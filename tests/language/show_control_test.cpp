@@ -8,7 +8,9 @@
 #include <sstream>
 
 #include "helpers/errors.h"
+#include "language/verb_dispatcher.h"
 #include "osc/engine.h"
+#include "support/scripted_link.h"
 #include "support/sentence_cases.h"
 
 namespace qn::test {
@@ -213,6 +215,47 @@ TEST_F(SceneFiles, ExportQueriesEveryNodeOfTheTemplate) {
     EXPECT_EQ(Read("out.scn"), "#2.7# \"My Show\" \"First night\" %000000000 1\r\n");
     EXPECT_EQ(rig.Output(), (std::vector<std::string>{NoAnswerLine("/ch/01/config"), NoAnswerLine("/ch/01/mix"),
                                                       NoAnswerLine("/-prefs/show_control")}));
+}
+
+// Each node is asked in template order; the file holds the nodes that were read. A node whose
+// answer comes only during the next node's wait is not written as that node, and each node left
+// without an answer says so.
+TEST_F(SceneFiles, ExportKeepsEachAnswerWithItsNodeAndNamesTheNodesNotRead) {
+    Write("X32Cmd.scn", "/ch/01/config\r\n/ch/01/mix\r\n/ch/02/config\r\n/ch/02/mix\r\n");
+    FakeServices fake;
+    ScriptedLink link(fake.Mono);
+    SharedState state(fake.services, link);
+    InitializeOscTxRx(state);
+    state.MixerFamily = "X32";
+    link.Console = [](const std::string& sent) -> std::vector<ScriptedLink::Reply> {
+        const std::string text = OscText(sent);
+        // Node 1 answers late: 150 ms, while node 2 is waiting (its wait ends 105 ms after the send).
+        if (text == "/node ,s ch/01/config") return {{150, OscStr("node", "/ch/01/config \"Kick\" 1 YE 1\n")}};
+        if (text == "/node ,s ch/01/mix") return {{60, OscStr("node", "/ch/01/mix ON -10.0\n")}};
+        if (text == "/node ,s ch/02/mix") return {{3, OscStr("node", "/ch/02/mix OFF -oo\n")}};
+        return {};  // node 3 is never answered
+    };
+    RunEnglishCommand(state, "export scene out.scn Show");
+    EXPECT_EQ(Read("out.scn"), "#2.7# \"Show\" \"\" %000000000 1\r\n/ch/01/mix ON -10.0\r\n/ch/02/mix OFF -oo\r\n");
+    EXPECT_EQ(state.OutputList, (std::vector<std::string>{NoAnswerLine("/ch/01/config"), NoAnswerLine("/ch/02/config")}));
+    ASSERT_EQ(link.Sent.size(), 4u);
+    EXPECT_EQ(OscText(link.Sent[3]), "/node ,s ch/02/mix");
+}
+
+// Scene templates and scene files that begin with a byte order mark: the first line counts, and
+// the mark's bytes never reach the console.
+TEST_F(SceneFiles, AByteOrderMarkStartsNoLine) {
+    const std::string bom = "\xEF\xBB\xBF";
+    Write("X32Cmd.scn", bom + "/ch/01/config\r\n");
+    TestRig exporter;
+    exporter.Run("export scene out.scn");
+    EXPECT_EQ(exporter.SentText(), std::vector<std::string>{"/node ,s ch/01/config"});
+
+    const std::string path = Write("show.scn", bom + "#2.7# \"Show\" \"\" %000000000 1\r\n/ch/01/mix ON\r\n");
+    TestRig importer;
+    importer.Run("import " + path);
+    EXPECT_EQ(importer.Sent(), (std::vector<std::string>{OscStr("/", "#2.7# \"Show\" \"\" %000000000 1"),
+                                                         OscStr("/", "/ch/01/mix ON")}));
 }
 
 TEST_F(SceneFiles, ExportHeaderByFamily) {

@@ -478,3 +478,75 @@ TEST_F(UpdateVerb, ATidbitFileWithARangeOfItsOwnDoesNotChangeTheWalk) {
 
 }  // namespace
 }  // namespace qn::test
+
+namespace qn::test {
+namespace {
+
+// The bytes of a message of string and integer arguments, in the order of the type letters.
+std::string Args(const std::string& address, const std::string& types, const std::vector<std::string>& strings,
+                 const std::vector<int32_t>& ints) {
+    std::string out = OscString(address) + OscString("," + types);
+    size_t s = 0, i = 0;
+    for (char t : types) out += t == 's' ? OscString(strings[s++]) : OscInt("/", ints[i++]).substr(8);
+    return out;
+}
+
+// Names and notes the console gave go back to it byte for byte: a double quote, blanks at either
+// end, an empty name are kept as they were, with no round trip through the text form.
+TEST(SaveVerb, NamesAndNotesReadFromTheConsoleGoBackByteForByte) {
+    const std::string name3 = Scene + "003/name", notes3 = Scene + "003/notes";
+    {
+        TestRig rig;
+        rig.Mixer.AnswerInt(Position, 3);
+        rig.Mixer.AnswerString(name3, "Snare 14\" top");
+        rig.Mixer.AnswerString(notes3, "a \"b\" c ");
+        rig.Run("save scene * * *");
+        const auto sent = rig.Sent(4);
+        ASSERT_EQ(sent.size(), 4u);
+        EXPECT_EQ(Hex(sent[3]), Hex(Args("/save", "siss", {"scene", "Snare 14\" top", "a \"b\" c "}, {3})));
+        EXPECT_TRUE(rig.Output().empty());
+    }
+    {
+        TestRig rig;
+        rig.Mixer.AnswerInt(Position, 7);
+        rig.Mixer.AnswerString(Snippet + "007/name", "\"Hook\"");
+        rig.Run("save snippet");
+        const auto sent = rig.Sent(3);
+        ASSERT_EQ(sent.size(), 3u);
+        EXPECT_EQ(Hex(sent[2]), Hex(Args("/save", "sis", {"snippet", "\"Hook\""}, {7})));
+    }
+    {
+        TestRig rig("X-Air");
+        rig.Mixer.AnswerString("/-snap/name", " Big~\"Show\"~");
+        rig.Run("save snapshot 9 *");
+        const auto sent = rig.Sent(3);
+        ASSERT_EQ(sent.size(), 3u);
+        EXPECT_EQ(Hex(sent[2]), Hex(OscStr("/-snap/09/name", " Big\"Show\"")));
+    }
+}
+
+class UpdateNames : public UpdateVerb {};
+
+TEST_F(UpdateNames, UpdateSavesEachSceneUnderTheNameAndNotesAsRead) {
+    const std::string tidbit = Write("fix.tid", "# nothing to change\r\n");
+    TestRig rig;
+    const std::string s1 = Scene + "001", s2 = Scene + "002";
+    rig.Mixer.AnswerInt(s1 + "/safes", 0);
+    rig.Mixer.AnswerInt(s2 + "/safes", 0);
+    rig.Mixer.AnswerString(s1 + "/name", "Snare 14\" top");
+    rig.Mixer.AnswerString(s1 + "/notes", " a \"b\" c");
+    // An empty name is sent as the empty string, so the notes are kept too.
+    rig.Mixer.AnswerString(s2 + "/name", "");
+    rig.Mixer.AnswerString(s2 + "/notes", "Keep me");
+    rig.Run("update tidbit " + tidbit + " scenes 1-2");
+    std::vector<std::string> saves;
+    for (const std::string& datagram : rig.Sent()) {
+        if (datagram.rfind(OscString("/save"), 0) == 0) saves.push_back(Hex(datagram));
+    }
+    EXPECT_EQ(saves, (std::vector<std::string>{Hex(Args("/save", "siss", {"scene", "Snare 14\" top", " a \"b\" c"}, {1})),
+                                               Hex(Args("/save", "siss", {"scene", "", "Keep me"}, {2}))}));
+    EXPECT_TRUE(rig.Output().empty());
+}
+
+}  // namespace
+}  // namespace qn::test

@@ -57,6 +57,8 @@ TEST_F(TidbitFiles, EveryKindOfLineEnd) {
         {"lf", "/a ,i 1\n/b ,i 2\n/c ,i 3\n"},
         {"cr", "/a ,i 1\r/b ,i 2\r/c ,i 3\r"},
         {"mixed", "/a ,i 1\r\n/b ,i 2\r/c ,i 3\n"},
+        // A byte order mark at the start (as Windows editors write it) is no part of the first line.
+        {"byte order mark", "\xEF\xBB\xBF/a ,i 1\r\n/b ,i 2\r\n/c ,i 3\r\n"},
         // Empty lines and comments do nothing, whatever ends them.
         {"blank lines", "\r\n/a ,i 1\n\n# note\r/b ,i 2\r\n\r\n/c ,i 3"},
     };

@@ -1,6 +1,8 @@
 // The real QN_Command executable, started with an argument vector against a loopback fake console.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -116,6 +118,7 @@ TEST(Program, OneCommandLikeTheSurfaceCheckSendsIt) {
 TEST(Program, AOneShotQueryPrintsTheAnswerOrEndsWithTwo) {
     FakeMixer mixer;
     mixer.AnswerFloat("/ch/01/mix/fader", 0.75f);
+    mixer.AnswerFloat("/ch/03/mix/fader", std::numeric_limits<float>::quiet_NaN());
     const std::string port = std::to_string(mixer.Port());
     struct Case {
         std::vector<std::string> parameters;
@@ -129,6 +132,12 @@ TEST(Program, AOneShotQueryPrintsTheAnswerOrEndsWithTwo) {
         // Without display nothing is printed; the exit code still tells.
         {{"-c", "-i", "127.0.0.1", "-p", port, "-o", "/ch/02/mix/fader", "-e", "-n"}, "", 2},
         {{"-c", "-i", "127.0.0.1", "-p", port, "-o", "/ch/01/mix/fader", "-e", "-n"}, "", 0},
+        // A NaN answer tells no value: no answer, as for a read-back.
+        {{"-c", "-i", "127.0.0.1", "-p", port, "-o", "get chan 3 fader", "-e"},
+         "Error: No answer from the console for /ch/03/mix/fader\n>> ", 2},
+        // A get whose look-up went unanswered asked nothing: 2, like an unanswered query.
+        {{"-c", "-i", "127.0.0.1", "-p", port, "-o", "get fx 1 decay", "-e"},
+         "Error: No answer from the console for /fx/1/type\n>> ", 2},
     };
     for (const auto& c : cases) {
         auto f = RunProgram(c.parameters);

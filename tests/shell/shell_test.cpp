@@ -152,6 +152,23 @@ TEST_F(Shell, DisplayOffInTheSettingsFileShowsNoHelp) {
     EXPECT_EQ(Screen(), "");
 }
 
+// A get that could not look up what to ask (the input source that feeds the channel's head amp)
+// asked the console nothing: the one-shot run ends with 2, as for an unanswered query.
+TEST_F(Shell, AGetWhoseLookUpIsUnansweredEndsWithTwo) {
+    EXPECT_EQ(Run({"-c", "-i", "127.0.0.1", "-p", Port(), "-o", "get chan 3 gain", "-e", "-n"}), 2);
+    EXPECT_EQ(rig_.Output(), std::vector<std::string>{});
+    EXPECT_EQ(rig_.SentText(3).back(), "/ch/03/config/source ,");
+}
+
+// A settings file that begins with a byte order mark keeps its first line, the section name.
+TEST_F(Shell, ASettingsFileWithAByteOrderMarkIsRead) {
+    std::ofstream((folder_ / "QN_Command.ini").string(), std::ios::binary)
+        << "\xEF\xBB\xBF[Details]\r\nDisplayIt=0\r\nAllDone=1\r\n";
+    EXPECT_EQ(Run({}), 0);
+    EXPECT_EQ(rig_.Fake.Con.Clears, 0);
+    EXPECT_EQ(Screen(), "");
+}
+
 TEST_F(Shell, TerminalKeywords) {
     TestRig rig;
     rig.Fake.Dirs.Exe = rig_.Fake.Dirs.Exe;
