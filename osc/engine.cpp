@@ -244,7 +244,7 @@ bool SendDatagram(SharedState& s, const std::string& bytes, const std::string& a
     if (result.Status == SendStatus::Failed)
         s.OutputList.push_back(CannotSendLine(address, result.Reason));
     show = show && waitForAnswer;
-    RunEventPass(s, waitForAnswer, show, sentUs + PauseAfterSendUs(s));
+    RunEventPass(s, waitForAnswer, show, pauseEndUs);
     if (show && !s.ReplyAnswered && result.Status != SendStatus::Failed) {
         ReportNoAnswer(s, s.ExpectedNodePath.empty() ? expectedAddress : s.ExpectedNodePath);
         s.UserQueryUnanswered = true;
