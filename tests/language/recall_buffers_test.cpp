@@ -18,6 +18,7 @@
 #include "language/tidbit_runner.h"
 #include "language/verb_handlers.h"
 #include "osc/engine.h"
+#include "osc/packet.h"
 #include "support/test_rig.h"
 
 namespace qn::test {
@@ -407,19 +408,11 @@ namespace qn::test {
 namespace {
 
 using namespace std::string_literals;
+using Arguments = std::vector<OscArgument>;
 
-// The bytes of an answer with several arguments: the address, the type tag, then each value.
-std::string Message(const std::string& address, const std::string& types, const Lines& strings,
-                    const std::vector<int32_t>& ints = {}, const std::vector<float>& floats = {}) {
-    std::string out = OscString(address) + OscString("," + types);
-    size_t s = 0, i = 0, f = 0;
-    // The value bytes of one int or float are those after the 8 bytes of "/" and its type tag.
-    for (char t : types) {
-        if (t == 's') out += OscString(strings[s++]);
-        if (t == 'i') out += OscInt("/", ints[i++]).substr(8);
-        if (t == 'f') out += OscFloat("/", floats[f++]).substr(8);
-    }
-    return out;
+// The bytes of an answer with several arguments.
+std::string Message(const std::string& address, const std::string& types, const Arguments& arguments) {
+    return Encode(OscMessage{address, "," + types, arguments});
 }
 
 // Store, tidbit export, replay: the file holds each answer in the one text form of its values, and
@@ -442,10 +435,10 @@ TEST_F(RecallExport, StoreExportAndReplaySendTheBytesTheConsoleAnswered) {
         {"/s/09", OscStr("/s/09", "\xE9t\xE9 \xFF"), "/s/09 ,s \"\xE9t\xE9 \xFF\""},
         {"/s/10", OscStr("/s/10", "#1"), "/s/10 ,s #1"},
         {"/s/11", OscStr("/s/11", "/ch/01"), "/s/11 ,s /ch/01"},
-        {"/m/01", Message("/m/01", "si", {""}, {5}), "/m/01 ,si \"\" 5"},
-        {"/m/02", Message("/m/02", "ss", {" a", "b "}), "/m/02 ,ss \" a\" \"b \""},
-        {"/m/03", Message("/m/03", "sif", {"  lead"}, {-3}, {0.25f}), "/m/03 ,sif \"  lead\" -3 0.25"},
-        {"/m/04", Message("/m/04", "iss", {"", "x y"}, {7}), "/m/04 ,iss 7 \"\" \"x y\""},
+        {"/m/01", Message("/m/01", "si", {""s, 5}), "/m/01 ,si \"\" 5"},
+        {"/m/02", Message("/m/02", "ss", {" a"s, "b "s}), "/m/02 ,ss \" a\" \"b \""},
+        {"/m/03", Message("/m/03", "sif", {"  lead"s, -3, 0.25f}), "/m/03 ,sif \"  lead\" -3 0.25"},
+        {"/m/04", Message("/m/04", "iss", {7, ""s, "x y"s}), "/m/04 ,iss 7 \"\" \"x y\""},
         {"/f/01", OscFloat("/f/01", 0.75f), "/f/01 ,f 0.75"},
         {"/f/02", OscFloat("/f/02", -0.0f), "/f/02 ,f -0"},
         {"/f/03", OscFloat("/f/03", 0.1f), "/f/03 ,f 0.1"},
@@ -506,12 +499,12 @@ TEST_F(RecallExport, ACaptureWithoutAnAnswerKeepsNoLine) {
          NoAnswerLine("/ch/01/mix/fader")},
         {"infinity", OscFloat("/ch/01/mix/fader", -std::numeric_limits<float>::infinity()), 0,
          NoAnswerLine("/ch/01/mix/fader")},
-        {"NaN beside a value", Message("/ch/01/mix/fader", "ff", {}, {}, {0.5f, std::nanf("")}), 0,
+        {"NaN beside a value", Message("/ch/01/mix/fader", "ff", {0.5f, std::nanf("")}), 0,
          NoAnswerLine("/ch/01/mix/fader")},
         {"no value", OscQuery("/ch/01/mix/fader"), 0, NoAnswerLine("/ch/01/mix/fader")},
-        {"a blob", OscString("/ch/01/mix/fader") + OscString(",b") + OscInt("/", 1).substr(8) + "x\0\0\0"s, 0,
+        {"a blob", Message("/ch/01/mix/fader", "b", {OscBlob{"x"}}), 0,
          NoAnswerLine("/ch/01/mix/fader")},
-        {"a true", OscString("/ch/01/mix/fader") + OscString(",T"), 0, NoAnswerLine("/ch/01/mix/fader")},
+        {"a true", Message("/ch/01/mix/fader", "T", {}), 0, NoAnswerLine("/ch/01/mix/fader")},
         {"a quote", OscStr("/ch/01/mix/fader", "Say \"hi\""), 0,
          "Error: The answer for /ch/01/mix/fader holds a double quote; the line is left out"},
     };

@@ -9,6 +9,7 @@
 #include "helpers/errors.h"
 #include "helpers/words.h"
 #include "osc/engine.h"
+#include "osc/packet.h"
 #include "support/test_rig.h"
 
 namespace qn::test {
@@ -482,13 +483,10 @@ TEST_F(UpdateVerb, ATidbitFileWithARangeOfItsOwnDoesNotChangeTheWalk) {
 namespace qn::test {
 namespace {
 
-// The bytes of a message of string and integer arguments, in the order of the type letters.
-std::string Args(const std::string& address, const std::string& types, const std::vector<std::string>& strings,
-                 const std::vector<int32_t>& ints) {
-    std::string out = OscString(address) + OscString("," + types);
-    size_t s = 0, i = 0;
-    for (char t : types) out += t == 's' ? OscString(strings[s++]) : OscInt("/", ints[i++]).substr(8);
-    return out;
+using namespace std::string_literals;
+
+std::string Save(const std::string& types, const std::vector<OscArgument>& arguments) {
+    return Encode(OscMessage{"/save", "," + types, arguments});
 }
 
 // Names and notes the console gave go back to it byte for byte: a double quote, blanks at either
@@ -503,7 +501,7 @@ TEST(SaveVerb, NamesAndNotesReadFromTheConsoleGoBackByteForByte) {
         rig.Run("save scene * * *");
         const auto sent = rig.Sent(4);
         ASSERT_EQ(sent.size(), 4u);
-        EXPECT_EQ(Hex(sent[3]), Hex(Args("/save", "siss", {"scene", "Snare 14\" top", "a \"b\" c "}, {3})));
+        EXPECT_EQ(Hex(sent[3]), Hex(Save("siss", {"scene"s, 3, "Snare 14\" top"s, "a \"b\" c "s})));
         EXPECT_TRUE(rig.Output().empty());
     }
     {
@@ -513,7 +511,7 @@ TEST(SaveVerb, NamesAndNotesReadFromTheConsoleGoBackByteForByte) {
         rig.Run("save snippet");
         const auto sent = rig.Sent(3);
         ASSERT_EQ(sent.size(), 3u);
-        EXPECT_EQ(Hex(sent[2]), Hex(Args("/save", "sis", {"snippet", "\"Hook\""}, {7})));
+        EXPECT_EQ(Hex(sent[2]), Hex(Save("sis", {"snippet"s, 7, "\"Hook\""s})));
     }
     {
         TestRig rig("X-Air");
@@ -525,9 +523,7 @@ TEST(SaveVerb, NamesAndNotesReadFromTheConsoleGoBackByteForByte) {
     }
 }
 
-class UpdateNames : public UpdateVerb {};
-
-TEST_F(UpdateNames, UpdateSavesEachSceneUnderTheNameAndNotesAsRead) {
+TEST_F(UpdateVerb, UpdateSavesEachSceneUnderTheNameAndNotesAsRead) {
     const std::string tidbit = Write("fix.tid", "# nothing to change\r\n");
     TestRig rig;
     const std::string s1 = Scene + "001", s2 = Scene + "002";
@@ -543,8 +539,8 @@ TEST_F(UpdateNames, UpdateSavesEachSceneUnderTheNameAndNotesAsRead) {
     for (const std::string& datagram : rig.Sent()) {
         if (datagram.rfind(OscString("/save"), 0) == 0) saves.push_back(Hex(datagram));
     }
-    EXPECT_EQ(saves, (std::vector<std::string>{Hex(Args("/save", "siss", {"scene", "Snare 14\" top", " a \"b\" c"}, {1})),
-                                               Hex(Args("/save", "siss", {"scene", "", "Keep me"}, {2}))}));
+    EXPECT_EQ(saves, (std::vector<std::string>{Hex(Save("siss", {"scene"s, 1, "Snare 14\" top"s, " a \"b\" c"s})),
+                                               Hex(Save("siss", {"scene"s, 2, ""s, "Keep me"s}))}));
     EXPECT_TRUE(rig.Output().empty());
 }
 
