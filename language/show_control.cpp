@@ -153,7 +153,6 @@ void ExportSceneCommand(SharedState& state, const std::string& sentence) {
         if (!ParseOscText(state, "/node ,s " + path)) continue;
         // The engine takes only the answer that names this node (one to an earlier node that comes
         // late is not it); a node left without one is said, and the file holds the nodes read.
-        state.ReplyAnswered = false;
         SendOscMessage(state);
         if (!state.ReplyAnswered || state.PendingTypes != "s") {
             ReportNoAnswer(state, "/" + path);
