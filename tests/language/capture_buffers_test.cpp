@@ -181,6 +181,7 @@ TEST(StoreBuffer, PreferenceSectionsPerFamily) {
     for (const auto& c : cases) {
         TestRig rig(c.family);
         Silent(rig);
+        const int64_t start = rig.Fake.Mono.Ms;
         rig.Run(std::string("store 2 ") + c.section + " 1-4");
         const auto sent = rig.SentText();
         ASSERT_EQ(sent.size(), c.count) << c.family << " " << c.section;
@@ -188,7 +189,8 @@ TEST(StoreBuffer, PreferenceSectionsPerFamily) {
         if (c.count == 0) continue;
         EXPECT_EQ(sent.front(), std::string(c.first) + " ,") << c.family << " " << c.section;
         EXPECT_EQ(sent.back(), std::string(c.last) + " ,") << c.family << " " << c.section;
-        EXPECT_EQ(rig.Fake.Sleep.Pauses, std::vector<uint32_t>(c.count, 5u));
+        // One pause per message: each unanswered query waits it out for its answer.
+        EXPECT_EQ(rig.Fake.Mono.Ms - start, static_cast<int64_t>(5 * c.count));
     }
 }
 

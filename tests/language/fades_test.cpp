@@ -243,7 +243,8 @@ void RunFadeCase(const FadeCase& c) {
     const bool silent = c.answers.empty();
     const int steps = silent ? 0 : c.steps;
     ExpectDatagrams(rig.Sent(), FadeDatagrams(faders, steps), label);
-    EXPECT_EQ(rig.Fake.Sleep.Pauses, FadePauses(faders.size(), faders.size(), steps, c.pause)) << label;
+    // An unanswered start query waits out its pause for the answer: no sleep is left after it.
+    EXPECT_EQ(rig.Fake.Sleep.Pauses, FadePauses(silent ? 0 : faders.size(), faders.size(), steps, c.pause)) << label;
     EXPECT_EQ(rig.Output(), silent ? NoAnswers(c.addresses) : std::vector<std::string>{}) << label;
     EXPECT_TRUE(rig.State.ShowOutput) << label;
 }
@@ -535,7 +536,8 @@ TEST(CrossFade, Forms) {
         const bool silent = c.answers.empty();
         const int steps = silent ? 0 : c.steps;
         ExpectDatagrams(rig.Sent(), FadeDatagrams(faders, steps), label);
-        EXPECT_EQ(rig.Fake.Sleep.Pauses, FadePauses(faders.size(), faders.size(), steps, c.pause)) << label;
+        EXPECT_EQ(rig.Fake.Sleep.Pauses, FadePauses(silent ? 0 : faders.size(), faders.size(), steps, c.pause))
+            << label;
         EXPECT_EQ(rig.Output(), silent ? NoAnswers(addresses) : std::vector<std::string>{}) << label;
         EXPECT_TRUE(rig.State.ShowOutput) << label;
     }

@@ -44,9 +44,10 @@ TEST(RecallBuffer, ResendSendsEveryStoredLineAsStored) {
     EXPECT_EQ(Hex(sent[0]), Hex(OscFloat("/ch/01/mix/fader", 0.75f)));
     EXPECT_EQ(Hex(sent[1]), Hex(OscInt("/ch/01/mix/on", 1)));
     EXPECT_EQ(Hex(sent[2]), Hex(OscStr("/ch/01/config/name", "Kick Drum")));
-    // An unanswered capture holds no value: it goes out as the query it was.
+    // A line without a value (a capture keeps none such, a file may hold one) goes out as a query,
+    // whose wait for the answer covers its pause.
     EXPECT_EQ(Hex(sent[3]), Hex(OscQuery("/ch/02/mix/fader")));
-    EXPECT_EQ(rig.Fake.Sleep.Pauses, (std::vector<uint32_t>{5, 5, 5, 5}));
+    EXPECT_EQ(rig.Fake.Sleep.Pauses, (std::vector<uint32_t>{5, 5, 5}));
     EXPECT_EQ(rig.State.CaptureBuffers[1], before);
     EXPECT_TRUE(rig.Output().empty());
 }
