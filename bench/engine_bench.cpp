@@ -30,7 +30,7 @@ struct NullServices {
     struct : qn::Console {
         void Write(std::string_view, int) override {}
         void SetBackground(int) override {}
-        bool ReadLine(std::string&) override { return false; }
+        qn::TextLine ReadLine(std::string&) override { return qn::TextLine::End; }
         void WaitKey() override {}
         void Clear() override {}
     } console;

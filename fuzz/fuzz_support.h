@@ -65,7 +65,7 @@ private:
     struct Quiet final : Console {
         void Write(std::string_view, int) override {}
         void SetBackground(int) override {}
-        bool ReadLine(std::string&) override { return false; }
+        qn::TextLine ReadLine(std::string&) override { return qn::TextLine::End; }
         void WaitKey() override {}
         void Clear() override {}
     };

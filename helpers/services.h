@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "helpers/text_lines.h"
+
 namespace qn {
 
 class Sleeper {
@@ -49,8 +51,9 @@ public:
     // Sets the text colour, then writes the text as it stands (no line end added).
     virtual void Write(std::string_view text, int colour) = 0;
     virtual void SetBackground(int colour) = 0;
-    // Reads one line without its line end; false at the end of the input.
-    virtual bool ReadLine(std::string& line) = 0;
+    // Reads one line without its line end: Whole; TooLong for a line over kMaxTextLineBytes, which
+    // is read to its end and dropped (line is left empty); End at the end of the input.
+    virtual TextLine ReadLine(std::string& line) = 0;
     // Waits at most timeoutUs (-1: no limit) until a line can be read or the input has ended; false
     // when the time ran out first. A console that cannot tell says at once that one can (ReadLine
     // then waits).
@@ -60,6 +63,9 @@ public:
     }
     virtual void WaitKey() = 0;
     virtual void Clear() = 0;
+    // Why the text written could not all go out (a closed output, a broken pipe, a full device);
+    // empty while every write went out. Once a write failed, the console writes nothing more.
+    virtual std::string WriteError() const { return {}; }
 };
 
 class Folders {

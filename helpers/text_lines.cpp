@@ -118,6 +118,50 @@ TextLine TextLineReader::Next(std::string& line) {
     }
 }
 
+TextLine IncomingLines::Next(std::string& line) {
+    line.clear();
+    const void* found = std::memchr(bytes_.data() + scanned_, '\n', bytes_.size() - scanned_);
+    size_t end = found ? static_cast<size_t>(static_cast<const char*>(found) - bytes_.data()) : bytes_.size();
+    if (!found) {
+        scanned_ = end;
+        // Past the limit (a CR before the line end not counted) the line is only looked through
+        // for its end.
+        if (end - start_ > maxLineBytes_ + 1) {
+            dropping_ = true;
+            bytes_.clear();
+            start_ = scanned_ = end = 0;
+        }
+        if (!ended_ || (start_ == end && !dropping_)) return TextLine::End;
+    }
+    size_t length = end - start_;
+    if (length > 0 && bytes_[end - 1] == '\r') --length;
+    const bool tooLong = dropping_ || length > maxLineBytes_;
+    if (!tooLong) line.assign(bytes_, start_, length);
+    dropping_ = false;
+    start_ = scanned_ = found ? end + 1 : end;
+    // What was handed out is dropped once it is most of the buffer, so each byte is moved at most
+    // a few times.
+    if (start_ == bytes_.size()) {
+        bytes_.clear();
+        start_ = scanned_ = 0;
+    } else if (start_ > kReadChunk && start_ > bytes_.size() / 2) {
+        bytes_.erase(0, start_);
+        start_ = scanned_ = 0;
+    }
+    return tooLong ? TextLine::TooLong : TextLine::Whole;
+}
+
+bool IncomingLines::HoldsLine() const {
+    return ended_ || std::memchr(bytes_.data() + scanned_, '\n', bytes_.size() - scanned_) != nullptr;
+}
+
+bool IncomingLines::TakeByte() {
+    if (start_ >= bytes_.size()) return false;
+    ++start_;
+    if (scanned_ < start_) scanned_ = start_;
+    return true;
+}
+
 bool ReadWholeFile(const std::string& path, std::string& out) {
     if (!FileExists(path)) return false;
     std::ifstream in(path, std::ios::binary);

@@ -50,6 +50,34 @@ private:
     bool skipLineFeed_ = false;  // the last line ended with CR: a LF right after it belongs to it
     bool atStart_ = true;        // nothing read yet: a byte order mark may lead the file
 };
+// Splits bytes that arrive piece by piece (the terminal's input) into lines that end with LF; a CR
+// right before the LF is dropped with it. Every byte is searched once however the line arrives, so
+// a line costs time linear in its length, and a line longer than maxLineBytes is dropped as it comes
+// in: no more than about maxLineBytes of it is ever kept.
+class IncomingLines {
+public:
+    explicit IncomingLines(size_t maxLineBytes = kMaxTextLineBytes) : maxLineBytes_(maxLineBytes) {}
+    void Append(std::string_view bytes) { bytes_.append(bytes); }
+    // No more bytes will come: the last line counts without its line end.
+    void EndInput() { ended_ = true; }
+    bool InputEnded() const { return ended_; }
+    // The next complete line (Whole), or TooLong for one over the limit (line is left empty);
+    // End while no complete line is held.
+    TextLine Next(std::string& line);
+    // True when Next has more than End to give: a line end is held, or the input ended.
+    bool HoldsLine() const;
+    // Drops the first byte not yet handed out (a key pressed ahead); false when there is none.
+    bool TakeByte();
+
+private:
+    size_t maxLineBytes_;
+    std::string bytes_;
+    size_t start_ = 0;    // the first byte not yet handed out
+    size_t scanned_ = 0;  // bytes before this hold no LF after start_
+    bool dropping_ = false;  // the line at start_ is over the limit; its bytes are thrown away
+    bool ended_ = false;
+};
+
 // The lines of a file; empty when it cannot be read.
 std::vector<std::string> ReadTextLines(const std::string& path);
 bool ReadWholeFile(const std::string& path, std::string& out);

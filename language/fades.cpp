@@ -177,6 +177,10 @@ bool ReadCrossRange(const std::string& word, CrossGroup& group) {
 
 int64_t CountOf(int32_t first, int32_t last) { return static_cast<int64_t>(last) - first + 1; }
 
+bool NoneRead(const std::vector<FadeEntry>& entries) {
+    return std::none_of(entries.begin(), entries.end(), [](const FadeEntry& e) { return e.Read; });
+}
+
 }  // namespace
 
 int32_t FaderAddress(SharedState& state, const std::string& groupKey, std::string& prefix, std::string& suffix) {
@@ -255,11 +259,12 @@ void FadeCommand(SharedState& state, const std::string& sentence) {
             if (steps > 0) entry.Step = StepOf(entry.Position, target, steps);
         }
     }
+    // A fade whose starts were all unread moves nothing: it ends now, not after its time.
+    if (NoneRead(table)) return;
 
     int64_t stepDueUs = state.Env.Mono.NowUs();
     for (int64_t step = 0; step < steps; ++step) {
         const bool lastStep = step + 1 == steps;
-        bool moved = false;
         for (int32_t strip = first; strip <= last; ++strip) {
             for (int32_t send = sendFirst; send <= sendLast; ++send) {
                 FadeEntry& entry = entryOf(strip, send);
@@ -267,10 +272,9 @@ void FadeCommand(SharedState& state, const std::string& sentence) {
                 entry.Position = StepTowards(entry.Position, target, entry.Step, lastStep);
                 SendPosition(state, address(strip, send), entry.Position);
                 PauseAfterMessage(state, pauseMs);
-                moved = true;
             }
         }
-        if (moved) WaitOutStep(state, stepDueUs);
+        WaitOutStep(state, stepDueUs);
     }
 }
 
@@ -318,11 +322,11 @@ void CrossFadeCommand(SharedState& state, const std::string& original) {
             if (steps > 0) entry.Step = StepOf(entry.Position, group->Target, steps);
         }
     }
+    if (NoneRead(a.Entries) && NoneRead(b.Entries)) return;
 
     int64_t stepDueUs = state.Env.Mono.NowUs();
     for (int64_t step = 0; step < steps; ++step) {
         const bool lastStep = step + 1 == steps;
-        bool moved = false;
         for (CrossGroup* group : {&a, &b}) {
             for (int32_t strip = group->First; strip <= group->Last; ++strip) {
                 FadeEntry& entry = group->Entries[static_cast<size_t>(strip - group->First)];
@@ -330,10 +334,9 @@ void CrossFadeCommand(SharedState& state, const std::string& original) {
                 entry.Position = StepTowards(entry.Position, group->Target, entry.Step, lastStep);
                 SendPosition(state, group->Address(strip), entry.Position);
                 PauseAfterMessage(state, pauseMs);
-                moved = true;
             }
         }
-        if (moved) WaitOutStep(state, stepDueUs);
+        WaitOutStep(state, stepDueUs);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "language/tidbit_runner.h"
 
+#include "helpers/errors.h"
 #include "helpers/text_lines.h"
 #include "helpers/words.h"
 #include "language/verb_dispatcher.h"
@@ -65,7 +66,13 @@ void RunTidbitLines(SharedState& state, TextLineReader& lines, const std::string
                 // the lines of the send are kept back until it is in place.
                 OutputLines::Hold hold(state.OutputList);
                 const size_t at = state.OutputList.size();
-                if (SendOscMessage(state, Answers::Shown)) state.OutputList.InsertAt(at, "Sent: " + line);
+                auto noteSent = [&] { state.OutputList.InsertAt(at, "Sent: " + line); };
+                try {
+                    if (SendOscMessage(state, Answers::Shown)) noteSent();
+                } catch (const StopRequest&) {
+                    if (state.MessageLeft) noteSent();  // the stop came in the pause after the datagram
+                    throw;
+                }
                 hold.Release();
             } else {
                 state.OutputList.push_back("Error: Value does not match the type");

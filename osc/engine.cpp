@@ -222,8 +222,9 @@ int64_t PacedPauseEnd(SharedState& s, int64_t sentUs) {
 // when the datagram left; a send the socket refused adds an error line naming the message's
 // address. With show, the answers are shown and no answer says so (unless the send itself failed
 // and said so).
-bool SendDatagram(SharedState& s, const std::string& bytes, const std::string& address,
-                  const std::string& expectedAddress, bool waitForAnswer, bool show = false) {
+SendStatus SendDatagram(SharedState& s, const std::string& bytes, const std::string& address,
+                        const std::string& expectedAddress, bool waitForAnswer, bool show = false,
+                        bool isTheMessage = false) {
     s.ExpectedReplyAddress = expectedAddress;
     s.ExpectedNodePath = expectedAddress == "/node" ? NodePathOf(s.PendingValue) : std::string();
     if (waitForAnswer) {
@@ -241,21 +242,21 @@ bool SendDatagram(SharedState& s, const std::string& bytes, const std::string& a
     const SendResult result = s.UdpLink.Send(bytes);
     if (const int64_t returnedUs = s.Env.Mono.NowUs(); returnedUs - sentUs > kHeldUpSendUs) sentUs = returnedUs;
     const int64_t pauseEndUs = PacedPauseEnd(s, sentUs);
-    if (result.Status == SendStatus::Failed)
-        s.OutputList.push_back(CannotSendLine(address, result.Reason));
+    ReportUnsent(s, address, result);
+    // Known before the pause, which a stop signal may end: the caller's line for the message is kept.
+    if (isTheMessage) s.MessageLeft = result.Status == SendStatus::Sent;
     show = show && waitForAnswer;
     RunEventPass(s, waitForAnswer, show, pauseEndUs);
-    if (show && !s.ReplyAnswered && result.Status != SendStatus::Failed) {
+    if (show && !s.ReplyAnswered && result.Status == SendStatus::Sent)
         ReportNoAnswer(s, s.ExpectedNodePath.empty() ? expectedAddress : s.ExpectedNodePath);
-        s.UserQueryUnanswered = true;
-    }
     s.Env.Sleep.SleepUs(pauseEndUs - s.Env.Mono.NowUs());
-    return result.Status == SendStatus::Sent;
+    return result.Status;
 }
 
 // Sends BuiltMessage.
 bool SendBuilt(SharedState& s, bool isQuery, bool show = false) {
-    return SendDatagram(s, s.BuiltMessage, s.PendingAddress, ReplyAddressFor(s), AsksForAnswer(s, isQuery), show);
+    return SendDatagram(s, s.BuiltMessage, s.PendingAddress, ReplyAddressFor(s), AsksForAnswer(s, isQuery), show,
+                        true) == SendStatus::Sent;
 }
 
 void AppendInt(std::string& out, int32_t v) { out += BigEndianBytes(static_cast<uint32_t>(v)); }
@@ -490,6 +491,7 @@ bool ParseOscText(SharedState& s, std::string_view line) {
 }
 
 bool SendOscMessage(SharedState& s, Answers answers) {
+    s.MessageLeft = false;
     if (s.PendingAddress.empty()) return false;
     // Only what the user wrote as a query shows its answers; the query that a step repeats when it
     // has nothing to scale, or a message whose values did not fit, does not.
@@ -669,7 +671,8 @@ std::string QueryLine(SharedState& s, const std::string& command) {
     // the kinds it writes (integers, floats, strings; NaN and infinity are no answer at all).
     const bool readsBack = !s.PendingTypes.empty() && s.PendingTypes.find_first_not_of("ifs") == std::string::npos;
     if (!s.ReplyAnswered || !readsBack) {
-        ReportNoAnswer(s, address);
+        // A query that never left has said why (no console, or the send refused).
+        if (s.MessageLeft) ReportNoAnswer(s, address);
         return "";
     }
     if (s.ReplyHoldsQuote) {
@@ -707,8 +710,8 @@ std::optional<ReadValue> ReadBack(SharedState& s, const std::string& address, An
 
     s.ShowOutput = false;
     s.PendingTypes.clear();  // a slot that no answer fills holds no kind
-    SendDatagram(s, form == QueryForm::Plain ? OscPad(address) + kEmptyTypeTag : OscPad(address), address, address,
-                 true);
+    const SendStatus sent = SendDatagram(s, form == QueryForm::Plain ? OscPad(address) + kEmptyTypeTag : OscPad(address),
+                                         address, address, true);
     std::optional<ReadValue> answer;
     if (s.ReplyAnswered && !s.PendingTypes.empty()) {
         const char first = s.PendingTypes.front();
@@ -724,10 +727,9 @@ std::optional<ReadValue> ReadBack(SharedState& s, const std::string& address, An
     s.PendingInt = savedInt;
     s.PendingFloat = savedFloat;
     s.ShowOutput = savedShow;
-    if (!answer) {
-        ReportNoAnswer(s, address);
-        ++s.UnansweredReadBacks;
-    }
+    // Without a console to ask, the not-connected line has said why nothing is known.
+    if (!answer && sent != SendStatus::NotAimed) ReportNoAnswer(s, address);
+    if (!answer) ++s.UnansweredReadBacks;
     return answer;
 }
 
@@ -756,7 +758,23 @@ std::string CannotSendLine(const std::string& address, const std::string& reason
 
 std::string NoAnswerLine(const std::string& address) { return "Error: No answer from the console for " + address; }
 
-void ReportNoAnswer(SharedState& s, const std::string& address) { s.OutputList.push_back(NoAnswerLine(address)); }
+void ReportNoAnswer(SharedState& s, const std::string& address) {
+    s.OutputList.push_back(NoAnswerLine(address));
+    s.UserQueryUnanswered = true;
+}
+
+void ReportUnsent(SharedState& s, const std::string& address, const SendResult& result) {
+    if (result.Status == SendStatus::Sent) return;
+    s.MessageNotSent = true;
+    if (result.Status == SendStatus::Failed) {
+        s.OutputList.push_back(CannotSendLine(address, result.Reason));
+    } else if (!s.NotConnectedShown) {
+        s.OutputList.push_back(NotConnectedLine());
+        s.NotConnectedShown = true;
+    }
+}
+
+std::string NotConnectedLine() { return "Error: Not connected: give the console's address with -i or 'connect <ip>'"; }
 
 int32_t WrapStep(int32_t current, bool up, int32_t wrapMin, int32_t wrapMax) {
     // In 64 bits: no step of any 32-bit value overflows.

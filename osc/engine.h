@@ -45,6 +45,12 @@ std::string CannotSendLine(const std::string& address, const std::string& reason
 // hold. True when the datagram left.
 bool SendOscValues(SharedState& state, const std::string& address, const std::string& types,
                    std::span<const std::string> values);
+// "Error: Not connected: ...": the line for a message while the link is aimed at no console.
+std::string NotConnectedLine();
+// Reports a datagram that did not leave and sets MessageNotSent: a refused one with its
+// CannotSendLine; one for which the link is aimed at no console with NotConnectedLine, once for each
+// command (NotConnectedShown). A datagram that left reports nothing.
+void ReportUnsent(SharedState& state, const std::string& address, const SendResult& result);
 // Sends one OSC text line, once for each number of its "#" range list.
 void SendOscLine(SharedState& state, const std::string& line, Answers answers = Answers::Kept);
 // An answer as one replayable OSC text line: "/ch/01/mix/fader ,f 0.75".
@@ -89,7 +95,8 @@ std::optional<int32_t> QueryFxType(SharedState& state, const std::string& slot);
 
 // "Error: No answer from the console for <address>": the line for a query the console left unanswered.
 std::string NoAnswerLine(const std::string& address);
-// Adds NoAnswerLine(address) to OutputList.
+// Adds NoAnswerLine(address) to OutputList and sets UserQueryUnanswered: something asked (a query,
+// or a change that needed the value) did not happen.
 void ReportNoAnswer(SharedState& state, const std::string& address);
 
 // The next value of a step within WrapMin..WrapMax: up (type t) or down (type r). Past either end

@@ -30,7 +30,7 @@ void SendBatch::Flush(SharedState& state) {
     for (size_t i = 0; i < count_; ++i) {
         const SendResult& result = results_[i];
         if (result.Status == SendStatus::Sent) state.OutputList.push_back(sentLines_[i]);
-        else if (result.Status == SendStatus::Failed) state.OutputList.push_back(CannotSendLine(addresses_[i], result.Reason));
+        else ReportUnsent(state, addresses_[i], result);
     }
     count_ = 0;
     state.ExpectedReplyAddress = expectedReply_;

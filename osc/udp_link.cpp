@@ -117,12 +117,12 @@ bool UdpLink::Receive(int timeoutMs, Datagram& out) {
     if (socket_ < 0) return false;
     // Only what already arrived: one non-blocking read, no poll.
     if (timeoutMs <= 0) return ReadOne(socket_, MSG_DONTWAIT, out);
-    pollfd p{socket_, POLLIN, 0};
+    pollfd p[2] = {{socket_, POLLIN, 0}, {stopFd_, POLLIN, 0}};
     int ready;
     do {
-        ready = ::poll(&p, 1, timeoutMs);
+        ready = ::poll(p, 2, timeoutMs);
     } while (ready < 0 && errno == EINTR);
-    if (ready <= 0 || !(p.revents & POLLIN)) return false;
+    if (ready <= 0 || !(p[0].revents & POLLIN)) return false;
     return ReadOne(socket_, MSG_DONTWAIT, out);
 }
 

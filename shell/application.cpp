@@ -189,10 +189,16 @@ void TMyApplication::TerminalStepWork() {
         if (s.Connected) RunTriggers(s);
         FlushOutputList(s);
     }
-    const bool gotLine = s.Env.Con.ReadLine(s.TerminalLine);
+    const TextLine read = s.Env.Con.ReadLine(s.TerminalLine);
     WritePrompt(s);
+    s.NotConnectedShown = false;  // said once for each command
+    if (read == TextLine::TooLong) {
+        OutputLine(s, "Error: A terminal line is longer than " + std::to_string(kMaxTextLineBytes) +
+                          " bytes and is left out");
+        return;
+    }
     // The end of the input acts like "EXIT": the terminal never spins on a closed input.
-    const std::string keyword = gotLine ? ToUpperAscii(NthWord(1, s.TerminalLine).substr(0, 4)) : "EXIT";
+    const std::string keyword = read == TextLine::Whole ? ToUpperAscii(NthWord(1, s.TerminalLine).substr(0, 4)) : "EXIT";
     if (keyword == "VERS" || keyword == "VER") {
         OutputLine(s, "QN_Command (ver " + s.VersionText + ")");
     } else if (keyword == "SEAR") {
@@ -204,8 +210,7 @@ void TMyApplication::TerminalStepWork() {
             OutputLine(s, "Log filename is required");
             return;
         }
-        s.LogFn = name;
-        OpenLogFile(s, s.LogFn, stepTime);
+        OpenLogFile(s, name, stepTime);
     } else if (keyword == "HELP") {
         ShowHelp();
     } else if (keyword == "EXIT" || keyword == "CLOS") {
@@ -258,28 +263,32 @@ int ProgramMain(SharedState& state, const std::vector<std::string>& parameters) 
         TMyApplication app(state, parameters);
         app.Create();
         while (!app.Terminated()) app.RunTerminalStep();
-        // A one-shot run tells a script whether the console answered the query it asked.
-        if (app.EndedAtStartUp() && state.UserQueryUnanswered) code = 2;
+        // A one-shot run tells a script whether what it asked happened: 1 when a line could not be
+        // logged, 2 when a query or read-back went unanswered or a message was not sent.
+        if (app.EndedAtStartUp()) {
+            if (state.LogWriteFailed) code = 1;
+            else if (state.UserQueryUnanswered || state.MessageNotSent) code = 2;
+        }
     } catch (const std::exception& error) {
         // An error ends the program: the lines the commands already output are shown and logged
         // first, then the message; exit code 1.
         state.ShowOutput = true;
-        try {
-            FlushOutputList(state);
-        } catch (const std::exception&) {
-            // The log itself failed: the message below still goes out.
-        }
+        FlushOutputList(state);
         std::cerr << error.what() << std::endl;
         if (state.LogOK && state.LogFile.is_open()) state.LogFile << error.what() << '\n';
         code = 1;
     } catch (const StopRequest& stop) {
         // Ctrl-C or a terminate signal: what the commands produced so far is still shown and logged.
         code = 128 + stop.Signal;
-        try {
-            FlushOutputList(state);
-        } catch (const std::exception& error) {
-            std::cerr << error.what() << std::endl;
-        }
+        FlushOutputList(state);
+    }
+    // Output that could not be written (a closed output, a broken pipe, a full device) ends the
+    // run with 1 once every line is logged, as a failed write does for the usual command-line tools.
+    if (const std::string failure = state.Env.Con.WriteError(); !failure.empty()) {
+        const std::string message = "Error: Cannot write to the standard output: " + failure;
+        std::cerr << message << std::endl;
+        if (state.LogOK && state.LogFile.is_open()) state.LogFile << message << '\n';
+        if (code == 0 || code == 2) code = 1;
     }
     CloseLogFile(state);
     return code;

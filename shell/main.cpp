@@ -8,14 +8,16 @@
 #include "tables/shared_state.h"
 
 int main(int argc, char** argv) {
+    const qn::ClosedStandardDescriptors closed = qn::OpenClosedStandardDescriptors();
     qn::StopSignals stops;  // first made, last gone: the console resets its colours before
     qn::SystemSleeper sleeper(stops);
     qn::SystemWallClock clock;
     qn::SystemMonotonicClock mono;
-    qn::TerminalConsole console(stops);
+    qn::TerminalConsole console(stops, closed.Output);
     qn::SystemFolders folders(argc > 0 ? argv[0] : nullptr);
     qn::Services services{sleeper, clock, mono, console, folders};
     qn::UdpLink link;
+    link.SetStopDescriptor(stops.Descriptor());
 
     qn::SharedState state(services, link);
     qn::InitializeOscTxRx(state);

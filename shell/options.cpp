@@ -44,6 +44,11 @@ std::vector<CommandLine::Found> CommandLine::Scan(std::string* error) const {
                 fail("Option at position " + position + " does not allow an argument: " + name);
                 continue;
             }
+            // A long option's value comes only after "=": "--ip 10.0.0.1" gives the option none.
+            if (!hasValue && spec->TakesValue) {
+                fail("Option at position " + position + " needs an argument : " + name);
+                continue;
+            }
             found.push_back({spec->Short, value});
             continue;
         }

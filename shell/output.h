@@ -6,13 +6,17 @@
 
 namespace qn {
 
+// Shows the line (when the display is on) and writes it to the log. A log that cannot take it is
+// closed with one line on the error output ("Error: Cannot write to the log file <name>: <reason>")
+// and LogWriteFailed is set; the lines after it still reach the screen.
 void OutputLine(SharedState& state, const std::string& line);
 // Writes every line of OutputList through OutputLine, then clears it.
 void FlushOutputList(SharedState& state);
 // Writes the prompt ">> " in yellow and leaves white set for what the user types.
 void WritePrompt(SharedState& state);
 // Opens (appends to, or creates) the log file and writes "**Logged at hh:nn, DD-MM-YYYY".
-// Throws FileError when the file cannot be opened.
+// Throws FileError when the file cannot be opened (or its name holds a NUL byte); the log open until
+// then stays open, and the message says so.
 void OpenLogFile(SharedState& state, const std::string& fileName, double loggedAt);
 void CloseLogFile(SharedState& state);
 

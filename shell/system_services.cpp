@@ -1,5 +1,6 @@
 #include "shell/system_services.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <pthread.h>
 #include <sys/prctl.h>
@@ -10,8 +11,8 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
-#include <iostream>
 
 #include "helpers/clock_text.h"
 #include "helpers/errors.h"
@@ -19,19 +20,38 @@
 namespace qn {
 
 StopSignals::StopSignals() {
+    ::signal(SIGPIPE, SIG_IGN);
+    ::signal(SIGXFSZ, SIG_IGN);
     sigset_t stops;
     sigemptyset(&stops);
     sigaddset(&stops, SIGINT);
     sigaddset(&stops, SIGTERM);
-    if (::pthread_sigmask(SIG_BLOCK, &stops, &previousMask_) != 0) return;
+    sigaddset(&stops, SIGHUP);
+    sigset_t previous;
+    if (::pthread_sigmask(SIG_BLOCK, &stops, &previous) != 0) return;
     signalFd_ = ::signalfd(-1, &stops, SFD_CLOEXEC);
-    if (signalFd_ < 0) ::pthread_sigmask(SIG_SETMASK, &previousMask_, nullptr);  // keep the default action
+    if (signalFd_ < 0) ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);  // keep the default action
 }
 
+// The signals stay blocked: a stop signal still pending (a second Ctrl-C) is dropped with the process.
 StopSignals::~StopSignals() {
-    if (signalFd_ < 0) return;
-    ::close(signalFd_);
-    ::pthread_sigmask(SIG_SETMASK, &previousMask_, nullptr);
+    if (signalFd_ >= 0) ::close(signalFd_);
+}
+
+ClosedStandardDescriptors OpenClosedStandardDescriptors() {
+    ClosedStandardDescriptors closed;
+    bool* flags[3] = {&closed.Input, &closed.Output, &closed.Error};
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        *flags[fd] = true;
+        // The lowest free descriptor is the closed one.
+        const int opened = ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+        if (opened >= 0 && opened != fd) {
+            ::dup2(opened, fd);
+            ::close(opened);
+        }
+    }
+    return closed;
 }
 
 bool StopSignals::Wait(int fd, int timeoutMs) {
@@ -135,54 +155,63 @@ int AnsiBackground(int colour) {
 
 }  // namespace
 
-TerminalConsole::TerminalConsole(StopSignals& stops) : stops_(stops) {
-    colours_ = ::isatty(STDOUT_FILENO) && std::getenv("NO_COLOR") == nullptr;
+TerminalConsole::TerminalConsole(StopSignals& stops, bool outputClosed) : stops_(stops) {
+    colours_ = !outputClosed && ::isatty(STDOUT_FILENO) && std::getenv("NO_COLOR") == nullptr;
+    if (outputClosed) writeError_ = std::strerror(EBADF);
 }
 
 TerminalConsole::~TerminalConsole() {
-    if (usedColour_) std::cout << "\x1b[0m";
-    std::cout.flush();
+    if (usedColour_) Emit("\x1b[0m");
+}
+
+void TerminalConsole::Emit(std::string_view bytes) {
+    // Written straight to the descriptor: a write that fails is known at once, with its reason.
+    while (!bytes.empty() && writeError_.empty()) {
+        const ssize_t n = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
+        if (n > 0) {
+            bytes.remove_prefix(static_cast<size_t>(n));
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            pollfd out{STDOUT_FILENO, POLLOUT, 0};
+            ::poll(&out, 1, -1);  // an output left non-blocking by whoever shares it
+        } else {
+            writeError_ = std::strerror(n < 0 ? errno : EIO);
+        }
+    }
 }
 
 void TerminalConsole::Write(std::string_view text, int colour) {
     if (colours_ && colour != colour_) {
-        std::cout << "\x1b[" << AnsiForeground(colour) << 'm';
+        Emit("\x1b[" + std::to_string(AnsiForeground(colour)) + "m");
         colour_ = colour;
         usedColour_ = true;
     }
-    std::cout << text;
-    std::cout.flush();
+    Emit(text);
 }
 
 void TerminalConsole::SetBackground(int colour) {
     if (!colours_) return;
-    std::cout << "\x1b[" << AnsiBackground(colour) << 'm';
+    Emit("\x1b[" + std::to_string(AnsiBackground(colour)) + "m");
     usedColour_ = true;
 }
 
-bool TerminalConsole::ReadLine(std::string& line) {
+TextLine TerminalConsole::ReadLine(std::string& line) {
     // Standard input is read here, not through std::cin, so that the wait for it also watches for a
     // stop signal.
     for (;;) {
-        const size_t end = input_.find('\n');
-        if (end != std::string::npos || (inputEnded_ && !input_.empty())) {
-            line = input_.substr(0, end);
-            input_.erase(0, end == std::string::npos ? input_.size() : end + 1);
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            return true;
-        }
-        if (inputEnded_) return false;
+        if (const TextLine read = input_.Next(line); read != TextLine::End || input_.InputEnded()) return read;
         stops_.Wait(STDIN_FILENO, -1);
         char buffer[4096];
         const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
         if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-        if (n <= 0) inputEnded_ = true;
-        else input_.append(buffer, static_cast<size_t>(n));
+        if (n <= 0) input_.EndInput();
+        else input_.Append(std::string_view(buffer, static_cast<size_t>(n)));
     }
 }
 
 bool TerminalConsole::WaitForLine(int64_t timeoutUs) {
-    if (inputEnded_ || input_.find('\n') != std::string::npos) return true;
+    if (input_.HoldsLine()) return true;
     return stops_.WaitUs(STDIN_FILENO, timeoutUs);
 }
 
@@ -194,10 +223,7 @@ void TerminalConsole::WaitKey() {
     raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
-    if (!input_.empty()) {  // a key already read with the last line
-        input_.erase(0, 1);
-        return;
-    }
+    if (input_.TakeByte()) return;  // a key already read with the last line
     ::tcsetattr(STDIN_FILENO, TCSANOW, &raw);
     try {
         stops_.Wait(STDIN_FILENO, -1);
@@ -211,8 +237,7 @@ void TerminalConsole::WaitKey() {
 }
 
 void TerminalConsole::Clear() {
-    if (colours_) std::cout << "\x1b[2J\x1b[H";
-    std::cout.flush();
+    if (colours_) Emit("\x1b[2J\x1b[H");
 }
 
 SystemFolders::SystemFolders(const char* argv0) {

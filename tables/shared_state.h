@@ -83,6 +83,11 @@ struct SharedState {
     int64_t PacedSendDueUs = 0;
     bool UserQueryUnanswered = false;  // a query the user asked got no answer (one-shot exit code)
     int UnansweredReadBacks = 0;       // read-backs left without an answer, counted over the run
+    // Something asked did not happen (one-shot exit code 2): a message that could not be sent, or
+    // was not sent because the link is aimed at no console.
+    bool MessageNotSent = false;
+    bool MessageLeft = false;  // the datagram of the last SendOscMessage left (set before its pause)
+    bool NotConnectedShown = false;  // the command under way already said the link is aimed at no console
 
     // Command context.
     bool IndexInRange = false;
@@ -129,6 +134,7 @@ struct SharedState {
     std::string OptionError;
     std::string TerminalLine;
     std::ofstream LogFile;
+    bool LogWriteFailed = false;  // a line could not be written to the log (one-shot exit code 1)
     double StartTime = 0;
     bool EndRequested = false;  // the run loop ends after the current step
     int TidbitDepth = 0;        // nesting of tidbit files launching tidbit files

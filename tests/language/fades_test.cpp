@@ -434,6 +434,26 @@ TEST(Fade, NothingToDo) {
     }
 }
 
+// A fade whose starts all went unanswered ends right after its no-answer lines, however long it
+// was to take: no step is waited out (the longest time in whole seconds, 2147483647, too).
+TEST(Fade, AllStartsUnreadEndsAtOnce) {
+    const std::vector<std::string> both{"/ch/01/mix/fader", "/ch/02/mix/fader"};
+    for (const char* line : {"fade chan 1-2 2147483647 0", "xfade chan 1 0 chan 2 -90 2147483647",
+                             "fade chan 1 send 1-2 2147483647 -10"}) {
+        FadeRig rig("X32");
+        Prepare(rig, {});
+        rig.Run(line);
+        std::vector<std::string> asked = std::string(line).find("send") != std::string::npos
+                                             ? std::vector<std::string>{"/ch/01/mix/01/level", "/ch/01/mix/02/level"}
+                                             : both;
+        std::vector<std::string> queries;
+        for (const auto& a : asked) queries.push_back(OscQuery(a));
+        ExpectDatagrams(rig.Sent(), queries, line);
+        EXPECT_EQ(rig.Fake.Sleep.Pauses, FadePauses(asked.size(), 0, 0, 0)) << line;
+        EXPECT_EQ(rig.Output(), NoAnswers(asked)) << line;
+    }
+}
+
 // A fader whose start was not read is left out (one line says so); the others move, with the pause
 // counted from the range as written. A value left by an earlier command is no start.
 TEST(Fade, AFaderWhoseStartWasNotReadStaysWhereItIs) {

@@ -9,6 +9,7 @@
 #include "helpers/errors.h"
 #include "helpers/words.h"
 #include "language/tidbit_runner.h"
+#include "osc/engine.h"
 #include "support/test_rig.h"
 
 namespace qn::test {
@@ -192,7 +193,7 @@ TEST_F(TidbitFiles, FilesThatLaunchEachOtherStopAtTheNestingLimit) {
 }
 
 // "Sent: " says the datagram left: a message too large for one datagram is reported as not sent,
-// and a link with no socket sends nothing and claims nothing.
+// and a link with no socket sends nothing, claims nothing and says once that it is not connected.
 TEST_F(TidbitFiles, SentIsWrittenOnlyForADatagramThatLeft) {
     const std::string big(70000, 'x');
     const std::string path = Write("big.tid", "/big ,s " + big + "\n/small ,i 1\n");
@@ -204,7 +205,8 @@ TEST_F(TidbitFiles, SentIsWrittenOnlyForADatagramThatLeft) {
     rig.State.OutputList.clear();
     rig.Link.Disconnect();
     rig.Run("launch tidbit " + path);
-    EXPECT_TRUE(rig.Output().empty());
+    EXPECT_EQ(rig.Output(), std::vector<std::string>({NotConnectedLine()}));
+    EXPECT_TRUE(rig.State.MessageNotSent);
 }
 
 // The several-argument error of a line stays after its "Sent: " line.

@@ -97,7 +97,8 @@ const std::string kOn = "/ch/01/mix/on";
 const std::string kFader = "/ch/01/mix/fader";
 
 // A toggle and a relative fader move each read the value first: an answer that is not a whole,
-// finite value of the asked address from the console's own port must leave the console untouched.
+// finite value of the asked address from the console's own port must leave the console untouched,
+// and the run ends with 2: the change asked did not happen.
 TEST(HostileProcess, AReadModifyWriteTakesOnlyAWholeFiniteAnswerFromTheConsole) {
     const std::string nan = BigEndianFloat(std::numeric_limits<float>::quiet_NaN());
     const std::string infinity = BigEndianFloat(std::numeric_limits<float>::infinity());
@@ -133,7 +134,7 @@ TEST(HostileProcess, AReadModifyWriteTakesOnlyAWholeFiniteAnswerFromTheConsole) 
         EXPECT_EQ(o.Out, c.written.empty() ? "Error: No answer from the console for " + c.address + "\n>> " : "")
             << c.label;
         EXPECT_EQ(o.Err, "") << c.label;
-        EXPECT_EQ(o.Code, 0) << c.label;
+        EXPECT_EQ(o.Code, c.written.empty() ? 2 : 0) << c.label;
     }
 }
 
@@ -176,7 +177,7 @@ TEST(HostileProcess, TidbitLinesOfOneMegabyteDoNotStopTheLinesAfterThem) {
     ExpectDatagrams(SentAfterConnecting(mixer), {OscInt("/ch/02/mix/on", 1)}, "1 MB lines");
     EXPECT_EQ(o.Out, "Error: Cannot send /ch/01/mix/name: Message too long\n>> Sent: /ch/02/mix/on ,i 1\n>> ");
     EXPECT_EQ(o.Err, "");
-    EXPECT_EQ(o.Code, 0);
+    EXPECT_EQ(o.Code, 2);  // a message that could not be sent
 }
 
 // A line over 4 MiB is left out with one error line, whatever it starts with and whatever ends it,

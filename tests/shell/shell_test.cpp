@@ -8,6 +8,7 @@
 
 #include "shell/application.h"
 #include "helpers/clock_text.h"
+#include "osc/engine.h"
 #include "support/test_rig.h"
 
 namespace qn::test {
@@ -77,6 +78,9 @@ TEST_F(Shell, WrongOptionsEndTheProgramWithTheCheckersMessage) {
         {{"-e", "-o"}, "Option at position 2 needs an argument : o"},
         {{"-i", "-e"}, "Option at position 1 needs an argument : i"},
         {{"--exit=1"}, "Option at position 1 does not allow an argument: exit"},
+        // A long option takes its value only after "=": the next word is not it.
+        {{"-c", "--ip", "127.0.0.1", "-e"}, "Option at position 2 needs an argument : ip"},
+        {{"--osc"}, "Option at position 1 needs an argument : osc"},
     };
     for (const auto& c : cases) {
         TestRig rig;
@@ -99,8 +103,9 @@ TEST_F(Shell, AnAddressThatIsNotIPv4IsReportedOnceAndConnectsNothing) {
     const std::string line = "Error: \"not.an.ip\" is not an IPv4 address\n>> ";
     // From -i: -c and the start-up's own connect would both use it; the line comes once.
     rig_.Link.Disconnect();
-    Run({"-c", "-i", "not.an.ip", "-p", Port(), "-o", "/ch/01/mix/on ,i 1", "-e"});
-    EXPECT_EQ(Screen(), line);
+    // The command then has no console to go to, which it says; the run ends with 2.
+    EXPECT_EQ(Run({"-c", "-i", "not.an.ip", "-p", Port(), "-o", "/ch/01/mix/on ,i 1", "-e"}), 2);
+    EXPECT_EQ(Screen(), line + NotConnectedLine() + "\n>> ");
     EXPECT_FALSE(rig_.Link.HasSocket());
 
     // From the settings file.

@@ -55,11 +55,14 @@ public:
         Text += text;
     }
     void SetBackground(int colour) override { Background = colour; }
-    bool ReadLine(std::string& line) override {
-        if (Input.empty()) return false;
-        line = Input.front();
+    // A line of Input longer than the real console keeps comes out as TooLong.
+    TextLine ReadLine(std::string& line) override {
+        line.clear();
+        if (Input.empty()) return TextLine::End;
+        const bool tooLong = Input.front().size() > kMaxTextLineBytes;
+        if (!tooLong) line = Input.front();
         Input.pop_front();
-        return true;
+        return tooLong ? TextLine::TooLong : TextLine::Whole;
     }
     // The next queued line comes after the time its entry in LineDelaysUs gives (none: at once). A
     // wait that runs out first moves the clocks on by its time (through OnIdle) and says so.
@@ -76,6 +79,7 @@ public:
         LineDelaysUs.pop_front();
         return true;
     }
+    std::string WriteError() const override { return Failure; }
     void WaitKey() override { ++KeyWaits; }
     void Clear() override { ++Clears; }
 
@@ -83,6 +87,7 @@ public:
     std::deque<int64_t> LineDelaysUs;  // how long the user takes before each queued line
     std::vector<int64_t> Waits;        // the time-out of every wait for a line (-1: none)
     std::function<void(int64_t)> OnIdle;
+    std::string Failure;  // what WriteError says: a test's broken output
     std::vector<Piece> Pieces;
     std::string Text;  // everything written, colours dropped
     int Background = -1;
