@@ -157,7 +157,7 @@ int AnsiBackground(int colour) {
 
 TerminalConsole::TerminalConsole(StopSignals& stops, bool outputClosed) : stops_(stops) {
     colours_ = !outputClosed && ::isatty(STDOUT_FILENO) && std::getenv("NO_COLOR") == nullptr;
-    if (outputClosed) writeError_ = std::strerror(EBADF);
+    outputClosed_ = outputClosed;
 }
 
 TerminalConsole::~TerminalConsole() {
@@ -166,6 +166,8 @@ TerminalConsole::~TerminalConsole() {
 
 void TerminalConsole::Emit(std::string_view bytes) {
     // Written straight to the descriptor: a write that fails is known at once, with its reason.
+    // An output the program was started without fails at its first write, as it would have.
+    if (outputClosed_ && !bytes.empty()) writeError_ = std::strerror(EBADF);
     while (!bytes.empty() && writeError_.empty()) {
         const ssize_t n = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
         if (n > 0) {

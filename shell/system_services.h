@@ -87,6 +87,7 @@ private:
     StopSignals& stops_;
     IncomingLines input_;  // read from standard input, not yet handed out
     std::string writeError_;
+    bool outputClosed_ = false;
     bool colours_ = false;
     bool usedColour_ = false;
     int colour_ = -1;

@@ -129,5 +129,81 @@ TEST(TextLineReader, OnlyARegularFileOpens) {
     }
 }
 
+// What the terminal's reader hands out of bytes as they arrive: a line once its LF came, its CR
+// dropped, the last line at the end of the input, and a line over the limit left out as TooLong
+// however it was cut into pieces.
+TEST(IncomingLines, LinesAsTheBytesArrive) {
+    struct Result {
+        TextLine Kind;
+        std::string Line;
+    };
+    struct Case {
+        const char* label;
+        std::vector<std::string> pieces;  // arriving one by one; each is followed by a look
+        std::vector<Result> expected;     // every line handed out, the input's end included
+    } cases[] = {
+        {"one piece", {"a\nb\r\n\n"}, {{TextLine::Whole, "a"}, {TextLine::Whole, "b"}, {TextLine::Whole, ""}}},
+        {"cut inside lines", {"ab", "c\r", "\nd", "e"}, {{TextLine::Whole, "abc"}, {TextLine::Whole, "de"}}},
+        {"lone CR ends nothing", {"a\rb\n"}, {{TextLine::Whole, "a\rb"}}},
+        {"last line without LF, its CR dropped", {"x\r"}, {{TextLine::Whole, "x"}}},
+        {"at the limit", {"12345678\r\n", "12345678"}, {{TextLine::Whole, "12345678"}, {TextLine::Whole, "12345678"}}},
+        {"over the limit", {"123456789\nok\n"}, {{TextLine::TooLong, ""}, {TextLine::Whole, "ok"}}},
+        {"over the limit in pieces", {"1234", "5678", "9abc", "def\r", "\nok"},
+         {{TextLine::TooLong, ""}, {TextLine::Whole, "ok"}}},
+        {"over the limit at the end", {"123456789", "0"}, {{TextLine::TooLong, ""}}},
+    };
+    for (const auto& c : cases) {
+        IncomingLines lines(8);
+        std::vector<Result> got;
+        std::string line;
+        auto take = [&] {
+            for (TextLine kind; (kind = lines.Next(line)) != TextLine::End;) got.push_back({kind, line});
+        };
+        for (const std::string& piece : c.pieces) {
+            lines.Append(piece);
+            take();
+        }
+        lines.EndInput();
+        take();
+        ASSERT_EQ(got.size(), c.expected.size()) << c.label;
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].Kind, c.expected[i].Kind) << c.label << " " << i;
+            EXPECT_EQ(got[i].Line, c.expected[i].Line) << c.label << " " << i;
+        }
+        EXPECT_EQ(lines.Next(line), TextLine::End) << c.label;
+    }
+}
+
+// A key pressed ahead is taken from what was not handed out.
+TEST(IncomingLines, TakeByteDropsOneByteAhead) {
+    IncomingLines lines;
+    std::string line;
+    EXPECT_FALSE(lines.TakeByte());
+    lines.Append("kline\n");
+    EXPECT_TRUE(lines.TakeByte());
+    EXPECT_EQ(lines.Next(line), TextLine::Whole);
+    EXPECT_EQ(line, "line");
+}
+
+// A 32 MiB line arriving 4 KiB at a time with no line end: each byte is searched once, so it is
+// read in linear time (a reader that searched from the line's start for every piece would take
+// hours here), left out whole, and the line after it comes through.
+TEST(IncomingLines, AThirtyTwoMebibyteLineIsReadInLinearTimeAndLeftOut) {
+    IncomingLines lines;
+    const std::string piece(4096, 'x');
+    std::string line;
+    size_t looks = 0;
+    for (size_t sent = 0; sent < (32u << 20); sent += piece.size()) {
+        lines.Append(piece);
+        ASSERT_EQ(lines.Next(line), TextLine::End);
+        ++looks;
+    }
+    lines.Append("\nversion\n");
+    EXPECT_EQ(lines.Next(line), TextLine::TooLong);
+    EXPECT_EQ(lines.Next(line), TextLine::Whole);
+    EXPECT_EQ(line, "version");
+    EXPECT_EQ(looks, 8192u);
+}
+
 }  // namespace
 }  // namespace qn::test

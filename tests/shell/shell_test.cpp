@@ -252,6 +252,69 @@ TEST_F(Shell, LogFileTypedInTheTerminalAppends) {
                              "\nLog filename is required\nQN_Command (ver 1.0.4.0)\n** Bye Bye **\nDisconnected\n");
 }
 
+// A log that cannot take its lines (a full device): the screen keeps every line, the log's error
+// is said once on the error output, and a one-shot run ends with 1; the terminal goes on.
+TEST_F(Shell, ALogThatCannotBeWrittenIsSaidOnceAndTheScreenKeepsEveryLine) {
+    rig_.Fake.Con.Input = {"version", "version", "exit"};
+    EXPECT_EQ(Run({"-l", "/dev/full", "-i", "127.0.0.1", "-p", Port(), "-o", "/a ,ii 1", "-e"}), 1);
+    const std::string stamp = "**Logged at " + FormatLogTime(rig_.Fake.Clock.Days);
+    EXPECT_EQ(Screen(), stamp + "\n>> Error: One of the values seems to be missing\n>> ");
+    EXPECT_EQ(errors_, "Error: Cannot write to the log file /dev/full: No space left on device\n");
+
+    TestRig typed;
+    typed.Fake.Dirs.Exe = rig_.Fake.Dirs.Exe;
+    typed.Fake.Con.Input = {"logfile /dev/full", "version", "exit"};
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(ProgramMain(typed.State, {"-h"}), 0);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "Error: Cannot write to the log file /dev/full: No space left on device\n");
+    EXPECT_NE(typed.Fake.Con.Text.find(">> QN_Command (ver 1.0.4.0)\n>> >> ** Bye Bye **\n"), std::string::npos)
+        << typed.Fake.Con.Text;
+}
+
+// A log name that cannot be opened, or holds a NUL byte, keeps the log that was open, and says so.
+TEST_F(Shell, ALogThatCannotBeOpenedKeepsTheOldOne) {
+    const std::string log = File("kept.log");
+    rig_.Fake.Con.Input = {"logfile " + File("no/such/folder.log"), std::string("logfile a\0b", 11), "version", "exit"};
+    EXPECT_EQ(Run({"-l", log}), 0);
+    const std::string stamp = "**Logged at " + FormatLogTime(rig_.Fake.Clock.Days);
+    EXPECT_EQ(Read(log), stamp + "\nCannot open the log file \"" + File("no/such/folder.log") +
+                             "\": No such file or directory; the log stays " + log +
+                             "\nCannot open the log file: its name holds a NUL byte; the log stays " + log +
+                             "\nQN_Command (ver 1.0.4.0)\n** Bye Bye **\nDisconnected\n");
+    EXPECT_FALSE(fs::exists("a"));
+
+    // From the settings file the name with a NUL ends the start-up like any log that cannot be opened.
+    TestRig rig;
+    rig.Fake.Dirs.Exe = rig_.Fake.Dirs.Exe;
+    WriteIni(std::string("LogOK=1\r\nLogFn=") + File("a") + std::string("\0b\r\n", 5));
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(ProgramMain(rig.State, {"-e"}), 1);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Cannot open the log file: its name holds a NUL byte\n");
+    EXPECT_FALSE(fs::exists(File("a")));
+}
+
+// An output that could not be written ends the run with 1 once everything is logged.
+TEST_F(Shell, AnOutputThatCouldNotBeWrittenEndsWithOneAfterTheLog) {
+    const std::string log = File("out.log");
+    rig_.Fake.Con.Failure = "Broken pipe";
+    EXPECT_EQ(Run({"-l", log, "-i", "127.0.0.1", "-p", Port(), "-o", "/a ,ii 1", "-e"}), 1);
+    EXPECT_EQ(errors_, "Error: Cannot write to the standard output: Broken pipe\n");
+    EXPECT_EQ(Read(log), "**Logged at " + FormatLogTime(rig_.Fake.Clock.Days) +
+                             "\nError: One of the values seems to be missing\nError: Cannot write to the standard output: Broken pipe\n");
+}
+
+// A terminal line over 4 MiB is left out with one error line; the next line runs.
+TEST_F(Shell, ATerminalLineOverFourMebibytesIsLeftOut) {
+    const std::string log = File("long.log");
+    rig_.Fake.Con.Input = {"/ch/01/mix/on ,i 1" + std::string(kMaxTextLineBytes, ' '), "version", "exit"};
+    EXPECT_EQ(Run({"-l", log, "-i", "127.0.0.1", "-p", Port()}), 0);
+    EXPECT_EQ(Read(log), "**Logged at " + FormatLogTime(rig_.Fake.Clock.Days) +
+                             "\nError: A terminal line is longer than 4194304 bytes and is left out\n"
+                             "QN_Command (ver 1.0.4.0)\n** Bye Bye **\nDisconnected\n");
+    EXPECT_EQ(rig_.SentText(1), (std::vector<std::string>{"/info ,"}));
+}
+
 TEST_F(Shell, SettingsFileBooleansReadOnlyALeadingOne) {
     const std::string log = File("ini.log");
     WriteIni("LogOK=true\r\nLogFn=" + log + "\r\nAllDone=1\r\nDisplayIt=0\r\n");
