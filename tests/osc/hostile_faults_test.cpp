@@ -16,12 +16,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "helpers/text_lines.h"
 #include "osc/engine.h"
+#include "support/bounded_wait.h"
 #include "support/fake_mixer.h"
 
 namespace qn::test {
@@ -105,28 +106,21 @@ Outcome RunProgram(const Launch& launch) {
     for (int fd : {out[0], err[0]})
         if (fd >= 0) ::fcntl(fd, F_SETFL, O_NONBLOCK);
     if (launch.During) launch.During(child);
-    int status = 0;
-    const auto until = std::chrono::steady_clock::now() + launch.Limit;
-    while (::waitpid(child, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > until) {
-            ::kill(child, SIGKILL);
-            ::waitpid(child, &status, 0);
-            o.Code = -2;
-            break;
-        }
-        pollfd readable[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
-        ::poll(readable, 2, 10);
+    auto drain = [&] {
         Drain(out[0], o.Out);
         Drain(err[0], o.Err);
-    }
-    Drain(out[0], o.Out);
-    Drain(err[0], o.Err);
+    };
+    int status = 0;
+    const bool ended = WaitBounded(child, std::chrono::steady_clock::now() + launch.Limit, status, [&] {
+        pollfd readable[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+        ::poll(readable, 2, 10);
+        drain();
+    });
+    drain();
     for (int fd : {out[0], err[0]})
         if (fd >= 0) ::close(fd);
-    if (o.Code != -2) {
-        o.Code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        o.Signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
-    }
+    o.Code = !ended ? -2 : WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    o.Signal = ended && WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     return o;
 }
 
@@ -140,23 +134,15 @@ struct TempFolder {
 };
 
 std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    std::string text;
+    ReadWholeFile(path, text);
+    return text;
 }
 
 size_t Count(const std::string& text, const std::string& piece) {
     size_t n = 0;
     for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + piece.size())) ++n;
     return n;
-}
-
-std::vector<std::string> SentAfterConnecting(FakeMixer& mixer) {
-    std::vector<std::string> sent;
-    for (auto& d : mixer.Received())
-        if (d != OscQuery("/info")) sent.push_back(d);
-    return sent;
 }
 
 // A tidbit file of `count` messages after a 'delay' line.

@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/bounded_wait.h"
 #include "support/fake_mixer.h"
 
 extern char** environ;
@@ -61,29 +62,15 @@ Outcome RunBounded(const std::vector<std::string>& parameters, std::chrono::seco
     Outcome o;
     if (spawned != 0) return o;
     int status = 0;
-    const auto until = std::chrono::steady_clock::now() + limit;
-    while (::waitpid(child, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > until) {
-            ::kill(child, SIGKILL);
-            ::waitpid(child, &status, 0);
-            o.Code = -2;
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    if (o.Code != -2) o.Code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (WaitBounded(child, std::chrono::steady_clock::now() + limit, status,
+                    [] { std::this_thread::sleep_for(std::chrono::milliseconds(10)); }))
+        o.Code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    else
+        o.Code = -2;
     o.Out = Slurp(out);
     o.Err = Slurp(err);
     std::filesystem::remove_all(folder);
     return o;
-}
-
-// What the program sent besides the "/info" queries that start every connection.
-std::vector<std::string> SentAfterConnecting(FakeMixer& mixer) {
-    std::vector<std::string> sent;
-    for (auto& d : mixer.Received())
-        if (d != OscQuery("/info")) sent.push_back(d);
-    return sent;
 }
 
 std::string BigEndianFloat(float v) {

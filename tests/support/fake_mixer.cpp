@@ -108,4 +108,11 @@ void FakeMixer::ClearReceived() {
     received_.clear();
 }
 
+std::vector<std::string> SentAfterConnecting(FakeMixer& mixer) {
+    std::vector<std::string> sent;
+    for (auto& d : mixer.Received())
+        if (d != OscQuery("/info")) sent.push_back(d);
+    return sent;
+}
+
 }  // namespace qn::test

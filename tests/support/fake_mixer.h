@@ -45,6 +45,9 @@ private:
     std::thread thread_;
 };
 
+// What the program sent to the mixer besides the "/info" queries that start every connection.
+std::vector<std::string> SentAfterConnecting(FakeMixer& mixer);
+
 // Expects the datagrams to equal the expected ones byte for byte; a failure names the label and
 // shows every datagram sent as OSC text.
 void ExpectDatagrams(const std::vector<std::string>& sent, const std::vector<std::string>& expected,
