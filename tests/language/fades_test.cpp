@@ -449,7 +449,7 @@ TEST(Fade, AllStartsUnreadEndsAtOnce) {
         std::vector<std::string> queries;
         for (const auto& a : asked) queries.push_back(OscQuery(a));
         ExpectDatagrams(rig.Sent(), queries, line);
-        EXPECT_EQ(rig.Fake.Sleep.Pauses, FadePauses(asked.size(), 0, 0, 0)) << line;
+        EXPECT_TRUE(rig.Fake.Sleep.Pauses.empty()) << line;  // an unanswered query's wait covers its pause
         EXPECT_EQ(rig.Output(), NoAnswers(asked)) << line;
     }
 }
