@@ -1,12 +1,19 @@
 // A datagram received from the console through the receive path and into the reply texts: the
 // first byte picks a command that reads from the console, the rest is what the console answers to
-// every message of it. Whatever it answers, what the program sends back is well-formed OSC.
+// every message of it. Whatever it answers, what the program sends back is well-formed OSC. The
+// answer's bytes also go through the packet pair on their own: whatever decodes encodes to bytes
+// that decode to a message encoding to those same bytes again.
 #include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "shell/dispatch.h"
 #include "fuzz/fuzz_support.h"
 #include "osc/engine.h"
+#include "osc/packet.h"
 
 namespace {
 
@@ -29,12 +36,24 @@ constexpr std::array<const char*, 16> kCommands = {
     "/info",
 };
 
+void CheckRoundTrip(std::string_view bytes) {
+    const std::optional<qn::OscMessage> message = qn::Decode(bytes);
+    if (!message) return;
+    const std::string encoded = qn::Encode(*message);
+    const std::optional<qn::OscMessage> again = qn::Decode(encoded);
+    if (!again || qn::Encode(*again) != encoded) {
+        std::fprintf(stderr, "fuzz check failed: decode and encode do not round-trip (%zu bytes)\n", bytes.size());
+        std::abort();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
     qn::fuzz::FuzzRig rig;
     rig.Link.Answer.assign(reinterpret_cast<const char*>(data) + 1, size - 1);
+    CheckRoundTrip(rig.Link.Answer);
     const char* command = kCommands[data[0] % kCommands.size()];
     qn::fuzz::RunGuarded([&] { qn::DispatchLine(rig.State, command); });
     return 0;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 #include "helpers/conversions.h"
 
@@ -182,17 +181,6 @@ std::string ZeroPad(int32_t n, int32_t width) {
     return std::string(static_cast<size_t>(width) - digits.size(), '0') + digits;
 }
 
-std::string OscPad(std::string_view s) {
-    std::string out;
-    AppendOscPadded(out, s);
-    return out;
-}
-
-void AppendOscPadded(std::string& out, std::string_view s) {
-    out.append(s);
-    out.append(4 - s.size() % 4, '\0');
-}
-
 std::string KeyPrefix(std::string_view s, int32_t n) {
     if (n <= 0) return {};
     return ToLowerAscii(s.substr(0, static_cast<size_t>(n)));
@@ -215,21 +203,6 @@ std::string NormalizeSentence(std::string text, bool stripCommandLine) {
         ReplaceOutsideQuotesIn(text, r.find, r.replace);
     }
     return text;
-}
-
-std::string Int32Bytes(uint32_t v) {
-    std::string out(4, '\0');
-    std::memcpy(out.data(), &v, 4);
-    return out;
-}
-
-std::string BigEndianBytes(uint32_t v) {
-    std::string out(4, '\0');
-    out[0] = static_cast<char>((v >> 24) & 0xFF);
-    out[1] = static_cast<char>((v >> 16) & 0xFF);
-    out[2] = static_cast<char>((v >> 8) & 0xFF);
-    out[3] = static_cast<char>(v & 0xFF);
-    return out;
 }
 
 std::string NthQuoted(int32_t n, std::string_view s) {

@@ -13,10 +13,6 @@ namespace qn {
 
 // Decimal n with "0" put in front until it is width characters long ("/ch/" + ZeroPad(1, 2) = "/ch/01").
 std::string ZeroPad(int32_t n, int32_t width);
-// s followed by 1 to 4 NUL bytes, so that the length is a multiple of four (OSC string padding).
-std::string OscPad(std::string_view s);
-// Appends OscPad(s) to out, in out's own storage.
-void AppendOscPadded(std::string& out, std::string_view s);
 // The first n characters of s, ASCII lower-cased.
 std::string KeyPrefix(std::string_view s, int32_t n);
 // True when KeyPrefix(word, n) equals key. A key shorter than n matches only a word of exactly its length.
@@ -24,10 +20,6 @@ bool KeyMatches(std::string_view word, int32_t n, std::string_view key);
 // Removes filler words and units from an English sentence; returns text unchanged when strip is off.
 // Text between double quotes is left untouched.
 std::string NormalizeSentence(std::string text, bool stripCommandLine);
-// The four bytes of v as they lie in memory (callers byte-reverse first for network order).
-std::string Int32Bytes(uint32_t v);
-// v as 4 big-endian bytes.
-std::string BigEndianBytes(uint32_t v);
 // Text strictly between the (2n-1)-th and 2n-th double quote of s.
 std::string NthQuoted(int32_t n, std::string_view s);
 std::string NthWord(int32_t n, std::string_view s);

@@ -34,6 +34,7 @@ void RunTidbitLines(SharedState& state, TextLineReader& lines, const std::string
     // After 'delay 0' a run of plain messages goes out in batches; anything else first sends what
     // is batched, so datagrams and lines keep the order of the file.
     SendBatch batch;
+    OscMessage unpaced;  // each message of the batch is built into the storage the one before left
     // The pass after the batch may fill the reply slot, which every line starts without.
     auto sendBatched = [&] {
         if (batch.Empty()) return;
@@ -52,9 +53,9 @@ void RunTidbitLines(SharedState& state, TextLineReader& lines, const std::string
         ClearOscState(state);
         if (StartsWith(line, "/")) {
             bool parsed = ParseOscText(state, line);
-            if (parsed && BuildUnpacedMessage(state)) {
+            if (parsed && BuildUnpacedMessage(state, unpaced)) {
                 sentLine.assign("Sent: ").append(line);
-                batch.Add(state, sentLine);
+                batch.Add(state, unpaced, sentLine);
                 continue;
             }
             if (!batch.Empty()) {

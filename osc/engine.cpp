@@ -4,7 +4,6 @@
 #include <array>
 #include <chrono>
 #include <cmath>
-#include <cstring>
 #include <functional>
 #include <span>
 
@@ -12,40 +11,11 @@
 #include "helpers/conversions.h"
 #include "helpers/scales.h"
 #include "helpers/words.h"
+#include "osc/packet.h"
 
 namespace qn {
 
 namespace {
-
-uint32_t FloatBits(float f) {
-    uint32_t bits;
-    std::memcpy(&bits, &f, sizeof bits);
-    return bits;
-}
-
-float BitsFloat(uint32_t bits) {
-    float f;
-    std::memcpy(&f, &bits, sizeof f);
-    return f;
-}
-
-uint32_t ReadBigEndian(const std::string& bytes, size_t at) {
-    return (uint32_t(uint8_t(bytes[at])) << 24) | (uint32_t(uint8_t(bytes[at + 1])) << 16) |
-           (uint32_t(uint8_t(bytes[at + 2])) << 8) | uint32_t(uint8_t(bytes[at + 3]));
-}
-
-const std::string kEmptyTypeTag = std::string(",\0\0\0", 4);
-
-// Reads a NUL-terminated, 4-byte padded string at `at`; false when it runs off the end.
-bool ReadPaddedString(const std::string& bytes, size_t& at, std::string& out) {
-    size_t end = bytes.find('\0', at);
-    if (end == std::string::npos) return false;
-    out = bytes.substr(at, end - at);
-    size_t padded = (end - at) / 4 * 4 + 4;
-    if (at + padded > bytes.size()) return false;
-    at += padded;
-    return true;
-}
 
 // A string taken from an answer as one line of text: the line end the console puts after a node
 // answer is dropped, and every other control character (below 0x20, and 0x7F) becomes a blank, so
@@ -253,36 +223,44 @@ SendStatus SendDatagram(SharedState& s, const std::string& bytes, const std::str
     return result.Status;
 }
 
-// Sends BuiltMessage.
-bool SendBuilt(SharedState& s, bool isQuery, bool show = false) {
+// Encodes the message into BuiltMessage and sends it.
+bool SendBuilt(SharedState& s, const OscMessage& message, bool isQuery, bool show = false) {
+    EncodeInto(message, s.BuiltMessage);
     return SendDatagram(s, s.BuiltMessage, s.PendingAddress, ReplyAddressFor(s), AsksForAnswer(s, isQuery), show,
                         true) == SendStatus::Sent;
 }
 
-void AppendInt(std::string& out, int32_t v) { out += BigEndianBytes(static_cast<uint32_t>(v)); }
-void AppendFloat(std::string& out, float f) { out += BigEndianBytes(FloatBits(f)); }
-
-const std::string kIntTag = std::string(",i\0\0", 4);
-const std::string kFloatTag = std::string(",f\0\0", 4);
-const std::string kStringTag = std::string(",s\0\0", 4);
+// The one argument of a message, taking the value into the storage the argument already has.
+void SetText(OscArgument& argument, std::string_view text) {
+    if (auto* held = std::get_if<std::string>(&argument)) held->assign(text);
+    else argument = std::string(text);
+}
 
 // The type tag and value of a message of one int, float or string value.
-void AppendSingleValue(SharedState& s) {
+void SetSingleValue(const SharedState& s, OscMessage& message) {
+    message.Arguments.resize(1);
     switch (s.PendingTypes.front()) {
         case 'i':
-            s.BuiltMessage += kIntTag;
-            AppendInt(s.BuiltMessage, s.PendingInt);
+            message.TypeTags.assign(",i");
+            message.Arguments[0] = s.PendingInt;
             break;
         case 'f':
-            s.BuiltMessage += kFloatTag;
-            AppendFloat(s.BuiltMessage, s.PendingFloat);
+            message.TypeTags.assign(",f");
+            message.Arguments[0] = s.PendingFloat;
             break;
         default:
-            s.BuiltMessage += kStringTag;
+            message.TypeTags.assign(",s");
             // The argument of "/" is a console command line and keeps its quotes.
-            AppendOscPadded(s.BuiltMessage, s.PendingAddress == "/" ? s.PendingValue : StripQuotes(s.PendingValue));
+            if (s.PendingAddress == "/") SetText(message.Arguments[0], s.PendingValue);
+            else SetText(message.Arguments[0], StripQuotes(s.PendingValue));
             break;
     }
+}
+
+// A message of one value that a relative type worked out.
+void SetResult(OscMessage& message, OscArgument value) {
+    message.TypeTags.assign(std::holds_alternative<int32_t>(value) ? ",i" : ",f");
+    message.Arguments.assign(1, std::move(value));
 }
 
 // Several type letters: one value word per letter, in order. The arguments are not built when a
@@ -290,7 +268,7 @@ void AppendSingleValue(SharedState& s) {
 // not hold is no OSC message. nextWord(word) gives the next word, false when none is left.
 enum class ArgumentsBuilt { Complete, Mismatch, Missing };
 template <typename NextWord>
-ArgumentsBuilt BuildArguments(SharedState& s, NextWord nextWord, std::string& arguments) {
+ArgumentsBuilt BuildArguments(SharedState& s, NextWord nextWord, std::vector<OscArgument>& arguments) {
     bool anyFound = false;
     bool allConverted = true;
     bool missing = false;
@@ -306,18 +284,18 @@ ArgumentsBuilt BuildArguments(SharedState& s, NextWord nextWord, std::string& ar
                 anyFound = true;
                 // A number no float holds ("1e40") does not match the type either.
                 if (!TryFloat(word, s.PendingFloat) || !std::isfinite(s.PendingFloat)) allConverted = false;
-                AppendFloat(arguments, s.PendingFloat);
+                arguments.emplace_back(s.PendingFloat);
                 break;
             }
             case 'i': {
                 anyFound = true;
                 if (!TryInt(word, s.PendingInt)) allConverted = false;
-                AppendInt(arguments, s.PendingInt);
+                arguments.emplace_back(s.PendingInt);
                 break;
             }
             case 's':
                 anyFound = true;
-                AppendOscPadded(arguments, word);
+                arguments.emplace_back(word);
                 break;
             case 'b': case 'c': case 'd': case 'h': case 'm': case 'r': case 't': case 'S':
                 // OSC types that carry data this line cannot give them: a tag without its bytes
@@ -333,7 +311,7 @@ ArgumentsBuilt BuildArguments(SharedState& s, NextWord nextWord, std::string& ar
 }
 
 // The value text of several type letters, one word (or quoted string) per letter.
-ArgumentsBuilt BuildSeveralArguments(SharedState& s, std::string& arguments) {
+ArgumentsBuilt BuildSeveralArguments(SharedState& s, std::vector<OscArgument>& arguments) {
     std::string_view rest = s.PendingValue;  // the build changes PendingFloat and PendingInt, not the text
     const auto nextWord = [&rest](std::string& word) {
         if (rest.empty()) return false;
@@ -358,18 +336,19 @@ ArgumentsBuilt BuildSeveralArguments(SharedState& s, std::string& arguments) {
 }
 
 // The message of several arguments once they are built: the whole message, or, when they could not
-// be built, the padded address alone (with an error line when a value did not match). False for the
-// bare query.
-bool AppendBuiltArguments(SharedState& s, ArgumentsBuilt built, const std::string& arguments) {
+// be built, the address alone (with an error line when a value did not match). False for the bare
+// query.
+bool TakeBuiltArguments(SharedState& s, ArgumentsBuilt built, OscMessage& message) {
     switch (built) {
         case ArgumentsBuilt::Complete:
-            AppendOscPadded(s.BuiltMessage, "," + s.PendingTypes);
-            s.BuiltMessage += arguments;
+            message.TypeTags = "," + s.PendingTypes;
             return true;
         case ArgumentsBuilt::Mismatch:
             s.OutputList.push_back("Error: One of the values do not match one of the types");
+            message.Arguments.clear();
             return false;
         case ArgumentsBuilt::Missing:
+            message.Arguments.clear();
             return false;  // the bare query, as for a value that does not match
     }
     return false;
@@ -502,18 +481,18 @@ bool SendOscMessage(SharedState& s, Answers answers) {
         s.OutputList.push_back("Incorrect value");
         return false;
     }
-    s.BuiltMessage.clear();
-    AppendOscPadded(s.BuiltMessage, s.PendingAddress);
+    // The address alone until a type tag string is given.
+    OscMessage message{s.PendingAddress, {}, {}};
     bool isQuery = false;
     if (s.PendingTypes.empty()) {
-        s.BuiltMessage += kEmptyTypeTag;
+        message.TypeTags = ",";
         isQuery = true;
     } else if (s.PendingTypes.size() == 1) {
         switch (s.PendingTypes.front()) {
             case 'i':
             case 'f':
             case 's':
-                AppendSingleValue(s);
+                SetSingleValue(s, message);
                 break;
             case 't':
             case 'r': {
@@ -526,8 +505,7 @@ bool SendOscMessage(SharedState& s, Answers answers) {
                 }
                 s.PendingInt = WrapStep(*current, up, s.WrapMin, s.WrapMax);
                 s.PendingTypes = "i";
-                s.BuiltMessage += kIntTag;
-                AppendInt(s.BuiltMessage, s.PendingInt);
+                SetResult(message, s.PendingInt);
                 break;
             }
             case 'p': {
@@ -545,8 +523,7 @@ bool SendOscMessage(SharedState& s, Answers answers) {
                 s.PendingFloat = s.PendingFloat + s.PendingFloat * s.PendingPercent;
                 if (s.PendingFloat > 1.0f) s.PendingFloat = 1.0f;
                 if (s.PendingFloat < 0.0f) s.PendingFloat = 0.0f;
-                s.BuiltMessage += kFloatTag;
-                AppendFloat(s.BuiltMessage, s.PendingFloat);
+                SetResult(message, s.PendingFloat);
                 break;
             }
             case 'd': {
@@ -559,8 +536,7 @@ bool SendOscMessage(SharedState& s, Answers answers) {
                 if (level < -90.0f) level = -90.0f;
                 if (level > 10.0f) level = 10.0f;
                 s.PendingFloat = DbToFader(level);
-                s.BuiltMessage += kFloatTag;
-                AppendFloat(s.BuiltMessage, s.PendingFloat);
+                SetResult(message, s.PendingFloat);
                 break;
             }
             case 'l': {
@@ -574,8 +550,7 @@ bool SendOscMessage(SharedState& s, Answers answers) {
                     return false;
                 }
                 s.PendingFloat = unit;
-                s.BuiltMessage += kFloatTag;
-                AppendFloat(s.BuiltMessage, s.PendingFloat);
+                SetResult(message, s.PendingFloat);
                 s.PendingTypes = "f";
                 break;
             }
@@ -584,11 +559,10 @@ bool SendOscMessage(SharedState& s, Answers answers) {
                 break;
         }
     } else {
-        std::string arguments;
-        const ArgumentsBuilt built = BuildSeveralArguments(s, arguments);
-        isQuery = !AppendBuiltArguments(s, built, arguments);
+        const ArgumentsBuilt built = BuildSeveralArguments(s, message.Arguments);
+        isQuery = !TakeBuiltArguments(s, built, message);
     }
-    return SendBuilt(s, isQuery, show);
+    return SendBuilt(s, message, isQuery, show);
 }
 
 bool SendOscValues(SharedState& s, const std::string& address, const std::string& types,
@@ -596,28 +570,26 @@ bool SendOscValues(SharedState& s, const std::string& address, const std::string
     s.PendingAddress = address;
     s.PendingTypes = types;
     s.PendingValue.clear();
-    s.BuiltMessage.clear();
-    AppendOscPadded(s.BuiltMessage, s.PendingAddress);
-    std::string arguments;
+    OscMessage message{s.PendingAddress, {}, {}};
     size_t next = 0;
     const auto nextWord = [&](std::string& word) {
         if (next >= values.size()) return false;
         word = values[next++];
         return true;
     };
-    const ArgumentsBuilt built = BuildArguments(s, nextWord, arguments);
-    return SendBuilt(s, !AppendBuiltArguments(s, built, arguments));
+    const ArgumentsBuilt built = BuildArguments(s, nextWord, message.Arguments);
+    const bool complete = TakeBuiltArguments(s, built, message);
+    return SendBuilt(s, message, !complete);
 }
 
-bool BuildUnpacedMessage(SharedState& s) {
+bool BuildUnpacedMessage(SharedState& s, OscMessage& message) {
     if (s.PendingAddress.empty() || s.PendingAddress == "/node" || PauseAfterSendUs(s) != 0) return false;
     if (s.PendingTypes.size() != 1 || !s.UdpLink.HasSocket()) return false;
     const char type = s.PendingTypes.front();
     if (type != 'i' && type != 's' && !(type == 'f' && std::isfinite(s.PendingFloat))) return false;
     // Built into the storage the last message left, as a long run of messages comes through here.
-    s.BuiltMessage.clear();
-    AppendOscPadded(s.BuiltMessage, s.PendingAddress);
-    AppendSingleValue(s);
+    message.Address.assign(s.PendingAddress);
+    SetSingleValue(s, message);
     s.ExpectedReplyAddress = ReplyAddressFor(s);
     return true;
 }
@@ -628,10 +600,6 @@ void TakeArrivedAnswers(SharedState& s) {
 }
 
 void SendOscLine(SharedState& s, const std::string& line, Answers answers) {
-    if (StartsWith(line, "/fx/") && s.RealWorldValues && line.size() >= 9 && line.compare(6, 3, "par") == 0) {
-        s.CurrentFxType = QueryFxType(s, line.substr(4, 1)).value_or(-1);
-        s.CurrentFxSlot = line.substr(4, 1);
-    }
     // A "#" range applies only when the address holds "#"; its list is the line's last word.
     if (NthWord(1, line).find('#') == std::string::npos) {
         if (ParseOscText(s, line)) SendOscMessage(s, answers);
@@ -710,8 +678,8 @@ std::optional<ReadValue> ReadBack(SharedState& s, const std::string& address, An
 
     s.ShowOutput = false;
     s.PendingTypes.clear();  // a slot that no answer fills holds no kind
-    const SendStatus sent = SendDatagram(s, form == QueryForm::Plain ? OscPad(address) + kEmptyTypeTag : OscPad(address),
-                                         address, address, true);
+    const SendStatus sent =
+        SendDatagram(s, Encode(OscMessage{address, form == QueryForm::Plain ? "," : "", {}}), address, address, true);
     std::optional<ReadValue> answer;
     if (s.ReplyAnswered && !s.PendingTypes.empty()) {
         const char first = s.PendingTypes.front();
@@ -801,58 +769,27 @@ std::optional<int32_t> SetParameterBit(SharedState& s, const std::string& addres
 
 bool DecodeOscMessage(const std::string& bytes, DecodedMessage& out) {
     out = DecodedMessage{};
-    size_t at = 0;
+    std::optional<OscMessage> message = Decode(bytes);
     // OSC addresses begin with "/"; the console answers its node command as "node".
-    if (bytes.empty() || (bytes.front() != '/' && bytes.compare(0, 5, std::string("node\0", 5)) != 0)) return false;
-    if (!ReadPaddedString(bytes, at, out.Address)) return false;
-    if (at >= bytes.size()) return true;  // a bare address
-    std::string tags;
-    if (!ReadPaddedString(bytes, at, tags) || tags.empty() || tags.front() != ',') return false;
-    out.Types = tags.substr(1);
-    for (char t : out.Types) {
+    if (!message || (!StartsWith(message->Address, "/") && message->Address != "node")) return false;
+    out.Address = std::move(message->Address);
+    if (!message->TypeTags.empty()) out.Types = message->TypeTags.substr(1);
+    for (OscArgument& argument : message->Arguments) {
         std::string text;
-        switch (t) {
-            case 'i': {
-                if (at + 4 > bytes.size()) return false;
-                int32_t v = static_cast<int32_t>(ReadBigEndian(bytes, at));
-                at += 4;
-                if (!out.HasInt) { out.FirstInt = v; out.HasInt = true; }
-                text = std::to_string(v);
-                break;
-            }
-            case 'f': {
-                if (at + 4 > bytes.size()) return false;
-                float v = BitsFloat(ReadBigEndian(bytes, at));
-                at += 4;
-                if (!out.HasFloat) { out.FirstFloat = v; out.HasFloat = true; }
-                if (!std::isfinite(v)) out.FloatsFinite = false;
-                text = FloatText(v);
-                break;
-            }
-            case 's': {
-                std::string v;
-                if (!ReadPaddedString(bytes, at, v)) return false;
-                v = CleanAnswerText(std::move(v));
-                if (v.find('"') != std::string::npos) out.StringHasQuote = true;
-                if (!out.HasString) { out.FirstString = v; out.HasString = true; }
-                text = OscStringText(v);
-                break;
-            }
-            case 'b': {
-                if (at + 4 > bytes.size()) return false;
-                uint32_t size = ReadBigEndian(bytes, at);
-                at += 4;
-                size_t padded = (static_cast<size_t>(size) + 3) / 4 * 4;
-                if (size > bytes.size() || at + padded > bytes.size()) return false;
-                at += padded;
-                continue;
-            }
-            case 'h': case 'd': case 't':
-                if (at + 8 > bytes.size()) return false;
-                at += 8;
-                continue;
-            default:
-                continue;
+        if (const auto* i = std::get_if<int32_t>(&argument)) {
+            if (!out.HasInt) { out.FirstInt = *i; out.HasInt = true; }
+            text = std::to_string(*i);
+        } else if (const auto* f = std::get_if<float>(&argument)) {
+            if (!out.HasFloat) { out.FirstFloat = *f; out.HasFloat = true; }
+            if (!std::isfinite(*f)) out.FloatsFinite = false;
+            text = FloatText(*f);
+        } else if (auto* v = std::get_if<std::string>(&argument)) {
+            *v = CleanAnswerText(std::move(*v));
+            if (v->find('"') != std::string::npos) out.StringHasQuote = true;
+            if (!out.HasString) { out.FirstString = *v; out.HasString = true; }
+            text = OscStringText(*v);
+        } else {
+            continue;  // blobs and 64-bit values are read past; no line shows them
         }
         if (!out.ArgumentsText.empty()) out.ArgumentsText += ' ';
         out.ArgumentsText += text;

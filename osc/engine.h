@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "osc/packet.h"
 #include "tables/shared_state.h"
 
 namespace qn {
@@ -20,19 +21,20 @@ enum class Answers { Kept, Shown };
 void ClearOscState(SharedState& state);
 // Reads one OSC text line ("/-stat/selidx ,i 0") into the pending message; true when well formed.
 bool ParseOscText(SharedState& state, std::string_view line);
-// Builds the pending message into BuiltMessage and sends it (nothing when PendingAddress is empty).
+// Builds the pending message as an OscMessage, encodes it into BuiltMessage and sends it (nothing
+// when PendingAddress is empty).
 // True when the datagram left; a send the socket refused adds "Error: Cannot send <address>: <reason>".
 // With Answers::Shown, a message that is a query (no values, or the node command) while ShowOutput is
 // on adds to OutputList one AnswerLine for every answer it gets, in order, or the no-answer line
 // when none comes (and UserQueryUnanswered is set).
 bool SendOscMessage(SharedState& state, Answers answers = Answers::Kept);
-// For messages sent in a batch: builds the pending message into BuiltMessage when it can go out
-// without SendOscMessage's wait and pause. That is a message of one int, finite float or string value
-// (no step, read-back or query, not the node command) while the link has a socket and the send delay
-// is 0. ExpectedReplyAddress is set as a send sets it. False, with nothing built, for every other
-// message. The caller sends BuiltMessage with the link's SendMany, reports each result as
-// SendOscMessage would, then calls TakeArrivedAnswers (see SendBatch).
-bool BuildUnpacedMessage(SharedState& state);
+// For messages sent in a batch: builds the pending message into message (in the storage it already
+// has) when it can go out without SendOscMessage's wait and pause. That is a message of one int,
+// finite float or string value (no step, read-back or query, not the node command) while the link
+// has a socket and the send delay is 0. ExpectedReplyAddress is set as a send sets it. False, with
+// nothing built, for every other message. The caller sends the message with the link's SendMany,
+// reports each result as SendOscMessage would, then calls TakeArrivedAnswers (see SendBatch).
+bool BuildUnpacedMessage(SharedState& state, OscMessage& message);
 // The event pass after messages that ask for nothing, and the look for a stop signal that the pause
 // after a send makes: what already arrived for ExpectedReplyAddress is taken into the reply slot.
 void TakeArrivedAnswers(SharedState& state);

@@ -15,9 +15,10 @@ void Put(std::vector<std::string>& slots, size_t index, const std::string& text)
 
 }  // namespace
 
-void SendBatch::Add(SharedState& state, const std::string& sentLine) {
-    Put(datagrams_, count_, state.BuiltMessage);
-    Put(addresses_, count_, state.PendingAddress);
+void SendBatch::Add(SharedState& state, const OscMessage& message, const std::string& sentLine) {
+    if (count_ == datagrams_.size()) datagrams_.emplace_back();
+    EncodeInto(message, datagrams_[count_]);
+    Put(addresses_, count_, message.Address);
     Put(sentLines_, count_, sentLine);
     ++count_;
     expectedReply_.assign(state.ExpectedReplyAddress);

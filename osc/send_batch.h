@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "helpers/link.h"
+#include "osc/packet.h"
 #include "tables/shared_state.h"
 
 namespace qn {
@@ -17,9 +18,9 @@ public:
     // Datagrams handed to the socket in one call.
     static constexpr size_t Capacity = 64;
 
-    // Adds BuiltMessage for PendingAddress, as BuildUnpacedMessage left them, with the line to add
-    // to OutputList once it left; flushes when the batch is full.
-    void Add(SharedState& state, const std::string& sentLine);
+    // Adds the message as BuildUnpacedMessage built it, encoded into the storage of its slot, with
+    // the line to add to OutputList once it left; flushes when the batch is full.
+    void Add(SharedState& state, const OscMessage& message, const std::string& sentLine);
     // Sends what is batched, then adds for each datagram in order its sent line, or the error line
     // of a datagram the socket refused (nothing for a link without a socket), then takes what
     // arrived from the console as the pass after any message does.

@@ -9,6 +9,7 @@
 #include "helpers/conversions.h"
 #include "helpers/scales.h"
 #include "helpers/words.h"
+#include "osc/engine.h"
 #include "parameters/fx_parameter_table.h"
 
 namespace qn {
@@ -544,6 +545,13 @@ std::string FormatFxFactor(int32_t kind, int32_t index) {
     const auto k = static_cast<size_t>(kind - 1);
     if (index < 0 || index >= kFactorCounts[k]) return {};
     return std::string(kFactorLists[k][static_cast<size_t>(index)]);
+}
+
+void ReadFxTypeForLine(SharedState& state, const std::string& line) {
+    if (!state.RealWorldValues || !StartsWith(line, "/fx/") || line.size() < 9 || line.compare(6, 3, "par") != 0)
+        return;
+    state.CurrentFxType = QueryFxType(state, line.substr(4, 1)).value_or(-1);
+    state.CurrentFxSlot = line.substr(4, 1);
 }
 
 void FormatFxValue(SharedState& state, std::string& text) {

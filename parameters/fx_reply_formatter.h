@@ -17,6 +17,12 @@ namespace qn {
 // empty afterwards, always.
 void FormatFxValue(SharedState& state, std::string& text);
 
+// With real-world values on, an OSC text line to an FX parameter ("/fx/3/par/01 ,f 0.5") first
+// reads the slot's effect type into CurrentFxType and CurrentFxSlot (-1 when the console does not
+// answer), so that the answer to the line can be shown in the effect's own units. Any other line,
+// or real-world values off, sends and changes nothing. The pending message is left as it was.
+void ReadFxTypeForLine(SharedState& state, const std::string& line);
+
 // The label at position index of factor list kind 1 (delay patterns), 2 (modulation delay
 // subdivisions), 3 (combinator band displays) or 4 (delay factors); empty outside the lists.
 std::string FormatFxFactor(int32_t kind, int32_t index);

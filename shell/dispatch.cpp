@@ -3,6 +3,7 @@
 #include "shell/output.h"
 #include "language/verb_dispatcher.h"
 #include "osc/engine.h"
+#include "parameters/fx_reply_formatter.h"
 
 namespace qn {
 
@@ -13,6 +14,7 @@ void DispatchLine(SharedState& s, const std::string& line) {
         return;
     }
     if (ParseOscText(s, line)) {
+        ReadFxTypeForLine(s, line);
         SendOscLine(s, line, Answers::Shown);
     } else {
         OutputLine(s, "Value does not match the type");

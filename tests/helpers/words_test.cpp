@@ -20,15 +20,6 @@ TEST(WordsZeroPad, PadsToWidth) {
     for (const Case& c : cases) EXPECT_EQ(ZeroPad(c.n, c.width), c.expected) << c.n << " width " << c.width;
 }
 
-TEST(WordsOscPad, AddsOneToFourNuls) {
-    EXPECT_EQ(OscPad(""), "\0\0\0\0"s);
-    EXPECT_EQ(OscPad("/info"), "/info\0\0\0"s);
-    EXPECT_EQ(OscPad("abc"), "abc\0"s);
-    EXPECT_EQ(OscPad("abcd"), "abcd\0\0\0\0"s);
-    EXPECT_EQ(OscPad(std::string(13, 'x')).size(), 16u);
-    EXPECT_EQ(OscPad(std::string(16, 'x')), std::string(16, 'x') + "\0\0\0\0"s);
-}
-
 TEST(WordsKeyPrefix, LowerCasesTheFirstLetters) {
     EXPECT_EQ(KeyPrefix("MUTE", 5), "mute");
     EXPECT_EQ(KeyPrefix("Channel", 4), "chan");
@@ -223,13 +214,6 @@ TEST(WordsRangeBound, ReadsEachEnd) {
     }
     EXPECT_EQ(RangeBound("1-8", 0), 0);
     EXPECT_EQ(RangeBound("1-8", 3), 0);
-}
-
-TEST(WordsBytes, Int32AndBigEndian) {
-    EXPECT_EQ(BigEndianBytes(0x3f000000u), "\x3f\0\0\0"s);
-    EXPECT_EQ(BigEndianBytes(0x01020304u), "\x01\x02\x03\x04"s);
-    // Int32Bytes keeps memory order: a byte-reversed value comes out big-endian on this host.
-    EXPECT_EQ(Int32Bytes(__builtin_bswap32(0x01020304u)), "\x01\x02\x03\x04"s);
 }
 
 TEST(WordsTextTools, CaseFoldingAndReplacing) {

@@ -332,24 +332,6 @@ TEST(QueryFxType, UnansweredGivesNothingAndKeepsTheDisplaySwitchAsItWas) {
     EXPECT_EQ(rig.Output(), (std::vector<std::string>{"Error: No answer from the console for /fx/8/type"}));
 }
 
-// With real-world values on, an OSC line to an FX parameter first reads the slot's effect type, so
-// that the answer can be shown in the effect's own units.
-TEST(OscEngine, AnFxParameterLineReadsTheEffectTypeFirst) {
-    TestRig rig;
-    rig.State.RealWorldValues = true;
-    rig.Mixer.AnswerInt("/fx/3/type", 11);
-    rig.Run("/fx/3/par/01 ,f 0.5");
-    ExpectDatagrams(rig.Sent(2), {OscQuery("/fx/3/type"), OscFloat("/fx/3/par/01", 0.5f)}, "on");
-    EXPECT_EQ(rig.State.CurrentFxType, 11);
-    EXPECT_EQ(rig.State.CurrentFxSlot, "3");
-
-    TestRig off;
-    off.Mixer.AnswerInt("/fx/3/type", 11);
-    off.Run("/fx/3/par/01 ,f 0.5");
-    ExpectDatagrams(off.Sent(1), {OscFloat("/fx/3/par/01", 0.5f)}, "off");
-    EXPECT_EQ(off.State.CurrentFxType, -1);
-}
-
 TEST(OscEngine, PercentChangeWorksFromTheAnsweredValue) {
     TestRig answered;
     answered.Mixer.AnswerFloat("/ch/01/mix/fader", 0.5f);

@@ -32,16 +32,20 @@ TEST(OscPacket, EncodesAndDecodesEachKindOfArgument) {
         {"three letters", Message("abc", ""), "abc\0"s},
         {"four letters", Message("abcd", ""), "abcd\0\0\0\0"s},
         {"address alone", Message("/info", ""), "/info\0\0\0"s},
+        {"sixteen letters", Message(std::string(16, 'x'), ""), std::string(16, 'x') + "\0\0\0\0"s},
         {"no arguments", Message("/info", ","), "/info\0\0\0,\0\0\0"s},
-        {"int", Message("/ch/01/mix/on", ",i", {int32_t{0x01020304}}), OscString("/ch/01/mix/on") + ",i\0\0\x01\x02\x03\x04"s},
+        {"int", Message("/ch/01/mix/on", ",i", {int32_t{0x01020304}}),
+         OscString("/ch/01/mix/on") + ",i\0\0\x01\x02\x03\x04"s},
         {"negative int", Message("/-stat/selidx", ",i", {int32_t{-3}}), OscInt("/-stat/selidx", -3)},
         {"float", Message("/ch/01/mix/fader", ",f", {0.5f}), OscString("/ch/01/mix/fader") + ",f\0\0\x3f\0\0\0"s},
         {"smallest float", Message("/a", ",f", {std::numeric_limits<float>::denorm_min()}), "/a\0\0,f\0\0\0\0\0\x01"s},
         {"string", Message("/ch/01/config/name", ",s", {"Kick Drum"s}), OscStr("/ch/01/config/name", "Kick Drum")},
         {"empty string", Message("/a", ",s", {""s}), "/a\0\0,s\0\0\0\0\0\0"s},
-        {"several", Message("/a", ",sif", {"x"s, int32_t{3}, 0.25f}), "/a\0\0,sif\0\0\0\0x\0\0\0\0\0\0\x03\x3e\x80\0\0"s},
+        {"several", Message("/a", ",sif", {"x"s, int32_t{3}, 0.25f}),
+         "/a\0\0,sif\0\0\0\0x\0\0\0\0\0\0\x03\x3e\x80\0\0"s},
         // A blob's data is padded to four bytes without a NUL of its own.
-        {"blob", Message("/b", ",b", {OscBlob{"\x01\x02\x03\x04\x05"s}}), "/b\0\0,b\0\0\0\0\0\x05\x01\x02\x03\x04\x05\0\0\0"s},
+        {"blob", Message("/b", ",b", {OscBlob{"\x01\x02\x03\x04\x05"s}}),
+         "/b\0\0,b\0\0\0\0\0\x05\x01\x02\x03\x04\x05\0\0\0"s},
         {"empty blob", Message("/b", ",b", {OscBlob{}}), "/b\0\0,b\0\0\0\0\0\0"s},
         {"64-bit kinds", Message("/w", ",hdt", {int64_t{-2}, 1.0, OscTimeTag{0x0102030405060708u}}),
          "/w\0\0,hdt\0\0\0\0\xff\xff\xff\xff\xff\xff\xff\xfe\x3f\xf0\0\0\0\0\0\0\x01\x02\x03\x04\x05\x06\x07\x08"s},
@@ -107,7 +111,8 @@ TEST(OscPacket, EncodeIntoReusesTheStorageOfTheLastMessage) {
     out.reserve(256);
     const char* storage = out.data();
     for (int i = 0; i < 100; ++i) {
-        EncodeInto(Message("/ch/" + std::to_string(10 + i % 32) + "/config/name", ",s", {"a longer channel name"s}), out);
+        const std::string address = "/ch/" + std::to_string(10 + i % 32) + "/config/name";
+        EncodeInto(Message(address, ",s", {"a longer channel name"s}), out);
         ASSERT_EQ(out.data(), storage);
     }
     EXPECT_EQ(Hex(out), Hex(OscStr("/ch/13/config/name", "a longer channel name")));

@@ -32,6 +32,24 @@ void Check(const std::vector<Reply>& replies) {
     }
 }
 
+// With real-world values on, an OSC line to an FX parameter first reads the slot's effect type, so
+// that the answer can be shown in the effect's own units.
+TEST(FxReplyFormatter, AnFxParameterLineReadsTheEffectTypeFirst) {
+    TestRig rig;
+    rig.State.RealWorldValues = true;
+    rig.Mixer.AnswerInt("/fx/3/type", 11);
+    rig.Run("/fx/3/par/01 ,f 0.5");
+    ExpectDatagrams(rig.Sent(2), {OscQuery("/fx/3/type"), OscFloat("/fx/3/par/01", 0.5f)}, "on");
+    EXPECT_EQ(rig.State.CurrentFxType, 11);
+    EXPECT_EQ(rig.State.CurrentFxSlot, "3");
+
+    TestRig off;
+    off.Mixer.AnswerInt("/fx/3/type", 11);
+    off.Run("/fx/3/par/01 ,f 0.5");
+    ExpectDatagrams(off.Sent(1), {OscFloat("/fx/3/par/01", 0.5f)}, "off");
+    EXPECT_EQ(off.State.CurrentFxType, -1);
+}
+
 TEST(FxReplyFormatter, LabelsAcrossTypesSlotsAndUnits) {
     Check({
         {"/fx/1/par/02", 0, 0.5f, 0, "1.00 sec"},
