@@ -6,36 +6,52 @@ namespace qn {
 
 namespace {
 
-void AppendPadded(std::string& out, std::string_view s) {
-    out.append(s);
-    out.append(4 - s.size() % 4, '\0');
-}
+// The length of a string written with its NUL and padding: a multiple of four, 1 to 4 NULs added.
+size_t PaddedSize(size_t length) { return length / 4 * 4 + 4; }
+// The length of a blob's data padded to a multiple of four (no NUL of its own).
+size_t BlobDataSize(size_t length) { return (length + 3) / 4 * 4; }
 
-void AppendBigEndian32(std::string& out, uint32_t v) {
-    const char bytes[4] = {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
-                           static_cast<char>(v)};
-    out.append(bytes, 4);
-}
+// The bytes one argument takes.
+struct ArgumentSize {
+    size_t operator()(int32_t) const { return 4; }
+    size_t operator()(float) const { return 4; }
+    size_t operator()(const std::string& v) const { return PaddedSize(v.size()); }
+    size_t operator()(const OscBlob& v) const { return 4 + BlobDataSize(v.Bytes.size()); }
+    size_t operator()(int64_t) const { return 8; }
+    size_t operator()(double) const { return 8; }
+    size_t operator()(const OscTimeTag&) const { return 8; }
+};
 
-void AppendBigEndian64(std::string& out, uint64_t v) {
-    AppendBigEndian32(out, static_cast<uint32_t>(v >> 32));
-    AppendBigEndian32(out, static_cast<uint32_t>(v));
-}
+// Writes the pieces into storage already sized and filled with NULs, so padding needs no writing.
+struct Writer {
+    char* at;
 
-// Writes one argument in its binary form.
-struct ArgumentWriter {
-    std::string& out;
-    void operator()(int32_t v) const { AppendBigEndian32(out, static_cast<uint32_t>(v)); }
-    void operator()(float v) const { AppendBigEndian32(out, std::bit_cast<uint32_t>(v)); }
-    void operator()(const std::string& v) const { AppendPadded(out, v); }
-    void operator()(const OscBlob& v) const {
-        AppendBigEndian32(out, static_cast<uint32_t>(v.Bytes.size()));
-        out.append(v.Bytes);
-        out.append((4 - v.Bytes.size() % 4) % 4, '\0');  // the data is padded, with no NUL of its own
+    void Text(std::string_view s, size_t size) {
+        s.copy(at, s.size());
+        at += size;
     }
-    void operator()(int64_t v) const { AppendBigEndian64(out, static_cast<uint64_t>(v)); }
-    void operator()(double v) const { AppendBigEndian64(out, std::bit_cast<uint64_t>(v)); }
-    void operator()(const OscTimeTag& v) const { AppendBigEndian64(out, v.Bits); }
+    void Word32(uint32_t v) {
+        at[0] = static_cast<char>(v >> 24);
+        at[1] = static_cast<char>(v >> 16);
+        at[2] = static_cast<char>(v >> 8);
+        at[3] = static_cast<char>(v);
+        at += 4;
+    }
+    void Word64(uint64_t v) {
+        Word32(static_cast<uint32_t>(v >> 32));
+        Word32(static_cast<uint32_t>(v));
+    }
+
+    void operator()(int32_t v) { Word32(static_cast<uint32_t>(v)); }
+    void operator()(float v) { Word32(std::bit_cast<uint32_t>(v)); }
+    void operator()(const std::string& v) { Text(v, PaddedSize(v.size())); }
+    void operator()(const OscBlob& v) {
+        Word32(static_cast<uint32_t>(v.Bytes.size()));
+        Text(v.Bytes, BlobDataSize(v.Bytes.size()));
+    }
+    void operator()(int64_t v) { Word64(static_cast<uint64_t>(v)); }
+    void operator()(double v) { Word64(std::bit_cast<uint64_t>(v)); }
+    void operator()(const OscTimeTag& v) { Word64(v.Bits); }
 };
 
 // Reads the binary form front to back; every read is false when it would run past the end.
@@ -49,7 +65,7 @@ public:
     bool String(std::string& out) {
         const size_t end = bytes_.find('\0', at_);
         if (end == std::string_view::npos) return false;
-        const size_t padded = (end - at_) / 4 * 4 + 4;
+        const size_t padded = PaddedSize(end - at_);
         if (at_ + padded > bytes_.size()) return false;
         out.assign(bytes_.substr(at_, end - at_));
         at_ += padded;
@@ -75,7 +91,7 @@ public:
     bool Blob(std::string& out) {
         uint32_t size = 0;
         if (!Word32(size)) return false;
-        const size_t padded = (static_cast<size_t>(size) + 3) / 4 * 4;
+        const size_t padded = BlobDataSize(size);
         if (size > bytes_.size() || at_ + padded > bytes_.size()) return false;
         out.assign(bytes_.substr(at_, size));
         at_ += padded;
@@ -130,10 +146,15 @@ bool ReadArgument(Reader& in, char tag, std::vector<OscArgument>& arguments) {
 }  // namespace
 
 void EncodeInto(const OscMessage& message, std::string& out) {
-    out.clear();
-    AppendPadded(out, message.Address);
-    if (!message.TypeTags.empty()) AppendPadded(out, message.TypeTags);
-    for (const OscArgument& argument : message.Arguments) std::visit(ArgumentWriter{out}, argument);
+    // The size first, then one fill with NULs and the pieces written into it.
+    size_t size = PaddedSize(message.Address.size());
+    if (!message.TypeTags.empty()) size += PaddedSize(message.TypeTags.size());
+    for (const OscArgument& argument : message.Arguments) size += std::visit(ArgumentSize{}, argument);
+    out.assign(size, '\0');
+    Writer writer{out.data()};
+    writer.Text(message.Address, PaddedSize(message.Address.size()));
+    if (!message.TypeTags.empty()) writer.Text(message.TypeTags, PaddedSize(message.TypeTags.size()));
+    for (const OscArgument& argument : message.Arguments) std::visit(writer, argument);
 }
 
 std::string Encode(const OscMessage& message) {
