@@ -30,10 +30,10 @@ std::string CleanAnswerText(std::string text) {
 }
 
 // The address whose answer a send expects: its own, or for "/meters" the first word of the value.
-std::string ReplyAddressFor(const SharedState& s) {
+std::string_view ReplyAddressFor(const SharedState& s) {
     if (s.PendingAddress == "/meters") {
         size_t end = s.PendingValue.find_first_of(" ;=");
-        return s.PendingValue.substr(0, end);
+        return std::string_view(s.PendingValue).substr(0, end);
     }
     return s.PendingAddress;
 }
@@ -226,8 +226,8 @@ SendStatus SendDatagram(SharedState& s, const std::string& bytes, const std::str
 // Encodes the message into BuiltMessage and sends it.
 bool SendBuilt(SharedState& s, const OscMessage& message, bool isQuery, bool show = false) {
     EncodeInto(message, s.BuiltMessage);
-    return SendDatagram(s, s.BuiltMessage, s.PendingAddress, ReplyAddressFor(s), AsksForAnswer(s, isQuery), show,
-                        true) == SendStatus::Sent;
+    return SendDatagram(s, s.BuiltMessage, s.PendingAddress, std::string(ReplyAddressFor(s)), AsksForAnswer(s, isQuery),
+                        show, true) == SendStatus::Sent;
 }
 
 // The one argument of a message, taking the value into the storage the argument already has.
@@ -590,7 +590,7 @@ bool BuildUnpacedMessage(SharedState& s, OscMessage& message) {
     // Built into the storage the last message left, as a long run of messages comes through here.
     message.Address.assign(s.PendingAddress);
     SetSingleValue(s, message);
-    s.ExpectedReplyAddress = ReplyAddressFor(s);
+    s.ExpectedReplyAddress.assign(ReplyAddressFor(s));  // in the storage it has, as the message is
     return true;
 }
 
