@@ -4,7 +4,6 @@
 #include <cstring>
 #include <utility>
 
-#include "helpers/words.h"
 #include "osc/engine.h"
 
 namespace qn::test {
@@ -19,6 +18,14 @@ bool QueryAddress(const std::string& bytes, std::string& address) {
     size_t at = (end / 4 + 1) * 4;
     if (at >= bytes.size()) return true;                       // bare address
     return bytes.compare(at, 2, std::string(",\0", 2)) == 0;  // type tag ","
+}
+
+// v as 4 big-endian bytes, written out here so that expected datagrams do not come from the
+// encoder they check.
+std::string BigEndianBytes(uint32_t v) {
+    const char bytes[4] = {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+                           static_cast<char>(v)};
+    return std::string(bytes, 4);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "helpers/words.h"
+#include "osc/packet.h"
 
 namespace qn::test {
 
@@ -92,8 +92,7 @@ void FakeMixer::Serve() {
 std::vector<std::string> FakeMixer::Received(size_t) {
     std::unique_lock lock(mutex_);
     const uint64_t marker = ++syncSent_;
-    const std::string bytes = OscString(kSyncAddress) + OscString(",h") + std::string(4, '\0') +
-                              BigEndianBytes(static_cast<uint32_t>(marker));
+    const std::string bytes = Encode(OscMessage{kSyncAddress, ",h", {static_cast<int64_t>(marker)}});
     sockaddr_in to{};
     to.sin_family = AF_INET;
     to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
