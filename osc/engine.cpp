@@ -498,7 +498,14 @@ bool SendOscMessage(SharedState& s, Answers answers) {
             case 'r': {
                 const bool up = s.PendingTypes == "t";
                 s.PendingInt = 0;
-                const auto current = ReadBackInt(s, s.PendingAddress, QueryForm::Bare);
+                if (s.WrapMax < s.WrapMin) {
+                    // No range to step within: the parameter has no choices to step through.
+                    s.OutputList.push_back("Incorrect value");
+                    s.PendingTypes.clear();
+                    return false;
+                }
+                const auto current =
+                    ReadBackIntWithin(s, s.PendingAddress, IntRange{s.WrapMin, s.WrapMax}, QueryForm::Bare);
                 if (!current) {
                     s.PendingTypes.clear();
                     return false;  // nothing read, nothing written
@@ -668,7 +675,8 @@ std::string ShownAnswerLine(const DecodedMessage& reply) {
     return AnswerLine(reply.Address, reply.Types, reply.ArgumentsText);
 }
 
-std::optional<ReadValue> ReadBack(SharedState& s, const std::string& address, AnswerKind kind, QueryForm form) {
+std::optional<ReadValue> ReadBack(SharedState& s, const std::string& address, AnswerKind kind, QueryForm form,
+                                  const IntRange* range) {
     const std::string savedAddress = s.PendingAddress;
     const std::string savedTypes = s.PendingTypes;
     const std::string savedValue = s.PendingValue;
@@ -681,9 +689,14 @@ std::optional<ReadValue> ReadBack(SharedState& s, const std::string& address, An
     const SendStatus sent =
         SendDatagram(s, Encode(OscMessage{address, form == QueryForm::Plain ? "," : "", {}}), address, address, true);
     std::optional<ReadValue> answer;
+    std::optional<int32_t> outside;
     if (s.ReplyAnswered && !s.PendingTypes.empty()) {
         const char first = s.PendingTypes.front();
         if (kind == AnswerKind::Int && first == 'i') answer = ReadValue{s.PendingInt, 0.0f, {}};
+        if (answer && range != nullptr && (s.PendingInt < range->Min || s.PendingInt > range->Max)) {
+            outside = s.PendingInt;
+            answer.reset();
+        }
         if (kind == AnswerKind::Float && first == 'f' && std::isfinite(s.PendingFloat))
             answer = ReadValue{0, s.PendingFloat, {}};
         if (kind == AnswerKind::String && first == 's') answer = ReadValue{0, 0.0f, s.PendingValue};
@@ -695,14 +708,24 @@ std::optional<ReadValue> ReadBack(SharedState& s, const std::string& address, An
     s.PendingInt = savedInt;
     s.PendingFloat = savedFloat;
     s.ShowOutput = savedShow;
-    // Without a console to ask, the not-connected line has said why nothing is known.
-    if (!answer && sent != SendStatus::NotAimed) ReportNoAnswer(s, address);
+    // Without a console to ask, the not-connected line has said why nothing is known. A value
+    // outside the parameter's range is said as such: the console did answer.
+    if (outside) {
+        s.OutputList.push_back(OutsideRangeLine(address, *outside, *range));
+    } else if (!answer && sent != SendStatus::NotAimed) {
+        ReportNoAnswer(s, address);
+    }
     if (!answer) ++s.UnansweredReadBacks;
     return answer;
 }
 
 std::optional<int32_t> ReadBackInt(SharedState& s, const std::string& address, QueryForm form) {
     if (auto a = ReadBack(s, address, AnswerKind::Int, form)) return a->Int;
+    return std::nullopt;
+}
+
+std::optional<int32_t> ReadBackIntWithin(SharedState& s, const std::string& address, IntRange range, QueryForm form) {
+    if (auto a = ReadBack(s, address, AnswerKind::Int, form, &range)) return a->Int;
     return std::nullopt;
 }
 
@@ -722,6 +745,11 @@ std::optional<int32_t> QueryFxType(SharedState& s, const std::string& slot) {
 
 std::string CannotSendLine(const std::string& address, const std::string& reason) {
     return "Error: Cannot send " + address + ": " + reason;
+}
+
+std::string OutsideRangeLine(const std::string& address, int32_t value, IntRange range) {
+    return "Error: The console's value " + std::to_string(value) + " for " + address + " is outside " +
+           std::to_string(range.Min) + ".." + std::to_string(range.Max);
 }
 
 std::string NoAnswerLine(const std::string& address) { return "Error: No answer from the console for " + address; }

@@ -86,15 +86,29 @@ struct ReadValue {
     std::string Text;  // a string answer, free of control characters
 };
 
+// The values an integer answer may hold: a parameter's choices, or the wrap range of a step. An
+// answer outside them is no current value of that parameter: nothing is given, and the line
+// OutsideRangeLine is added in place of the no-answer line.
+struct IntRange {
+    int32_t Min = 0;
+    int32_t Max = 0;
+};
+
 std::optional<ReadValue> ReadBack(SharedState& state, const std::string& address, AnswerKind kind,
-                               QueryForm form = QueryForm::Plain);
+                               QueryForm form = QueryForm::Plain, const IntRange* range = nullptr);
 std::optional<int32_t> ReadBackInt(SharedState& state, const std::string& address, QueryForm form = QueryForm::Plain);
+// ReadBackInt, with the answer checked against range.
+std::optional<int32_t> ReadBackIntWithin(SharedState& state, const std::string& address, IntRange range,
+                                         QueryForm form = QueryForm::Plain);
 std::optional<float> ReadBackFloat(SharedState& state, const std::string& address, QueryForm form = QueryForm::Plain);
 std::optional<std::string> ReadBackString(SharedState& state, const std::string& address);
 // The FX type number read back for "/fx/" + slot + "/type"; nothing when the console did not
 // answer (the no-answer line is added). The caller's message is left untouched.
 std::optional<int32_t> QueryFxType(SharedState& state, const std::string& slot);
 
+// "Error: The console's value <value> for <address> is outside <min>..<max>": the line for an answer
+// that names none of a parameter's values.
+std::string OutsideRangeLine(const std::string& address, int32_t value, IntRange range);
 // "Error: No answer from the console for <address>": the line for a query the console left unanswered.
 std::string NoAnswerLine(const std::string& address);
 // Adds NoAnswerLine(address) to OutputList and sets UserQueryUnanswered: something asked (a query,
@@ -102,7 +116,9 @@ std::string NoAnswerLine(const std::string& address);
 void ReportNoAnswer(SharedState& state, const std::string& address);
 
 // The next value of a step within WrapMin..WrapMax: up (type t) or down (type r). Past either end
-// it wraps to the other; a current value outside the range steps to WrapMin.
+// it wraps to the other; a current value outside the range steps to WrapMin. The sender reads the
+// current value with the range checked, so it steps only values inside it; a range whose top is
+// below its bottom (the handler prologue leaves one until a parameter sets its own) steps nothing.
 int32_t WrapStep(int32_t current, bool up, int32_t wrapMin, int32_t wrapMax);
 
 // Reads the current value of a bit-mask parameter and returns it with one bit changed by

@@ -59,12 +59,10 @@ void SetScopeBit(SharedState& state, const std::string& word, std::string_view b
     SetMaskBitValue(state, OnOffWord(word), std::string(bit), std::string(kScopeAddress));
 }
 
-int32_t BroadcastValue(const std::string& word) {
-    const std::string letter = KeyPrefix(word, 1);
-    if (letter == "a") return 1;
-    if (letter == "b") return 2;
-    return 0;
-}
+// The whole scope: "all" of it or "none"; no word is none.
+constexpr std::array<WordValue, 3> kScopeWords{{{"all", kWholeScope}, {"non", 0}, {"", 0}}};
+// The broadcast setting by its first letter: a 1, b 2, n(one) or o(ff) 0.
+constexpr std::array<WordValue, 4> kBroadcastWords{{{"a", 1}, {"b", 2}, {"n", 0}, {"o", 0}}};
 
 }  // namespace
 
@@ -81,15 +79,17 @@ void DoDp48Command(SharedState& state, const std::string& sentence) {
     const bool set = state.ActionLetter == "S";
 
     const Dp48Row* row = FindDp48Key(key);
-    if (row == nullptr) return;  // the verb's form of the scope address
+    if (row == nullptr) {
+        // A word that names no DP48 setting: a get or store asks for the scope; nothing is set or
+        // stepped (a set would clear the whole scope).
+        if (state.ActionLetter != "G" && state.ActionLetter != "O") RefuseValue(state);
+        return;
+    }
 
     switch (row->Kind) {
-        case Dp48Key::Scope: {
-            if (!set) return;
-            const std::string letters = KeyPrefix(word4, 3);
-            state.PendingInt = letters == "all" ? kWholeScope : 0;
+        case Dp48Key::Scope:
+            SetWordChoice(state, kScopeWords, 3, word4);
             return;
-        }
         case Dp48Key::Pan:
             SetScopeBit(state, word4, kPansBit);
             return;
@@ -130,7 +130,7 @@ void DoDp48Command(SharedState& state, const std::string& sentence) {
                 state.PendingAddress = "/config/dp48/broadcast";
                 if (valueWord.empty()) valueWord = word4;
             }
-            if (set) state.PendingInt = BroadcastValue(valueWord);
+            SetWordChoice(state, kBroadcastWords, 1, valueWord);
             return;
         }
     }

@@ -7,6 +7,7 @@
 
 #include "helpers/scales.h"
 #include "helpers/words.h"
+#include "parameters/value_encoders.h"
 
 namespace qn {
 
@@ -331,35 +332,28 @@ int32_t LookupEnumValue(SharedState& state, const std::string& keyword, const st
     const std::string& verb = state.ActionLetter;
 
     if (verb == "T" || verb == "I" || verb == "D") {
+        // The table's own choices are the range: no table (or one without entries) gives none to
+        // step through, and is refused as a set refuses a word it cannot find.
         const Selection selection = SelectTable(state, keyword);
-        state.WrapMin = 0;
-        if (selection.Words != nullptr) {
-            state.WrapMax = kFixedWordsTop;
-        } else if (selection.Table != nullptr && !selection.Table->empty()) {
-            state.WrapMax = static_cast<int32_t>(selection.Table->size()) - 1;
-        } else {
-            // No table (or one without entries) gives no range to step through: stepping within
-            // whatever range an earlier command left would write a value nothing chose. Said as a
-            // set says a word it cannot find.
-            state.OutputList.push_back("Incorrect value");
-            state.MessageReady = false;
-            return 0;
-        }
+        const size_t choices = selection.Words != nullptr ? size_t{kFixedWordsTop + 1}
+                               : selection.Table != nullptr ? selection.Table->size()
+                                                            : 0;
+        StepWithinChoices(state, choices);
+        if (choices == 0) return 0;
         state.PendingTypes = verb == "D" ? "r" : "t";
         state.MessageReady = true;
         return 0;
     }
 
     if (verb == "S") {
-        state.PendingTypes = "i";
         const Selection selection = SelectTable(state, keyword);
         const int32_t position = selection.Empty() ? -1 : PositionOf(selection, word);
         if (position < 0) {
             // Also a keyword that selects no table here: an integer nothing looked up never goes out.
-            state.OutputList.push_back("Incorrect value");
-            state.MessageReady = false;
+            RefuseValue(state);
             return -1;
         }
+        state.PendingTypes = "i";
         state.MessageReady = true;
         return position;
     }

@@ -30,7 +30,7 @@ enum class FxCodingKind : uint8_t {
     Switch,          // SetSwitchValue sense "o", first three letters of the value word
     SwitchInverted,  // the same with sense "m"
     KeywordSwitch,   // SetSwitchValue sense "o" with the keyword itself ("on" / "off") as word
-    Number,          // LinToUnit of the value word over lo..hi, no clamping, type tags as preset
+    Number,          // a number over lo..hi, encoded and stepped as Linear (SetLinearValue)
     Values,          // first `letters` letters of the value word, lower-cased, against the list
     ExactValues,     // the whole value word as typed, case-sensitive, against the list
     Word5Values,     // word 5 against the list ("fr*" compares two first letters, "1/2" the key)

@@ -208,21 +208,28 @@ std::optional<int32_t> ListedInteger(const FxCoding& coding, const FxCommandWord
     return found;
 }
 
+// The number of choices of a value list: its highest listed integer plus 1.
+size_t ListChoices(std::string_view list) {
+    int32_t top = -1;
+    size_t pos = 0;
+    for (std::string_view entry = NextToken(list, pos); !entry.empty(); entry = NextToken(list, pos)) {
+        const size_t equals = entry.rfind('=');
+        if (equals != std::string_view::npos) top = std::max(top, LenientInt(entry.substr(equals + 1)));
+    }
+    return static_cast<size_t>(top + 1);
+}
+
 // The listed integer of the value word as the message's value. A word that matches no listed word
 // names no value: "Incorrect value", and nothing is sent (a 0 would load the list's first choice).
+// A toggle or step goes through the list's own choices, from the console's value; the lists that
+// send their integer under every verb send it for a toggle or step too.
 void ApplyValueList(SharedState& state, const FxCoding& coding, const FxCommandWords& words) {
-    const bool set = state.ActionLetter == "S";
-    // Under the other verbs a list of the integer-only kind is stepped from the console's value,
-    // so the word is not needed there.
-    const bool wordNeeded = set || coding.Scope == FxValueScope::AllVerbs;
-    if (!wordNeeded) return;
-    const std::optional<int32_t> listed = ListedInteger(coding, words);
-    if (!listed) {
-        RefuseValue(state);
+    const auto listed = [&] { return ListedInteger(coding, words); };
+    if (coding.Scope == FxValueScope::AllVerbs && state.ActionLetter != "S") {
+        TakeChoice(state, listed());
         return;
     }
-    state.PendingInt = *listed;
-    if (set || coding.Scope == FxValueScope::AllVerbs) state.PendingTypes = "i";
+    SetChoiceValue(state, ListChoices(coding.List), listed);
 }
 
 void ApplyCoding(SharedState& state, const FxParameterRow& row, const FxCommandWords& words) {
@@ -246,22 +253,12 @@ void ApplyCoding(SharedState& state, const FxParameterRow& row, const FxCommandW
             SetSwitchValue(state, "o", std::string(NextToken(row.Form, pos)), address);
             return;
         }
-        case FxCodingKind::Number: {
-            float v = 0.0f;
-            switch (ReadNumberWord(state, words.Value, v)) {
-                case NumberWord::Number:
-                    // Kept within the parameter's range, as every other level is.
-                    state.PendingFloat = LinToUnit(KeepInRange(v, coding.Lo, coding.Hi), coding.Lo, coding.Hi);
-                    return;
-                case NumberWord::NotANumber:
-                    // No number to send: the message becomes a plain query of the parameter.
-                    state.PendingTypes.clear();
-                    return;
-                case NumberWord::Refused:
-                    return;
-            }
+        case FxCodingKind::Number:
+            // A number on the parameter's own scale, as a level: a set writes it, an increase or
+            // decrease steps the console's float value in the parameter's units, both kept within
+            // its range and sent as the float the parameter is.
+            SetLinearValue(state, coding.Lo, coding.Hi, words.Value, address);
             return;
-        }
         case FxCodingKind::Values:
         case FxCodingKind::ExactValues:
         case FxCodingKind::Word5Values:
@@ -272,12 +269,14 @@ void ApplyCoding(SharedState& state, const FxParameterRow& row, const FxCommandW
 
 void SelectEffect(SharedState& state, const std::string& slot, int32_t slotNumber, const FxCommandWords& words) {
     state.PendingAddress = "/fx/" + slot + "/type";
+    const NameTable& list = slotNumber > 4 ? state.Names.Fx5to8TypeNames : state.Names.Fx1to4TypeNames;
+    // A toggle or step goes through the slot's own list of effects.
+    StepWithinChoices(state, list.size());
     if (state.ActionLetter != "S") return;
     state.PendingTypes = "i";
     const std::string k5 = KeyPrefix(words.Word5, 4);
     const std::string k6 = KeyPrefix(words.Word6, 4);
     const std::string k7 = KeyPrefix(words.Word7, 4);
-    const NameTable& list = slotNumber > 4 ? state.Names.Fx5to8TypeNames : state.Names.Fx1to4TypeNames;
     for (const StyleRow& row : kStyles) {
         if (row.Key5 != k5) continue;
         if (!row.Key6.empty() && row.Key6 != k6) continue;
@@ -356,18 +355,27 @@ void DoFxCommand(SharedState& state, const std::string& sentence, const std::str
     // common one. CurrentFxType keeps the number as the slot reported it, as an FX line sent as OSC
     // text does, because the reply texts convert an upper slot's number themselves: storing the
     // converted number would have it converted twice there (own 27 is another effect than 27).
-    // The style names the effect itself: it needs no type read first.
-    if (KeyPrefix(words.Parameter, 4) == "styl") {
+    // A set or step of the style changes the effect: it needs no type read first (a step reads the
+    // type it steps from itself).
+    const bool style = KeyPrefix(words.Parameter, 4) == "styl";
+    const std::string& verb = state.ActionLetter;
+    if (style && (verb == "S" || verb == "T" || verb == "I" || verb == "D")) {
         SelectEffect(state, slot, slotNumber, words);
         return;
     }
-    // Which parameter a word names depends on the effect in the slot: a type not read builds nothing.
+    // Which parameter a word names depends on the effect in the slot, and the reply texts (and an
+    // export of what a get left) label its values by it: every other command reads the type first,
+    // and a type not read builds nothing.
     const std::optional<int32_t> answered = QueryFxType(state, slot);
     if (!answered) return;
     const int32_t reported = *answered;
     const int32_t type = slotNumber > 4 ? CommonFxType(state.Names, reported) : reported;
     state.CurrentFxType = reported;
     state.CurrentFxSlot = slot;
+    if (style) {
+        SelectEffect(state, slot, slotNumber, words);
+        return;
+    }
 
     if (type >= kFirstGeqType && type <= kLastGeqType) {
         RunGeqCommand(state, slot, type, words);

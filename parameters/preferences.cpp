@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "helpers/words.h"
@@ -100,6 +101,10 @@ constexpr std::array<WordValue, 3> kShowControlWords{{{"cu", 0}, {"sc", 1}, {"sn
 constexpr std::array<WordValue, 2> kSampleRateWords{{{"48", 0}, {"44", 1}}};
 constexpr std::array<WordValue, 2> kPanningWords{{{"lr", 0}, {"lc", 1}}};
 constexpr std::array<WordValue, 2> kUsbModeWords{{{"2", 1}, {"1", 0}}};
+
+// The value word after 'usb auto' of the config object (four letters); no word is off.
+constexpr std::array<WordValue, 5> kAutoPlayWords{{{"on", 1}, {"fold", 1}, {"off", 0}, {"sing", 0}, {"", 0}}};
+constexpr size_t kPlayNextChoices = 2;
 
 // One bit of a mask, named by the direction or item word, the message kind and the channel item.
 struct BitRow {
@@ -221,8 +226,8 @@ void ChangeMaskBit(SharedState& state, std::string_view address, std::optional<u
     if (verb == "S") {
         const auto onOff = ValueOfWord(kOnOffWords, valueWord, 2);
         if (!onOff) {
-            // A set with no on/off word changes nothing: the mask is only asked for.
-            state.PendingTypes.clear();
+            // A set whose word says neither on nor off changes no bit: nothing is sent.
+            RefuseValue(state);
             return;
         }
         mode = *onOff;
@@ -235,6 +240,26 @@ void ChangeMaskBit(SharedState& state, std::string_view address, std::optional<u
     state.PendingAddress = std::string(address);
     state.PendingInt = *mask;
     state.PendingTypes = "i";
+}
+
+// The words of a key whose value is one of a list, compared on their first Letters letters.
+struct ChoiceWords {
+    std::span<const WordValue> Words;
+    int32_t Letters;
+};
+
+ChoiceWords ChoiceWordsOf(Value kind) {
+    switch (kind) {
+        case Value::ClockSource: return {kClockSourceWords, kSubWordLength};
+        case Value::ShowControl: return {kShowControlWords, 2};
+        case Value::SampleRate: return {kSampleRateWords, 2};
+        case Value::PanningMode: return {kPanningWords, 2};
+        case Value::UsbMode: return {kUsbModeWords, 1};
+        case Value::OnOff:
+        case Value::Bit:
+        case Value::Text: break;
+    }
+    return {kOnOffWords, 2};
 }
 
 // The text of a name or clock setting: the first quoted text of the sentence, else word 4.
@@ -253,42 +278,22 @@ void ApplyPrefsRow(SharedState& state, const PrefsRow& row, const PrefsWords& w,
         return;
     }
     state.PendingAddress = std::string(row.Address);
-    if (state.ActionLetter != "S") return;  // the prologue's type tags decide
-
-    std::optional<int32_t> own;
-    switch (row.Kind) {
-        case Value::ClockSource:
-            own = ValueOfWord(kClockSourceWords, w.Value, kSubWordLength);
-            break;
-        case Value::ShowControl:
-            own = ValueOfWord(kShowControlWords, w.Value, 2);
-            break;
-        case Value::SampleRate:
-            own = ValueOfWord(kSampleRateWords, w.Value, 2);
-            break;
-        case Value::PanningMode:
-            own = ValueOfWord(kPanningWords, w.Value, 2);
-            break;
-        case Value::UsbMode:
-            own = ValueOfWord(kUsbModeWords, w.Value, 1);
-            break;
-        case Value::Text: {
-            const std::string value = TextValue(text);
-            if (value.empty()) {
-                // No text given: nothing is sent (a query in its place would answer a question
-                // nobody asked, and an empty text would wipe the console's).
-                state.MessageReady = false;
-            } else {
-                state.PendingTypes = "s";
-                state.PendingValue = value;
-            }
-            return;
+    if (row.Kind == Value::Text) {
+        // T, I and D find no range for a text and send nothing; G and O ask for it.
+        if (state.ActionLetter != "S") return;
+        const std::string value = TextValue(text);
+        if (value.empty()) {
+            // No text given: nothing is sent (a query in its place would answer a question
+            // nobody asked, and an empty text would wipe the console's).
+            state.MessageReady = false;
+        } else {
+            state.PendingTypes = "s";
+            state.PendingValue = value;
         }
-        case Value::OnOff:
-        case Value::Bit:
-            break;
+        return;
     }
-    if (own) state.PendingInt = *own;
+    const ChoiceWords choice = ChoiceWordsOf(row.Kind);
+    SetWordChoice(state, choice.Words, choice.Letters, w.Value);
 }
 
 template <size_t N>
@@ -299,19 +304,13 @@ const PrefsRow* FindRow(const std::array<PrefsRow, N>& rows, const std::string& 
     return nullptr;
 }
 
-// The start of both preference handlers: the prologue and, for a set, the on/off value.
-void StartPrefs(SharedState& state, const PrefsWords& w) {
-    RunHandlerPrologue(state);
-    if (state.ActionLetter == "S") state.PendingInt = ValueOfWord(kOnOffWords, w.Value, 2).value_or(0);
-}
-
 }  // namespace
 
 void DoX32PrefsCommand(SharedState& state, const std::string& sentence) {
     std::string text = sentence;
     for (std::string_view filler : kX32FillerWords) ReplaceOutsideQuotesIn(text, filler, " ");
     const PrefsWords w = ReadWords(text);
-    StartPrefs(state, w);
+    RunHandlerPrologue(state);
 
     const PrefsRow* row = FindRow(kX32Keys, w.Key);
     if (row == nullptr) return;
@@ -322,7 +321,7 @@ void DoX32PrefsCommand(SharedState& state, const std::string& sentence) {
 
 void DoXAirPrefsCommand(SharedState& state, const std::string& sentence) {
     const PrefsWords w = ReadWords(sentence);
-    StartPrefs(state, w);
+    RunHandlerPrologue(state);
 
     const PrefsRow* row = FindRow(kXAirKeys, w.Key);
     if (row == nullptr) return;
@@ -337,10 +336,12 @@ void DoConfigCommand(SharedState& state, const std::string& sentence) {
     const std::string item = KeyPrefix(NthWord(4, sentence), kKeyLength);
     if (item != "sing" && item != "fold" && item != "auto") return;
     state.PendingAddress = state.MixerFamily == "X32" ? "/config/tape/autoplay" : "/-prefs/playnext";
-    if (state.ActionLetter == "S") {
-        const std::string value = KeyPrefix(NthWord(5, sentence), kKeyLength);
-        state.PendingInt = (item == "auto" && (value == "on" || value == "fold")) ? 1 : 0;
+    // 'single' and 'folder' alone say 0; 'auto' takes its value from word 5.
+    if (item != "auto") {
+        SetChoiceValue(state, kPlayNextChoices, [] { return std::optional<int32_t>(0); });
+        return;
     }
+    SetWordChoice(state, kAutoPlayWords, kKeyLength, NthWord(5, sentence));
 }
 
 }  // namespace qn

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string_view>
 
 #include "helpers/conversions.h"
@@ -17,7 +18,7 @@ namespace {
 
 constexpr int32_t kKeyLength = 4;
 constexpr std::string_view kUsbModeAddress = "/-prefs/card/USBmode";
-constexpr int32_t kUsbModeTop = 5;
+constexpr size_t kUsbModeChoices = 6;
 constexpr float kTapeGainLow = -6.0f;
 constexpr float kTapeGainHigh = 24.0f;
 
@@ -50,11 +51,11 @@ bool AnyKey(const std::array<std::string_view, N>& keys, std::string_view word, 
 // The console's interface modes: 0 "32in / 32out", 1 "16in / 16out", 2 "32in / 8out",
 // 3 "8in / 32out", 4 "8in / 8out", 5 "2in / 2out". Read from word 4 with word 5 appended
 // ("32/8", "8 8", "16/16").
-int32_t UsbModeValue(const std::string& word4, const std::string& word5) {
+std::optional<int32_t> UsbModeValue(const std::string& word4, const std::string& word5) {
     const std::string text = word4 + word5;
-    if (text.empty()) return 0;
+    if (text.empty()) return std::nullopt;
     const std::string_view rest = std::string_view(text).substr(1);
-    int32_t value = 0;
+    std::optional<int32_t> value;
     switch (text.front()) {
         case '1':
             value = 1;
@@ -73,14 +74,14 @@ int32_t UsbModeValue(const std::string& word4, const std::string& word5) {
         default:
             break;
     }
+    // Anything else ("64/64", a lone "3") names none of the modes.
     return value;
 }
 
 // The interface mode row, shared by both recorders.
 void SetUsbMode(SharedState& state, const std::string& word4, const std::string& word5) {
     state.PendingAddress = std::string(kUsbModeAddress);
-    state.WrapMax = kUsbModeTop;
-    if (IsSet(state)) state.PendingInt = UsbModeValue(word4, word5);
+    SetChoiceValue(state, kUsbModeChoices, [&] { return UsbModeValue(word4, word5); });
 }
 
 // A recorder position: a word with a "." is seconds, any other word an integer of milliseconds.
@@ -141,13 +142,12 @@ constexpr std::array<std::string_view, 4> kNumberWords{"num", "no", "ind", "#"};
 
 void SetTracks(SharedState& state, const std::string& word) {
     state.PendingAddress = "/-prefs/card/URECtracks";
-    state.WrapMax = 2;
-    if (IsSet(state)) state.PendingInt = ValueOfWord(kTrackWords, word, 2).value_or(0);
+    SetWordChoice(state, kTrackWords, 2, word);
 }
 
 void SetCardSlot(SharedState& state, const std::string& word) {
     state.PendingAddress = "/-prefs/card/URECsdsel";
-    if (IsSet(state)) state.PendingInt = ValueOfWord(kCardWords, word, 1).value_or(0);
+    SetWordChoice(state, kCardWords, 1, word);
 }
 
 // "number" of a session or marker: the position under get, the selection under set; the other
@@ -176,13 +176,11 @@ void DoSessionCommand(SharedState& state, const std::string& word4, const std::s
     }
     if (KeyMatches(word4, 3, "spa")) {
         state.PendingAddress = "/-urec/sessionspan";
-        state.WrapMax = 3;
-        if (IsSet(state)) state.PendingInt = ValueOfWord(kSpanWords, word5, 1).value_or(0);
+        SetWordChoice(state, kSpanWords, 1, word5);
     } else if (KeyMatches(word4, 3, "sam") || KeyMatches(word4, 3, "rat")) {
         state.PendingAddress = "/-urec/srate";
-        state.WrapMax = 1;
         const std::string& rate = StartsWith(ToLowerAscii(word5), "rat") ? word6 : word5;
-        if (IsSet(state)) state.PendingInt = ValueOfWord(kRateWords, rate, 2).value_or(0);
+        SetWordChoice(state, kRateWords, 2, rate);
     } else if (KeyMatches(word4, 3, "off")) {
         state.PendingAddress = "/-urec/sessionoffs";
     } else if (AnyKey(kNumberWords, word4, 3)) {
@@ -229,8 +227,6 @@ void DoSessionOrMarker(SharedState& state, const std::string& word4, const std::
 
 void DoTapeCommand(SharedState& state, const std::string& sentence) {
     RunHandlerPrologue(state);
-    state.WrapMin = 0;
-    state.WrapMax = 1;
 
     const std::string text = ReplaceAllNoCase(sentence, " in ", " ");
     const std::string key = KeyPrefix(NthWord(3, text), kKeyLength);
@@ -251,14 +247,12 @@ void DoTapeCommand(SharedState& state, const std::string& sentence) {
         state.PendingAddress = "/-stat/tape/etime";
     } else if (key == "auto") {
         state.PendingAddress = state.MixerFamily == "X32" ? "/config/tape/autoplay" : "/-prefs/playnext";
-        if (IsSet(state)) state.PendingInt = ValueOfWord(kPlayNextWords, word4, 4).value_or(0);
+        SetWordChoice(state, kPlayNextWords, 4, word4);
     }
 }
 
 void DoXLiveCommand(SharedState& state, const std::string& sentence) {
     RunHandlerPrologue(state);
-    state.WrapMin = 0;
-    state.WrapMax = 1;
 
     // A quoted session name keeps its " at ".
     const std::string text = ReplaceOutsideQuotes(sentence, " at ", " ");
@@ -272,8 +266,7 @@ void DoXLiveCommand(SharedState& state, const std::string& sentence) {
         SetUsbMode(state, word4, word5);
     } else if (key == "stat") {
         state.PendingAddress = "/-stat/urec/state";
-        state.WrapMax = 3;
-        if (IsSet(state)) state.PendingInt = ValueOfWord(kStateWords, word4, 2).value_or(0);
+        SetWordChoice(state, kStateWords, 2, word4);
     } else if (key == "sess") {
         DoSessionCommand(state, word4, word5, word6);
     } else if (key == "sele") {
@@ -301,9 +294,8 @@ void DoXLiveCommand(SharedState& state, const std::string& sentence) {
         if (IsSet(state) && !TryInt(word4, state.PendingInt)) state.PendingInt = StrictInt(word5.empty() ? word4 : word5);
     } else if (key == "rout" || key == "chan") {
         state.PendingAddress = "/-prefs/card/URECrout";
-        state.WrapMax = 2;
         const std::string& value = StartsWith(ToLowerAscii(word4), "rout") ? word5 : word4;
-        if (IsSet(state)) state.PendingInt = ValueOfWord(kRoutingWords, value, 3).value_or(0);
+        SetWordChoice(state, kRoutingWords, 3, value);
     } else if (key == "rema") {
         state.PendingAddress = "/-stat/urec/rtime";
     } else if (key == "posi" || key == "elap") {
@@ -311,7 +303,7 @@ void DoXLiveCommand(SharedState& state, const std::string& sentence) {
         if (!IsGet(state) && state.ActionLetter != "T") SetMillisecondValue(state, word4, "/-stat/urec/etime");
     } else if (key == "play") {
         state.PendingAddress = "/-prefs/card/URECplayb";
-        if (IsSet(state)) state.PendingInt = ValueOfWord(kPlaybackWords, word4, 2).value_or(0);
+        SetWordChoice(state, kPlaybackWords, 2, word4);
     } else if (key == "mark") {
         DoMarkerCommand(state, word4, word5, word6);
     } else if (key == "form") {

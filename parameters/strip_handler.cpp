@@ -358,8 +358,7 @@ void ApplySolo(StripCall& call, const std::string& value) {
         break;
     }
     if (position < 0) {
-        state.MessageReady = false;
-        state.OutputList.push_back("Incorrect value");
+        RefuseValue(state);
         return;
     }
     state.MessageReady = true;
@@ -473,12 +472,8 @@ void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_vie
             state.PendingAddress = address;
             if (state.ActionLetter == "S") {
                 const std::string icon = KeyPrefix(value, 3) == "off" ? std::string("1") : value;
-                if (const auto number = ParseInt(icon)) {
-                    state.PendingTypes = "i";
-                    state.PendingInt = *number;
-                } else {
-                    state.MessageReady = false;
-                }
+                // A word that is no icon number names no icon.
+                TakeChoice(state, ParseInt(icon));
             }
             break;
         }

@@ -3,10 +3,12 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "helpers/clock_text.h"
 #include "helpers/conversions.h"
 #include "helpers/words.h"
+#include "parameters/value_encoders.h"
 
 namespace qn {
 
@@ -58,15 +60,23 @@ constexpr std::array<std::string_view, 3> kTriggerFillers{" for ", " to ", " do 
 
 const std::string& Verb(const SharedState& state) { return state.ActionLetter; }
 
+// The on/off word of a switch setting; a word that says neither is refused ("Incorrect value") and
+// changes nothing.
+std::optional<bool> SwitchWord(SharedState& state, std::string_view word, int32_t letters) {
+    const auto value = ValueOfWord(OnOffWords(), word, letters);
+    if (!value) {
+        RefuseValue(state);
+        return std::nullopt;
+    }
+    return *value == 1;
+}
+
 void RunStrip(SharedState& state, const std::string& indexWord) {
     if (Verb(state) == "S") {
-        const std::string word = KeyPrefix(indexWord, 4);
-        if (word == "on") {
-            state.StripCommandLine = true;
-        } else if (word == "off") {
-            state.StripCommandLine = false;
-        } else if (word.empty()) {
+        if (indexWord.empty()) {
             state.StripCommandLine = !state.StripCommandLine;
+        } else if (const auto on = SwitchWord(state, indexWord, 4)) {
+            state.StripCommandLine = *on;
         }
     }
     state.OutputList.push_back(state.StripCommandLine ? "Strip commandline is on" : "Strip commandline is off");
@@ -74,7 +84,9 @@ void RunStrip(SharedState& state, const std::string& indexWord) {
 
 void RunReal(SharedState& state, const std::string& indexWord) {
     if (Verb(state) == "S") {
-        state.RealWorldValues = ToLowerAscii(indexWord) == "on";
+        if (const auto on = SwitchWord(state, indexWord, static_cast<int32_t>(indexWord.size()))) {
+            state.RealWorldValues = *on;
+        }
     } else if (Verb(state) == "T") {
         state.RealWorldValues = !state.RealWorldValues;
     } else if (Verb(state) == "G") {

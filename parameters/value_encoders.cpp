@@ -1,6 +1,7 @@
 #include "parameters/value_encoders.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -88,6 +89,31 @@ void StepWithinChoices(SharedState& state, size_t choices) {
     state.WrapMax = static_cast<int32_t>(std::min<size_t>(choices - 1, std::numeric_limits<int32_t>::max()));
 }
 
+void TakeChoice(SharedState& state, std::optional<int32_t> value) {
+    if (!value) {
+        RefuseValue(state);
+        return;
+    }
+    state.PendingTypes = "i";
+    state.PendingInt = *value;
+}
+
+size_t ChoicesOf(std::span<const WordValue> words) {
+    int32_t top = -1;
+    for (const WordValue& row : words) top = std::max(top, row.Value);
+    return static_cast<size_t>(top + 1);
+}
+
+void SetWordChoice(SharedState& state, std::span<const WordValue> words, int32_t letters, std::string_view word) {
+    SetChoiceValue(state, ChoicesOf(words), [&] { return ValueOfWord(words, word, letters); });
+}
+
+namespace {
+constexpr std::array<WordValue, 2> kOnOffWords{{{"on", 1}, {"off", 0}}};
+}  // namespace
+
+std::span<const WordValue> OnOffWords() { return kOnOffWords; }
+
 float KeepInRange(float v, float lo, float hi) { return KeepWithin(v, std::min(lo, hi), std::max(lo, hi)); }
 
 bool AcceptFloat(SharedState& state, float value) {
@@ -108,6 +134,8 @@ void RunHandlerPrologue(SharedState& state, std::string_view setTypes) {
     state.MessageReady = true;
     state.PendingAddress.clear();
     state.PendingInt = 0;
+    state.WrapMin = 0;
+    state.WrapMax = -1;
     const std::string& verb = state.ActionLetter;
     if (verb == "T" || verb == "I") {
         state.PendingTypes = "t";
@@ -185,8 +213,12 @@ void SetSwitchValue(SharedState& state, std::string_view sense, const std::strin
             state.PendingInt = inverted ? 0 : 1;
         } else if (lowered == "off") {
             state.PendingInt = inverted ? 1 : 0;
+        } else {
+            // A word that says neither on nor off names no state: sending 0 would switch (or,
+            // for a mute, unmute) what nobody asked to change.
+            TakeChoice(state, std::nullopt);
+            return;
         }
-        // Any other word: PendingInt stays as the handler prepared it.
     }
     if (VerbIs(state, "O") || VerbIs(state, "G")) state.PendingTypes.clear();
     // I, D and C keep the prologue's type tags ("t", "r", or as left).

@@ -5,16 +5,22 @@
 // one nothing is written: MessageReady goes off); a get or a store leaves a plain query of the address. Also the prologue that every parameter handler runs
 // before it looks at its parameter word.
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "helpers/words.h"
 #include "tables/shared_state.h"
 
 namespace qn {
 
 // Handler prologue: MessageReady := on, PendingAddress := "", PendingInt := 0, and the type tags by
 // verb: T "t", S setTypes ("i"; the FX slot handler passes "f"), O none, I "t", G none, D "r";
-// any other letter (C, or none) leaves PendingTypes as it is.
+// any other letter (C, or none) leaves PendingTypes as it is. The wrap range is left empty
+// (WrapMax below WrapMin): each parameter that can be stepped sets its own (a switch 0..1, a list
+// its choices), and a step of one that sets none sends nothing, rather than stepping within a
+// range an earlier command left behind.
 void RunHandlerPrologue(SharedState& state, std::string_view setTypes = "i");
 
 // A typed number as a float argument: "1e40" reads as a number, but no float holds it. Such a
@@ -31,6 +37,28 @@ void RefuseValue(SharedState& state);
 // choices at all (an empty name table) there is nothing to step through: the message is refused as
 // above. Other verbs: nothing.
 void StepWithinChoices(SharedState& state, size_t choices);
+// A parameter whose value is one of a list of choices, numbered 0..choices-1, by verb:
+//   S: the value the user's word names becomes the "i" argument. A word that names none of the
+//      choices is refused (RefuseValue: one "Incorrect value", nothing sent), never sent as 0.
+//   T, I, D: the step wraps within 0..choices-1 (StepWithinChoices).
+//   other verbs: nothing (the message stays a query of the address).
+// TakeChoice is the set half: a found value, or the refusal.
+void TakeChoice(SharedState& state, std::optional<int32_t> value);
+// The whole rule, for the parameter at PendingAddress (none there: nothing is done); lookup
+// (giving std::optional<int32_t>) runs only under S.
+template <typename Lookup>
+void SetChoiceValue(SharedState& state, size_t choices, Lookup&& lookup) {
+    if (state.PendingAddress.empty()) return;
+    StepWithinChoices(state, choices);
+    if (state.ActionLetter == "S") TakeChoice(state, lookup());
+}
+// The number of choices a word table names: its highest value plus 1.
+size_t ChoicesOf(std::span<const WordValue> words);
+// SetChoiceValue for a word table, the word compared on its first `letters` letters (ValueOfWord).
+void SetWordChoice(SharedState& state, std::span<const WordValue> words, int32_t letters, std::string_view word);
+// The words of an on/off switch, "on" 1 and "off" 0, compared whole.
+std::span<const WordValue> OnOffWords();
+
 // v kept between the two ends of a range that may run either way (lo above hi); a v that is not a
 // number becomes the smaller end.
 float KeepInRange(float v, float lo, float hi);
@@ -51,8 +79,9 @@ void SetFaderValue(SharedState& state, const std::string& word, const std::strin
 // An integer step. S: "i" step; I/D: query, then the current integer plus or minus step.
 void SetIntValue(SharedState& state, int32_t step, const std::string& address);
 // An on/off switch. sense "o" is plain (on = 1), "m" inverted (on = 0, the mutes of "/mix/on" and
-// "/on"). The word is compared lower-cased: "on" or empty is on, "off" is off; any other word leaves
-// PendingInt as the handler set it. T, I and D step within 0..1. Sets MuteSense ("ON" / "MU").
+// "/on"). The word is compared lower-cased: "on" or empty is on, "off" is off; any other word names
+// neither and is refused ("Incorrect value", nothing sent). T, I and D step within 0..1. Sets
+// MuteSense ("ON" / "MU").
 void SetSwitchValue(SharedState& state, std::string_view sense, const std::string& word,
                     const std::string& address);
 // One bit of an integer bit mask (DCA and mute-group membership). bitText counts from 1 at the

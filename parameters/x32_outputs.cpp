@@ -1,6 +1,7 @@
 #include "parameters/x32_outputs.h"
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -74,6 +75,10 @@ constexpr std::array<ParamKey, 13> kParams{{
     {"", Param::Source},  // no parameter word: the source
 }};
 
+// Phase invert: "on" 1, "off" and no word 0. The iQ group: "off" 0, "a" 1, "b" 2.
+constexpr std::array<WordValue, 3> kInvertWords{{{"on", 1}, {"off", 0}, {"", 0}}};
+constexpr std::array<WordValue, 3> kGroupWords{{{"off", 0}, {"a", 1}, {"b", 2}}};
+
 // The iQ model table of each speaker type 1..6.
 constexpr std::array<std::string_view, 6> kModelKeywords{"iQ8", "iQ10", "iQ12", "iQ15", "iQ15B", "iQ18B"};
 
@@ -99,22 +104,25 @@ struct OutputCall {
     std::string Word(int32_t n) const { return NthWord(n, text); }
 };
 
-// The output source (under "S") and, after 'tap' or 'pos' in word 8, its tap point.
-void SetSource(OutputCall& call) {
-    SharedState& state = call.state;
+// The output source value that word 6 (and, for a numbered source, word 7) names.
+std::optional<int32_t> SourceValue(const OutputCall& call) {
     const std::string word = call.Word(6);
     for (const SourceKey& row : kSources) {
         if (!KeyMatches(word, 5, row.key)) continue;
-        // The number is the user's: added in 64 bits, and a source past the console's list is
-        // refused rather than sent.
+        // The number is the user's: added in 64 bits, and a source past the console's list names
+        // none of its sources.
         const int64_t value = row.numbered ? int64_t{row.value} + StrictInt(call.Word(7)) : row.value;
-        if (value < 0 || value >= kSourceCount) {
-            RefuseValue(state);
-            return;
-        }
-        state.PendingInt = static_cast<int32_t>(value);
-        break;
+        if (value < 0 || value >= kSourceCount) return std::nullopt;
+        return static_cast<int32_t>(value);
     }
+    return std::nullopt;
+}
+
+// The output source (under "S") and, after 'tap' or 'pos' in word 8, its tap point.
+void SetSource(OutputCall& call) {
+    SharedState& state = call.state;
+    SetChoiceValue(state, kSourceCount, [&] { return SourceValue(call); });
+    if (state.ActionLetter != "S" || !state.MessageReady) return;
     const std::string next = call.Word(8);
     if (KeyMatches(next, 4, "tap") || KeyMatches(next, 4, "pos")) {
         SendOrCapture(state, call.slot);
@@ -141,7 +149,10 @@ void Delay(OutputCall& call) {
         if (lower == "on" || lower == "off") {
             state.PendingAddress += "/on";
             state.PendingInt = lower == "on" ? 1 : 0;
-        } else if (const NumberWord read = ReadNumberWord(state, value, v); read != NumberWord::NotANumber) {
+        } else if (const NumberWord read = ReadNumberWord(state, value, v); read == NumberWord::NotANumber) {
+            // Neither on/off nor a time: the word names no delay setting.
+            RefuseValue(state);
+        } else {
             if (read == NumberWord::Refused) return;
             const std::string unit = call.Word(7);
             float ms = v;
@@ -159,8 +170,10 @@ void Delay(OutputCall& call) {
         const NumberWord read = ReadNumberWord(state, value, v);
         if (read == NumberWord::Refused) return;
         if (read == NumberWord::NotANumber) {
+            // No amount: a step of the delay's on/off switch, as a toggle is.
+            state.PendingAddress += "/on";
             StepWithinChoices(state, 2);
-            return;  // the "/delay" address goes out with the step's own type tag
+            return;
         }
         state.PendingAddress += "/time";
         const auto time = ReadBackFloat(state, state.PendingAddress);
@@ -215,6 +228,9 @@ void Model(OutputCall& call) {
     if (type >= 1 && type <= static_cast<int32_t>(kModelKeywords.size())) {
         state.PendingInt =
             LookupEnumValue(state, std::string(kModelKeywords[static_cast<size_t>(type - 1)]), NameWord(call.Word(6)));
+    } else {
+        // A speaker type without a model table: no model to set or step through.
+        RefuseValue(state);
     }
 }
 
@@ -245,21 +261,18 @@ void OneOutput(OutputCall& call, Param param) {
             break;
         case Param::Source:
             state.PendingAddress = call.base + "/src";
-            StepWithinChoices(state, kSourceCount);
-            if (set) SetSource(call);
+            SetSource(call);
             break;
         case Param::Model:
             Model(call);
             break;
         case Param::Invert:
             state.PendingAddress = call.base + "/invert";
-            StepWithinChoices(state, 2);
-            if (set) state.PendingInt = KeyMatches(word6, 3, "on") ? 1 : 0;
+            SetWordChoice(state, kInvertWords, 3, word6);
             break;
         case Param::Group:
             state.PendingAddress = call.base + "/iQ/group";
-            StepWithinChoices(state, 3);
-            if (set) state.PendingInt = KeyMatches(word6, 3, "a") ? 1 : KeyMatches(word6, 3, "b") ? 2 : 0;
+            SetWordChoice(state, kGroupWords, 3, word6);
             break;
         case Param::Eq:
             state.PendingAddress = call.base + "/iQ/eq";
@@ -270,7 +283,10 @@ void OneOutput(OutputCall& call, Param param) {
             Delay(call);
             break;
         case Param::None:
+            // A word that names no setting of the output: a get or store asks for the output
+            // itself; nothing is set or stepped.
             state.PendingAddress = call.base;
+            if (state.ActionLetter != "G" && state.ActionLetter != "O") RefuseValue(state);
             break;
     }
     SendOrCapture(state, call.slot);

@@ -3,6 +3,7 @@
 // routing slots. These build one message and leave it ready for the object stage; the settings of
 // the outputs themselves go to DoX32OutputSettings, which sends its own messages.
 #include <array>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -165,13 +166,15 @@ constexpr std::array<std::string_view, 16> kAuxInRemapKeys{
     "b1-4", "b1-6", "c1-2", "c1-4", "c1-6", "u1-2", "u1-4", "u1-6",
 };
 
+// A user routing source is its kind's offset plus its number 1..count within the kind.
 struct UserKind {
     std::string_view kind;
     int32_t offset;
+    int32_t count;
 };
 constexpr std::array<UserKind, 10> kUserKinds{{
-    {"l", 0}, {"aa", 32}, {"ab", 80}, {"c", 128}, {"ai", 160},
-    {"t", 166}, {"o", 168}, {"p", 184}, {"ao", 200}, {"m", 206},
+    {"l", 0, 32}, {"aa", 32, 48}, {"ab", 80, 48}, {"c", 128, 32}, {"ai", 160, 6},
+    {"t", 166, 2}, {"o", 168, 16}, {"p", 184, 16}, {"ao", 200, 6}, {"m", 206, 2},
 }};
 
 // The choices of each kind of message, for the wrap range of a step.
@@ -192,36 +195,25 @@ std::string ReplaceWord(const std::string& text, int32_t n, const std::string& w
 enum class BlockColumn { Block, Odd, Even };
 
 // The block source value of word 5 (after the rewrites) in one of the three key columns.
-void ParseBlockValue(SharedState& state, const std::string& text, BlockColumn column) {
+std::optional<int32_t> BlockValue(const std::string& text, BlockColumn column) {
     const std::string word = NthWord(5, text);
     if (column == BlockColumn::Block) {
-        if (KeyMatches(word, 4, "reco") || KeyMatches(word, 4, "rec")) {
-            state.PendingInt = 0;
-            return;
-        }
-        if (KeyMatches(word, 4, "play")) {
-            state.PendingInt = 1;
-            return;
-        }
+        if (KeyMatches(word, 4, "reco") || KeyMatches(word, 4, "rec")) return 0;
+        if (KeyMatches(word, 4, "play")) return 1;
     }
     for (size_t v = 0; v < kBlockSources.size(); ++v) {
         const BlockSourceKeys& keys = kBlockSources[v];
         const std::string_view key = column == BlockColumn::Block ? keys.block
                                      : column == BlockColumn::Odd ? keys.odd
                                                                   : keys.even;
-        if (KeyMatches(word, 4, key)) {
-            state.PendingInt = static_cast<int32_t>(v);
-            return;
-        }
+        if (KeyMatches(word, 4, key)) return static_cast<int32_t>(v);
     }
     if (column == BlockColumn::Block) {
         for (int32_t k = 1; k <= kBlockSourceCount; ++k) {
-            if (KeyMatches(word, 4, std::to_string(k))) {
-                state.PendingInt = k - 1;
-                return;
-            }
+            if (KeyMatches(word, 4, std::to_string(k))) return k - 1;
         }
     }
+    return std::nullopt;
 }
 
 // The address of the input, playback or card block named by word 4 ("" when none).
@@ -235,21 +227,14 @@ std::string BlockNumberAddress(const std::string& word4, std::string_view block)
 void InputOrPlayBlocks(SharedState& state, const std::string& text, bool input) {
     const std::string word4 = NthWord(4, text);
     const bool routSwitch = input && (KeyMatches(word4, 2, "rs") || KeyMatches(word4, 2, "ro"));
-    if (routSwitch) {
-        state.PendingAddress = "/config/routing/routswitch";
-        StepWithinChoices(state, 2);
-    } else {
-        state.PendingAddress = BlockNumberAddress(word4, input ? "IN" : "PLAY");
-        StepWithinChoices(state, kBlockSourceCount);
-    }
-    if (state.ActionLetter == "S") ParseRoutingBlockSource(state, text);
+    state.PendingAddress = routSwitch ? "/config/routing/routswitch" : BlockNumberAddress(word4, input ? "IN" : "PLAY");
+    SetChoiceValue(state, routSwitch ? 2 : kBlockSourceCount, [&] { return ParseRoutingBlockSource(text); });
 }
 
 void CardBlocks(SharedState& state, const std::string& sentence) {
     const std::string text = ReplaceAllNoCase(sentence, " card out ", " card ");
     state.PendingAddress = BlockNumberAddress(NthWord(4, text), "CARD");
-    StepWithinChoices(state, kBlockSourceCount);
-    if (state.ActionLetter == "S") ParseRoutingBlockSource(state, text);
+    SetChoiceValue(state, kBlockSourceCount, [&] { return ParseRoutingBlockSource(text); });
 }
 
 void Aes50Blocks(SharedState& state, const std::string& text) {
@@ -260,8 +245,7 @@ void Aes50Blocks(SharedState& state, const std::string& text) {
             break;
         }
     }
-    StepWithinChoices(state, kBlockSourceCount);
-    if (state.ActionLetter == "S") ParseRoutingBlockSource(state, text);
+    SetChoiceValue(state, kBlockSourceCount, [&] { return ParseRoutingBlockSource(text); });
 }
 
 void XlrOutputs(SharedState& state, const std::string& text) {
@@ -269,14 +253,8 @@ void XlrOutputs(SharedState& state, const std::string& text) {
     for (const XlrGroup& row : kXlrGroups) {
         if (!KeyMatches(word4, 2, row.key)) continue;
         state.PendingAddress = "/config/routing/OUT/" + std::string(row.suffix);
-        StepWithinChoices(state, kBlockSourceCount);
-        if (state.ActionLetter == "S") {
-            if (row.odd) {
-                ParseXlrOutSourceOdd(state, text);
-            } else {
-                ParseXlrOutSourceEven(state, text);
-            }
-        }
+        SetChoiceValue(state, kBlockSourceCount,
+                       [&] { return row.odd ? ParseXlrOutSourceOdd(text) : ParseXlrOutSourceEven(text); });
         return;
     }
 }
@@ -289,14 +267,12 @@ void UserRouting(SharedState& state, const std::string& text) {
     } else if (KeyMatches(direction, 3, "inp") || KeyMatches(direction, 3, "in")) {
         state.PendingAddress = "/config/userrout/in/" + ZeroPad(slot, 2);
     }
-    StepWithinChoices(state, kUserSourceCount);
-    if (state.ActionLetter == "S") ParseUserRoutingSource(state, text);
+    SetChoiceValue(state, kUserSourceCount, [&] { return ParseUserRoutingSource(text); });
 }
 
 void AuxInRemap(SharedState& state, const std::string& text) {
     state.PendingAddress = "/config/routing/IN/AUX";
-    StepWithinChoices(state, kAuxInRemapCount);
-    if (state.ActionLetter == "S") ParseAuxInRemap(state, text);
+    SetChoiceValue(state, kAuxInRemapCount, [&] { return ParseAuxInRemap(text); });
 }
 
 // Record and AES outputs: 'left' and 'right' in word 4 name outputs 1 and 2.
@@ -310,34 +286,29 @@ void SideOutputs(SharedState& state, const std::string& text, const std::string&
 // The source words are rewritten only after the block and index words, which stay as typed: the
 // block word 'aes50' must not vanish with the source's 'aes50', nor 'card' be joined with its block
 // number.
-void ParseRoutingBlockSource(SharedState& state, const std::string& sentence) {
-    ParseBlockValue(state, RewriteAfterWord(sentence, 4, kBlockSourceRewrites), BlockColumn::Block);
+std::optional<int32_t> ParseRoutingBlockSource(const std::string& sentence) {
+    return BlockValue(RewriteAfterWord(sentence, 4, kBlockSourceRewrites), BlockColumn::Block);
 }
 
-void ParseXlrOutSourceOdd(SharedState& state, const std::string& sentence) {
-    ParseBlockValue(state, RewriteAfterWord(sentence, 4, kXlrOddRewrites), BlockColumn::Odd);
+std::optional<int32_t> ParseXlrOutSourceOdd(const std::string& sentence) {
+    return BlockValue(RewriteAfterWord(sentence, 4, kXlrOddRewrites), BlockColumn::Odd);
 }
 
-void ParseXlrOutSourceEven(SharedState& state, const std::string& sentence) {
-    ParseBlockValue(state, RewriteAfterWord(sentence, 4, kXlrEvenRewrites), BlockColumn::Even);
+std::optional<int32_t> ParseXlrOutSourceEven(const std::string& sentence) {
+    return BlockValue(RewriteAfterWord(sentence, 4, kXlrEvenRewrites), BlockColumn::Even);
 }
 
-void ParseAuxInRemap(SharedState& state, const std::string& sentence) {
+std::optional<int32_t> ParseAuxInRemap(const std::string& sentence) {
     const std::string text = RewriteAfterWord(sentence, 3, kAuxInRemapRewrites);
     const std::string word = NthWord(4, text);
-    if (KeyMatches(word, 4, "auxi")) {
-        state.PendingInt = 0;
-        return;
-    }
+    if (KeyMatches(word, 4, "auxi")) return 0;
     for (size_t v = 0; v < kAuxInRemapKeys.size(); ++v) {
-        if (KeyMatches(word, 4, kAuxInRemapKeys[v])) {
-            state.PendingInt = static_cast<int32_t>(v);
-            return;
-        }
+        if (KeyMatches(word, 4, kAuxInRemapKeys[v])) return static_cast<int32_t>(v);
     }
+    return std::nullopt;
 }
 
-void ParseUserRoutingSource(SharedState& state, const std::string& sentence) {
+std::optional<int32_t> ParseUserRoutingSource(const std::string& sentence) {
     std::string kind = NthWord(6, sentence);
     std::string number = NthWord(7, sentence);
     kind = ApplyRewrites(kind, kUserKindRewrites);
@@ -356,20 +327,17 @@ void ParseUserRoutingSource(SharedState& state, const std::string& sentence) {
         if (first == 'r' || first == 'R') number = "2";
         if (first == 'l' || first == 'L') number = "1";
     }
-    // The number is the user's: added in 64 bits, and a source past the console's list is refused
-    // rather than sent.
-    const int64_t n = LenientInt(number);
+    // The number must name one of its kind's sources: a word that is no number, or a number past
+    // the kind's count (which would land on another kind's source), names none.
+    const auto n = ParseInt(number);
+    if (!n) return std::nullopt;
     for (const UserKind& row : kUserKinds) {
         if (kind == row.kind) {
-            const int64_t value = row.offset + n;
-            if (value < 0 || value >= kUserSourceCount) {
-                RefuseValue(state);
-                return;
-            }
-            state.PendingInt = static_cast<int32_t>(value);
-            return;
+            if (*n < 1 || *n > row.count) return std::nullopt;
+            return row.offset + *n;
         }
     }
+    return std::nullopt;
 }
 
 void DoX32Routing(SharedState& state, const std::string& sentence) {

@@ -4,6 +4,7 @@
 // index of a range, so the object stage finds no message ready afterwards.
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "helpers/conversions.h"
@@ -67,35 +68,45 @@ bool IsTapWord(std::string_view word) {
 
 
 
-// The pair value of a USB channel number: 1 or 2 give pair 0 (1/2), 3 or 4 pair 1 (3/4) ... A word
-// that is not an integer gives 0; the result stays within the eight pairs.
-int32_t UsbPairValue(std::string_view word) {
-    const int64_t k = LenientInt(word);
-    const int64_t pair = k >= 1 ? (k - 1) / 2 : 0;
+// The pair value of a USB channel number: 1 or 2 give pair 0 (1/2), 3 or 4 pair 1 (3/4) ...; the
+// result stays within the eight pairs. A word that is not an integer names no pair.
+std::optional<int32_t> UsbPairValue(std::string_view word) {
+    const auto k = ParseInt(word);
+    if (!k) return std::nullopt;
+    const int64_t pair = *k >= 1 ? (int64_t{*k} - 1) / 2 : 0;
     return static_cast<int32_t>(std::clamp<int64_t>(pair, 0, kUsbPairMax));
+}
+
+// The main or phones source that words 4 and 5 name: a USB pair, the monitor or main L/R.
+std::optional<int32_t> MainSourceValue(const std::string& text) {
+    const std::string kind = NthWord(4, text);
+    if (KeyMatches(kind, 3, "usb")) {
+        const std::string pair = NthWord(5, text);
+        for (const UsbPairKey& row : kUsbPairs) {
+            if (KeyMatches(pair, 2, row.key)) return row.value;
+        }
+        return std::nullopt;
+    }
+    if (KeyMatches(kind, 3, "mon")) return 1;
+    if (KeyMatches(kind, 3, "mai") || KeyMatches(kind, 3, "lr")) return 0;
+    return std::nullopt;
 }
 
 // The source of the main (main/01) or phones (main/02) output: one message.
 void MainSource(SharedState& state, const std::string& text, const std::string& address, const std::string& slot) {
     state.PendingAddress = address;
-    StepWithinChoices(state, state.Names.XAirMainRoutingNames.size());
-    if (state.ActionLetter == "S") {
-        const std::string kind = NthWord(4, text);
-        if (KeyMatches(kind, 3, "usb")) {
-            const std::string pair = NthWord(5, text);
-            for (const UsbPairKey& row : kUsbPairs) {
-                if (KeyMatches(pair, 2, row.key)) {
-                    state.PendingInt = row.value;
-                    break;
-                }
-            }
-        } else if (KeyMatches(kind, 3, "mon")) {
-            state.PendingInt = 1;
-        } else if (KeyMatches(kind, 3, "mai") || KeyMatches(kind, 3, "lr")) {
-            state.PendingInt = 0;
-        }
-    }
+    SetChoiceValue(state, state.Names.XAirMainRoutingNames.size(), [&] { return MainSourceValue(text); });
     SendOrCapture(state, slot);
+}
+
+// A channel's input or USB return source: "off" 18, a number k the source k - 1 (kept within
+// 0..18); any other word names none.
+std::optional<int32_t> ChannelSourceValue(const std::string& text) {
+    const std::string word = ReplaceAll(ToLowerAscii(NthWord(6, text)), "ch", "");
+    if (word == "off") return kChannelSourceMax;
+    const auto k = ParseInt(word);
+    if (!k) return std::nullopt;
+    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{*k} - 1, 0, kChannelSourceMax));
 }
 
 // The input source or USB return source of each channel of the range in word 4.
@@ -112,17 +123,7 @@ void ChannelSources(SharedState& state, const std::string& text, const std::stri
         } else if (KeyMatches(kind, 4, "inpu") || KeyMatches(kind, 4, "anal")) {
             state.PendingAddress = base + "/config/insrc";
         }
-        StepWithinChoices(state, kChannelSourceMax + 1);
-        if (state.ActionLetter == "S") {
-            const std::string word = ReplaceAll(ToLowerAscii(NthWord(6, text)), "ch", "");
-            int64_t value = 0;
-            if (word == "off") {
-                value = kChannelSourceMax;
-            } else if (const auto k = ParseInt(word)) {
-                value = int64_t{*k} - 1;
-            }
-            state.PendingInt = static_cast<int32_t>(std::clamp<int64_t>(value, 0, kChannelSourceMax));
-        }
+        SetChoiceValue(state, kChannelSourceMax + 1, [&] { return ChannelSourceValue(text); });
         SendOrCapture(state, slot);
     }
 }
@@ -135,8 +136,7 @@ void FxReturnSources(SharedState& state, const std::string& text, const std::str
     for (int64_t n = lo; n <= hi; ++n) {
         RunHandlerPrologue(state);
         state.PendingAddress = "/rtn/" + ZeroPad(static_cast<int32_t>(n), 1) + "/config/rtnsrc";
-        StepWithinChoices(state, kUsbPairMax + 1);
-        if (state.ActionLetter == "S") state.PendingInt = UsbPairValue(NthWord(5, text));
+        SetChoiceValue(state, kUsbPairMax + 1, [&] { return UsbPairValue(NthWord(5, text)); });
         SendOrCapture(state, slot);
     }
 }
@@ -144,8 +144,7 @@ void FxReturnSources(SharedState& state, const std::string& text, const std::str
 // The USB source of the aux return: one message.
 void AuxReturnSource(SharedState& state, const std::string& text, const std::string& slot) {
     state.PendingAddress = "/rtn/aux/config/rtnsrc";
-    StepWithinChoices(state, kUsbPairMax + 1);
-    if (state.ActionLetter == "S") state.PendingInt = UsbPairValue(NthWord(5, text));
+    SetChoiceValue(state, kUsbPairMax + 1, [&] { return UsbPairValue(NthWord(5, text)); });
     SendOrCapture(state, slot);
 }
 

@@ -348,6 +348,27 @@ TEST_F(RecallExport, SnippetLinesHoldReadableValues) {
     EXPECT_TRUE(rig.SentText().empty());
 }
 
+// A get of an FX slot's style reads the slot's type first, as every FX command does, so an export
+// after it labels that slot's parameters by its effect; without the type they have no readable text.
+TEST_F(RecallExport, AGetOfTheFxStyleLabelsALaterSnippetOfTheSlot) {
+    const std::string stored = "/fx/1/par/02 ,f 0.5";  // Stereo Delay (10): time 1..3000 ms
+    for (const bool getFirst : {true, false}) {
+        SCOPED_TRACE(getFirst ? "after get fx 1 style" : "no get first");
+        TestRig rig("X32");
+        rig.Link.ReplyTimeoutMs = 1000;
+        rig.Mixer.AnswerInt("/fx/1/type", 10);
+        rig.State.CaptureBuffers[1] = {stored};
+        if (getFirst) {
+            rig.Run("get fx 1 style");
+            EXPECT_EQ(rig.SentText(), (Lines{"/fx/1/type ,", "/fx/1/type ,"}));
+        }
+        const std::string path = Path("fx.snp");
+        rig.Run("recall 1 snippet " + path);
+        EXPECT_EQ(Bytes(path), std::string("#2.1# \"X32 Config\" 0 0 0 0 1\r\n") +
+                                   (getFirst ? "/fx/1/par/02 1500 ms\r\n" : "/fx/1/par/02 \r\n"));
+    }
+}
+
 TEST_F(RecallExport, SnippetOfTheSingleXAirName) {
     TestRig rig("X-Air");
     rig.State.CaptureBuffers[1] = {"/ch/01/config/name ,s Vox"};

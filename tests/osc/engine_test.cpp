@@ -226,11 +226,7 @@ TEST(OscEngine, ToggleQueriesThenSendsTheNextValueWrapped) {
         {"/ch/01/config/color ,t 15", 15, 0},
         {"/ch/01/config/color ,t 15", 7, 8},
         {"/ch/01/config/color ,t 2 7", 7, 2},
-        // A value outside the range, on either side, steps to its low end; no step overflows.
-        {"/ch/01/mix/on ,t", -7, 0},
-        {"/ch/01/mix/on ,t", 5, 0},
-        {"/ch/01/mix/on ,t", kMax, 0},
-        {"/ch/01/mix/on ,t", kMin, 0},
+        // No step overflows.
         {"/a ,t -2147483648 2147483647", kMax, kMin},
         {"/a ,t -2147483648 2147483647", 41, 42},
     };
@@ -243,6 +239,36 @@ TEST(OscEngine, ToggleQueriesThenSendsTheNextValueWrapped) {
         EXPECT_EQ(rig.State.PendingInt, c.sent);
         EXPECT_TRUE(rig.Output().empty()) << c.line;
     }
+}
+
+// The current value is checked against the step's range: a value outside it is no value of the
+// parameter, and nothing is written (a wrap from it would write one nobody chose).
+TEST(OscEngine, AStepFromAValueOutsideItsRangeWritesNothing) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    struct Case {
+        const char* line;
+        int32_t answer;
+        const char* error;
+    } cases[] = {
+        {"/ch/01/mix/on ,t", -7, "Error: The console's value -7 for /ch/01/mix/on is outside 0..1"},
+        {"/ch/01/mix/on ,t", 5, "Error: The console's value 5 for /ch/01/mix/on is outside 0..1"},
+        {"/ch/01/mix/on ,t", kMax, "Error: The console's value 2147483647 for /ch/01/mix/on is outside 0..1"},
+        {"/ch/01/mix/on ,t", kMin, "Error: The console's value -2147483648 for /ch/01/mix/on is outside 0..1"},
+        {"/ch/01/config/color ,t 2 7", 1, "Error: The console's value 1 for /ch/01/config/color is outside 2..7"},
+    };
+    for (const auto& c : cases) {
+        TestRig rig;
+        rig.Mixer.AnswerInt(NthWord(1, c.line), c.answer);
+        rig.Run(c.line);
+        ExpectDatagrams(rig.Sent(1), {OscBareQuery(NthWord(1, c.line))}, c.line);
+        EXPECT_EQ(rig.Output(), (std::vector<std::string>{c.error})) << c.line;
+    }
+    // A range whose top is below its bottom holds no value: nothing is asked or sent.
+    TestRig rig;
+    rig.Run("/ch/01/mix/on ,t 3 2");
+    EXPECT_TRUE(rig.Sent().empty());
+    EXPECT_EQ(rig.Output(), (std::vector<std::string>{"Incorrect value"}));
 }
 
 TEST(OscEngine, StepsDownWrapWithinTheRange) {

@@ -39,17 +39,20 @@ TEST(Dp48Command, WholeScopeAndUnknownKeys) {
         {"set dp48 scope ALL", {OscInt(kScope, 15)}},
         {"set dp48 scope none", {OscInt(kScope, 0)}},
         {"set dp48 scope", {OscInt(kScope, 0)}},
-        {"set dp48 scope everything", {OscInt(kScope, 0)}},
+        // A word that names neither all nor none clears nothing.
+        {"set dp48 scope everything", {}, {}, {"Incorrect value"}},
         {"get dp48 scope", {OscQuery(kScope)}},
-        // Toggle steps the whole mask within 0..1, as any prologue toggle does (its query is the bare
-        // address).
+        // Toggle and steps go through the whole mask's values 0..15 (its query is the bare address).
         {"toggle dp48 scope", {OscBareQuery(kScope), OscInt(kScope, 1)}, 0},
         {"toggle dp48 scope", {OscBareQuery(kScope)}, {}, {NoScope()}},
-        {"toggle dp48 scope", {OscBareQuery(kScope), OscInt(kScope, 0)}, 1},
-        {"set dp48 xyz", {OscInt(kScope, 0)}},
+        {"toggle dp48 scope", {OscBareQuery(kScope), OscInt(kScope, 2)}, 1},
+        {"toggle dp48 scope", {OscBareQuery(kScope), OscInt(kScope, 0)}, 15},
+        {"decrease dp48 scope", {OscBareQuery(kScope), OscInt(kScope, 15)}, 0},
+        {"set dp48 xyz", {}, {}, {"Incorrect value"}},
+        {"toggle dp48 xyz", {}, {}, {"Incorrect value"}},
         {"get dp48 xyz", {OscQuery(kScope)}},
         // "pan" is compared whole: "pans" is no key.
-        {"set dp48 pans off", {OscInt(kScope, 0)}},
+        {"set dp48 pans off", {}, {}, {"Incorrect value"}},
     });
 }
 
@@ -84,10 +87,8 @@ TEST(Dp48Command, GroupNamesAndAssignments) {
         {"set dp48 assign 5 12", {OscInt("/config/dp48/assign/05", 12)}},
         {"set dp48 assign 48 0", {OscInt("/config/dp48/assign/48", 0)}},
         {"get dp48 assign 5", {OscQuery("/config/dp48/assign/05")}},
-        {"increase dp48 assign 5", {OscBareQuery("/config/dp48/assign/05"), OscInt("/config/dp48/assign/05", 1)}, 0,
-         {}, "/config/dp48/assign/05"},
-        {"increase dp48 assign 5", {OscBareQuery("/config/dp48/assign/05")}, {},
-         {"Error: No answer from the console for /config/dp48/assign/05"}},
+        // An assignment has no range of choices to step within: nothing is asked or sent.
+        {"increase dp48 assign 5", {}, 0, {"Incorrect value"}, "/config/dp48/assign/05"},
     });
 }
 
@@ -97,6 +98,8 @@ TEST(Dp48Command, Broadcast) {
         {"set dp48 broadcast 2 B", {OscInt("/config/dp48/broadcast/02", 2)}},
         {"set dp48 broadcast 2 none", {OscInt("/config/dp48/broadcast/02", 0)}},
         {"set dp48 broadcast b", {OscInt("/config/dp48/broadcast", 2)}},
+        {"set dp48 broadcast 2 off", {OscInt("/config/dp48/broadcast/02", 0)}},
+        {"set dp48 broadcast 2 x", {}, {}, {"Incorrect value"}},
         {"get dp48 broadcast", {OscQuery("/config/dp48/broadcast")}},
     });
 }

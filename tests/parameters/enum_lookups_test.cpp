@@ -98,9 +98,9 @@ TEST(EnumLookups, StepThroughTheChoices) {
          {}, {{"/ch/01/config/color", 0}}},
         {"X32", "", "decrease chan 1 eq mode", {OscBareQuery("/ch/01/eq/mode"), OscInt("/ch/01/eq/mode", 2)}, {},
          {{"/ch/01/eq/mode", 0}}},
-        // A value past the table's end steps to its start.
-        {"X32", "", "decrease chan 1 eq mode", {OscBareQuery("/ch/01/eq/mode"), OscInt("/ch/01/eq/mode", 0)}, {},
-         {{"/ch/01/eq/mode", 9}}},
+        // A value past the table's end is none of its entries: nothing is written.
+        {"X32", "", "decrease chan 1 eq mode", {OscBareQuery("/ch/01/eq/mode")},
+         {"Error: The console's value 9 for /ch/01/eq/mode is outside 0..2"}, {{"/ch/01/eq/mode", 9}}},
         {"X32", "", "toggle chan 1 eq mode", {OscBareQuery("/ch/01/eq/mode"), OscInt("/ch/01/eq/mode", 0)}, {},
          {{"/ch/01/eq/mode", 2}}},
         {"X32", "", "toggle chan 1 automix", {OscBareQuery("/ch/01/automix/group"), OscInt("/ch/01/automix/group", 0)},
@@ -161,7 +161,8 @@ TEST(EnumLookups, LookupByKeyword) {
         s.PendingInt = 99;
         const std::string label = std::string(c.family) + " " + c.keyword + " " + c.word;
         EXPECT_EQ(LookupEnumValue(s, c.keyword, c.word), c.result) << label;
-        EXPECT_EQ(s.PendingTypes, "i") << label;
+        // A word that is not found leaves nothing to send: no type tags either.
+        EXPECT_EQ(s.PendingTypes, c.result >= 0 ? "i" : "") << label;
         EXPECT_EQ(s.PendingInt, 0) << label;  // the caller stores the result
         EXPECT_EQ(s.MessageReady, c.result >= 0) << label;
         EXPECT_EQ(s.OutputList, c.result >= 0 ? std::vector<std::string>{} : std::vector<std::string>{"Incorrect value"})

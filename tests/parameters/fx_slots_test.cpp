@@ -36,8 +36,11 @@ void RunCases(const std::vector<Case>& cases, const std::string& family = "X32")
         if (c.slotType != kNoAnswer) {
             rig.Mixer.AnswerInt("/fx/" + slot + "/type", c.slotType);
         }
-        // A style names the effect itself and reads no type first.
-        const bool style = KeyPrefix(NthWord(4, c.sentence), 4) == "styl";
+        // A set or step of the style changes the effect and reads no type first; every other
+        // command does.
+        const std::string verb = KeyPrefix(NthWord(1, c.sentence), 3);
+        const bool style = KeyPrefix(NthWord(4, c.sentence), 4) == "styl" &&
+                           (verb == "set" || verb == "tog" || verb == "inc" || verb == "dec");
         std::vector<std::string> expected;
         if (!style) expected.push_back(OscQuery("/fx/" + slot + "/type"));
         expected.insert(expected.end(), c.expected.begin(), c.expected.end());
@@ -45,9 +48,10 @@ void RunCases(const std::vector<Case>& cases, const std::string& family = "X32")
         // query of a toggle).
         for (size_t i = style ? 0 : 1; i < expected.size(); ++i) {
             const std::string text = OscText(expected[i]);
+            if (StartsWith(text, "/fx/" + slot + "/type")) continue;  // answered with the slot's type
             if (text.size() > 2 && text.compare(text.size() - 2, 2, " ,") == 0) {
                 rig.Mixer.AnswerFloat(text.substr(0, text.size() - 2), 0.0f);
-            } else if (text.find(' ') == std::string::npos && text != "/fx/" + slot + "/type") {
+            } else if (text.find(' ') == std::string::npos) {
                 rig.Mixer.AnswerInt(text, 0);
             }
         }
@@ -138,8 +142,8 @@ TEST(FxSlots, EncodingsAndVerbs) {
         {18, "set fx 1 slow on", {OscInt("/fx/1/par/08", 0)}},
         {18, "set fx 1 slow off", {OscInt("/fx/1/par/08", 1)}},
         {6, "set fx 1 vintage On", {OscInt("/fx/1/par/04", 1)}},
-        // The switch reads the first three letters only.
-        {6, "set fx 1 vintage onward", {OscInt("/fx/1/par/04", 0)}},
+        // The switch reads the first three letters only: "onw" says neither on nor off.
+        {6, "set fx 1 vintage onward", {}, kNoAnswer, kRefused},
         // A number kept within its range; the type tag is the preset "f".
         {13, "set fx 1 wave 50", {OscFloat("/fx/1/par/10", 0.5f)}},
         {13, "set fx 1 wave 150", {OscFloat("/fx/1/par/10", 1.0f)}},

@@ -53,9 +53,13 @@ TEST(PrefsCommand, SwitchesAndChoicesOnX32) {
         {"X32", "set global sync aes50a", {OscInt("/-prefs/clocksource", 1)}},
         {"X32", "set global sync b", {OscInt("/-prefs/clocksource", 2)}},
         {"X32", "set global sync internal", {OscInt("/-prefs/clocksource", 0)}},
-        {"X32", "set global sync elsewhere", {OscInt("/-prefs/clocksource", 0)}},
-        // No own word: the on/off value of the last word.
-        {"X32", "set global sync on", {OscInt("/-prefs/clocksource", 1)}},
+        // A word that names no clock source sends nothing (0 would switch the clock to internal);
+        // nor do the on/off words, which name none either.
+        {"X32", "set global sync elsewhere", {}, {}, std::nullopt, {"Incorrect value"}},
+        {"X32", "set global sync on", {}, {}, std::nullopt, {"Incorrect value"}},
+        {"X32", "set global show control xyz", {}, {}, std::nullopt, {"Incorrect value"}},
+        {"X32", "set global sample rate 96", {}, {}, std::nullopt, {"Incorrect value"}},
+        {"X32", "set global panning mono", {}, {}, std::nullopt, {"Incorrect value"}},
         {"X32", "set global chan mute on", {OscInt("/-prefs/invertmutes", 1)}},
         {"X32", "set global 12h on", {OscInt("/-prefs/clockmode", 1)}},
         {"X32", "set global 12 off", {OscInt("/-prefs/clockmode", 0)}},
@@ -68,7 +72,8 @@ TEST(PrefsCommand, SwitchesAndChoicesOnX32) {
         {"X32", "set global fader mute link on", {OscInt("/config/linkcfg/fdrmute", 1)}},
         {"X32", "set global dca mute on", {OscInt("/-prefs/dcamute", 1)}},
         {"X32", "set global safe levels on", {OscInt("/-prefs/safe_masterlevels", 1)}},
-        {"X32", "set global hard mutes whatever", {OscInt("/-prefs/hardmute", 0)}},
+        {"X32", "set global hard mutes whatever", {}, {}, std::nullopt, {"Incorrect value"}},
+        {"X32", "set global hard mutes yes", {}, {}, std::nullopt, {"Incorrect value"}},
         {"X32", "get global hard mutes", {OscQuery("/-prefs/hardmute")}},
         {"X32", "toggle global hard mutes", {OscBareQuery("/-prefs/hardmute"), OscInt("/-prefs/hardmute", 0)},
          {{"/-prefs/hardmute", 1}}},
@@ -138,9 +143,9 @@ TEST(PrefsCommand, X32MaskBits) {
         {"X32", "set global midi tx pan on", {}, answer(5), -1, {"Incorrect value"}},
         {"X32", "toggle global xtouch usb", {}, answer(5), -1, {"Incorrect value"}},
         {"X32", "set global midi xyz on", {}, answer(5), -1, {"Incorrect value"}},
-        // No on/off word: the mask is only asked for.
-        {"X32", "set global midi rx fader", {OscQuery(kX32Mask)}, answer(33), 5},
-        {"X32", "set global midi rx fader maybe", {OscQuery(kX32Mask)}, answer(33), 5},
+        // No on/off word: no bit is changed, and nothing is asked or sent.
+        {"X32", "set global midi rx fader", {}, answer(33), 5, {"Incorrect value"}},
+        {"X32", "set global midi rx fader maybe", {}, answer(33), 5, {"Incorrect value"}},
     });
 }
 

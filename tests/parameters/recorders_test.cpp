@@ -18,12 +18,13 @@ struct RecorderCase {
     const char* line;
     std::vector<std::string> expected;
     std::vector<std::pair<std::string, int32_t>> answers = {};  // integer answers by address
+    std::vector<std::string> output = {};                       // lines the command outputs
 };
 
 void RunRecorderCases(const std::vector<RecorderCase>& cases) {
     for (const RecorderCase& c : cases) {
         TestRig rig(c.family);
-        ExpectSentence(rig, {c.line, IntAnswers(c.answers)}, c.expected);
+        ExpectSentence(rig, {c.line, IntAnswers(c.answers)}, c.expected, c.output);
     }
 }
 
@@ -71,14 +72,17 @@ TEST(TapeCommand, StatusPlayNextAndInterfaceMode) {
         {"X32", "set usb auto single", {OscInt("/config/tape/autoplay", 0)}},
         {"X32", "set usb auto off", {OscInt("/config/tape/autoplay", 0)}},
         {"X-Air", "set usb auto folder", {OscInt("/-prefs/playnext", 1)}},
-        {"X-Air", "set usb auto once", {OscInt("/-prefs/playnext", 0)}},
+        // Words that name no setting send nothing.
+        {"X-Air", "set usb auto once", {}, {}, {"Incorrect value"}},
         {"X32", "set usb mode 32/8", {OscInt(kUsbMode, 2)}},
         {"X32", "set usb mode 32/32", {OscInt(kUsbMode, 0)}},
         {"X32", "set usb mode 8/32", {OscInt(kUsbMode, 3)}},
         {"X32", "set usb mode 8 8", {OscInt(kUsbMode, 4)}},
         {"X32", "set usb interface 2/2", {OscInt(kUsbMode, 5)}},
         {"X-Air", "set usb mode 16/16", {OscInt(kUsbMode, 1)}},
-        {"X32", "set usb mode x", {OscInt(kUsbMode, 0)}},
+        {"X32", "set usb mode x", {}, {}, {"Incorrect value"}},
+        {"X32", "set usb mode 64/64", {}, {}, {"Incorrect value"}},
+        {"X32", "set usb mode 3", {}, {}, {"Incorrect value"}},
         // " in " is dropped: 'usb mode in 32/8' reads 'usb mode 32/8'.
         {"X32", "set usb mode in 32/8", {OscInt(kUsbMode, 2)}},
         {"X32", "set usb tracks 16", {}},

@@ -97,7 +97,7 @@ TEST(StripHandler, MainLadder) {
         {"X32", "get chan 1 insource", {OscQuery("/ch/01/config/insrc")}},
         {"X32", "get fxrtn 1 retsource", {OscQuery("/fxrtn/01/config/rtnsrc")}},
         {"X32", "set chan 1 icon 12", {OscInt("/ch/01/config/icon", 12)}},
-        {"X32", "set chan 1 icon heart", {}},
+        {"X32", "set chan 1 icon heart", {}, {}, {"Incorrect value"}},
         {"X32", "get chan 1 icon", {OscQuery("/ch/01/config/icon")}},
         {"X32", "get chan 1 name", {OscQuery("/ch/01/config/name")}},
         {"X32", "set chan 1 automix weight 6", {OscFloat("/ch/01/automix/weight", 0.75f)}},

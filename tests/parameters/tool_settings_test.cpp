@@ -38,7 +38,7 @@ TEST(StripSetting, SetsClearsFlipsAndReports) {
         {true, "S", "set strip", false, {"Strip commandline is off"}},  // no word: flips
         {false, "S", "set strip", true, {"Strip commandline is on"}},
         {false, "S", "set strip ON", true, {"Strip commandline is on"}},
-        {true, "S", "set strip maybe", true, {"Strip commandline is on"}},
+        {true, "S", "set strip maybe", true, {"Incorrect value", "Strip commandline is on"}},
         {false, "T", "toggle strip on", false, {"Strip commandline is off"}},  // only a set changes it
     };
     for (const SwitchCase& c : cases) {
@@ -57,7 +57,9 @@ TEST(RealWorldValuesSetting, SetToggleAndGet) {
         {false, "S", "set real on", true, {}},
         {false, "S", "set real ON", true, {}},
         {true, "S", "set real off", false, {}},
-        {true, "S", "set real yes", false, {}},  // anything but "on" clears it
+        // A word that is neither on nor off changes nothing.
+        {true, "S", "set real yes", true, {"Incorrect value"}},
+        {false, "S", "set real", false, {"Incorrect value"}},
         {false, "T", "toggle real", true, {}},
         {true, "T", "toggle real", false, {}},
         {true, "G", "get real", true, {"Real world values is ON"}},

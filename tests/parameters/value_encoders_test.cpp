@@ -207,9 +207,9 @@ TEST(ValueEncoders, Switch) {
         // Switch words are compared lower-cased.
         {"S", "m", "OFF", {OscInt(a, 1)}, "MU"},
         {"S", "o", "On", {OscInt(a, 1)}, "ON"},
-        // Any other word sends the integer the handler prepared (0 after the prologue).
-        {"S", "o", "maybe", {OscInt(a, 0)}, "ON"},
-        {"S", "m", "maybe", {OscInt(a, 0)}, "MU"},
+        // Any other word names neither state: nothing is sent (0 would switch off, or unmute).
+        {"S", "o", "maybe", {}, "before"},
+        {"S", "m", "maybe", {}, "before"},
         // A sense word whose first letter is m inverts, but only "m" itself names the mute sense.
         {"S", "Mute", "on", {OscInt(a, 0)}, "before"},
         {"G", "o", "on", {OscQuery(a)}, "ON"},

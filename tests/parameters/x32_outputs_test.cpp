@@ -39,7 +39,7 @@ TEST(X32Outputs, Sources) {
         {"mon r", 75},         {"monr", 75},            {"talkback", 76},       {"tb", 76},
         {"main right", 2},     {"mainl", 1},            {"left", 1},            {"r", 2},
         {"mono", 3},           {"m/c", 3},              {"mc", 3},              {"insert", 0},
-        {"off", 0},            {"xyz", 0},              {"in mc", 3},
+        {"off", 0},            {"in mc", 3},
     };
     std::vector<Case> cases;
     std::vector<std::string> lines;
@@ -71,7 +71,14 @@ TEST(X32Outputs, RangesTapsAndBlocks) {
         {"set routing p16 1 eq playback", {OscInt("/outputs/p16/01/iQ/eq", 3)}},
         {"set routing p16 1 eq bass", {}, {"Incorrect value"}},
         // An unknown parameter word: the output's base address with the verb's type and 0.
-        {"set routing output 1 colour red", {OscInt("/outputs/main/01", 0)}},
+        // Words that name no source, and no setting of the output, send nothing.
+        {"set routing output 2 src xyz", {}, {"Incorrect value"}},
+        {"set routing output 4 src xyz tap pre", {}, {"Incorrect value"}},
+        {"set routing output 1 colour red", {}, {"Incorrect value"}},
+        {"toggle routing output 1 colour", {}, {"Incorrect value"}},
+        {"get routing output 1 colour", {OscQuery("/outputs/main/01")}},
+        {"set routing p16 1 group c", {}, {"Incorrect value"}},
+        {"set routing output 1 invert maybe", {}, {"Incorrect value"}},
         {"get routing output 5", {OscQuery("/outputs/main/05/src")}},
         {"get routing output 5 tap", {OscQuery("/outputs/main/05/pos")}},
         {"set routing output x src mc", {OscInt("/outputs/main/00/src", 3)}},
@@ -111,7 +118,7 @@ TEST(X32Outputs, DelaySetAndGet) {
         {"set routing output 1 delay 0.1", {OscFloat("/outputs/main/01/delay/time", 0.0f)}},
         {"set routing output 1 delay on", {OscInt("/outputs/main/01/delay/on", 1)}},
         {"set routing output 1 delay off", {OscInt("/outputs/main/01/delay/on", 0)}},
-        {"set routing output 1 delay soon", {OscInt("/outputs/main/01/delay", 0)}},
+        {"set routing output 1 delay soon", {}, {"Incorrect value"}},
         {"toggle routing output 3 delay", {OscBareQuery("/outputs/main/03/delay/on"), OscInt("/outputs/main/03/delay/on", 1)},
          {}, {{"/outputs/main/03/delay/on", OscInt("/outputs/main/03/delay/on", 0)}}},
         {"toggle routing output 3 delay", {OscBareQuery("/outputs/main/03/delay/on")},
@@ -157,11 +164,15 @@ TEST(X32Outputs, DelaySteps) {
           OscFloat("/outputs/main/02/delay/time", DelayUnit(LinFromUnit(0.5f, 0.3f, 500.0f) + 5.0f))},
          {"Error: No answer from the console for /outputs/main/01/delay/time"},
          {{"/outputs/main/02/delay/time", OscFloat("/outputs/main/02/delay/time", 0.5f)}}},
-        // Without a number the delay address goes out as a step.
+        // Without a number a step goes through the delay's on/off switch, as a toggle does.
         {"increase routing output 1 delay",
-         {OscBareQuery("/outputs/main/01/delay"), OscInt("/outputs/main/01/delay", 1)},
+         {OscBareQuery("/outputs/main/01/delay/on"), OscInt("/outputs/main/01/delay/on", 1)},
          {},
-         {{"/outputs/main/01/delay", OscInt("/outputs/main/01/delay", 0)}}},
+         {{"/outputs/main/01/delay/on", OscInt("/outputs/main/01/delay/on", 0)}}},
+        {"decrease routing output 1 delay",
+         {OscBareQuery("/outputs/main/01/delay/on"), OscInt("/outputs/main/01/delay/on", 1)},
+         {},
+         {{"/outputs/main/01/delay/on", OscInt("/outputs/main/01/delay/on", 0)}}},
     });
 }
 
@@ -172,10 +183,14 @@ TEST(X32Outputs, Model) {
          {"Error: No answer from the console for /outputs/p16/01/iQ/speaker"}},
         {"get routing p16 1 model", {OscQuery("/outputs/p16/01/iQ/speaker"), OscQuery("/outputs/p16/01/iQ/model")},
          {"Error: No answer from the console for /outputs/p16/01/iQ/speaker"}},
-        // Speaker type 7 has no model table either: the value the query left goes out.
+        // Speaker type 7 has no model table either: no model to set or step, nothing is written.
         {"set routing p16 2 model x",
-         {OscQuery("/outputs/p16/02/iQ/speaker"), OscInt("/outputs/p16/02/iQ/model", 7)},
-         {},
+         {OscQuery("/outputs/p16/02/iQ/speaker")},
+         {"Incorrect value"},
+         {{"/outputs/p16/02/iQ/speaker", OscInt("/outputs/p16/02/iQ/speaker", 7)}}},
+        {"toggle routing p16 2 model",
+         {OscQuery("/outputs/p16/02/iQ/speaker")},
+         {"Incorrect value"},
          {{"/outputs/p16/02/iQ/speaker", OscInt("/outputs/p16/02/iQ/speaker", 7)}}},
     });
     TestRig rig("X32");

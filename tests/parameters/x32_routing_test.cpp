@@ -14,12 +14,16 @@ namespace {
 struct Case {
     const char* line;
     std::vector<std::string> expected;
+    std::vector<std::string> output = {};
 };
+
+// A source word that names no source sends nothing and says so once.
+const std::vector<std::string> kRefused{"Incorrect value"};
 
 void RunCases(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
         TestRig rig("X32");
-        ExpectSentence(rig, {c.line}, c.expected);
+        ExpectSentence(rig, {c.line}, c.expected, c.output);
     }
 }
 
@@ -29,7 +33,7 @@ TEST(X32Routing, InputAndPlaybackBlocks) {
         {"set routing record 3 aes50 a33-40", {OscInt("/config/routing/IN/17-24", 8)}},
         {"set routing input 25-32 30", {OscInt("/config/routing/IN/25-32", 29)}},
         {"set routing input 4 38", {OscInt("/config/routing/IN/25-32", 37)}},
-        {"set routing input 4 39", {OscInt("/config/routing/IN/25-32", 0)}},
+        {"set routing input 4 39", {}, kRefused},
         {"set routing input bank 2 local 25-32", {OscInt("/config/routing/IN/9-16", 3)}},
         {"set routing input bank2 card 9-16", {OscInt("/config/routing/IN/9-16", 17)}},
         {"set routing input 1 ultranet 9-16", {OscInt("/config/routing/IN/1-8", 23)}},
@@ -43,7 +47,7 @@ TEST(X32Routing, InputAndPlaybackBlocks) {
         {"set routing play 3 user out 17-24", {OscInt("/config/routing/PLAY/17-24", 28)}},
         {"set routing play 4 userin 41-48", {OscInt("/config/routing/PLAY/25-32", 37)}},
         {"set routing play 1 user input 1-8", {OscInt("/config/routing/PLAY/1-8", 32)}},
-        {"set routing input 1-8 xyz", {OscInt("/config/routing/IN/1-8", 0)}},
+        {"set routing input 1-8 xyz", {}, kRefused},
         {"get routing input 9-16", {OscQuery("/config/routing/IN/9-16")}},
     });
 }
@@ -70,7 +74,8 @@ TEST(X32Routing, XlrOutputs) {
         {"set routing xlrout 5-8 aux out", {OscInt("/config/routing/OUT/5-8", 24)}},
         {"set routing xlrout x3 auxin", {OscInt("/config/routing/OUT/9-12", 25)}},
         {"set routing xlrout x4 user in 45-48", {OscInt("/config/routing/OUT/13-16", 37)}},
-        {"set routing xlrout 1-4 card 5-8", {OscInt("/config/routing/OUT/1-4", 0)}},
+        // Outputs 1-4 take the first half of a block: 'card 5-8' names none of theirs.
+        {"set routing xlrout 1-4 card 5-8", {}, kRefused},
         {"set routing xlrout 5-8 card 5-8", {OscInt("/config/routing/OUT/5-8", 16)}},
         // The block word must be one word.
         {"set routing xlr out 1-4 an1-4", {}},
@@ -85,16 +90,19 @@ TEST(X32Routing, AuxInRemap) {
         {"set routing auxin remap aes50 b1-2", {OscInt("/config/routing/IN/AUX", 7)}},
         {"set routing auxin userin 1-6", {OscInt("/config/routing/IN/AUX", 15)}},
         {"set routing auxin aux", {OscInt("/config/routing/IN/AUX", 0)}},
-        {"set routing auxin xyz", {OscInt("/config/routing/IN/AUX", 0)}},
+        {"set routing auxin xyz", {}, kRefused},
+        {"set routing auxin local 1-8", {}, kRefused},
         {"get routing auxin", {OscQuery("/config/routing/IN/AUX")}},
     });
 }
 
-// The number of a user routing source is the user's: a source past the console's 0..208 is refused,
-// and the largest number does not overflow.
+// The number of a user routing source is the user's: one outside its kind's sources is refused
+// (it would name another kind's source), and the largest number does not overflow.
 TEST(X32Routing, UserSourceWithinTheSources) {
     for (const char* line : {"set routing user out 12 aux 9", "set routing user in 3 card 2147483647",
-                             "set routing user in 3 local -1"}) {
+                             "set routing user in 3 local -1", "set routing user in 5 local x",
+                             "set routing user in 5 local 0", "set routing user in 3 local 33",
+                             "set routing user out 12 aux 7", "set routing user in 4 mon 3"}) {
         TestRig rig("X32");
         rig.Run(line);
         EXPECT_TRUE(rig.Sent().empty()) << line;
@@ -109,14 +117,14 @@ TEST(X32Routing, UserRouting) {
         {"set routing user in 4 mon l", {OscInt("/config/userrout/in/04", 207)}},
         {"set routing user in 1 talkback b", {OscInt("/config/userrout/in/01", 168)}},
         {"set routing user in 2 auxin 3", {OscInt("/config/userrout/in/02", 163)}},
-        {"set routing user in 5 local x", {OscInt("/config/userrout/in/05", 0)}},
+        {"set routing user in 5 local 32", {OscInt("/config/userrout/in/05", 32)}},
         {"set routing user input 6 card 32", {OscInt("/config/userrout/in/06", 160)}},
         {"set routing user out 7 aes50-b 48", {OscInt("/config/userrout/out/07", 128)}},
         {"set routing user out 8 out 16", {OscInt("/config/userrout/out/08", 184)}},
         {"set routing user out 9 p16 1", {OscInt("/config/userrout/out/09", 185)}},
         {"set routing user out 10 aux 6", {OscInt("/config/userrout/out/10", 206)}},
-        {"set routing user out 11 xyz 6", {OscInt("/config/userrout/out/11", 0)}},
-        {"set routing user out 12 aux 8", {OscInt("/config/userrout/out/12", 208)}},
+        {"set routing user out 11 xyz 6", {}, kRefused},
+        {"set routing user out 12 aux 1", {OscInt("/config/userrout/out/12", 201)}},
         {"set routing user sideways 3 local 1", {}},
         {"get routing user out 12", {OscQuery("/config/userrout/out/12")}},
     });

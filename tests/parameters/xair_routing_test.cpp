@@ -81,11 +81,11 @@ TEST(XAirRouting, MainAndPhonesSources) {
         {"set routing main usb 1", {OscInt("/routing/main/01/src", 2)}},
         {"set routing main usb 10", {OscInt("/routing/main/01/src", 6)}},
         {"set routing main usb 17/18", {OscInt("/routing/main/01/src", 10)}},
-        {"set routing main usb 3-4", {OscInt("/routing/main/01/src", 0)}},
+        {"set routing main usb 3-4", {}, {"Incorrect value"}},
         {"set routing phones mon", {OscInt("/routing/main/02/src", 1)}},
         {"set routing main out lr", {OscInt("/routing/main/01/src", 0)}},
         {"set routing main monitor", {OscInt("/routing/main/01/src", 1)}},
-        {"set routing main xyz", {OscInt("/routing/main/01/src", 0)}},
+        {"set routing main xyz", {}, {"Incorrect value"}},
         {"get routing phones", {OscQuery("/routing/main/02/src")}},
     });
 }
@@ -98,7 +98,7 @@ TEST(XAirRouting, ChannelSources) {
         {"set routing channel 3 input 40", {OscInt("/ch/03/config/insrc", 18)}},
         {"set routing channel 3 analog 0", {OscInt("/ch/03/config/insrc", 0)}},
         {"set routing channel 3 usb CH12", {OscInt("/ch/03/config/rtnsrc", 11)}},
-        {"set routing channel 3 input line", {OscInt("/ch/03/config/insrc", 0)}},
+        {"set routing channel 3 input line", {}, {"Incorrect value"}},
         {"get routing chan 7 usb", {OscQuery("/ch/07/config/rtnsrc")}},
         // 'usbx' is no kind: nothing is built.
         {"set routing channel 3 usbx 5", {}},
@@ -114,7 +114,7 @@ TEST(XAirRouting, ReturnSources) {
         {"set routing fxreturn 1 4", {OscInt("/rtn/1/config/rtnsrc", 1)}},
         {"set routing fxreturn 1 2", {OscInt("/rtn/1/config/rtnsrc", 0)}},
         {"set routing fxreturn 1 40", {OscInt("/rtn/1/config/rtnsrc", 8)}},
-        {"set routing fxreturn 1 x", {OscInt("/rtn/1/config/rtnsrc", 0)}},
+        {"set routing fxreturn 1 x", {}, {"Incorrect value"}},
         {"set routing aux usb 17", {OscInt("/rtn/aux/config/rtnsrc", 8)}},
         {"set routing aux usb 5", {OscInt("/rtn/aux/config/rtnsrc", 2)}},
         {"get routing aux usb", {OscQuery("/rtn/aux/config/rtnsrc")}},
