@@ -36,11 +36,10 @@ enum class FxCodingKind : uint8_t {
     Word5Values,     // word 5 against the list ("fr*" compares two first letters, "1/2" the key)
 };
 
-// Which verbs run a value list.
+// Which verbs run a value list. Under S a word the list does not hold is refused ("Incorrect value").
 enum class FxValueScope : uint8_t {
-    SetOnly,       // S: the integer and "i"; other verbs: the address with the preset type tags
+    SetOnly,       // S: the integer and "i"; T, I, D: a step through the list's values 0..top
     AllVerbs,      // every verb but G: the integer and "i"
-    IntegerOnly,   // S: the integer and "i"; other verbs: the integer, preset type tags kept
 };
 
 struct FxCoding {

@@ -237,6 +237,10 @@ void ApplyCoding(SharedState& state, const FxParameterRow& row, const FxCommandW
     const std::string address = state.PendingAddress;
     switch (coding.Kind) {
         case FxCodingKind::Linear:
+        case FxCodingKind::Number:
+            // A number on the parameter's own scale, as a level: a set writes it, an increase or
+            // decrease steps the console's float value in the parameter's units, both kept within
+            // its range and sent as the float the parameter is.
             SetLinearValue(state, coding.Lo, coding.Hi, words.Value, address);
             return;
         case FxCodingKind::Log:
@@ -253,12 +257,6 @@ void ApplyCoding(SharedState& state, const FxParameterRow& row, const FxCommandW
             SetSwitchValue(state, "o", std::string(NextToken(row.Form, pos)), address);
             return;
         }
-        case FxCodingKind::Number:
-            // A number on the parameter's own scale, as a level: a set writes it, an increase or
-            // decrease steps the console's float value in the parameter's units, both kept within
-            // its range and sent as the float the parameter is.
-            SetLinearValue(state, coding.Lo, coding.Hi, words.Value, address);
-            return;
         case FxCodingKind::Values:
         case FxCodingKind::ExactValues:
         case FxCodingKind::Word5Values:
