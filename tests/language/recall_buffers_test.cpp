@@ -355,7 +355,6 @@ TEST_F(RecallExport, AGetOfTheFxStyleLabelsALaterSnippetOfTheSlot) {
     for (const bool getFirst : {true, false}) {
         SCOPED_TRACE(getFirst ? "after get fx 1 style" : "no get first");
         TestRig rig("X32");
-        rig.Link.ReplyTimeoutMs = 1000;
         rig.Mixer.AnswerInt("/fx/1/type", 10);
         rig.State.CaptureBuffers[1] = {stored};
         if (getFirst) {

@@ -115,7 +115,6 @@ TEST(WordLists, AToggleAfterAnEnumerationStepMovesWithinOnOff) {
     };
     for (const Case& c : cases) {
         TestRig rig(c.family);
-        rig.Link.ReplyTimeoutMs = 1000;
         rig.Mixer.AnswerInt("/ch/01/config/color", 3);
         rig.Mixer.AnswerInt(c.address, 1);
         rig.Run("toggle chan 1 color");
@@ -167,7 +166,6 @@ TEST(WordLists, ListStepsWrapAtBothEnds) {
     };
     for (const Case& c : cases) {
         TestRig rig(c.family);
-        rig.Link.ReplyTimeoutMs = 1000;
         rig.Mixer.AnswerInt(c.address, c.current);
         std::vector<std::string> expected;
         if (c.fxType >= 0) {
