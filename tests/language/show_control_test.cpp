@@ -10,7 +10,7 @@
 #include "helpers/errors.h"
 #include "language/verb_dispatcher.h"
 #include "osc/engine.h"
-#include "support/scripted_link.h"
+#include "support/memory_link.h"
 #include "support/sentence_cases.h"
 
 namespace qn::test {
@@ -223,11 +223,12 @@ TEST_F(SceneFiles, ExportQueriesEveryNodeOfTheTemplate) {
 TEST_F(SceneFiles, ExportKeepsEachAnswerWithItsNodeAndNamesTheNodesNotRead) {
     Write("X32Cmd.scn", "/ch/01/config\r\n/ch/01/mix\r\n/ch/02/config\r\n/ch/02/mix\r\n");
     FakeServices fake;
-    ScriptedLink link(fake.Mono);
+    MemoryLink link(fake);
     SharedState state(fake.services, link);
     InitializeOscTxRx(state);
+    link.Connect(MemoryMixer::Address, link.Mixer.Port());
     state.MixerFamily = "X32";
-    link.Console = [](const std::string& sent) -> std::vector<ScriptedLink::Reply> {
+    link.Mixer.Console = [](const std::string& sent) -> std::vector<MemoryMixer::Reply> {
         const std::string text = OscText(sent);
         // Node 1 answers late: 150 ms, while node 2 is waiting (its wait ends 105 ms after the send).
         if (text == "/node ,s ch/01/config") return {{150, OscStr("node", "/ch/01/config \"Kick\" 1 YE 1\n")}};
@@ -238,8 +239,9 @@ TEST_F(SceneFiles, ExportKeepsEachAnswerWithItsNodeAndNamesTheNodesNotRead) {
     RunEnglishCommand(state, "export scene out.scn Show");
     EXPECT_EQ(Read("out.scn"), "#2.7# \"Show\" \"\" %000000000 1\r\n/ch/01/mix ON -10.0\r\n/ch/02/mix OFF -oo\r\n");
     EXPECT_EQ(state.OutputList, (std::vector<std::string>{NoAnswerLine("/ch/01/config"), NoAnswerLine("/ch/02/config")}));
-    ASSERT_EQ(link.Sent.size(), 4u);
-    EXPECT_EQ(OscText(link.Sent[3]), "/node ,s ch/02/mix");
+    const auto sent = link.Mixer.Received();
+    ASSERT_EQ(sent.size(), 4u);
+    EXPECT_EQ(OscText(sent[3]), "/node ,s ch/02/mix");
 }
 
 // Scene templates and scene files that begin with a byte order mark: the first line counts, and

@@ -11,20 +11,21 @@
 #include "osc/engine.h"
 #include "support/fake_mixer.h"
 #include "support/fake_services.h"
-#include "support/scripted_link.h"
+#include "support/memory_link.h"
 
 namespace qn::test {
 namespace {
 
 using Lines = std::vector<std::string>;
 
-// A fresh state on the scripted link; the console answers the addresses of Replies (queries and
+// A fresh state on the in-memory link; the console answers the addresses of Replies (queries and
 // node commands alike) once each time they are asked, after the time given.
 struct ScriptedRig {
     ScriptedRig() {
         InitializeOscTxRx(State);
-        Link.Console = [this](const std::string& sent) {
-            std::vector<ScriptedLink::Reply> out;
+        Link.Connect(MemoryMixer::Address, Link.Mixer.Port());
+        Link.Mixer.Console = [this](const std::string& sent) {
+            std::vector<MemoryMixer::Reply> out;
             for (const auto& [text, reply] : Replies) {
                 if (OscText(sent).rfind(text, 0) == 0) out.push_back(reply);
             }
@@ -32,9 +33,9 @@ struct ScriptedRig {
         };
     }
     // The answers to a datagram whose OSC text begins with the key.
-    std::vector<std::pair<std::string, ScriptedLink::Reply>> Replies;
+    std::vector<std::pair<std::string, MemoryMixer::Reply>> Replies;
     FakeServices Fake;
-    ScriptedLink Link{Fake.Mono};
+    MemoryLink Link{Fake};
     SharedState State{Fake.services, Link};
 };
 

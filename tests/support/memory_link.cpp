@@ -38,15 +38,20 @@ SendResult MemoryLink::Send(const std::string& bytes) {
     if (OnSend) OnSend(bytes);
     if (peerAddress_ != MemoryMixer::Address || peerPort_ != Mixer.Port()) return {};
     if (Mixer.KeepReceived) Mixer.received_.push_back(bytes);
-    const int64_t dueMs = mono_.Ms + Mixer.AnswerDelayMs();
-    const uint16_t from = Mixer.AnswersFromAnotherPort() ? MemoryMixer::OtherPort : Mixer.Port();
-    for (std::string& answer : Mixer.AnswersTo(bytes)) {
-        if (waiting_.size() >= MaxWaiting) break;
-        // After every answer due by the same time: answers keep the order they were sent in.
-        auto at = std::find_if(waiting_.begin(), waiting_.end(), [&](const Waiting& w) { return w.DueMs > dueMs; });
-        waiting_.insert(at, Waiting{dueMs, Datagram{std::move(answer), MemoryMixer::Address, from}});
+    for (std::string& answer : Mixer.AnswersTo(bytes)) Queue(Mixer.AnswerDelayMs(), std::move(answer));
+    if (Mixer.Console) {
+        for (MemoryMixer::Reply& reply : Mixer.Console(bytes)) Queue(reply.AfterMs, std::move(reply.Bytes));
     }
     return {};
+}
+
+void MemoryLink::Queue(int64_t afterMs, std::string answer) {
+    if (waiting_.size() >= MaxWaiting) return;
+    const int64_t dueMs = mono_.Ms + afterMs;
+    const uint16_t from = Mixer.AnswersFromAnotherPort() ? MemoryMixer::OtherPort : Mixer.Port();
+    // After every answer due by the same time: answers keep the order they were sent in.
+    auto at = std::find_if(waiting_.begin(), waiting_.end(), [&](const Waiting& w) { return w.DueMs > dueMs; });
+    waiting_.insert(at, Waiting{dueMs, Datagram{std::move(answer), MemoryMixer::Address, from}});
 }
 
 bool MemoryLink::Receive(int timeoutMs, Datagram& out) {

@@ -34,6 +34,15 @@ public:
     // Off: nothing is recorded (a run of millions of datagrams).
     bool KeepReceived = true;
 
+    // An answer worked out from the datagram received, with its own time on the scripted clock.
+    struct Reply {
+        int64_t AfterMs;    // after the datagram came in
+        std::string Bytes;  // the whole answering message
+    };
+    // Answers to each datagram received, besides those of the table (for answers that depend on
+    // more than the address, or come each at its own time).
+    std::function<std::vector<Reply>(const std::string& received)> Console;
+
 private:
     friend class MemoryLink;
     std::vector<std::string> received_;
@@ -71,6 +80,8 @@ private:
         int64_t DueMs;
         Datagram Answer;
     };
+    // One answer of the console, due afterMs from now.
+    void Queue(int64_t afterMs, std::string answer);
     void MoveClocksTo(int64_t ms);
 
     FakeWallClock& clock_;
