@@ -2,7 +2,7 @@
 # Installs what building and testing need, when it is missing (Debian packages).
 set -euo pipefail
 packages=(cmake g++ ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev
-          fonts-dejavu-core liblo-tools clang libclang-rt-14-dev)
+          fonts-dejavu-core fonts-liberation2 liblo-tools clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

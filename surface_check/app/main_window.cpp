@@ -2,6 +2,8 @@
 
 #include "app/fonts.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QFontInfo>
@@ -33,14 +35,12 @@ void SetBackground(QWidget* widget, const QColor& colour) {
 
 QColor ToColour(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 
-// The font itself when the text fits the width in it; otherwise the same font made
-// smaller in quarter points until it does (a stand-in for Arial may run wider).
-QFont FittingFont(const QFont& font, const QString& text, int width) {
-  QFont fitted = font;
-  while (QFontMetrics(fitted).horizontalAdvance(text) > width && fitted.pointSizeF() > 5.0) {
-    fitted.setPointSizeF(fitted.pointSizeF() - 0.25);
-  }
-  return fitted;
+// The width of a checklist row: 185 pixels, or as much more as its text needs in the
+// checklist font, up to the window's right edge. Every row keeps the checklist font's size;
+// a text that is wider still is cut at the edge.
+int ChecklistRowWidth(const QFont& font, const QString& text) {
+  const int needed = QFontMetrics(font).horizontalAdvance(text);
+  return std::clamp(needed, kChecklistWidth, kWindowWidth - kChecklistX);
 }
 
 }  // namespace
@@ -132,8 +132,9 @@ void TMainWindow::BuildChecklist(std::span<const std::string_view> rows) {
     auto* row = new QLabel(central_);
     row->setTextFormat(Qt::PlainText);
     row->setText(Text(text));
-    row->setFont(FittingFont(checklistFont_, row->text(), kChecklistWidth));
-    row->setGeometry(kChecklistX, ChecklistRowY(k), kChecklistWidth, kChecklistRowHeight);
+    row->setFont(checklistFont_);
+    row->setGeometry(kChecklistX, ChecklistRowY(k), ChecklistRowWidth(checklistFont_, row->text()),
+                     kChecklistRowHeight);
     row->setContentsMargins(0, 0, 0, 0);
     row->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     SetBackground(row, ToColour(kChecklistWhite));

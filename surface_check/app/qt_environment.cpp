@@ -38,10 +38,12 @@ void TQtEnvironment::RunDialogHook(QDialog* dialog) {
 
 void TQtEnvironment::EndStaleCommandProcesses() { services_.EndStaleCommandProcesses(); }
 
-bool TQtEnvironment::LaunchDetached(const std::string& program,
-                                    const std::vector<std::string>& args) {
-  return services_.LaunchDetached(program, args, CurrentFolder());
+int TQtEnvironment::Launch(const std::string& program, const std::vector<std::string>& args,
+                           std::string& failure) {
+  return services_.Launch(program, args, CurrentFolder(), failure);
 }
+
+std::vector<EndedLaunch> TQtEnvironment::TakeEndedLaunches() { return services_.TakeEndedLaunches(); }
 
 void TQtEnvironment::OpenWebPage(const std::string& address) { services_.OpenWebPage(address); }
 
@@ -137,8 +139,9 @@ int TQtEnvironment::ShowMsgBox(const std::string& text, const std::string& capti
   return result;
 }
 
-void TQtEnvironment::RunIpDialog(const std::function<bool(const std::string& entered)>& on_save) {
-  TIpDialog dialog([&on_save](const QString& entered) { return on_save(Bytes(entered)); },
+void TQtEnvironment::RunIpDialog(
+    const std::function<std::string(const std::string& entered)>& on_save) {
+  TIpDialog dialog([&on_save](const QString& entered) { return Text(on_save(Bytes(entered))); },
                    Text(kIpDialogPreset), window_ ? window_.get() : nullptr);
   RunDialogHook(&dialog);
   dialog.exec();

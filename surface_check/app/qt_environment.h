@@ -36,7 +36,9 @@ class TQtEnvironment : public QObject, public VardelEnvironment {
 
   // Processes
   void EndStaleCommandProcesses() override;
-  bool LaunchDetached(const std::string& program, const std::vector<std::string>& args) override;
+  int Launch(const std::string& program, const std::vector<std::string>& args,
+             std::string& failure) override;
+  std::vector<EndedLaunch> TakeEndedLaunches() override;
   void OpenWebPage(const std::string& address) override;
 
   // Folders and files
@@ -62,7 +64,7 @@ class TQtEnvironment : public QObject, public VardelEnvironment {
   void ShowErrorBox(const std::string& caption, const std::string& text) override;
   int ShowMsgBox(const std::string& text, const std::string& caption, int buttons, int seconds,
                  int default_code) override;
-  void RunIpDialog(const std::function<bool(const std::string& entered)>& on_save) override;
+  void RunIpDialog(const std::function<std::string(const std::string& entered)>& on_save) override;
   void ShowInfoWindow(const std::string& title, const std::string& text) override;
 
   // Time

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QObject>
+#include <QTimer>
 
 #include <optional>
 
@@ -44,6 +45,12 @@ class TVardelShell : public QObject {
   TQtEnvironment env_;
   VardelCore core_;
   std::optional<int> endCode_;
+  // While idle, looks now and then at the command programs a check left running, so that one
+  // that failed is reported although no check runs.
+  QTimer launchWatch_;
 };
+
+// How often the idle window looks at the command programs still running.
+inline constexpr int kLaunchWatchMs = 250;
 
 }  // namespace vardel

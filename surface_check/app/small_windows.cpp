@@ -3,13 +3,13 @@
 #include "app/fonts.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QRegularExpressionValidator>
 #include <QScreen>
 
 namespace vardel {
@@ -19,11 +19,14 @@ namespace {
 constexpr Qt::WindowFlags kTitleOnly =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 
-// One field of an address: 0 to 255 without leading zeros, or empty while typing.
+// Four numbers of 0 to 255 without leading zeros.
 QRegularExpression OctetPattern() {
-  return QRegularExpression(
-      QStringLiteral("^(25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])?$"));
+  return QRegularExpression(QStringLiteral("^(25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])$"));
 }
+
+std::string Bytes(const QString& text) { return text.toStdString(); }
+
+QString FromBytes(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
@@ -47,8 +50,9 @@ TIpAddressEdit::TIpAddressEdit(QWidget* parent) : QWidget(parent) {
     auto* field = new QLineEdit(this);
     field->setFrame(false);
     field->setAlignment(Qt::AlignCenter);
-    field->setMaxLength(3);
-    field->setValidator(new QRegularExpressionValidator(OctetPattern(), field));
+    field->setMaxLength(kIpPartDigits);
+    // Every edit goes through the entry's rules: no paste from a menu.
+    field->setContextMenuPolicy(Qt::NoContextMenu);
     field->setGeometry(2 + i * (kFieldWidth + kDotWidth), 1, kFieldWidth, 18);
     field->installEventFilter(this);
     fields_[static_cast<std::size_t>(i)] = field;
@@ -57,59 +61,125 @@ TIpAddressEdit::TIpAddressEdit(QWidget* parent) : QWidget(parent) {
       dot->setAlignment(Qt::AlignCenter);
       dot->setGeometry(2 + i * (kFieldWidth + kDotWidth) + kFieldWidth, 1, kDotWidth, 18);
     }
-    connect(field, &QLineEdit::textEdited, this, [this, i](const QString& text) {
-      if (text.size() == 3 && i < 3) {
-        QLineEdit* next = fields_[static_cast<std::size_t>(i + 1)];
-        next->setFocus();
-        next->selectAll();
-      }
-    });
   }
+}
+
+int TIpAddressEdit::FieldIndex(const QObject* object) const {
+  for (int i = 0; i < kIpParts; ++i) {
+    if (fields_[static_cast<std::size_t>(i)] == object) return i;
+  }
+  return -1;
 }
 
 QString TIpAddressEdit::Text() const {
-  QStringList parts;
-  for (const QLineEdit* field : fields_) {
-    // The field's validator only lets 0 to 255 in. An empty field stays empty, so the address it
-    // gives is refused on Save instead of being taken for 0.
-    parts.push_back(field->text());
-  }
-  return parts.join(QLatin1Char('.'));
+  IpEntryState state = state_;
+  for (int i = 0; i < kIpParts; ++i) state.parts[static_cast<std::size_t>(i)] = Bytes(Field(i)->text());
+  return FromBytes(IpEntryText(state));
 }
+
+QString TIpAddressEdit::Message() const { return FromBytes(state_.message); }
 
 bool TIpAddressEdit::SetText(const QString& text) {
   const QStringList parts = text.split(QLatin1Char('.'));
-  if (parts.size() != 4) return false;
+  if (parts.size() != kIpParts) return false;
   const QRegularExpression pattern = OctetPattern();
   for (const QString& part : parts) {
-    if (part.isEmpty() || !pattern.match(part).hasMatch()) return false;
+    if (!pattern.match(part).hasMatch()) return false;
   }
-  for (int i = 0; i < 4; ++i) fields_[static_cast<std::size_t>(i)]->setText(parts[i]);
+  state_ = IpEntryFrom(Bytes(text));
+  ShowState();
   return true;
 }
 
+void TIpAddressEdit::TakeFields() {
+  for (int i = 0; i < kIpParts; ++i) state_.parts[static_cast<std::size_t>(i)] = Bytes(Field(i)->text());
+  for (int i = 0; i < kIpParts; ++i) {
+    if (Field(i)->hasFocus()) state_.current = i;
+  }
+  const QLineEdit* current = Field(state_.current);
+  state_.selected = !current->text().isEmpty() && current->selectedText() == current->text();
+}
+
+void TIpAddressEdit::ShowState() {
+  for (int i = 0; i < kIpParts; ++i) {
+    const QString text = FromBytes(state_.parts[static_cast<std::size_t>(i)]);
+    if (Field(i)->text() != text) Field(i)->setText(text);
+  }
+  QLineEdit* current = Field(state_.current);
+  if (!current->hasFocus() && window()->isVisible()) {
+    moving_ = true;
+    current->setFocus(Qt::OtherFocusReason);
+    moving_ = false;
+  }
+  if (state_.selected) {
+    current->selectAll();
+  } else {
+    current->deselect();
+    current->setCursorPosition(static_cast<int>(current->text().size()));
+  }
+  emit MessageChanged(Message());
+}
+
 bool TIpAddressEdit::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress) {
-    const auto* key = static_cast<QKeyEvent*>(event);
-    for (int i = 0; i < 4; ++i) {
-      QLineEdit* field = fields_[static_cast<std::size_t>(i)];
-      if (watched != field) continue;
-      if ((key->key() == Qt::Key_Period || key->key() == Qt::Key_Comma) && i < 3) {
-        QLineEdit* next = fields_[static_cast<std::size_t>(i + 1)];
-        next->setFocus();
-        next->selectAll();
+  const int index = FieldIndex(watched);
+  if (index < 0) return QWidget::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::FocusIn:
+      if (!moving_) {
+        TakeFields();
+        EnterIpPart(state_, index);
+        // The field's own focus handling (which may place the caret) comes first; the
+        // selection is made once it is done.
+        moving_ = true;
+        QCoreApplication::sendEvent(watched, event);
+        moving_ = false;
+        ShowState();
         return true;
       }
-      if (key->key() == Qt::Key_Backspace && field->text().isEmpty() && i > 0) {
-        fields_[static_cast<std::size_t>(i - 1)]->setFocus();
-        return true;
+      break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+      // A click enters the field with its text selected; it does not place the caret.
+      auto* field = static_cast<QLineEdit*>(watched);
+      TakeFields();
+      EnterIpPart(state_, index);
+      if (!field->hasFocus()) {
+        moving_ = true;
+        field->setFocus(Qt::MouseFocusReason);
+        moving_ = false;
       }
+      ShowState();
+      return true;
     }
+    case QEvent::MouseMove:
+      return true;  // no selection by dragging
+    case QEvent::KeyPress: {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      const QString text = key->text();
+      char typed = 0;
+      if (key->key() == Qt::Key_Backspace) {
+        typed = kIpBackspace;
+      } else if (text.size() == 1 && text[0].unicode() < 128 && text[0].isPrint()) {
+        typed = static_cast<char>(text[0].unicode());
+      } else if (key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Cut) ||
+                 key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) {
+        return true;  // edits that bypass the rules
+      } else {
+        break;  // Tab, Return, Escape, arrows ... as the field and the dialog handle them
+      }
+      TakeFields();
+      state_.current = index;
+      TypeIntoIpEntry(state_, typed);
+      ShowState();
+      return true;
+    }
+    default:
+      break;
   }
   return QWidget::eventFilter(watched, event);
 }
 
-TIpDialog::TIpDialog(std::function<bool(const QString&)> onSave, const QString& preset,
+TIpDialog::TIpDialog(std::function<QString(const QString&)> onSave, const QString& preset,
                      QWidget* parent)
     : QDialog(parent), onSave_(std::move(onSave)) {
   setWindowFlags(kTitleOnly);
@@ -119,30 +189,40 @@ TIpDialog::TIpDialog(std::function<bool(const QString&)> onSave, const QString& 
 
   entry_ = new TIpAddressEdit(this);
   entry_->setGeometry(10, 15, 160, 20);
-  entry_->SetText(preset);
 
   save_ = new QPushButton(QStringLiteral("Save"), this);
   save_->setGeometry(14, 50, 75, 22);
+  save_->setDefault(true);
   cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
   cancel_->setGeometry(94, 50, 75, 22);
+  cancel_->setAutoDefault(false);
+
+  // Why the address cannot be saved, in the dialog itself.
+  message_ = new QLabel(this);
+  message_->setGeometry(4, 73, 172, 15);
+  message_->setAlignment(Qt::AlignCenter);
+  message_->setFont(ArialFont(7));
+  QPalette palette = message_->palette();
+  palette.setColor(QPalette::WindowText, QColor(192, 0, 0));
+  message_->setPalette(palette);
+  connect(entry_, &TIpAddressEdit::MessageChanged, message_, &QLabel::setText);
+  entry_->SetText(preset);
 
   connect(save_, &QPushButton::clicked, this, [this] {
-    // The dialog stays open when the address cannot be saved.
-    if (onSave_(entry_->Text())) accept();
+    // The dialog stays open, saying why, when the address cannot be saved.
+    const QString problem = onSave_(entry_->Text());
+    if (problem.isEmpty()) {
+      accept();
+    } else {
+      message_->setText(problem);
+    }
   });
   connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
   CentreOnScreen(this);
 }
 
+// The title bar has no close box; Escape (QDialog's own handling) cancels like Cancel.
 void TIpDialog::closeEvent(QCloseEvent* event) { event->ignore(); }
-
-void TIpDialog::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    event->accept();
-    return;
-  }
-  QDialog::keyPressEvent(event);
-}
 
 TInfoWindow::TInfoWindow(const QString& title, const QString& text, QWidget* parent)
     : QDialog(parent) {

@@ -3,18 +3,21 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QEventLoop>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QString>
-#include <QStringList>
 #include <QTimer>
 #include <QUrl>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <charconv>
+#include <cerrno>
+#include <cstring>
+#include <string_view>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -100,26 +103,72 @@ int EndProcessesNamed(const std::string& name) {
 
 void TRealSystemServices::EndStaleCommandProcesses() { EndProcessesNamed(kCommandProcessName); }
 
-bool TRealSystemServices::LaunchDetached(const std::string& program,
-                                         const std::vector<std::string>& args,
-                                         const std::string& folder) {
-  QStringList arguments;
-  arguments.reserve(static_cast<qsizetype>(args.size()));
-  for (const std::string& arg : args) arguments.push_back(QString::fromStdString(arg));
-  // An argument vector, never a shell line; no pipes: the command program's output
-  // and input go nowhere, as nothing reads them.
-  QProcess process;
-  process.setProgram(QString::fromStdString(program));
-  process.setArguments(arguments);
-  process.setWorkingDirectory(QString::fromStdString(folder));
-  // The mark by which a later start-up knows this process as one a Vardel started.
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QString::fromLatin1(kLaunchMarkName), QString::fromLatin1(kLaunchMarkValue));
-  process.setProcessEnvironment(environment);
-  process.setStandardInputFile(QProcess::nullDevice());
-  process.setStandardOutputFile(QProcess::nullDevice());
-  process.setStandardErrorFile(QProcess::nullDevice());
-  return process.startDetached();
+int TRealSystemServices::Launch(const std::string& program, const std::vector<std::string>& args,
+                                const std::string& folder, std::string& failure) {
+  // An argument vector, never a shell line.
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(program.c_str()));
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  // Vardel's environment plus the mark by which a later start-up knows this process as one a
+  // Vardel started.
+  const std::string mark = std::string(kLaunchMarkName) + "=" + kLaunchMarkValue;
+  const std::string markKey = std::string(kLaunchMarkName) + "=";
+  std::vector<char*> envp;
+  for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) {
+    if (std::string_view(*entry).substr(0, markKey.size()) != markKey) envp.push_back(*entry);
+  }
+  envp.push_back(const_cast<char*>(mark.c_str()));
+  envp.push_back(nullptr);
+
+  // No pipes: the command program's input and output go to the null device, as nothing reads
+  // them; it runs in Vardel's current folder with the default signal actions and no signal
+  // blocked.
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t none;
+  sigset_t all;
+  sigemptyset(&none);
+  sigfillset(&all);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setsigdefault(&attributes, &all);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  pid_t pid = 0;
+  const int error = ::posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), envp.data());
+  posix_spawnattr_destroy(&attributes);
+  posix_spawn_file_actions_destroy(&actions);
+  if (error != 0) {
+    failure = std::strerror(error);
+    return 0;
+  }
+  const int launch = ++lastLaunch_;
+  children_.push_back({pid, launch});
+  return launch;
+}
+
+std::vector<EndedLaunch> TRealSystemServices::TakeEndedLaunches() {
+  std::vector<EndedLaunch> ended;
+  for (auto it = children_.begin(); it != children_.end();) {
+    int status = 0;
+    const pid_t done = ::waitpid(it->pid, &status, WNOHANG);
+    if (done == 0 || (done < 0 && errno == EINTR)) {
+      ++it;
+      continue;
+    }
+    if (done == it->pid) {
+      const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      ended.push_back({it->launch, code});
+    }
+    // Anything else (the child is gone without a status for us) counts as nothing to report.
+    it = children_.erase(it);
+  }
+  return ended;
 }
 
 void TRealSystemServices::OpenWebPage(const std::string& address) {

@@ -20,11 +20,15 @@ class TSystemServices {
   // Ends the stale command processes that a Vardel of the same user started (see
   // EndProcessesNamed).
   virtual void EndStaleCommandProcesses() = 0;
-  // Starts `program` with the argument vector `args` in `folder`, detached and
-  // not waited for, its environment carrying kLaunchMark; false when the process
-  // could not be created.
-  virtual bool LaunchDetached(const std::string& program, const std::vector<std::string>& args,
-                              const std::string& folder) = 0;
+  // Starts `program` with the argument vector `args` in `folder`, not waited for,
+  // its environment carrying kLaunchMark, input and output on the null device.
+  // Returns a launch number (> 0), or 0 with the reason in `failure` when the
+  // process could not be created.
+  virtual int Launch(const std::string& program, const std::vector<std::string>& args,
+                     const std::string& folder, std::string& failure) = 0;
+  // The launches that have ended since the last call and their exit codes (128 + n
+  // after signal n); never waits. A program still running when Vardel ends runs on.
+  virtual std::vector<EndedLaunch> TakeEndedLaunches() = 0;
   virtual void OpenWebPage(const std::string& address) = 0;
   virtual LocalDateTime Now() = 0;
   // Waits `ms` milliseconds of real time. The real wait keeps the window painted
@@ -36,11 +40,20 @@ class TSystemServices {
 class TRealSystemServices : public TSystemServices {
  public:
   void EndStaleCommandProcesses() override;
-  bool LaunchDetached(const std::string& program, const std::vector<std::string>& args,
-                      const std::string& folder) override;
+  int Launch(const std::string& program, const std::vector<std::string>& args,
+             const std::string& folder, std::string& failure) override;
+  std::vector<EndedLaunch> TakeEndedLaunches() override;
   void OpenWebPage(const std::string& address) override;
   LocalDateTime Now() override;
   void WaitMs(int ms) override;
+
+ private:
+  struct Child {
+    pid_t pid;
+    int launch;
+  };
+  std::vector<Child> children_;
+  int lastLaunch_ = 0;
 };
 
 // The name of the command program's processes that the start-up ends.

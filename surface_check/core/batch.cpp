@@ -45,6 +45,7 @@ void VardelCore::RunBatch() {
 }
 
 void VardelCore::InitMixerSurface() {
+  BeginReportScope();
   for (const IdRange& range : kAddressItems) {
     for (int id = range.first; id <= range.last; ++id) SetMenu(id, true);
   }
@@ -57,6 +58,7 @@ void VardelCore::InitMixerSurface() {
 }
 
 void VardelCore::ResetMixer() {
+  BeginReportScope();
   for (std::size_t i = 1; i < kInitSequence.size(); ++i) {
     const InitCommand& step = kInitSequence[i];
     if (step.needs_model_compact && state_.ModelCode != 1) continue;

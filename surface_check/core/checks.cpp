@@ -264,7 +264,9 @@ void VardelCore::TestFaders() {
   LaunchCommandTool("fade mainlr fader 10 1");
   Pause(2500);
   Drain();
-  // Down fast: always.
+  // Down fast: always. The up fades run for 10 s in their own command programs; the faders go
+  // down, and the text says so, once those have ended.
+  WaitForFaders(FadersMovedBy("/-action/initall ,i 1"));
   ShowPhaseStatus("DOWN ALL FADER FAST - ");
   LaunchCommandTool("/-action/initall ,i 1");
   Pause(100);
@@ -289,6 +291,7 @@ void VardelCore::TestFaders() {
   }
   // Down by one: each fader fades to the bottom within a second.
   if (Running()) {
+    WaitForFaders(FadersMovedBy("fade mainlr fader 1 -90"));
     ShowPhaseStatus("DOWN ALL FADER BY ONE - ");
     LaunchCommandTool("fade mainlr fader 1 -90");
     Pause(1000);

@@ -11,11 +11,15 @@
 //                               belongs to the same user and that a Vardel started (its
 //                               environment carries the launch mark), without a shell; result
 //                               ignored. A command program the user started elsewhere runs on.
-//     LaunchDetached            start `program` with the argument vector `args` (one element
-//                               per argument, never joined into a shell line), detached, with
-//                               Vardel's environment plus the launch mark and Vardel's current
-//                               folder, not waited for, output not read. Returns false when the
-//                               process could not be created.
+//     Launch                    start `program` with the argument vector `args` (one element
+//                               per argument, never joined into a shell line), with Vardel's
+//                               environment plus the launch mark and Vardel's current folder,
+//                               not waited for, output not read. Returns a launch number (> 0)
+//                               by which TakeEndedLaunches later names it; 0 when the process
+//                               could not be created, with the reason in `failure`.
+//     TakeEndedLaunches         the launches that have ended since the last call, with their
+//                               exit codes (128 + n for one ended by signal n). Never waits:
+//                               the window's event loop goes on while the programs run.
 //     OpenWebPage               open an address in the default browser; result ignored.
 //   Folders and files
 //     CurrentFolder             the folder Vardel was started in (absolute path, no trailing
@@ -54,8 +58,9 @@
 //                               default_code 6/7/2 picks the default button) -> result code
 //                               6, 7, 2 or 0. The box is closed when the call returns.
 //     RunIpDialog               the "Mixer IP..." dialog, entry preset to 192.168.1.16. On each
-//                               Save it calls `on_save(entered_text)`; when that returns true
-//                               the dialog closes, when false it stays open. Cancel closes it.
+//                               Save it calls `on_save(entered_text)`; when that returns an
+//                               empty text the dialog closes, otherwise it stays open and shows
+//                               the returned reason. Cancel and Escape close it.
 //     ShowInfoWindow            an information window (About, Report Bug) with a read-only text
 //                               (lines separated by CR) and an OK button; returns on OK.
 //   Time
@@ -92,13 +97,21 @@ struct LocalDateTime {
 
 struct MenuEntry;  // menu_table.h
 
+// A started program that has ended, and how.
+struct EndedLaunch {
+  int launch = 0;     // the number Launch gave it
+  int exit_code = 0;  // 0 done, 1 an error ended it, 2 something asked did not happen
+};
+
 class VardelEnvironment {
  public:
   virtual ~VardelEnvironment() = default;
 
   // Processes
   virtual void EndStaleCommandProcesses() = 0;
-  virtual bool LaunchDetached(const std::string& program, const std::vector<std::string>& args) = 0;
+  virtual int Launch(const std::string& program, const std::vector<std::string>& args,
+                     std::string& failure) = 0;
+  virtual std::vector<EndedLaunch> TakeEndedLaunches() = 0;
   virtual void OpenWebPage(const std::string& address) = 0;
 
   // Folders and files
@@ -124,7 +137,7 @@ class VardelEnvironment {
   virtual void ShowErrorBox(const std::string& caption, const std::string& text) = 0;
   virtual int ShowMsgBox(const std::string& text, const std::string& caption, int buttons, int seconds,
                          int default_code) = 0;
-  virtual void RunIpDialog(const std::function<bool(const std::string& entered)>& on_save) = 0;
+  virtual void RunIpDialog(const std::function<std::string(const std::string& entered)>& on_save) = 0;
   virtual void ShowInfoWindow(const std::string& title, const std::string& text) = 0;
 
   // Time

@@ -1,6 +1,9 @@
 // Start-up, menu dispatch, the test-step engine and the mixer address file.
 #include "core/vardel_core.h"
 
+#include <algorithm>
+
+#include "core/ip_entry.h"
 #include "core/text_rules.h"
 
 namespace vardel {
@@ -227,9 +230,60 @@ std::string VardelCore::PathInCurrentFolder(std::string_view name) {
 }
 
 void VardelCore::LaunchCommandTool(const std::string& command) {
+  CollectEndedLaunches();
+  const FaderSet faders = FadersMovedBy(command);
+  if (faders != 0) WaitForFaders(faders);
   const std::vector<std::string> args = CommandToolArguments(state_.ConfigIp, command);
-  // A failed start is tried once more; a second failure goes unreported.
-  if (!env_.LaunchDetached(state_.ToolPath, args)) env_.LaunchDetached(state_.ToolPath, args);
+  // A failed start is tried once more; a second failure is reported.
+  std::string failure;
+  int launch = env_.Launch(state_.ToolPath, args, failure);
+  if (launch == 0) {
+    failure.clear();
+    launch = env_.Launch(state_.ToolPath, args, failure);
+  }
+  if (launch == 0) {
+    ReportLaunchProblem(scope_, std::string(kCouldNotRunPrefix) + failure);
+    return;
+  }
+  running_.push_back({launch, faders, scope_});
+}
+
+void VardelCore::WaitForFaders(FaderSet faders) {
+  auto busy = [&] {
+    return std::any_of(running_.begin(), running_.end(),
+                       [&](const RunningLaunch& r) { return (r.faders & faders) != 0; });
+  };
+  CollectEndedLaunches();
+  for (int waited = 0; busy() && waited < kFaderWaitLimitMs; waited += kFaderWaitStepMs) {
+    Pause(kFaderWaitStepMs);
+    Drain();
+  }
+  // Past the limit the programs still running are no longer waited for.
+  for (RunningLaunch& r : running_) r.faders &= ~faders;
+}
+
+void VardelCore::CollectEndedLaunches() {
+  for (const EndedLaunch& ended : env_.TakeEndedLaunches()) {
+    const auto it = std::find_if(running_.begin(), running_.end(),
+                                 [&](const RunningLaunch& r) { return r.launch == ended.launch; });
+    if (it == running_.end()) continue;
+    const int scope = it->scope;
+    running_.erase(it);
+    if (ended.exit_code != 0) ReportLaunchProblem(scope, EndedLaunchText(ended.exit_code));
+  }
+}
+
+void VardelCore::ReportLaunchProblem(int scope, const std::string& text) {
+  // Once per check: a failing link would otherwise fill the status field with every command.
+  if (scope <= reported_scope_) return;
+  reported_scope_ = scope;
+  SetStatus(text);
+}
+
+std::string EndedLaunchText(int exit_code) {
+  if (exit_code == 2) return std::string(kNoAnswerText);
+  if (exit_code == 1) return std::string(kCouldNotRunPrefix) + "it ended with an error (exit code 1)";
+  return std::string(kCouldNotRunPrefix) + "it ended with exit code " + std::to_string(exit_code);
 }
 
 std::string VardelCore::FormatTimeStamp() { return FormatTimeStampText(env_.Now()); }
@@ -258,6 +312,7 @@ void VardelCore::BeginStep(const CheckStep& step, bool extra_drains) {
 
 void VardelCore::BeginStepWith(const std::string& label, int checklist_number, int picture,
                                bool extra_drains) {
+  BeginReportScope();
   SetStatus(label + FormatTimeStamp());
   env_.SetChecklistRowColour(checklist_number, kChecklistOrange);
   env_.DrawPicture(picture);
@@ -334,15 +389,18 @@ Outcome VardelCore::LoadConfigIni() {
   return Outcome::kContinue;
 }
 
-bool VardelCore::SaveEnteredAddress(const std::string& entered) {
+std::string VardelCore::SaveEnteredAddress(const std::string& entered) {
   const std::string address = TrimAddress(entered);
-  // The file only ever receives a dotted IPv4 address; anything else keeps the dialog open.
-  if (!IsDottedIpv4(address)) return false;
-  if (!env_.ReplaceFile(PathInCurrentFolder(kConfigFileName), ConfigFileBytes(address))) return false;
+  // The file only ever receives a dotted IPv4 address; anything else keeps the dialog open and
+  // says which part is at fault.
+  if (std::string problem = IpAddressProblem(address); !problem.empty()) return problem;
+  if (!env_.ReplaceFile(PathInCurrentFolder(kConfigFileName), ConfigFileBytes(address))) {
+    return std::string(kConfigWriteFailedText);
+  }
   // Only a saved address is shown: an entry that was refused, or could not be written, and is
   // then cancelled leaves the shown address as it was.
   state_.EnteredIp = entered;
-  return true;
+  return {};
 }
 
 Outcome VardelCore::RunMixerIpDialog() {

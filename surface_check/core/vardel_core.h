@@ -7,9 +7,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/check_tables.h"
 #include "core/environment.h"
+#include "core/fader_moves.h"
 #include "core/window_data.h"
 
 namespace vardel {
@@ -56,6 +58,10 @@ class VardelCore {
   // The main window was moved: draws the home picture while idle; ignored while busy.
   void WindowMoved();
 
+  // Learns which command programs have ended and reports a failed one in the status field (the
+  // core also does so at every drain and launch). The shell calls it while idle.
+  void CollectEndedLaunches();
+
   // True while a menu handler (check, batch, dialog, info window) runs.
   bool Busy() const { return busy_; }
 
@@ -63,9 +69,14 @@ class VardelCore {
   VardelState& MutableState() { return state_; }
 
   // ---- Engine operations (also used by the check procedures) -----------------------------
-  // Starts the command program once for `command`, detached, with the argument vector
-  // -c -i <ConfigIp> -p 10023 -o <command> -e -n.
+  // Starts the command program once for `command`, not waited for, with the argument vector
+  // -c -i <ConfigIp> -p 10023 -o <command> -e -n. A command that moves faders first waits until
+  // no earlier command program still moves any of them. A program that cannot be started, or
+  // ends with an exit code other than 0, is reported once per check in the status field.
   void LaunchCommandTool(const std::string& command);
+  // Waits (pausing and draining) until no command program started before moves any of `faders`,
+  // at most kFaderWaitLimitMs.
+  void WaitForFaders(FaderSet faders);
   void BeginTestStep(const std::string& label, int checklist_number, int picture);
   void ShowHomePicture();
   std::string FormatTimeStamp();
@@ -73,7 +84,10 @@ class VardelCore {
   void SelectEqBand1();
   void SetStatus(const std::string& text);
   void Pause(int ms) { env_.SleepMs(ms); }
-  void Drain() { env_.DrainEvents(); }
+  void Drain() {
+    env_.DrainEvents();
+    CollectEndedLaunches();
+  }
   bool Running() const { return state_.RunFlag != 0; }
 
   // ---- Procedures -------------------------------------------------------------------------
@@ -99,7 +113,8 @@ class VardelCore {
   // (kRefused) and `address` is left alone.
   enum class ReadResult { kNoFile, kRefused, kRead };
   ReadResult ReadConfigAddress(std::string& address);
-  bool SaveEnteredAddress(const std::string& entered);
+  // "" when the address was saved, else why not (shown in the dialog).
+  std::string SaveEnteredAddress(const std::string& entered);
   void RunDonate();
   void SetMenu(int id, bool enabled);
   Outcome RunMenuAction(const MenuEntry& entry);
@@ -124,13 +139,39 @@ class VardelCore {
   void BeginStep(const CheckStep& step, bool extra_drains);
   void BeginStepWith(const std::string& label, int checklist_number, int picture, bool extra_drains);
 
+  // A command program that has not been seen to end.
+  struct RunningLaunch {
+    int launch;
+    FaderSet faders;
+    int scope;  // the check (or sequence) that started it
+  };
+  // A check, the initialise or the reset sequence begins: its failures are reported once.
+  void BeginReportScope() { ++scope_; }
+  void ReportLaunchProblem(int scope, const std::string& text);
+
   static constexpr int kMaxMenuId = 125;
 
   VardelEnvironment& env_;
   VardelState state_;
   bool busy_ = false;
   bool menu_enabled_[kMaxMenuId + 1] = {};
+  std::vector<RunningLaunch> running_;
+  int scope_ = 0;
+  int reported_scope_ = -1;
 };
+
+// Pause between two looks at the running command programs while a fader command waits, and the
+// longest such wait (a fade of the checks runs 10 s; a program that never ends is not waited for
+// beyond this).
+inline constexpr int kFaderWaitStepMs = 50;
+inline constexpr int kFaderWaitLimitMs = 15000;
+
+// Status texts of a command program that failed.
+inline constexpr std::string_view kCouldNotRunPrefix = "Couldn't run qnk.exe: ";
+inline constexpr std::string_view kNoAnswerText = "The console did not answer";
+
+// The status text for a command program that ended with `exit_code` (not 0).
+std::string EndedLaunchText(int exit_code);
 
 // Builds the model list shown at start-up (ten lines joined by CR).
 std::string BuildModelListText();

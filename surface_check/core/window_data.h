@@ -187,6 +187,8 @@ inline constexpr std::string_view kConfigNoDataText = "Couldn't find data";
 // reaches a command line.
 inline constexpr std::string_view kConfigBadAddressText =
     "The address in config.ini is not a valid IPv4 address";
+// Shown in the IP dialog when Save cannot write the file.
+inline constexpr std::string_view kConfigWriteFailedText = "Couldn't write config.ini";
 inline constexpr std::string_view kModelBoxCaption = "Mixer Model Selected";
 inline constexpr int kModelBoxSeconds = 5;
 inline constexpr std::string_view kAddressStatusPrefix = "The IP of the X32 Mixer is: ";

@@ -102,8 +102,9 @@ TEST(Batch, RunsEveryCheckInOrderAndReportsCompletion) {
   ASSERT_EQ(pictures.size(), 39u);
   EXPECT_EQ(pictures.front()->number, 38);
   EXPECT_EQ(pictures.back()->number, 0);
-  EXPECT_EQ(f.env.TotalSleep(), 450950);
-  // The clock moved on with the pauses: 14:05:00 + 1.896 s at the start, + 448.786 s at the end.
+  // The checks' pauses, and 15 s of check 27 waiting for its up fades to end.
+  EXPECT_EQ(f.env.TotalSleep(), 465950);
+  // The clock moved on with the pauses: 14:05:00 + 1.896 s at the start, + 463.786 s at the end.
   const std::vector<std::string> status = f.env.StatusTexts();
   EXPECT_EQ(status.front(), "LAST: TALKBACK -> TALK A - Time: 14:05 ");
   EXPECT_EQ(status.back(), "Startd Test atTime: 14:05    BATCH COMPLETE   atTime: 14:12 ");

@@ -73,7 +73,8 @@ const CheckCase kCheckCases[] = {
     {24, 255, "set chan 1 color To iwhite", "set mainlr color To green", 109090},
     {25, 20, "/-stat/screen ,i 0", "/-stat/screen/CHAN/page ,i 0", 17900},
     {26, 11, "set chan 1-16 Icon To 0", "set mainlr Icon To 74", 10224},
-    {27, 57, "fade chan 1-16 10 1", "/-stat/grpfaderbank ,i 5", 42416},
+    // 42,416 ms of its own pauses and 2 x 7,500 ms waiting for the 10 s up fades to end.
+    {27, 57, "fade chan 1-16 10 1", "/-stat/grpfaderbank ,i 5", 57416},
     {28, 60, "/-stat/screen/CHAN/page ,i 1", "/-stat/screen/screen ,i 0", 22180},
     {29, 58, "/headamp/000/gain ,i 0", "/headamp/000/gain ,i 0", 12700},
     {30, 54, "/ch/01/preamp/hpf ,i -10", "/ch/01/preamp/hpf ,i -10", 11900},
@@ -487,7 +488,8 @@ TEST(DisplayChecks, FadersByOneAndStopped) {
                                                          "/-action/initall ,i 1", "/-stat/grpfaderbank ,i 5"}));
     EXPECT_EQ(f.env.StatusTexts().size(), 4u);
     EXPECT_EQ(f.env.StatusTexts().back().substr(0, 22), "UP ALL FADER BY ONE - ");
-    EXPECT_EQ(f.env.TotalSleep(), 5700);
+    // 5,700 ms of pauses, and 7,500 ms waiting for the up fades before the faders go down.
+    EXPECT_EQ(f.env.TotalSleep(), 13200);
   }
 }
 

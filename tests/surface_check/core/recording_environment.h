@@ -1,8 +1,11 @@
 // A recording fake of the Vardel environment: every call is appended to one ordered log, the
 // clock is settable (and moves on with the recorded pauses), files live in a map, and hooks let
-// a test act inside a drain (for instance press "Stop Batch"). Nothing is started or ended.
+// a test act inside a drain (for instance press "Stop Batch"). Nothing is started or ended: a
+// "launch" is a record with a run time on the fake clock and an exit code, and it is reported
+// as ended once the recorded pauses have carried the clock past its end.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -52,11 +55,30 @@ struct Event {
 
 class RecordingEnvironment : public VardelEnvironment {
  public:
+  // A fade ("fade <group> <range> <seconds> <dB>") runs its seconds; any other command 0 ms.
+  static int DefaultRunMs(const std::string& command) {
+    if (command.rfind("fade ", 0) != 0) return 0;
+    std::vector<std::string> words;
+    std::size_t pos = 0;
+    while (pos < command.size()) {
+      const std::size_t end = std::min(command.find(' ', pos), command.size());
+      if (end > pos) words.push_back(command.substr(pos, end - pos));
+      pos = end + 1;
+    }
+    return words.size() >= 4 ? std::stoi(words[3]) * 1000 : 0;
+  }
+
   // ---- Settings a test may change -------------------------------------------------------
   std::string current_folder = "/home/tech/vardel";
   std::map<std::string, std::string> files;  // path -> bytes
   bool replace_fails = false;
   int launch_failures = 0;        // this many launches report failure first
+  std::string launch_failure_reason = "No such file or directory";
+  // How long the command program of a command runs, in ms of the fake clock: by default a fade
+  // runs for the seconds of its fourth word, everything else ends at once.
+  std::function<int(const std::string& command)> run_ms = DefaultRunMs;
+  // The exit code each command program ends with (0 by default).
+  std::function<int(const std::string& command)> exit_code = [](const std::string&) { return 0; };
   LocalDateTime clock{2026, 12, 15, 14, 5, 0};
   bool clock_follows_pauses = true;
   std::vector<std::string> dialog_saves;  // texts the IP dialog saves in turn, then Cancel
@@ -66,17 +88,42 @@ class RecordingEnvironment : public VardelEnvironment {
 
   // ---- The log --------------------------------------------------------------------------
   std::vector<Event> log;
+  // One record per started command program: when it started and ended on the fake clock.
+  struct Started {
+    int launch;
+    std::string command;
+    long long start_ms;
+    long long end_ms;
+    int exit;
+    bool taken;
+  };
+  std::vector<Started> started;
+  std::vector<std::string> dialog_messages;  // reasons the IP dialog showed for refused Saves
   long long slept_ms = 0;
 
   // ---- VardelEnvironment ----------------------------------------------------------------
   void EndStaleCommandProcesses() override { log.push_back({Call::kEndStale, "", "", {}, 0, false, {}}); }
-  bool LaunchDetached(const std::string& program, const std::vector<std::string>& args) override {
+  int Launch(const std::string& program, const std::vector<std::string>& args, std::string& failure) override {
     log.push_back({Call::kLaunch, program, "", args, 0, false, {}});
     if (launch_failures > 0) {
       --launch_failures;
-      return false;
+      failure = launch_failure_reason;
+      return 0;
     }
-    return true;
+    const std::string command = args.size() == 9 ? args[6] : std::string();
+    const long long end = slept_ms + run_ms(command);
+    started.push_back({static_cast<int>(started.size()) + 1, command, slept_ms, end, exit_code(command), false});
+    return started.back().launch;
+  }
+  std::vector<EndedLaunch> TakeEndedLaunches() override {
+    std::vector<EndedLaunch> out;
+    for (Started& s : started) {
+      if (!s.taken && s.end_ms <= slept_ms) {
+        s.taken = true;
+        out.push_back({s.launch, s.exit});
+      }
+    }
+    return out;
   }
   void OpenWebPage(const std::string& address) override {
     log.push_back({Call::kOpenWebPage, address, "", {}, 0, false, {}});
@@ -142,10 +189,12 @@ class RecordingEnvironment : public VardelEnvironment {
     log.push_back(std::move(e));
     return msg_box_result;
   }
-  void RunIpDialog(const std::function<bool(const std::string& entered)>& on_save) override {
+  void RunIpDialog(const std::function<std::string(const std::string& entered)>& on_save) override {
     log.push_back({Call::kIpDialog, "", "", {}, 0, false, {}});
     for (const std::string& entered : dialog_saves) {
-      if (on_save(entered)) return;
+      const std::string problem = on_save(entered);
+      if (problem.empty()) return;
+      dialog_messages.push_back(problem);
     }
   }
   void ShowInfoWindow(const std::string& title, const std::string& text) override {

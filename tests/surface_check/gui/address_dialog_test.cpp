@@ -3,9 +3,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QFileInfo>
-#include <QValidator>
 
 #include "shell_fixture.h"
 
@@ -180,18 +181,115 @@ TEST_F(AddressDialogTest, InformationWindowLayout) {
   EXPECT_EQ(window.TextField()->toPlainText(), QStringLiteral("  a\n  b"));
 }
 
+// Types `keys` into the address entry as a technician would: digits and dots as key presses
+// into the field that has the caret, "\r" Return, "\x1b" Escape, "\t" Tab.
+void TypeKeys(TIpDialog& dialog, const QString& keys) {
+  for (const QChar c : keys) {
+    TIpAddressEdit* entry = dialog.Entry();
+    QWidget* target = entry->Field(entry->CurrentField());
+    int key = c.unicode();
+    QString text(c);
+    if (c == QLatin1Char('\r')) key = Qt::Key_Return;
+    if (c == QChar(0x1b)) key = Qt::Key_Escape;
+    if (c == QLatin1Char('\t')) {
+      // Tab moves the focus on, as the dialog's focus chain does.
+      entry->Field(entry->CurrentField() + 1)->setFocus(Qt::TabFocusReason);
+      QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+      QCoreApplication::sendEvent(entry->Field(entry->CurrentField() + 1), &in);
+      continue;
+    }
+    if (c == QLatin1Char('.')) key = Qt::Key_Period;
+    if (c == QLatin1Char('\r') || c == QChar(0x1b)) text.clear();
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(target, &press);
+  }
+}
+
+void ClickField(TIpDialog& dialog, int index) {
+  QLineEdit* field = dialog.Entry()->Field(index);
+  const QPointF at(field->width() - 2, field->height() / 2);
+  QMouseEvent press(QEvent::MouseButtonPress, at, field->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QCoreApplication::sendEvent(field, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, field->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QCoreApplication::sendEvent(field, &release);
+}
+
+TEST_F(AddressDialogTest, TheAddressTypedIsTheAddressSaved) {
+  struct Case {
+    const char* keys;
+    bool clearFirst;  // the fields emptied before typing
+    const char* saved;
+  };
+  const Case cases[] = {
+      {"127.0.0.1\r", false, "127.0.0.1"},
+      {"192.168.1.16\r", false, "192.168.1.16"},
+      {"127.0.0.1\r", true, "127.0.0.1"},
+      {"192.168.1.16\r", true, "192.168.1.16"},
+      {"10\t20\t30\t40\r", false, "10.20.30.40"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    StartWithoutConfig();
+    ipAction = [&c](TIpDialog& dialog) {
+      if (c.clearFirst) {
+        for (int i = 0; i < 4; ++i) dialog.Entry()->Field(i)->clear();
+        ClickField(dialog, 0);
+      }
+      TypeKeys(dialog, QString::fromLatin1(c.keys));
+      // Return pressed Save; a dialog still open here cancels.
+      if (dialog.isVisible()) dialog.CancelButton()->click();
+    };
+    Item(62)->trigger();
+    EXPECT_EQ(folder->Read(QStringLiteral("config.ini")), QByteArray(c.saved) + "\r\n");
+    shell.reset();
+    folder.reset();  // back to the old current folder before the next one is made
+    folder = std::make_unique<TemporaryCurrentFolder>();
+  }
+}
+
+TEST_F(AddressDialogTest, AClickSelectsThePartAndAPartOver255IsRefusedWithItsName) {
+  StartWithoutConfig();
+  QString shownWhileTyping;
+  QString shownAfterSave;
+  bool stayedOpen = false;
+  ipAction = [&](TIpDialog& dialog) {
+    ClickField(dialog, 2);
+    EXPECT_EQ(dialog.Entry()->Field(2)->selectedText(), QStringLiteral("1"));
+    TypeKeys(dialog, QStringLiteral("7"));
+    EXPECT_EQ(dialog.Entry()->Text(), QStringLiteral("192.168.7.16"));
+    ClickField(dialog, 0);
+    TypeKeys(dialog, QStringLiteral("256"));
+    shownWhileTyping = dialog.MessageLine()->text();
+    dialog.SaveButton()->click();
+    stayedOpen = dialog.isVisible();
+    shownAfterSave = dialog.MessageLine()->text();
+    TypeKeys(dialog, QStringLiteral("\x1b"));  // Escape cancels
+  };
+  Item(62)->trigger();
+  EXPECT_EQ(shownWhileTyping, QStringLiteral("Part 1 is 256, over 255"));
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_EQ(shownAfterSave, QStringLiteral("Part 1 is 256, over 255"));
+  EXPECT_FALSE(folder->Exists(QStringLiteral("config.ini")));
+  // Escape ended the dialog as Cancel does: with no file, the program ends after the re-read.
+  EXPECT_EQ(DialogTexts("error"),
+            (std::vector<std::string>{"Vardel Error...|Couldn't open config.ini",
+                                      "Vardel Error...|Couldn't find data"}));
+}
+
 TEST_F(AddressDialogTest, OnlyTheirButtonsEndTheSmallWindows) {
   EnsureApplication();
   TInfoWindow info(QStringLiteral("About..."), QStringLiteral("text"));
-  TIpDialog ip([](const QString&) { return true; }, QStringLiteral("192.168.1.16"));
+  TIpDialog ip([](const QString&) { return QString(); }, QStringLiteral("192.168.1.16"));
   for (QDialog* dialog : {static_cast<QDialog*>(&info), static_cast<QDialog*>(&ip)}) {
     dialog->show();
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QCoreApplication::sendEvent(dialog, &escape);
-    EXPECT_TRUE(dialog->isVisible()) << dialog->windowTitle().toStdString();
     EXPECT_FALSE(dialog->close()) << dialog->windowTitle().toStdString();
     EXPECT_TRUE(dialog->isVisible()) << dialog->windowTitle().toStdString();
   }
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QCoreApplication::sendEvent(&info, &escape);
+  EXPECT_TRUE(info.isVisible());
   info.OkButton()->click();
   EXPECT_FALSE(info.isVisible());
   ip.CancelButton()->click();
@@ -234,27 +332,25 @@ TEST(IpAddressEditTest, TakesOnlyFourNumbersUpTo255) {
   }
 }
 
-TEST(IpAddressEditTest, FieldsRefuseWhatIsNotAnOctetAndEmptyFieldsStayEmpty) {
+TEST(IpAddressEditTest, EmptyFieldsStayEmptyAndAPartOver255IsShownAsTyped) {
   EnsureApplication();
-  TIpAddressEdit edit;
-  ASSERT_TRUE(edit.SetText(QStringLiteral("1.2.3.4")));
+  TIpDialog dialog([](const QString&) { return QString(); }, QStringLiteral("1.2.3.4"));
+  TIpAddressEdit& edit = *dialog.Entry();
   // An empty field is no 0: the text shows the gap, and a Save of it is refused.
   edit.Field(2)->clear();
   EXPECT_EQ(edit.Text(), QStringLiteral("1.2..4"));
-  int pos = 0;
-  for (const char* bad : {"256", "999", "-1", "1a", "01"}) {
-    QString text = QString::fromLatin1(bad);
-    EXPECT_EQ(edit.Field(0)->validator()->validate(text, pos), QValidator::Invalid) << bad;
-  }
-  for (const char* good : {"0", "9", "25", "199", "255", ""}) {
-    QString text = QString::fromLatin1(good);
-    EXPECT_EQ(edit.Field(0)->validator()->validate(text, pos), QValidator::Acceptable) << good;
-  }
+  // Letters do nothing; a part over 255 is kept as typed, never cut to two digits.
+  TypeKeys(dialog, QStringLiteral("x9"));
+  EXPECT_EQ(edit.Text(), QStringLiteral("9.2..4"));
+  TypeKeys(dialog, QStringLiteral("99"));
+  EXPECT_EQ(edit.Text(), QStringLiteral("999.2..4"));
+  EXPECT_EQ(edit.Message(), QStringLiteral("Part 1 is 999, over 255"));
+  EXPECT_EQ(dialog.MessageLine()->text(), QStringLiteral("Part 1 is 999, over 255"));
 }
 
 TEST(IpDialogLayoutTest, SizesAndPlaces) {
   EnsureApplication();
-  TIpDialog dialog([](const QString&) { return true; }, QStringLiteral("192.168.1.16"));
+  TIpDialog dialog([](const QString&) { return QString(); }, QStringLiteral("192.168.1.16"));
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Mixer IP..."));
   EXPECT_EQ(dialog.size(), QSize(180, 90));
   EXPECT_EQ(dialog.Entry()->geometry(), QRect(10, 15, 160, 20));

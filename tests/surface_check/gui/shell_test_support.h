@@ -31,7 +31,7 @@ inline QApplication* EnsureApplication() {
   return new QApplication(argc, argv);
 }
 
-struct Launch {
+struct LaunchRecord {
   std::string program;
   std::vector<std::string> args;
   std::string folder;
@@ -40,10 +40,20 @@ struct Launch {
 class FakeSystemServices : public TSystemServices {
  public:
   void EndStaleCommandProcesses() override { ++killCalls; }
-  bool LaunchDetached(const std::string& program, const std::vector<std::string>& args,
-                      const std::string& folder) override {
+  int Launch(const std::string& program, const std::vector<std::string>& args,
+             const std::string& folder, std::string& failure) override {
     launches.push_back({program, args, folder});
-    return true;
+    if (!launchFailure.empty()) {
+      failure = launchFailure;
+      return 0;
+    }
+    // Every program "ends" at once with exitCode, reported at the next look.
+    ended.push_back({static_cast<int>(launches.size()), exitCode});
+    return static_cast<int>(launches.size());
+  }
+  std::vector<EndedLaunch> TakeEndedLaunches() override {
+    ++endLooks;
+    return std::exchange(ended, {});
   }
   void OpenWebPage(const std::string& address) override { pages.push_back(address); }
   LocalDateTime Now() override { return now; }
@@ -55,7 +65,7 @@ class FakeSystemServices : public TSystemServices {
   // The command texts of the launches (the element after "-o").
   std::vector<std::string> Commands() const {
     std::vector<std::string> out;
-    for (const Launch& launch : launches) {
+    for (const LaunchRecord& launch : launches) {
       for (std::size_t i = 0; i + 1 < launch.args.size(); ++i) {
         if (launch.args[i] == "-o") out.push_back(launch.args[i + 1]);
       }
@@ -64,7 +74,11 @@ class FakeSystemServices : public TSystemServices {
   }
 
   int killCalls = 0;
-  std::vector<Launch> launches;
+  std::string launchFailure;  // when set, no launch starts and this is the reason
+  int exitCode = 0;           // what every launched program ends with
+  std::vector<EndedLaunch> ended;
+  int endLooks = 0;
+  std::vector<LaunchRecord> launches;
   std::vector<std::string> pages;
   std::vector<int> waits;
   LocalDateTime now{2026, 12, 15, 14, 5, 0};

@@ -1,6 +1,9 @@
 // The real window started offscreen in a temporary current folder, with the
 // recording fake services: the start-up with and without "config.ini", the window
 // layout, the menus and their enable states, and what menu selections do.
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -83,7 +86,7 @@ TEST_F(StartUpTest, WithConfigSendsTheInitialiseSequenceAndShowsTheModelBox) {
 
   EXPECT_EQ(services.Commands(), kInitAfterSelect);
   ASSERT_FALSE(services.launches.empty());
-  const Launch& first = services.launches.front();
+  const LaunchRecord& first = services.launches.front();
   EXPECT_EQ(first.program, folder->Folder() + "/qnk.exe");
   EXPECT_EQ(first.folder, folder->Folder());
   EXPECT_EQ(first.args, (std::vector<std::string>{"-c", "-i", "127.0.0.1", "-p", "10023", "-o",
@@ -148,7 +151,12 @@ TEST_F(StartUpTest, WindowLayout) {
     EXPECT_EQ(rows[k]->text().toStdString(), text);
   }
   for (int k = 0; k < 37; ++k) {
-    EXPECT_EQ(rows[k]->geometry(), QRect(685, 5 + 13 * k, 185, 12)) << k;
+    // 185 pixels wide, or up to the window's edge for a text that needs more.
+    const QRect at = rows[k]->geometry();
+    EXPECT_EQ(at.topLeft(), QPoint(685, 5 + 13 * k)) << k;
+    EXPECT_EQ(at.height(), 12) << k;
+    EXPECT_GE(at.width(), 185) << k;
+    EXPECT_LE(at.right(), 899) << k;
     EXPECT_EQ(RowBackground(rows[k]), QColor(255, 255, 255)) << k;
   }
   // The credits line stands in the status field until the first status text.
@@ -330,6 +338,34 @@ TEST_F(StartUpTest, MixerResetWorksWithoutAnAddress) {
 namespace vardel::testing {
 namespace {
 
+// Every row is drawn at the checklist's 8 points, none smaller than the others; with Arial or its
+// metric twin Liberation Sans (Debian package fonts-liberation2) a row that needs more than 185
+// pixels gets them up to the window's edge.
+TEST_F(StartUpTest, EveryChecklistRowIsDrawnAtTheChecklistSize) {
+  WithCommandProgram();
+  WithConfig("127.0.0.1\r\n");
+  auto& shell = MakeShell();
+  ASSERT_TRUE(shell.Start());
+  const std::vector<QLabel*>& rows = Window().ChecklistRows();
+  ASSERT_EQ(rows.size(), 37u);
+  for (const QLabel* row : rows) EXPECT_EQ(row->font().pointSize(), 8) << row->text().toStdString();
+  const QString family = QFontInfo(rows.front()->font()).family();
+  if (family != QStringLiteral("Arial") && family != QStringLiteral("Liberation Sans")) {
+    GTEST_SKIP() << "neither Arial nor Liberation Sans is installed (" << family.toStdString() << ")";
+  }
+  int wider = 0;
+  for (const QLabel* row : rows) {
+    const int needed = QFontMetrics(row->font()).horizontalAdvance(row->text());
+    EXPECT_EQ(row->width(), std::clamp(needed, 185, 215)) << row->text().toStdString();
+    // Only row 19 runs a pixel or two past the window's edge.
+    if (!row->text().startsWith(QStringLiteral("19"))) {
+      EXPECT_LE(needed, row->width()) << row->text().toStdString();
+    }
+    wider += needed > 185;
+  }
+  EXPECT_EQ(wider, 7);  // rows 12, 13, 19, 22, 23, 28 and 30
+}
+
 // Writes pictures of the windows for a person to look at, when
 // VARDEL_SCREENSHOT_DIR names a folder; skipped otherwise.
 TEST_F(StartUpTest, ScreenshotsForALookByEye) {
@@ -355,7 +391,7 @@ TEST_F(StartUpTest, ScreenshotsForALookByEye) {
               0, 5, 6);
   box.Tick();
   EXPECT_TRUE(box.grab().save(dir + QStringLiteral("/vardel-msgbox.png")));
-  TIpDialog dialog([](const QString&) { return true; }, QStringLiteral("192.168.1.16"));
+  TIpDialog dialog([](const QString&) { return QString(); }, QStringLiteral("192.168.1.16"));
   EXPECT_TRUE(dialog.grab().save(dir + QStringLiteral("/vardel-ip.png")));
   TInfoWindow about(QStringLiteral("About..."), QString::fromUtf8(kAboutText.data(),
                                                                   static_cast<qsizetype>(kAboutText.size())));

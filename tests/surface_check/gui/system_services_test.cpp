@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <map>
 #include <filesystem>
 #include <fstream>
 
@@ -126,7 +127,8 @@ QByteArray RunStandIn(TemporaryCurrentFolder& folder, const char* scriptBody,
   launchArgs.insert(launchArgs.end(), args.begin(), args.end());
 
   TRealSystemServices services;
-  EXPECT_TRUE(services.LaunchDetached(script.toStdString(), launchArgs, folder.Folder()));
+  std::string failure;
+  EXPECT_GT(services.Launch(script.toStdString(), launchArgs, folder.Folder(), failure), 0);
   QElapsedTimer waited;
   waited.start();
   while (!folder.Exists(QStringLiteral("out.txt")) && waited.elapsed() < 10000) {
@@ -172,11 +174,60 @@ TEST(LauncherTest, EveryLaunchCarriesTheMarkAndTheRestOfTheEnvironment) {
   EXPECT_FALSE(qEnvironmentVariableIsSet(kLaunchMarkName));
 }
 
-TEST(LauncherTest, AProgramThatCannotStartReportsFalse) {
+TEST(LauncherTest, AProgramThatCannotStartGivesTheReason) {
   EnsureApplication();
   TemporaryCurrentFolder folder;
   TRealSystemServices services;
-  EXPECT_FALSE(services.LaunchDetached(folder.Folder() + "/missing.exe", {"-c"}, folder.Folder()));
+  std::string failure;
+  EXPECT_EQ(services.Launch(folder.Folder() + "/missing.exe", {"-c"}, folder.Folder(), failure), 0);
+  EXPECT_EQ(failure, "No such file or directory");
+  // A file that is there but may not be run.
+  folder.Write(QStringLiteral("qnk.exe"), "#!/bin/sh\nexit 0\n");
+  failure.clear();
+  EXPECT_EQ(services.Launch(folder.Folder() + "/qnk.exe", {"-c"}, folder.Folder(), failure), 0);
+  EXPECT_EQ(failure, "Permission denied");
+}
+
+// Waits (bounded) until the launcher has seen `count` programs end.
+std::vector<EndedLaunch> WaitForEnds(TRealSystemServices& services, std::size_t count) {
+  std::vector<EndedLaunch> ended;
+  QElapsedTimer waited;
+  waited.start();
+  while (ended.size() < count && waited.elapsed() < 10000) {
+    for (const EndedLaunch& e : services.TakeEndedLaunches()) ended.push_back(e);
+    QThread::msleep(5);
+  }
+  return ended;
+}
+
+TEST(LauncherTest, LearnsHowEachProgramEndedWithoutWaitingForIt) {
+  EnsureApplication();
+  TemporaryCurrentFolder folder;
+  // A stand-in that ends with the exit code it is given, after its file appears.
+  folder.Write(QStringLiteral("stand-in.sh"),
+               "#!/bin/sh\nwhile [ ! -e \"$2\" ]; do sleep 0.01; done\nexit \"$1\"\n");
+  const QString script = folder.Path(QStringLiteral("stand-in.sh"));
+  ASSERT_TRUE(QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  TRealSystemServices services;
+  std::string failure;
+  std::map<int, int> codeOf;  // launch -> exit code it was asked for
+  for (int code : {0, 1, 2}) {
+    const int launch = services.Launch(script.toStdString(), {std::to_string(code), folder.Folder() + "/go"},
+                                       folder.Folder(), failure);
+    ASSERT_GT(launch, 0);
+    codeOf[launch] = code;
+  }
+  // They run on until told to end: nothing has ended yet, and asking does not wait.
+  QElapsedTimer asked;
+  asked.start();
+  EXPECT_TRUE(services.TakeEndedLaunches().empty());
+  EXPECT_LT(asked.elapsed(), 1000);
+  folder.Write(QStringLiteral("go"), "");
+  const std::vector<EndedLaunch> ended = WaitForEnds(services, 3);
+  ASSERT_EQ(ended.size(), 3u);
+  for (const EndedLaunch& e : ended) EXPECT_EQ(e.exit_code, codeOf[e.launch]) << e.launch;
+  // Each end is told once.
+  EXPECT_TRUE(services.TakeEndedLaunches().empty());
 }
 
 }  // namespace
