@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/core_fixture.h"
 #include "core/fader_moves.h"
 #include "core/ip_entry.h"
 #include "core/recording_environment.h"
@@ -104,16 +105,7 @@ TEST(IpEntry, ProblemsOfAnAddress) {
   for (const auto& [text, problem] : cases) EXPECT_EQ(IpAddressProblem(text), problem) << text;
 }
 
-struct Core {
-  RecordingEnvironment env;
-  VardelCore core{env};
-  Core() {
-    core.MutableState().ConfigIp = "127.0.0.1";
-    core.MutableState().ConfigLoaded = 1;
-    core.MutableState().ModelCode = 1;
-    core.MutableState().ToolPath = "/home/tech/vardel/qnk.exe";
-  }
-};
+using Core = testing::CoreFixture;
 
 TEST(IpEntry, TheDialogSavesWhatWasTypedAndSaysWhyItRefuses) {
   Core f;
