@@ -1,6 +1,7 @@
 // The real window started offscreen in a temporary current folder, with the
 // recording fake services: the start-up with and without "config.ini", the window
 // layout, the menus and their enable states, and what menu selections do.
+#include <QElapsedTimer>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -107,6 +108,35 @@ TEST_F(StartUpTest, WithConfigSendsTheInitialiseSequenceAndShowsTheModelBox) {
   for (int id : kNeverItems) EXPECT_FALSE(Item(id)->isEnabled()) << id;
   for (int id : kAlwaysItems) EXPECT_TRUE(Item(id)->isEnabled()) << id;
   EXPECT_EQ(shell.Core().State().ModelCode, 1);
+}
+
+// The real window learns how the command programs ended through the services: a failing
+// program is reported in the status field during the check, and one that ends while the window
+// is idle is reported by the idle look.
+TEST_F(StartUpTest, AFailedCommandProgramIsShownInTheStatusField) {
+  WithCommandProgram();
+  WithConfig("127.0.0.1\r\n");
+  auto& shell = MakeShell();
+  ASSERT_TRUE(shell.Start());
+  services.exitCode = 2;
+  Item(11)->trigger();  // "Talk A"
+  EXPECT_EQ(Window().StatusField()->Record(0)->text, "The console did not answer");
+  EXPECT_EQ(services.Commands().size(), 8u + 11u);
+
+  services.exitCode = 0;
+  services.launchFailure = "Permission denied";
+  Item(12)->trigger();  // "Talk B"
+  EXPECT_EQ(Window().StatusField()->Record(0)->text, "Couldn't run qnk.exe: Permission denied");
+
+  // While idle the window still looks at the programs now and then.
+  services.launchFailure.clear();
+  const int looks = services.endLooks;
+  QElapsedTimer waited;
+  waited.start();
+  while (services.endLooks == looks && waited.elapsed() < 5000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  }
+  EXPECT_GT(services.endLooks, looks);
 }
 
 TEST_F(StartUpTest, ConfigWithEmptyFirstLineCountsAsAnAddress) {
