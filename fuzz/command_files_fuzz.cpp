@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const std::vector<std::string>& commands : runs) {
         qn::fuzz::FuzzRig rig;
         // The console answers every query with one node line, so the export has answers to write.
-        rig.Link.Answer = std::string("node\0\0\0\0,s\0\0/ch/01/mix ON -10 0 ON\0\0", 36);
+        rig.SetAnswer(std::string("node\0\0\0\0,s\0\0/ch/01/mix ON -10 0 ON\0\0", 36));
         qn::fuzz::RunGuarded([&] {
             for (const std::string& command : commands) qn::DispatchLine(rig.State, command);
         });

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "helpers/words.h"
 
@@ -93,35 +94,26 @@ void CheckNoControlCharacters(std::string_view text, const char* what) {
     }
 }
 
-void FuzzServices::Sleep::SleepMs(uint32_t ms) {
-    if (++pauses > MaxPausesPerInput) throw WorkLimitReached{};
-    clock.Days += ms / 86400000.0;
-    mono.Ms += ms;
-}
-
-FuzzServices::FuzzServices() = default;
-
-SendResult RecordingLink::Send(const std::string& bytes) {
-    if (!socket_) return {SendStatus::NotAimed, {}};
-    if (++Sends > MaxSendsPerInput) throw WorkLimitReached{};
-    CheckOscDatagram(bytes);
-    AnswerPending = !Answer.empty();
-    return {};
-}
-
-bool RecordingLink::Receive(int, Datagram& out) {
-    if (!socket_ || !AnswerPending) return false;
-    AnswerPending = false;
-    out.Bytes = Answer;
-    out.SenderAddress = "127.0.0.1";
-    out.SenderPort = 10023;
-    return true;
-}
-
 FuzzRig::FuzzRig() {
+    Env.Dirs.Exe = "./QN_Command";
+    Env.Sleep.OnSleep = [this] {
+        if (Env.Sleep.Pauses.size() > MaxPausesPerInput) throw WorkLimitReached{};
+    };
+    Link.Mixer.KeepReceived = false;
+    Link.MaxWaiting = 1;
+    Link.OnSend = [this](const std::string& bytes) {
+        if (++Sends > MaxSendsPerInput) throw WorkLimitReached{};
+        CheckOscDatagram(bytes);
+    };
     InitializeOscTxRx(State);
+    Link.Connect(test::MemoryMixer::Address, Link.Mixer.Port());
     State.MixerFamily = "X32";
     State.Connected = true;
+}
+
+void FuzzRig::SetAnswer(std::string bytes) {
+    Link.Mixer.ClearAnswers();
+    if (!bytes.empty()) Link.Mixer.AnswerAnyMessage({std::move(bytes)});
 }
 
 void EnterScratchFolder() {

@@ -1,7 +1,7 @@
 #pragma once
-// What every fuzz target shares: services whose time only moves with the pauses, a link that keeps
-// every datagram inside the process and checks that it is well-formed OSC, and limits on how much
-// work one input may ask for, so that a long range or a long fade ends the input instead of the run.
+// What every fuzz target shares: the test fakes of the services and the link (tests/support), a
+// check that every datagram is well-formed OSC, and limits on how much work one input may ask for,
+// so that a long range or a long fade ends the input instead of the run.
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "helpers/services.h"
-#include "helpers/link.h"
+#include "support/fake_services.h"
+#include "support/memory_link.h"
 #include "tables/shared_state.h"
 
 namespace qn::fuzz {
@@ -41,73 +41,17 @@ void CheckOscDatagram(std::string_view bytes);
 // Text of which no control character may be left ("\t" aside).
 void CheckNoControlCharacters(std::string_view text, const char* what);
 
-class FuzzServices {
-public:
-    FuzzServices();
-    Services& Get() { return services_; }
-
-private:
-    struct Clock final : WallClock {
-        double Now() override { return Days; }
-        double Days = 46000.5;
-    };
-    struct Mono final : MonotonicClock {
-        int64_t NowMs() override { return Ms; }
-        int64_t Ms = 1000;
-    };
-    struct Sleep final : Sleeper {
-        Sleep(Clock& c, Mono& m) : clock(c), mono(m) {}
-        void SleepMs(uint32_t ms) override;
-        Clock& clock;
-        Mono& mono;
-        int pauses = 0;
-    };
-    struct Quiet final : Console {
-        void Write(std::string_view, int) override {}
-        void SetBackground(int) override {}
-        qn::TextLine ReadLine(std::string&) override { return qn::TextLine::End; }
-        void WaitKey() override {}
-        void Clear() override {}
-    };
-    struct Dirs final : Folders {
-        std::string ExePath() override { return "./QN_Command"; }
-        std::string ExeFolder() override { return "./"; }
-    };
-    Clock clock_;
-    Mono mono_;
-    Sleep sleep_{clock_, mono_};
-    Quiet console_;
-    Dirs dirs_;
-    Services services_{sleep_, clock_, mono_, console_, dirs_};
-};
-
-// A link that sends nothing: every datagram is checked and counted. When Answer is set, every
-// query is answered with it (a console that answers whatever it is asked with the same bytes).
-class RecordingLink final : public MixerLink {
-public:
-    void Connect(const std::string&, uint16_t) override { socket_ = true; }
-    SendResult Send(const std::string& bytes) override;
-    bool Receive(int timeoutMs, Datagram& out) override;
-    void SetPeerAddress(const std::string&) override {}
-    void Disconnect() override { socket_ = false; }
-    std::string PeerAddress() const override { return socket_ ? "127.0.0.1" : ""; }
-    uint16_t PeerPort() const override { return 10023; }
-    bool HasSocket() const override { return socket_; }
-
-    std::string Answer;
-    bool AnswerPending = false;
-    int Sends = 0;
-
-private:
-    bool socket_ = true;
-};
-
-// A fresh state on fresh services and a recording link, as the program starts.
+// A fresh state as the program starts, on the test fakes: services whose time only moves with the
+// pauses and the waits, and the in-memory link aimed at its console. Every datagram is checked
+// (CheckOscDatagram) and counted, and so is every pause: past the limits the input ends. SetAnswer
+// makes the console answer every message with the same bytes, one answer waiting at a time.
 struct FuzzRig {
     FuzzRig();
-    FuzzServices Env;
-    RecordingLink Link;
-    SharedState State{Env.Get(), Link};
+    void SetAnswer(std::string bytes);
+    test::FakeServices Env;
+    test::MemoryLink Link{Env};
+    SharedState State{Env.services, Link};
+    int Sends = 0;
 };
 
 // Moves the process into a new empty folder (call it once, from LLVMFuzzerInitialize), so that files a command writes (exports)

@@ -52,8 +52,9 @@ void CheckRoundTrip(std::string_view bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
     qn::fuzz::FuzzRig rig;
-    rig.Link.Answer.assign(reinterpret_cast<const char*>(data) + 1, size - 1);
-    CheckRoundTrip(rig.Link.Answer);
+    const std::string answer(reinterpret_cast<const char*>(data) + 1, size - 1);
+    CheckRoundTrip(answer);
+    rig.SetAnswer(answer);
     const char* command = kCommands[data[0] % kCommands.size()];
     qn::fuzz::RunGuarded([&] { qn::DispatchLine(rig.State, command); });
     return 0;

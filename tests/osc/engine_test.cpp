@@ -7,6 +7,7 @@
 #include "helpers/words.h"
 #include "osc/engine.h"
 #include "support/forwarding_link.h"
+#include "support/memory_link.h"
 #include "support/test_rig.h"
 
 namespace qn::test {
@@ -645,39 +646,15 @@ TEST(OscEngine, TheUsersQueriesShowTheirAnswers) {
     EXPECT_TRUE(rig.State.UserQueryUnanswered);  // from the range above
 }
 
-// A link whose console answers every message with a fixed list of datagrams, all of them waiting
-// on the socket by the time the first is read.
-class AnsweringLink final : public MixerLink {
-public:
-    void Connect(const std::string&, uint16_t) override {}
-    SendResult Send(const std::string&) override {
-        for (const std::string& bytes : Answers) waiting_.push_back({bytes, "127.0.0.1", 10023});
-        return {};
-    }
-    bool Receive(int, Datagram& out) override {
-        if (waiting_.empty()) return false;
-        out = waiting_.front();
-        waiting_.erase(waiting_.begin());
-        return true;
-    }
-    void SetPeerAddress(const std::string&) override {}
-    void Disconnect() override {}
-    std::string PeerAddress() const override { return "127.0.0.1"; }
-    uint16_t PeerPort() const override { return 10023; }
-    bool HasSocket() const override { return true; }
-
-    std::vector<std::string> Answers;
-
-private:
-    std::vector<Datagram> waiting_;
-};
-
 TEST(OscEngine, SeveralAnswersToOneQueryEachGiveTheirLineInOrder) {
+    // The console answers with all three at once: they all wait by the time the first is read.
     FakeServices fake;
-    AnsweringLink link;
+    MemoryLink link{fake};
     SharedState state(fake.services, link);
     InitializeOscTxRx(state);
-    link.Answers = {OscStr("node", "/ch/01/mix ON"), OscInt("/ch/01/mix/on", 1), OscStr("node", "/ch/01/mix/01 ON")};
+    link.Connect(MemoryMixer::Address, link.Mixer.Port());
+    link.Mixer.AnswerAnyMessage(
+        {OscStr("node", "/ch/01/mix ON"), OscInt("/ch/01/mix/on", 1), OscStr("node", "/ch/01/mix/01 ON")});
     SendOscLine(state, "/node ,s ch/01/mix", Answers::Shown);
     EXPECT_EQ(state.OutputList, (std::vector<std::string>{"node ,s /ch/01/mix ON", "node ,s /ch/01/mix/01 ON"}));
 }
