@@ -10,7 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     vardel::testing::RecordingEnvironment env;
-    env.files[env.current_folder + "/config.ini"] = std::string(reinterpret_cast<const char*>(data), size);
+    env.Files[env.CurrentFolderPath + "/config.ini"] = std::string(reinterpret_cast<const char*>(data), size);
     vardel::VardelCore core(env);
     core.LoadConfigIni();
     const std::string& address = core.State().ConfigIp;
@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             std::abort();
         }
         core.LaunchCommandTool("/-stat/selidx ,i 0");
-        for (const auto& event : env.log) {
-            if (event.call == vardel::testing::Call::kLaunch && (event.args.size() < 3 || event.args[2] != address)) {
+        for (const auto& event : env.Log) {
+            if (event.Kind == vardel::testing::Call::kLaunch && (event.Args.size() < 3 || event.Args[2] != address)) {
                 std::fprintf(stderr, "fuzz check failed: command line without the address\n");
                 std::abort();
             }

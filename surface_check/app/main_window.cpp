@@ -33,7 +33,7 @@ void SetBackground(QWidget* widget, const QColor& colour) {
   widget->setAutoFillBackground(true);
 }
 
-QColor ToColour(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
+QColor ToColour(Rgb rgb) { return QColor(rgb.Red, rgb.Green, rgb.Blue); }
 
 // The width of a checklist row: 185 pixels, or as much more as its text needs in the
 // checklist font, up to the window's right edge. Every row keeps the checklist font's size;
@@ -98,26 +98,26 @@ TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
 void TMainWindow::BuildMenus(std::span<const MenuEntry> entries, const QIcon& icon) {
   std::map<QString, std::map<QString, QMenu*>> submenus;
   for (const MenuEntry& entry : entries) {
-    const QString title = Text(entry.title);
+    const QString title = Text(entry.Title);
     QMenu*& menu = titles_[title];
     if (menu == nullptr) menu = menuBar()->addMenu(title);
     QMenu* target = menu;
-    if (!entry.submenu.empty()) {
-      const QString name = Text(entry.submenu);
+    if (!entry.Submenu.empty()) {
+      const QString name = Text(entry.Submenu);
       QMenu*& sub = submenus[title][name];
       if (sub == nullptr) {
         sub = menu->addMenu(icon, name);
       }
       target = sub;
     }
-    if (entry.action == MenuAction::kSeparator) {
+    if (entry.Action == MenuAction::kSeparator) {
       target->addSeparator();
       continue;
     }
-    QAction* action = target->addAction(icon, Text(entry.caption));
+    QAction* action = target->addAction(icon, Text(entry.Caption));
     action->setIconVisibleInMenu(true);
-    actions_[entry.id] = action;
-    const int id = entry.id;
+    actions_[entry.Id] = action;
+    const int id = entry.Id;
     connect(action, &QAction::triggered, this, [this, id] { emit MenuItemChosen(id); });
   }
   // The menu bar adds to the height; the inner size stays 900 x 540.

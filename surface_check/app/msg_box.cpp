@@ -88,39 +88,39 @@ TMsgBox::TMsgBox(const QString& text, const QString& caption, int buttons, int s
                            return metrics.horizontalAdvance(QString::fromUtf8(
                                piece.data(), static_cast<qsizetype>(piece.size())));
                          });
-  const QString shownText = QString::fromStdString(layout_.text);
-  const int fieldHeight = kMsgBoxLineHeight * layout_.lines;
+  const QString shownText = QString::fromStdString(layout_.Text);
+  const int fieldHeight = kMsgBoxLineHeight * layout_.Lines;
 
-  if (layout_.scrolling) {
+  if (layout_.Scrolling) {
     auto* edit = new QTextEdit(this);
     edit->setObjectName(QStringLiteral("MsgBoxText"));
     edit->setReadOnly(true);
     edit->setLineWrapMode(QTextEdit::WidgetWidth);
     edit->setStyleSheet(TextBackgroundStyle());
     edit->setPlainText(MsgBoxShownLines(shownText, 0, false, font).join(QLatin1Char('\n')));
-    edit->setGeometry(2, 10, layout_.width - 5, fieldHeight + 10);
+    edit->setGeometry(2, 10, layout_.Width - 5, fieldHeight + 10);
   } else {
     auto* back = new QFrame(this);
     back->setFrameShape(QFrame::Box);
     back->setStyleSheet(TextBackgroundStyle());
-    back->setGeometry(2, 10, layout_.width - 5, fieldHeight + 10);
+    back->setGeometry(2, 10, layout_.Width - 5, fieldHeight + 10);
     // Wrapped here with the same rule that counted the lines.
-    const bool wrap = layout_.text_left == kMsgBoxSideMargin;
+    const bool wrap = layout_.TextLeft == kMsgBoxSideMargin;
     auto* label = new QLabel(
-        MsgBoxShownLines(shownText, layout_.text_width, wrap, font).join(QLatin1Char('\n')), this);
+        MsgBoxShownLines(shownText, layout_.TextWidth, wrap, font).join(QLatin1Char('\n')), this);
     label->setObjectName(QStringLiteral("MsgBoxText"));
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setStyleSheet(TextBackgroundStyle());
-    label->setGeometry(layout_.text_left, kMsgBoxTopMargin, layout_.text_width, fieldHeight);
+    label->setGeometry(layout_.TextLeft, kMsgBoxTopMargin, layout_.TextWidth, fieldHeight);
   }
 
   const std::vector<std::string> captions = MsgBoxButtons(buttons);
   for (std::size_t i = 0; i < captions.size(); ++i) {
     auto* button = new QPushButton(QString::fromStdString(captions[i]), this);
     button->setAutoDefault(false);
-    const MsgBoxButtonPlace& place = layout_.buttons[i];
-    button->setGeometry(place.x, place.y, place.width, place.height);
+    const MsgBoxButtonPlace& place = layout_.Buttons[i];
+    button->setGeometry(place.X, place.Y, place.Width, place.Height);
     button->installEventFilter(this);
     const int index = static_cast<int>(i);
     connect(button, &QPushButton::clicked, this, [this, index] {
@@ -134,8 +134,8 @@ TMsgBox::TMsgBox(const QString& text, const QString& caption, int buttons, int s
   defaultCaption_ = captions[static_cast<std::size_t>(defaultIndex_)];
   SetFocusIndex(defaultIndex_);
 
-  setFixedSize(layout_.width, layout_.height);
-  move(layout_.x, layout_.y);
+  setFixedSize(layout_.Width, layout_.Height);
+  move(layout_.X, layout_.Y);
 
   timer_.setInterval(tickMs);
   connect(&timer_, &QTimer::timeout, this, &TMsgBox::Tick);

@@ -97,16 +97,16 @@ void TQtEnvironment::DrawPicture(int image) {
   window_->PictureArea()->ShowImage(pictures_[static_cast<std::size_t>(image)]);
 }
 
-bool TQtEnvironment::SetStatusField(int part, const std::string& text, Rgb text_colour,
-                                    Rgb back_colour, int format) {
+bool TQtEnvironment::SetStatusField(int part, const std::string& text, Rgb textColour,
+                                    Rgb backColour, int format) {
   if (!window_) return false;
   return window_->StatusField()->SetStatusField(
-      part, Text(text), ColourValue(text_colour), ColourValue(back_colour), format,
+      part, Text(text), ColourValue(textColour), ColourValue(backColour), format,
       &window_->StatusFont());
 }
 
 void TQtEnvironment::SetChecklistRowColour(int number, Rgb colour) {
-  if (window_) window_->SetChecklistRowColour(number, QColor(colour.red, colour.green, colour.blue));
+  if (window_) window_->SetChecklistRowColour(number, QColor(colour.Red, colour.Green, colour.Blue));
 }
 
 void TQtEnvironment::SetMenuEnabled(int id, bool enabled) {
@@ -130,8 +130,8 @@ void TQtEnvironment::ShowErrorBox(const std::string& caption, const std::string&
 }
 
 int TQtEnvironment::ShowMsgBox(const std::string& text, const std::string& caption, int buttons,
-                               int seconds, int default_code) {
-  TMsgBox box(Text(text), Text(caption), buttons, seconds, default_code,
+                               int seconds, int defaultCode) {
+  TMsgBox box(Text(text), Text(caption), buttons, seconds, defaultCode,
               window_ ? window_.get() : nullptr, msgBoxTickMs_);
   RunDialogHook(&box);
   const int result = box.Run();
@@ -140,8 +140,8 @@ int TQtEnvironment::ShowMsgBox(const std::string& text, const std::string& capti
 }
 
 void TQtEnvironment::RunIpDialog(
-    const std::function<std::string(const std::string& entered)>& on_save) {
-  TIpDialog dialog([&on_save](const QString& entered) { return Text(on_save(Bytes(entered))); },
+    const std::function<std::string(const std::string& entered)>& onSave) {
+  TIpDialog dialog([&onSave](const QString& entered) { return Text(onSave(Bytes(entered))); },
                    Text(kIpDialogPreset), window_ ? window_.get() : nullptr);
   RunDialogHook(&dialog);
   dialog.exec();

@@ -54,7 +54,7 @@ class TQtEnvironment : public QObject, public VardelEnvironment {
   void BuildChecklist(std::span<const std::string_view> rows) override;
   void ShowMainWindow() override;
   void DrawPicture(int image) override;
-  bool SetStatusField(int part, const std::string& text, Rgb text_colour, Rgb back_colour,
+  bool SetStatusField(int part, const std::string& text, Rgb textColour, Rgb backColour,
                       int format) override;
   void SetChecklistRowColour(int number, Rgb colour) override;
   void SetMenuEnabled(int id, bool enabled) override;
@@ -63,8 +63,8 @@ class TQtEnvironment : public QObject, public VardelEnvironment {
   // Dialogs
   void ShowErrorBox(const std::string& caption, const std::string& text) override;
   int ShowMsgBox(const std::string& text, const std::string& caption, int buttons, int seconds,
-                 int default_code) override;
-  void RunIpDialog(const std::function<std::string(const std::string& entered)>& on_save) override;
+                 int defaultCode) override;
+  void RunIpDialog(const std::function<std::string(const std::string& entered)>& onSave) override;
   void ShowInfoWindow(const std::string& title, const std::string& text) override;
 
   // Time

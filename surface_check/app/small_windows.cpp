@@ -73,11 +73,11 @@ int TIpAddressEdit::FieldIndex(const QObject* object) const {
 
 QString TIpAddressEdit::Text() const {
   IpEntryState state = state_;
-  for (int i = 0; i < kIpParts; ++i) state.parts[static_cast<std::size_t>(i)] = Bytes(Field(i)->text());
+  for (int i = 0; i < kIpParts; ++i) state.Parts[static_cast<std::size_t>(i)] = Bytes(Field(i)->text());
   return FromBytes(IpEntryText(state));
 }
 
-QString TIpAddressEdit::Message() const { return FromBytes(state_.message); }
+QString TIpAddressEdit::Message() const { return FromBytes(state_.Message); }
 
 bool TIpAddressEdit::SetText(const QString& text) {
   const QStringList parts = text.split(QLatin1Char('.'));
@@ -92,26 +92,26 @@ bool TIpAddressEdit::SetText(const QString& text) {
 }
 
 void TIpAddressEdit::TakeFields() {
-  for (int i = 0; i < kIpParts; ++i) state_.parts[static_cast<std::size_t>(i)] = Bytes(Field(i)->text());
+  for (int i = 0; i < kIpParts; ++i) state_.Parts[static_cast<std::size_t>(i)] = Bytes(Field(i)->text());
   for (int i = 0; i < kIpParts; ++i) {
-    if (Field(i)->hasFocus()) state_.current = i;
+    if (Field(i)->hasFocus()) state_.Current = i;
   }
-  const QLineEdit* current = Field(state_.current);
-  state_.selected = !current->text().isEmpty() && current->selectedText() == current->text();
+  const QLineEdit* current = Field(state_.Current);
+  state_.Selected = !current->text().isEmpty() && current->selectedText() == current->text();
 }
 
 void TIpAddressEdit::ShowState() {
   for (int i = 0; i < kIpParts; ++i) {
-    const QString text = FromBytes(state_.parts[static_cast<std::size_t>(i)]);
+    const QString text = FromBytes(state_.Parts[static_cast<std::size_t>(i)]);
     if (Field(i)->text() != text) Field(i)->setText(text);
   }
-  QLineEdit* current = Field(state_.current);
+  QLineEdit* current = Field(state_.Current);
   if (!current->hasFocus() && window()->isVisible()) {
     moving_ = true;
     current->setFocus(Qt::OtherFocusReason);
     moving_ = false;
   }
-  if (state_.selected) {
+  if (state_.Selected) {
     current->selectAll();
   } else {
     current->deselect();
@@ -168,7 +168,7 @@ bool TIpAddressEdit::eventFilter(QObject* watched, QEvent* event) {
         break;  // Tab, Return, Escape, arrows ... as the field and the dialog handle them
       }
       TakeFields();
-      state_.current = index;
+      state_.Current = index;
       TypeIntoIpEntry(state_, typed);
       ShowState();
       return true;

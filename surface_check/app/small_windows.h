@@ -36,7 +36,7 @@ class TIpAddressEdit : public QWidget {
   // What the entry says about its address now ("" = nothing).
   QString Message() const;
   // The field that has the caret (0..3).
-  int CurrentField() const { return state_.current; }
+  int CurrentField() const { return state_.Current; }
 
  signals:
   void MessageChanged(const QString& message);

@@ -11,7 +11,7 @@ namespace vardel {
 
 QColor QColourFromValue(std::int64_t value) {
   const Rgb rgb = ColourFromValue(value);
-  return QColor(rgb.red, rgb.green, rgb.blue);
+  return QColor(rgb.Red, rgb.Green, rgb.Blue);
 }
 
 namespace {
@@ -46,7 +46,7 @@ int QtTextFlags(std::int64_t format) {
 }
 
 QRect ToQRect(const Rect& rect) {
-  return QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1));
+  return QRect(QPoint(rect.Left, rect.Top), QPoint(rect.Right - 1, rect.Bottom - 1));
 }
 
 }  // namespace
@@ -120,13 +120,13 @@ void TStatusField::paintEvent(QPaintEvent*) {
         PlanStatusPaint(*rec, Rect{item.left(), item.top(), item.left() + item.width(),
                                    item.top() + item.height()});
     // A transparent record leaves the bar's own background behind the text.
-    if (paint.fill) painter.fillRect(ToQRect(paint.area), QColourFromValue(paint.back_colour));
-    if (!paint.draw_text) continue;
-    painter.setPen(QColourFromValue(paint.text_colour < 0 ? 0 : paint.text_colour));
-    const bool ownFont = paint.font > 0 && paint.font <= static_cast<std::int64_t>(fonts_.size());
-    painter.setFont(ownFont ? fonts_[static_cast<std::size_t>(paint.font - 1)] : font());
-    painter.drawText(ToQRect(paint.text_area), QtTextFlags(paint.format),
-                     QString::fromStdString(rec->text));
+    if (paint.Fill) painter.fillRect(ToQRect(paint.Area), QColourFromValue(paint.BackColour));
+    if (!paint.DrawText) continue;
+    painter.setPen(QColourFromValue(paint.TextColour < 0 ? 0 : paint.TextColour));
+    const bool ownFont = paint.Font > 0 && paint.Font <= static_cast<std::int64_t>(fonts_.size());
+    painter.setFont(ownFont ? fonts_[static_cast<std::size_t>(paint.Font - 1)] : font());
+    painter.drawText(ToQRect(paint.TextArea), QtTextFlags(paint.Format),
+                     QString::fromStdString(rec->Text));
   }
 }
 

@@ -58,12 +58,12 @@ std::vector<ProcessInfo> ReadProcessTable(const std::string& procRoot) {
     if (err != std::errc() || end != name.data() + name.size() || pid <= 0) continue;
 
     ProcessInfo info;
-    info.pid = pid;
+    info.Pid = pid;
     struct stat st {};
     if (::stat(entry.path().c_str(), &st) != 0) continue;
-    info.uid = st.st_uid;
+    info.Uid = st.st_uid;
     std::ifstream comm(entry.path() / "comm");
-    if (!comm || !std::getline(comm, info.comm)) continue;
+    if (!comm || !std::getline(comm, info.Comm)) continue;
     std::error_code linkError;
     const auto exe = std::filesystem::read_symlink(entry.path() / "exe", linkError);
     if (!linkError) {
@@ -74,9 +74,9 @@ std::vector<ProcessInfo> ReadProcessTable(const std::string& procRoot) {
           exePath.compare(exePath.size() - kDeleted.size(), kDeleted.size(), kDeleted) == 0) {
         exePath.resize(exePath.size() - kDeleted.size());
       }
-      info.exeName = LastPathElement(exePath);
+      info.ExeName = LastPathElement(exePath);
     }
-    info.launchMark = EnvironmentCarriesLaunchMark(entry.path() / "environ");
+    info.LaunchMark = EnvironmentCarriesLaunchMark(entry.path() / "environ");
     table.push_back(std::move(info));
   }
   return table;
@@ -86,8 +86,8 @@ std::vector<pid_t> SelectProcessesToEnd(const std::vector<ProcessInfo>& table,
                                         const std::string& name, uid_t uid, pid_t self) {
   std::vector<pid_t> pids;
   for (const ProcessInfo& info : table) {
-    if (info.pid == self || info.uid != uid || !info.launchMark) continue;
-    if (info.comm == name || info.exeName == name) pids.push_back(info.pid);
+    if (info.Pid == self || info.Uid != uid || !info.LaunchMark) continue;
+    if (info.Comm == name || info.ExeName == name) pids.push_back(info.Pid);
   }
   return pids;
 }
@@ -156,14 +156,14 @@ std::vector<EndedLaunch> TRealSystemServices::TakeEndedLaunches() {
   std::vector<EndedLaunch> ended;
   for (auto it = children_.begin(); it != children_.end();) {
     int status = 0;
-    const pid_t done = ::waitpid(it->pid, &status, WNOHANG);
+    const pid_t done = ::waitpid(it->Pid, &status, WNOHANG);
     if (done == 0 || (done < 0 && errno == EINTR)) {
       ++it;
       continue;
     }
-    if (done == it->pid) {
+    if (done == it->Pid) {
       const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-      ended.push_back({it->launch, code});
+      ended.push_back({it->Launch, code});
     }
     // Anything else (the child is gone without a status for us) counts as nothing to report.
     it = children_.erase(it);

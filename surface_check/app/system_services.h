@@ -49,8 +49,8 @@ class TRealSystemServices : public TSystemServices {
 
  private:
   struct Child {
-    pid_t pid;
-    int launch;
+    pid_t Pid;
+    int Launch;
   };
   std::vector<Child> children_;
   int lastLaunch_ = 0;
@@ -67,11 +67,11 @@ inline constexpr const char* kLaunchMarkValue = "1";
 
 // One entry of the process table as far as the task-kill needs it.
 struct ProcessInfo {
-  pid_t pid = 0;
-  uid_t uid = 0;
-  std::string comm;      // the process name ("comm")
-  std::string exeName;   // last path element of the running executable; empty when unknown
-  bool launchMark = false;  // its start-up environment holds kLaunchMarkName=kLaunchMarkValue
+  pid_t Pid = 0;
+  uid_t Uid = 0;
+  std::string Comm;      // the process name ("comm")
+  std::string ExeName;   // last path element of the running executable; empty when unknown
+  bool LaunchMark = false;  // its start-up environment holds kLaunchMarkName=kLaunchMarkValue
 };
 
 // Reads the process table from a proc file system (normally "/proc"). The launch

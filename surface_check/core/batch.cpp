@@ -47,11 +47,11 @@ void VardelCore::RunBatch() {
 void VardelCore::InitMixerSurface() {
   BeginReportScope();
   for (const IdRange& range : kAddressItems) {
-    for (int id = range.first; id <= range.last; ++id) SetMenu(id, true);
+    for (int id = range.First; id <= range.Last; ++id) SetMenu(id, true);
   }
   for (const InitCommand& step : kInitSequence) {
-    if (step.needs_model_compact && state_.ModelCode != 1) continue;
-    LaunchCommandTool(std::string(step.command));
+    if (step.NeedsModelCompact && state_.ModelCode != 1) continue;
+    LaunchCommandTool(std::string(step.Command));
     Pause(kInitPauseMs);
   }
   Drain();
@@ -61,8 +61,8 @@ void VardelCore::ResetMixer() {
   BeginReportScope();
   for (std::size_t i = 1; i < kInitSequence.size(); ++i) {
     const InitCommand& step = kInitSequence[i];
-    if (step.needs_model_compact && state_.ModelCode != 1) continue;
-    LaunchCommandTool(std::string(step.command));
+    if (step.NeedsModelCompact && state_.ModelCode != 1) continue;
+    LaunchCommandTool(std::string(step.Command));
     Pause(kInitPauseMs);
   }
   Drain();

@@ -25,13 +25,13 @@ enum class CheckFamily {
 };
 
 struct CheckStep {
-  int number;                  // check number and checklist row, 1..37
-  std::string_view procedure;  // name of the check
-  int menu_item;
-  int picture;
-  int batch_position;          // 1..37
-  std::string_view label;      // status text, followed by the time stamp
-  CheckFamily family;
+  int Number;                  // check number and checklist row, 1..37
+  std::string_view Procedure;  // name of the check
+  int MenuItem;
+  int Picture;
+  int BatchPosition;          // 1..37
+  std::string_view Label;      // status text, followed by the time stamp
+  CheckFamily Family;
 };
 
 inline constexpr std::array<CheckStep, 37> kTestStepTable = {{
@@ -78,15 +78,15 @@ inline constexpr std::array<CheckStep, 37> kTestStepTable = {{
 enum class StepPause { kNone, kT, kTwoT, kHalfT };
 
 struct ToggleCheck {
-  int number;
-  std::string_view on_command;
-  std::string_view off_command;
-  StepPause lead;    // pause before the first repetition
-  StepPause after_on;   // pause A
-  StepPause after_off;  // pause B
-  bool drain_after_lead;
-  bool drain_after_on;    // drain after pause A of each repetition
-  bool drain_after_reps;  // drain after the five repetitions
+  int Number;
+  std::string_view OnCommand;
+  std::string_view OffCommand;
+  StepPause Lead;    // pause before the first repetition
+  StepPause AfterOn;   // pause A
+  StepPause AfterOff;  // pause B
+  bool DrainAfterLead;
+  bool DrainAfterOn;    // drain after pause A of each repetition
+  bool DrainAfterReps;  // drain after the five repetitions
 };
 
 inline constexpr int kToggleRepetitions = 5;
@@ -108,14 +108,14 @@ inline constexpr std::array<ToggleCheck, 13> kToggleChecks = {{
 }};
 
 struct SweepCheck {
-  int number;
-  std::string_view prefix;  // followed by the decimal value
-  int up_start;
-  int up_limit;
-  int down_start;
-  int down_limit;
-  bool select_eq_band;  // SelectEqBand1 before the sweep
-  bool drain_first;     // drain before the sweep
+  int Number;
+  std::string_view Prefix;  // followed by the decimal value
+  int UpStart;
+  int UpLimit;
+  int DownStart;
+  int DownLimit;
+  bool SelectEqBand;  // SelectEqBand1 before the sweep
+  bool DrainFirst;     // drain before the sweep
 };
 
 inline constexpr int kSweepStep = 5;
@@ -133,8 +133,8 @@ inline constexpr std::array<SweepCheck, 9> kSweepChecks = {{
 }};
 
 struct EqBandCheck {
-  int number;
-  std::string_view band_command;
+  int Number;
+  std::string_view BandCommand;
 };
 
 inline constexpr std::array<EqBandCheck, 4> kEqBandChecks = {{
@@ -146,8 +146,8 @@ inline constexpr std::array<EqBandCheck, 4> kEqBandChecks = {{
 
 // Check 23: the on and off commands of the six mute groups.
 struct MuteGroupCommands {
-  std::string_view on_command;
-  std::string_view off_command;
+  std::string_view OnCommand;
+  std::string_view OffCommand;
 };
 
 inline constexpr std::array<MuteGroupCommands, 6> kMuteGroupCommands = {{
@@ -162,8 +162,8 @@ inline constexpr int kMuteGroupRepetitions = 3;
 
 // Check 24: colour passes in order. An empty colour is the ALL OFF pass.
 struct ColourPass {
-  std::string_view status;
-  std::string_view colour;
+  std::string_view Status;
+  std::string_view Colour;
 };
 
 inline constexpr std::array<ColourPass, 8> kColourPasses = {{
@@ -192,9 +192,9 @@ inline constexpr int kLcdNamePauseMs = 2048;
 
 // Check 28: view pages. Phase 1 uses the channel page command, phase 2 the screen command.
 struct ViewPage {
-  int phase;
-  int value;
-  std::string_view status;
+  int Phase;
+  int Value;
+  std::string_view Status;
 };
 
 inline constexpr std::array<ViewPage, 10> kViewPages = {{
@@ -220,8 +220,8 @@ inline constexpr std::array<int, 37> kBatchOrder = {1,  2,  3,  4,  5,  6,  7,  
 // Mixer initialise sequence; the reset sequence is the same without the first command. The
 // group fader-bank command is sent only while ModelCode is 1.
 struct InitCommand {
-  std::string_view command;
-  bool needs_model_compact;
+  std::string_view Command;
+  bool NeedsModelCompact;
 };
 
 inline constexpr std::array<InitCommand, 7> kInitSequence = {{
@@ -237,8 +237,8 @@ inline constexpr int kInitPauseMs = 128;
 
 // Menu items that need a known mixer address, as inclusive ranges of identifiers.
 struct IdRange {
-  int first;
-  int last;
+  int First;
+  int Last;
 };
 inline constexpr std::array<IdRange, 6> kAddressItems = {{{10, 28}, {33, 41}, {43, 43}, {52, 59}, {61, 61}, {115, 115}}};
 

@@ -11,7 +11,7 @@ namespace {
 template <typename Table>
 const typename Table::value_type* FindRow(const Table& table, int number) {
   for (const auto& row : table) {
-    if (row.number == number) return &row;
+    if (row.Number == number) return &row;
   }
   return nullptr;
 }
@@ -39,30 +39,30 @@ void VardelCore::ShowPhaseStatus(std::string_view text) { SetStatus(Str(text) + 
 void VardelCore::RunToggleCheck(int number) {
   const ToggleCheck* check = FindRow(kToggleChecks, number);
   if (check == nullptr) return;
-  if (check->lead != StepPause::kNone) Pause(StepPauseMs(check->lead));
-  if (check->drain_after_lead) Drain();
+  if (check->Lead != StepPause::kNone) Pause(StepPauseMs(check->Lead));
+  if (check->DrainAfterLead) Drain();
   for (int rep = 0; rep < kToggleRepetitions; ++rep) {
-    LaunchCommandTool(Str(check->on_command));
-    Pause(StepPauseMs(check->after_on));
-    if (check->drain_after_on) Drain();
-    LaunchCommandTool(Str(check->off_command));
-    Pause(StepPauseMs(check->after_off));
+    LaunchCommandTool(Str(check->OnCommand));
+    Pause(StepPauseMs(check->AfterOn));
+    if (check->DrainAfterOn) Drain();
+    LaunchCommandTool(Str(check->OffCommand));
+    Pause(StepPauseMs(check->AfterOff));
   }
-  if (check->drain_after_reps) Drain();
+  if (check->DrainAfterReps) Drain();
 }
 
 void VardelCore::RunSweepCheck(int number) {
   const SweepCheck* check = FindRow(kSweepChecks, number);
   if (check == nullptr) return;
-  if (check->select_eq_band) SelectEqBand1();
-  if (check->drain_first) Drain();
-  const std::string prefix = Str(check->prefix);
-  for (int v = check->up_start; v <= check->up_limit; v += kSweepStep) {
+  if (check->SelectEqBand) SelectEqBand1();
+  if (check->DrainFirst) Drain();
+  const std::string prefix = Str(check->Prefix);
+  for (int v = check->UpStart; v <= check->UpLimit; v += kSweepStep) {
     LaunchCommandTool(prefix + Num(v));
     Pause(state_.SweepDelay);
   }
   Drain();
-  for (int v = check->down_start; v >= check->down_limit; v -= kSweepStep) {
+  for (int v = check->DownStart; v >= check->DownLimit; v -= kSweepStep) {
     LaunchCommandTool(prefix + Num(v));
     Pause(state_.SweepDelay);
   }
@@ -72,7 +72,7 @@ void VardelCore::RunSweepCheck(int number) {
 void VardelCore::RunEqBandCheck(int number) {
   const EqBandCheck* check = FindRow(kEqBandChecks, number);
   if (check == nullptr) return;
-  LaunchCommandTool(Str(check->band_command));
+  LaunchCommandTool(Str(check->BandCommand));
   Pause(state_.StepDelay * 6);
   Drain();
 }
@@ -159,10 +159,10 @@ void VardelCore::TestMuteGroups() {
   for (std::size_t g = 0; g < kMuteGroupCommands.size(); ++g) {
     const int group = static_cast<int>(g) + 1;
     for (int rep = 0; rep < kMuteGroupRepetitions; ++rep) {
-      LaunchCommandTool(Str(kMuteGroupCommands[g].on_command));
+      LaunchCommandTool(Str(kMuteGroupCommands[g].OnCommand));
       Pause(t);
       if (group == 1) Drain();
-      LaunchCommandTool(Str(kMuteGroupCommands[g].off_command));
+      LaunchCommandTool(Str(kMuteGroupCommands[g].OffCommand));
       Pause(t);
     }
     if (group >= 2 && group <= 5) Drain();
@@ -179,8 +179,8 @@ void VardelCore::TestLcdColor() {
   for (std::size_t p = 0; p < kColourPasses.size(); ++p) {
     const ColourPass& pass = kColourPasses[p];
     if (Running()) {
-      ShowPhaseStatus(pass.status);
-      if (pass.colour.empty()) {
+      ShowPhaseStatus(pass.Status);
+      if (pass.Colour.empty()) {
         for (int n = 1; n <= 16; ++n) {
           Drain();
           LaunchCommandTool("set chan " + Num(n) + " color To off");
@@ -190,7 +190,7 @@ void VardelCore::TestLcdColor() {
         LaunchCommandTool("set mainlr color To off");
         Pause(state_.StepDelay * 2);
       } else {
-        const std::string colour = Str(pass.colour);
+        const std::string colour = Str(pass.Colour);
         for (int n = 1; n <= 16; ++n) {
           Drain();
           LaunchCommandTool("set chan " + Num(n) + " color To i" + colour);
@@ -208,7 +208,7 @@ void VardelCore::TestLcdColor() {
     if (p + 1 < kColourPasses.size()) {
       Pause(c1);
       // The pause before the BLUE pass is not followed by a drain.
-      if (kColourPasses[p + 1].colour != "blue") Drain();
+      if (kColourPasses[p + 1].Colour != "blue") Drain();
     }
   }
   Drain();
@@ -317,13 +317,13 @@ void VardelCore::TestViewButtons() {
   if (Running()) {
     Drain();
     for (const ViewPage& page : kViewPages) {
-      if (page.phase != 1) continue;
+      if (page.Phase != 1) continue;
       Drain();
       for (int rep = 0; rep < kViewRepetitions; ++rep) {
-        ShowPhaseStatus(page.status);
+        ShowPhaseStatus(page.Status);
         Pause(p);
         Drain();
-        LaunchCommandTool(Str(kChanPagePrefix) + Num(page.value));
+        LaunchCommandTool(Str(kChanPagePrefix) + Num(page.Value));
         Drain();
         LaunchCommandTool(Str(kChanPagePrefix) + "0");
         Drain();
@@ -333,12 +333,12 @@ void VardelCore::TestViewButtons() {
   }
   if (Running()) {
     for (const ViewPage& page : kViewPages) {
-      if (page.phase != 2) continue;
-      ShowPhaseStatus(page.status);
+      if (page.Phase != 2) continue;
+      ShowPhaseStatus(page.Status);
       Pause(p);
       Drain();
       for (int rep = 0; rep < kViewRepetitions; ++rep) {
-        LaunchCommandTool(Str(kScreenPrefix) + Num(page.value));
+        LaunchCommandTool(Str(kScreenPrefix) + Num(page.Value));
         Pause(t);
         LaunchCommandTool(Str(kScreenPrefix) + "0");
         Pause(t);

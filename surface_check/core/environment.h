@@ -55,10 +55,10 @@
 //     ShowErrorBox              the system's standard message window (one OK button), modal.
 //     ShowMsgBox                the program's own timed message box (buttons: 0 = OK,
 //                               4 = Yes/No, other = Yes/No/Cancel; seconds 0 = no countdown;
-//                               default_code 6/7/2 picks the default button) -> result code
+//                               defaultCode 6/7/2 picks the default button) -> result code
 //                               6, 7, 2 or 0. The box is closed when the call returns.
 //     RunIpDialog               the "Mixer IP..." dialog, entry preset to 192.168.1.16. On each
-//                               Save it calls `on_save(entered_text)`; when that returns an
+//                               Save it calls `onSave(enteredText)`; when that returns an
 //                               empty text the dialog closes, otherwise it stays open and shows
 //                               the returned reason. Cancel and Escape close it.
 //     ShowInfoWindow            an information window (About, Report Bug) with a read-only text
@@ -79,28 +79,28 @@ namespace vardel {
 
 // A colour as red, green and blue bytes.
 struct Rgb {
-  int red = 0;
-  int green = 0;
-  int blue = 0;
+  int Red = 0;
+  int Green = 0;
+  int Blue = 0;
   friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 
 // Local date and time as the wall clock gives it.
 struct LocalDateTime {
-  int year = 1899;
-  int month = 12;
-  int day = 30;
-  int hour = 0;
-  int minute = 0;
-  int second = 0;
+  int Year = 1899;
+  int Month = 12;
+  int Day = 30;
+  int Hour = 0;
+  int Minute = 0;
+  int Second = 0;
 };
 
 struct MenuEntry;  // menu_table.h
 
 // A started program that has ended, and how.
 struct EndedLaunch {
-  int launch = 0;     // the number Launch gave it
-  int exit_code = 0;  // 0 done, 1 an error ended it, 2 something asked did not happen
+  int Launch = 0;     // the number Launch gave it
+  int ExitCode = 0;  // 0 done, 1 an error ended it, 2 something asked did not happen
 };
 
 class VardelEnvironment {
@@ -127,7 +127,7 @@ class VardelEnvironment {
   virtual void BuildChecklist(std::span<const std::string_view> rows) = 0;
   virtual void ShowMainWindow() = 0;
   virtual void DrawPicture(int image) = 0;
-  virtual bool SetStatusField(int part, const std::string& text, Rgb text_colour, Rgb back_colour,
+  virtual bool SetStatusField(int part, const std::string& text, Rgb textColour, Rgb backColour,
                               int format) = 0;
   virtual void SetChecklistRowColour(int number, Rgb colour) = 0;
   virtual void SetMenuEnabled(int id, bool enabled) = 0;
@@ -136,8 +136,8 @@ class VardelEnvironment {
   // Dialogs
   virtual void ShowErrorBox(const std::string& caption, const std::string& text) = 0;
   virtual int ShowMsgBox(const std::string& text, const std::string& caption, int buttons, int seconds,
-                         int default_code) = 0;
-  virtual void RunIpDialog(const std::function<std::string(const std::string& entered)>& on_save) = 0;
+                         int defaultCode) = 0;
+  virtual void RunIpDialog(const std::function<std::string(const std::string& entered)>& onSave) = 0;
   virtual void ShowInfoWindow(const std::string& title, const std::string& text) = 0;
 
   // Time

@@ -25,7 +25,7 @@ std::string OverMaxMessage(int index, std::string_view digits) {
 // The first part over 255, named, or "".
 std::string EntryMessage(const IpEntryState& entry) {
   for (int i = 0; i < kIpParts; ++i) {
-    const std::string& part = entry.parts[static_cast<std::size_t>(i)];
+    const std::string& part = entry.Parts[static_cast<std::size_t>(i)];
     if (!part.empty() && PartValue(part) > kIpPartMax) return OverMaxMessage(i, part);
   }
   return {};
@@ -57,65 +57,65 @@ IpEntryState IpEntryFrom(std::string_view dotted) {
   bool fits = parts.size() == kIpParts;
   for (std::string_view part : parts) fits = fits && part.size() <= kIpPartDigits && AllDigits(part);
   if (fits) {
-    for (int i = 0; i < kIpParts; ++i) entry.parts[static_cast<std::size_t>(i)] = std::string(parts[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < kIpParts; ++i) entry.Parts[static_cast<std::size_t>(i)] = std::string(parts[static_cast<std::size_t>(i)]);
   }
   EnterIpPart(entry, 0);
-  entry.message = EntryMessage(entry);
+  entry.Message = EntryMessage(entry);
   return entry;
 }
 
 void EnterIpPart(IpEntryState& entry, int part) {
   if (part < 0 || part >= kIpParts) return;
-  entry.current = part;
-  entry.selected = !entry.parts[static_cast<std::size_t>(part)].empty();
-  entry.just_jumped = false;
+  entry.Current = part;
+  entry.Selected = !entry.Parts[static_cast<std::size_t>(part)].empty();
+  entry.JustJumped = false;
 }
 
 void TypeIntoIpEntry(IpEntryState& entry, char key) {
-  const bool jumped = entry.just_jumped;
-  entry.just_jumped = false;
-  std::string& part = entry.parts[static_cast<std::size_t>(entry.current)];
+  const bool jumped = entry.JustJumped;
+  entry.JustJumped = false;
+  std::string& part = entry.Parts[static_cast<std::size_t>(entry.Current)];
   if (IsDigit(key)) {
-    if (entry.selected) {
+    if (entry.Selected) {
       part.clear();
-      entry.selected = false;
+      entry.Selected = false;
     } else if (part.size() >= kIpPartDigits) {
       // A full part: the digit begins the next one, as if the part had been ended.
-      if (entry.current + 1 >= kIpParts || PartValue(part) > kIpPartMax) {
-        entry.message = EntryMessage(entry);
+      if (entry.Current + 1 >= kIpParts || PartValue(part) > kIpPartMax) {
+        entry.Message = EntryMessage(entry);
         return;
       }
-      EnterIpPart(entry, entry.current + 1);
+      EnterIpPart(entry, entry.Current + 1);
       TypeIntoIpEntry(entry, key);
       return;
     }
     part.push_back(key);
-    if (part.size() == kIpPartDigits && PartValue(part) <= kIpPartMax && entry.current + 1 < kIpParts) {
-      EnterIpPart(entry, entry.current + 1);
-      entry.just_jumped = true;
+    if (part.size() == kIpPartDigits && PartValue(part) <= kIpPartMax && entry.Current + 1 < kIpParts) {
+      EnterIpPart(entry, entry.Current + 1);
+      entry.JustJumped = true;
     }
   } else if (key == '.' || key == ',') {
     // The dot that follows three digits ends the part the entry has already left.
-    if (!jumped && entry.current + 1 < kIpParts) EnterIpPart(entry, entry.current + 1);
+    if (!jumped && entry.Current + 1 < kIpParts) EnterIpPart(entry, entry.Current + 1);
   } else if (key == kIpBackspace) {
-    if (entry.selected) {
+    if (entry.Selected) {
       part.clear();
-      entry.selected = false;
+      entry.Selected = false;
     } else if (!part.empty()) {
       part.pop_back();
-    } else if (entry.current > 0) {
-      entry.current -= 1;
-      entry.selected = false;
+    } else if (entry.Current > 0) {
+      entry.Current -= 1;
+      entry.Selected = false;
     }
   }
-  entry.message = EntryMessage(entry);
+  entry.Message = EntryMessage(entry);
 }
 
 std::string IpEntryText(const IpEntryState& entry) {
   std::string text;
   for (int i = 0; i < kIpParts; ++i) {
     if (i > 0) text.push_back('.');
-    const std::string& part = entry.parts[static_cast<std::size_t>(i)];
+    const std::string& part = entry.Parts[static_cast<std::size_t>(i)];
     if (!part.empty()) text += std::to_string(PartValue(part));
   }
   return text;

@@ -25,47 +25,47 @@ inline constexpr int kMsgBoxFontPoints = 8;  // Arial
 inline constexpr int kMsgBoxTextBackground[3] = {247, 247, 247};
 
 // Button captions for a button set: 0 "OK"; 4 "Yes", "No"; any other "Yes", "No", "Cancel".
-std::vector<std::string> MsgBoxButtons(int button_set);
+std::vector<std::string> MsgBoxButtons(int buttonSet);
 
 // The button (1-based) that a default code selects among `count` buttons: 6 -> 1, 7 -> 2,
 // 2 -> 3, anything else 1; a number beyond the buttons present becomes 1.
-int MsgBoxDefaultButton(int default_code, int count);
+int MsgBoxDefaultButton(int defaultCode, int count);
 
 // Result code for the button that has the focus at the end (1-based; 0 = none): 6, 7, 2 or 0.
-int MsgBoxResult(int focused_button);
+int MsgBoxResult(int focusedButton);
 
 // The caption shown: an empty caption becomes "MsgBox:".
 std::string MsgBoxCaption(std::string_view caption);
 
-// The default button's caption after `elapsed_ms` of a countdown of `seconds`:
+// The default button's caption after `elapsedMs` of a countdown of `seconds`:
 // caption + " (" + remaining whole seconds + ")".
-std::string MsgBoxCountdownCaption(std::string_view caption, int seconds, int elapsed_ms);
+std::string MsgBoxCountdownCaption(std::string_view caption, int seconds, int elapsedMs);
 
 struct MsgBoxButtonPlace {
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
+  int X = 0;
+  int Y = 0;
+  int Width = 0;
+  int Height = 0;
 };
 
 struct MsgBoxLayout {
-  std::string text;    // text with leading and trailing blanks removed
-  int width = 0;       // window inner width W
-  int height = 0;      // window inner height H
-  int x = 0;           // window position on the screen
-  int y = 0;
-  int lines = 0;       // L
-  int text_left = 0;   // left margin of the text field
-  int text_width = 0;  // text area width
-  bool scrolling = false;
-  int button_width = 0;
-  int button_gap = 0;
-  std::vector<MsgBoxButtonPlace> buttons;
+  std::string Text;    // text with leading and trailing blanks removed
+  int Width = 0;       // window inner width W
+  int Height = 0;      // window inner height H
+  int X = 0;           // window position on the screen
+  int Y = 0;
+  int Lines = 0;       // L
+  int TextLeft = 0;   // left margin of the text field
+  int TextWidth = 0;  // text area width
+  bool Scrolling = false;
+  int ButtonWidth = 0;
+  int ButtonGap = 0;
+  std::vector<MsgBoxButtonPlace> Buttons;
 };
 
 // Lays out a box. `measure` gives the width in pixels of a text set on one line in the box's
 // font. A text that fits on one line gets one line (not the ten line heights of the start value).
-MsgBoxLayout LayOutMsgBox(std::string_view text, int button_set, int screen_width, int screen_height,
+MsgBoxLayout LayOutMsgBox(std::string_view text, int buttonSet, int screenWidth, int screenHeight,
                           const std::function<int(std::string_view)>& measure);
 
 // Number of lines `text` takes when wrapped at blanks into `width` pixels; a word wider than the

@@ -4,20 +4,20 @@
 
 namespace vardel {
 
-bool StatusFieldTable::Set(int part, const std::string& text, std::int64_t text_colour,
-                           std::int64_t back_colour, int format, std::int64_t font) {
+bool StatusFieldTable::Set(int part, const std::string& text, std::int64_t textColour,
+                           std::int64_t backColour, int format, std::int64_t font) {
   if (part < 0 || part >= kParts) return false;
   auto& slot = slots_[static_cast<std::size_t>(part)];
   if (!slot) {
     slot = std::make_unique<StatusFieldRec>();
-    slot->part = part;
-    slot->blink_state = -1;
+    slot->Part = part;
+    slot->BlinkState = -1;
   }
-  slot->text = text;
-  slot->format = format;
-  slot->text_colour = text_colour;
-  slot->back_colour = back_colour;
-  slot->font = font;
+  slot->Text = text;
+  slot->Format = format;
+  slot->TextColour = textColour;
+  slot->BackColour = backColour;
+  slot->Font = font;
   return true;
 }
 
@@ -30,16 +30,16 @@ bool StatusFieldTable::SetBlink(int part, int mode) {
   if (part < 0 || part >= kParts || (mode != 1 && mode != 2)) return false;
   auto& slot = slots_[static_cast<std::size_t>(part)];
   if (!slot) return false;
-  slot->blink_mode = mode;
-  slot->blink_state = 0;
+  slot->BlinkMode = mode;
+  slot->BlinkState = 0;
   return true;
 }
 
 bool StatusFieldTable::TickBlink() {
   bool any = false;
   for (auto& slot : slots_) {
-    if (slot && slot->blink_state != -1) {
-      slot->blink_state = slot->blink_state == 0 ? 1 : 0;
+    if (slot && slot->BlinkState != -1) {
+      slot->BlinkState = slot->BlinkState == 0 ? 1 : 0;
       any = true;
     }
   }
@@ -48,22 +48,22 @@ bool StatusFieldTable::TickBlink() {
 
 StatusPaint PlanStatusPaint(const StatusFieldRec& rec, Rect item) {
   StatusPaint paint;
-  paint.area = item;
-  if (rec.part == 0) paint.area.left += 1;
-  paint.area.right -= 3;
-  paint.text_colour = rec.text_colour;
-  paint.back_colour = rec.back_colour;
-  if (rec.blink_state != -1 && rec.blink_state == 1) {
-    if (rec.blink_mode == 2) std::swap(paint.text_colour, paint.back_colour);
-    if (rec.blink_mode == 1) paint.draw_text = false;
+  paint.Area = item;
+  if (rec.Part == 0) paint.Area.Left += 1;
+  paint.Area.Right -= 3;
+  paint.TextColour = rec.TextColour;
+  paint.BackColour = rec.BackColour;
+  if (rec.BlinkState != -1 && rec.BlinkState == 1) {
+    if (rec.BlinkMode == 2) std::swap(paint.TextColour, paint.BackColour);
+    if (rec.BlinkMode == 1) paint.DrawText = false;
   }
   // Transparency follows the record's own back colour, swapped or not.
-  paint.fill = rec.back_colour != kTransparent;
-  paint.text_area = paint.area;
-  paint.text_area.left += 2;
-  paint.text_area.right -= 2;
-  paint.format = rec.format;
-  paint.font = rec.font;
+  paint.Fill = rec.BackColour != kTransparent;
+  paint.TextArea = paint.Area;
+  paint.TextArea.Left += 2;
+  paint.TextArea.Right -= 2;
+  paint.Format = rec.Format;
+  paint.Font = rec.Font;
   return paint;
 }
 

@@ -14,7 +14,7 @@
 namespace vardel {
 
 // Colour value with red in the low byte, then green, then blue.
-constexpr std::int64_t ColourValue(Rgb c) { return c.red | (c.green << 8) | (c.blue << 16); }
+constexpr std::int64_t ColourValue(Rgb c) { return c.Red | (c.Green << 8) | (c.Blue << 16); }
 constexpr Rgb ColourFromValue(std::int64_t v) {
   return Rgb{static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>((v >> 16) & 0xFF)};
 }
@@ -26,33 +26,33 @@ inline constexpr int kFormatVerticalCentre = 4;
 inline constexpr int kFormatSingleLine = 32;
 
 struct StatusFieldRec {
-  std::int64_t part = 0;
-  std::string text;
-  std::int64_t format = 0;
-  std::int64_t text_colour = 0;
-  std::int64_t back_colour = 0;  // kTransparent: the bar's own background shows
-  std::int64_t font = 0;         // 0: the current font
-  std::int64_t blink_state = -1; // -1 not blinking, else 0 or 1
-  std::int64_t blink_mode = 0;   // 1 hide text while state is 1, 2 swap colours while state is 1
+  std::int64_t Part = 0;
+  std::string Text;
+  std::int64_t Format = 0;
+  std::int64_t TextColour = 0;
+  std::int64_t BackColour = 0;  // kTransparent: the bar's own background shows
+  std::int64_t Font = 0;         // 0: the current font
+  std::int64_t BlinkState = -1; // -1 not blinking, else 0 or 1
+  std::int64_t BlinkMode = 0;   // 1 hide text while state is 1, 2 swap colours while state is 1
 };
 
 struct Rect {
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
+  int Left = 0;
+  int Top = 0;
+  int Right = 0;
+  int Bottom = 0;
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 
 struct StatusPaint {
-  Rect area;                      // the part's rectangle after the edge adjustments
-  bool fill = false;              // false: transparent background
-  std::int64_t text_colour = 0;
-  std::int64_t back_colour = 0;
-  bool draw_text = true;
-  Rect text_area;                 // area shrunk by 2 pixels left and right
-  std::int64_t format = 0;
-  std::int64_t font = 0;
+  Rect Area;                      // the part's rectangle after the edge adjustments
+  bool Fill = false;              // false: transparent background
+  std::int64_t TextColour = 0;
+  std::int64_t BackColour = 0;
+  bool DrawText = true;
+  Rect TextArea;                 // area shrunk by 2 pixels left and right
+  std::int64_t Format = 0;
+  std::int64_t Font = 0;
 };
 
 class StatusFieldTable {
@@ -60,7 +60,7 @@ class StatusFieldTable {
   static constexpr int kParts = 16;
 
   // Sets (or replaces) the text and look of a part; false for a part outside 0..15.
-  bool Set(int part, const std::string& text, std::int64_t text_colour, std::int64_t back_colour,
+  bool Set(int part, const std::string& text, std::int64_t textColour, std::int64_t backColour,
            int format, std::int64_t font = 0);
   const StatusFieldRec* Get(int part) const;
   // Starts blinking a part in mode 1 or 2 (false for an unset part or a bad mode).

@@ -24,9 +24,9 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 std::string FormatTimeStampText(const LocalDateTime& now) {
   std::string out = "Time: ";
-  AppendTwoDigits(out, now.hour);
+  AppendTwoDigits(out, now.Hour);
   out.push_back(':');
-  AppendTwoDigits(out, now.minute);
+  AppendTwoDigits(out, now.Minute);
   out.push_back(' ');
   return out;
 }
@@ -79,9 +79,9 @@ std::string JoinFolder(std::string_view folder, std::string_view name) {
   return out;
 }
 
-int PointSizeFromHeight(int height, int pixels_per_inch) {
-  if (height == 0 || pixels_per_inch <= 0) return 0;
-  const double points = std::abs(static_cast<double>(height)) * 72.0 / pixels_per_inch;
+int PointSizeFromHeight(int height, int pixelsPerInch) {
+  if (height == 0 || pixelsPerInch <= 0) return 0;
+  const double points = std::abs(static_cast<double>(height)) * 72.0 / pixelsPerInch;
   return static_cast<int>(std::nearbyint(points));
 }
 

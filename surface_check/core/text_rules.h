@@ -37,6 +37,6 @@ std::string JoinFolder(std::string_view folder, std::string_view name);
 // Point size of a font from its height in logical units and the screen's vertical pixels per
 // inch: |height| x 72 / ppi, rounded to the nearest integer (halves to even); 0 without a font
 // (height 0) or without a resolution.
-int PointSizeFromHeight(int height, int pixels_per_inch);
+int PointSizeFromHeight(int height, int pixelsPerInch);
 
 }  // namespace vardel

@@ -12,14 +12,14 @@ namespace {
 
 const CheckStep* FindStep(int number) {
   for (const CheckStep& step : kTestStepTable) {
-    if (step.number == number) return &step;
+    if (step.Number == number) return &step;
   }
   return nullptr;
 }
 
 const MenuEntry* FindMenuEntry(int id) {
   for (const MenuEntry& entry : kMenuTable) {
-    if (entry.action != MenuAction::kSeparator && entry.id == id) return &entry;
+    if (entry.Action != MenuAction::kSeparator && entry.Id == id) return &entry;
   }
   return nullptr;
 }
@@ -84,7 +84,7 @@ Outcome VardelCore::StartUp() {
   state_.ModelListText = BuildModelListText();
   env_.BuildMenus(kMenuTable);
   for (const MenuEntry& entry : kMenuTable) {
-    if (entry.action != MenuAction::kSeparator) menu_enabled_[entry.id] = true;
+    if (entry.Action != MenuAction::kSeparator) menuEnabled_[entry.Id] = true;
   }
   Drain();
   // 9. The mixer address.
@@ -99,7 +99,7 @@ Outcome VardelCore::StartUp() {
   }
   // 10. Everything that needs an address starts disabled.
   for (const IdRange& range : kAddressItems) {
-    for (int id = range.first; id <= range.last; ++id) SetMenu(id, false);
+    for (int id = range.First; id <= range.Last; ++id) SetMenu(id, false);
   }
   for (int id = 116; id <= 122; ++id) SetMenu(id, false);
   SetMenu(71, true);
@@ -129,18 +129,18 @@ Outcome VardelCore::StartUp() {
 // ---- Menus -----------------------------------------------------------------------------------
 
 void VardelCore::SetMenu(int id, bool enabled) {
-  if (id >= 0 && id <= kMaxMenuId) menu_enabled_[id] = enabled;
+  if (id >= 0 && id <= kMaxMenuId) menuEnabled_[id] = enabled;
   env_.SetMenuEnabled(id, enabled);
 }
 
 bool VardelCore::MenuItemEnabled(int id) const {
-  return id >= 0 && id <= kMaxMenuId && menu_enabled_[id];
+  return id >= 0 && id <= kMaxMenuId && menuEnabled_[id];
 }
 
 Outcome VardelCore::SelectMenuItem(int id) {
   const MenuEntry* entry = FindMenuEntry(id);
   if (entry == nullptr) return Outcome::kContinue;
-  if (entry->action == MenuAction::kStopBatch) {
+  if (entry->Action == MenuAction::kStopBatch) {
     StopBatch();
     return Outcome::kContinue;
   }
@@ -152,7 +152,7 @@ Outcome VardelCore::SelectMenuItem(int id) {
 }
 
 Outcome VardelCore::RunMenuAction(const MenuEntry& entry) {
-  switch (entry.action) {
+  switch (entry.Action) {
     case MenuAction::kCreateConfig: {
       SetStatus(std::string(kAddressStatusPrefix) + state_.ConfigIp);
       const Outcome outcome = RunMixerIpDialog();
@@ -186,7 +186,7 @@ Outcome VardelCore::RunMenuAction(const MenuEntry& entry) {
       // A stop asked for outside a batch does not carry over into a later check.
       state_.RunFlag = 10;
       Drain();  // BeginMenuTest
-      RunCheck(entry.check);
+      RunCheck(entry.Check);
       Drain();  // FlushEvents
       return Outcome::kContinue;
     case MenuAction::kMixerReset:
@@ -251,7 +251,7 @@ void VardelCore::LaunchCommandTool(const std::string& command) {
 void VardelCore::WaitForFaders(FaderSet faders) {
   auto busy = [&] {
     return std::any_of(running_.begin(), running_.end(),
-                       [&](const RunningLaunch& r) { return (r.faders & faders) != 0; });
+                       [&](const RunningLaunch& r) { return (r.Faders & faders) != 0; });
   };
   CollectEndedLaunches();
   for (int waited = 0; busy() && waited < kFaderWaitLimitMs; waited += kFaderWaitStepMs) {
@@ -259,31 +259,31 @@ void VardelCore::WaitForFaders(FaderSet faders) {
     Drain();
   }
   // Past the limit the programs still running are no longer waited for.
-  for (RunningLaunch& r : running_) r.faders &= ~faders;
+  for (RunningLaunch& r : running_) r.Faders &= ~faders;
 }
 
 void VardelCore::CollectEndedLaunches() {
   for (const EndedLaunch& ended : env_.TakeEndedLaunches()) {
     const auto it = std::find_if(running_.begin(), running_.end(),
-                                 [&](const RunningLaunch& r) { return r.launch == ended.launch; });
+                                 [&](const RunningLaunch& r) { return r.Launch == ended.Launch; });
     if (it == running_.end()) continue;
-    const int scope = it->scope;
+    const int scope = it->Scope;
     running_.erase(it);
-    if (ended.exit_code != 0) ReportLaunchProblem(scope, EndedLaunchText(ended.exit_code));
+    if (ended.ExitCode != 0) ReportLaunchProblem(scope, EndedLaunchText(ended.ExitCode));
   }
 }
 
 void VardelCore::ReportLaunchProblem(int scope, const std::string& text) {
   // Once per check: a failing link would otherwise fill the status field with every command.
-  if (scope <= reported_scope_) return;
-  reported_scope_ = scope;
+  if (scope <= reportedScope_) return;
+  reportedScope_ = scope;
   SetStatus(text);
 }
 
-std::string EndedLaunchText(int exit_code) {
-  if (exit_code == 2) return std::string(kNoAnswerText);
-  if (exit_code == 1) return std::string(kCouldNotRunPrefix) + "it ended with an error (exit code 1)";
-  return std::string(kCouldNotRunPrefix) + "it ended with exit code " + std::to_string(exit_code);
+std::string EndedLaunchText(int exitCode) {
+  if (exitCode == 2) return std::string(kNoAnswerText);
+  if (exitCode == 1) return std::string(kCouldNotRunPrefix) + "it ended with an error (exit code 1)";
+  return std::string(kCouldNotRunPrefix) + "it ended with exit code " + std::to_string(exitCode);
 }
 
 std::string VardelCore::FormatTimeStamp() { return FormatTimeStampText(env_.Now()); }
@@ -302,25 +302,25 @@ void VardelCore::SelectEqBand1() {
   Pause(state_.StepDelay / 2);
 }
 
-void VardelCore::BeginTestStep(const std::string& label, int checklist_number, int picture) {
-  BeginStepWith(label, checklist_number, picture, false);
+void VardelCore::BeginTestStep(const std::string& label, int checklistNumber, int picture) {
+  BeginStepWith(label, checklistNumber, picture, false);
 }
 
-void VardelCore::BeginStep(const CheckStep& step, bool extra_drains) {
-  BeginStepWith(std::string(step.label), step.number, step.picture, extra_drains);
+void VardelCore::BeginStep(const CheckStep& step, bool extraDrains) {
+  BeginStepWith(std::string(step.Label), step.Number, step.Picture, extraDrains);
 }
 
-void VardelCore::BeginStepWith(const std::string& label, int checklist_number, int picture,
-                               bool extra_drains) {
+void VardelCore::BeginStepWith(const std::string& label, int checklistNumber, int picture,
+                               bool extraDrains) {
   BeginReportScope();
   SetStatus(label + FormatTimeStamp());
-  env_.SetChecklistRowColour(checklist_number, kChecklistOrange);
+  env_.SetChecklistRowColour(checklistNumber, kChecklistOrange);
   env_.DrawPicture(picture);
   Drain();
   Pause(state_.PictureDelay);
-  if (extra_drains) Drain();
+  if (extraDrains) Drain();
   SelectChannel1();
-  if (extra_drains) Drain();
+  if (extraDrains) Drain();
 }
 
 void VardelCore::ShowHomePicture() {
@@ -336,8 +336,8 @@ void VardelCore::ShowHomePicture() {
 void VardelCore::RunCheck(int number) {
   const CheckStep* step = FindStep(number);
   if (step == nullptr) return;
-  BeginStep(*step, step->family == CheckFamily::kLcdScreen);
-  switch (step->family) {
+  BeginStep(*step, step->Family == CheckFamily::kLcdScreen);
+  switch (step->Family) {
     case CheckFamily::kToggle: RunToggleCheck(number); break;
     case CheckFamily::kSweep: RunSweepCheck(number); break;
     case CheckFamily::kEqBand: RunEqBandCheck(number); break;
@@ -354,7 +354,7 @@ void VardelCore::RunCheck(int number) {
     case CheckFamily::kViewButtons: TestViewButtons(); break;
   }
   ShowHomePicture();
-  if (step->family == CheckFamily::kViewButtons) Drain();
+  if (step->Family == CheckFamily::kViewButtons) Drain();
 }
 
 // ---- Mixer address file ----------------------------------------------------------------------

@@ -77,7 +77,7 @@ class VardelCore {
   // Waits (pausing and draining) until no command program started before moves any of `faders`,
   // at most kFaderWaitLimitMs.
   void WaitForFaders(FaderSet faders);
-  void BeginTestStep(const std::string& label, int checklist_number, int picture);
+  void BeginTestStep(const std::string& label, int checklistNumber, int picture);
   void ShowHomePicture();
   std::string FormatTimeStamp();
   void SelectChannel1();
@@ -136,14 +136,14 @@ class VardelCore {
   void TestViewButtons();
   void ShowPhaseStatus(std::string_view text);
   int StepPauseMs(StepPause which) const;
-  void BeginStep(const CheckStep& step, bool extra_drains);
-  void BeginStepWith(const std::string& label, int checklist_number, int picture, bool extra_drains);
+  void BeginStep(const CheckStep& step, bool extraDrains);
+  void BeginStepWith(const std::string& label, int checklistNumber, int picture, bool extraDrains);
 
   // A command program that has not been seen to end.
   struct RunningLaunch {
-    int launch;
-    FaderSet faders;
-    int scope;  // the check (or sequence) that started it
+    int Launch;
+    FaderSet Faders;
+    int Scope;  // the check (or sequence) that started it
   };
   // A check, the initialise or the reset sequence begins: its failures are reported once.
   void BeginReportScope() { ++scope_; }
@@ -154,10 +154,10 @@ class VardelCore {
   VardelEnvironment& env_;
   VardelState state_;
   bool busy_ = false;
-  bool menu_enabled_[kMaxMenuId + 1] = {};
+  bool menuEnabled_[kMaxMenuId + 1] = {};
   std::vector<RunningLaunch> running_;
   int scope_ = 0;
-  int reported_scope_ = -1;
+  int reportedScope_ = -1;
 };
 
 // Pause between two looks at the running command programs while a fader command waits, and the
@@ -170,8 +170,8 @@ inline constexpr int kFaderWaitLimitMs = 15000;
 inline constexpr std::string_view kCouldNotRunPrefix = "Couldn't run qnk.exe: ";
 inline constexpr std::string_view kNoAnswerText = "The console did not answer";
 
-// The status text for a command program that ended with `exit_code` (not 0).
-std::string EndedLaunchText(int exit_code);
+// The status text for a command program that ended with `exitCode` (not 0).
+std::string EndedLaunchText(int exitCode);
 
 // Builds the model list shown at start-up (ten lines joined by CR).
 std::string BuildModelListText();

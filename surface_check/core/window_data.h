@@ -88,7 +88,7 @@ enum class MenuAction {
   kModelCompact,   // "Behringer X32 Compact": drain, nothing else
   kNone,           // the model items that are never enabled
   kStartScript,    // Batch > Start Script
-  kCheck,          // run check `check` (1..37)
+  kCheck,          // run check `Check` (1..37)
   kMixerReset,     // Single Check > Mixer reset
   kAbout,
   kStopBatch,      // bound as a callback: acts even while a check or batch runs
@@ -100,13 +100,13 @@ enum class MenuAction {
 enum class MenuEnable { kAlways, kWithAddress, kNever };
 
 struct MenuEntry {
-  std::string_view title;    // menu bar title
-  std::string_view submenu;  // empty, "Encoder" or "Equalizer" (inside "Single Check")
-  int id;                    // menu item identifier (0 for a separator)
-  std::string_view caption;
-  MenuAction action;
-  int check;                 // check number for kCheck, else 0
-  MenuEnable enable;
+  std::string_view Title;    // menu bar title
+  std::string_view Submenu;  // empty, "Encoder" or "Equalizer" (inside "Single Check")
+  int Id;                    // menu item identifier (0 for a separator)
+  std::string_view Caption;
+  MenuAction Action;
+  int Check;                 // check number for kCheck, else 0
+  MenuEnable Enable;
 };
 
 // The eight menu bar titles, left to right.

@@ -24,7 +24,7 @@ constexpr int kDotsPerMetre = 2834;
 
 // Drawing colours. Nothing but a marked control, its arrow and a check's caption is red.
 struct Rgb {
-  int r, g, b;
+  int R, G, B;
 };
 constexpr Rgb kPaper{255, 255, 255};
 constexpr Rgb kInk{32, 34, 38};
@@ -48,9 +48,9 @@ constexpr Rgb kMark{224, 0, 0};
 constexpr Rgb kMarkDark{150, 0, 0};
 constexpr Rgb kMarkPale{255, 226, 226};
 
-QColor Colour(Rgb c) { return QColor(c.r, c.g, c.b); }
+QColor Colour(Rgb c) { return QColor(c.R, c.G, c.B); }
 
-QRectF ToRectF(const ControlRect& r) { return QRectF(r.x, r.y, r.w, r.h); }
+QRectF ToRectF(const ControlRect& r) { return QRectF(r.X, r.Y, r.W, r.H); }
 
 QFont PixelFont(int pixels, bool bold) {
   QFont font(QStringLiteral("DejaVu Sans"));
@@ -77,11 +77,11 @@ void DrawFittedText(QPainter& p, const QRectF& box, const QString& text, int pix
 }
 
 void DrawSection(QPainter& p, const SurfaceControl& c) {
-  const QRectF r = ToRectF(c.rect).adjusted(0.5, 0.5, -0.5, -0.5);
+  const QRectF r = ToRectF(c.Rect).adjusted(0.5, 0.5, -0.5, -0.5);
   p.setPen(QPen(Colour(kSectionLine), 1));
   p.setBrush(Colour(kSectionFill));
   p.drawRoundedRect(r, 4, 4);
-  const QString title = QString::fromUtf8(c.label);
+  const QString title = QString::fromUtf8(c.Label);
   if (title.isEmpty()) return;
   const int lines = static_cast<int>(title.count(QLatin1Char('\n'))) + 1;
   DrawFittedText(p, QRectF(r.x() + 2, r.y() + 2, r.width() - 4, 10.0 * lines), title, 8, true, kInk,
@@ -89,11 +89,11 @@ void DrawSection(QPainter& p, const SurfaceControl& c) {
 }
 
 void DrawButton(QPainter& p, const SurfaceControl& c, bool marked, bool key) {
-  const QRectF r = ToRectF(c.rect).adjusted(0.5, 0.5, -0.5, -0.5);
+  const QRectF r = ToRectF(c.Rect).adjusted(0.5, 0.5, -0.5, -0.5);
   p.setPen(QPen(Colour(marked ? kMarkDark : kControlLine), 1));
   p.setBrush(Colour(marked ? kMark : (key ? kKeyFill : kButtonFill)));
   p.drawRoundedRect(r, 2, 2);
-  DrawFittedText(p, r.adjusted(1, 0, -1, 0), QString::fromUtf8(c.label), key ? 7 : 8, marked,
+  DrawFittedText(p, r.adjusted(1, 0, -1, 0), QString::fromUtf8(c.Label), key ? 7 : 8, marked,
                  marked ? kPaper : kInk);
 }
 
@@ -118,14 +118,14 @@ void DrawKnob(QPainter& p, const QRectF& r, bool marked) {
 }
 
 void DrawEncoder(QPainter& p, const SurfaceControl& c, bool marked) {
-  const QRectF r = ToRectF(c.rect);
+  const QRectF r = ToRectF(c.Rect);
   DrawKnob(p, r, marked);
   const QRectF label(r.x() - 16, r.bottom() + 2, r.width() + 32, 9);
-  DrawFittedText(p, label, QString::fromUtf8(c.label), 7, marked, marked ? kMark : kInk);
+  DrawFittedText(p, label, QString::fromUtf8(c.Label), 7, marked, marked ? kMark : kInk);
 }
 
 void DrawScreenEncoder(QPainter& p, const SurfaceControl& c) {
-  const QRectF r = ToRectF(c.rect);
+  const QRectF r = ToRectF(c.Rect);
   p.setPen(QPen(Colour(kControlLine), 1));
   p.setBrush(Colour(kKnobFill));
   p.drawEllipse(r.center(), r.width() / 2 - 1, r.height() / 2 - 1);
@@ -134,7 +134,7 @@ void DrawScreenEncoder(QPainter& p, const SurfaceControl& c) {
 }
 
 void DrawFader(QPainter& p, const SurfaceControl& c, bool marked) {
-  const QRectF r = ToRectF(c.rect);
+  const QRectF r = ToRectF(c.Rect);
   const double cx = r.center().x();
   const double top = r.top() + 4;
   const double bottom = r.bottom() - 4;
@@ -162,7 +162,7 @@ void DrawFader(QPainter& p, const SurfaceControl& c, bool marked) {
 }
 
 void DrawScribbleStrip(QPainter& p, const SurfaceControl& c, bool marked) {
-  const QRectF r = ToRectF(c.rect);
+  const QRectF r = ToRectF(c.Rect);
   p.setPen(QPen(Colour(kControlLine), 1));
   p.setBrush(Colour(marked ? kMarkPale : kScribbleFill));
   p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
@@ -171,7 +171,7 @@ void DrawScribbleStrip(QPainter& p, const SurfaceControl& c, bool marked) {
     p.setBrush(Qt::NoBrush);
     p.drawRect(r.adjusted(1.5, 1.5, -1.5, -1.5));
   }
-  const QString number = QString::fromUtf8(c.label);
+  const QString number = QString::fromUtf8(c.Label);
   const bool main = number == QLatin1String("MAIN");
   DrawFittedText(p, QRectF(r.x() + 2, r.y() + 3, r.width() - 4, 9), main ? QStringLiteral("LR") : QStringLiteral("CH"),
                  7, false, marked ? kMark : kSubtleInk);
@@ -181,7 +181,7 @@ void DrawScribbleStrip(QPainter& p, const SurfaceControl& c, bool marked) {
 
 // The main display: a schematic home page, or the start sign of a batch.
 void DrawScreen(QPainter& p, const SurfaceControl& c, bool marked, bool startSign) {
-  const QRectF r = ToRectF(c.rect);
+  const QRectF r = ToRectF(c.Rect);
   p.setPen(QPen(Colour(kControlLine), 1));
   p.setBrush(Colour(kScreenFill));
   p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
@@ -236,7 +236,7 @@ void DrawScreen(QPainter& p, const SurfaceControl& c, bool marked, bool startSig
 }
 
 void DrawControl(QPainter& p, const SurfaceControl& c, bool marked, bool startSign) {
-  switch (c.kind) {
+  switch (c.Kind) {
     case ControlKind::kSection: DrawSection(p, c); break;
     case ControlKind::kButton: DrawButton(p, c, marked, false); break;
     case ControlKind::kScreenKey: DrawButton(p, c, marked, true); break;
@@ -264,12 +264,12 @@ void DrawHeader(QPainter& p, const PictureSpec& spec) {
   DrawFittedText(p, QRectF(header.left() + 8, header.top() + 3, 140, 24), QStringLiteral("Vardel 2022"), 18, true,
                  kInk, Qt::AlignLeft | Qt::AlignVCenter);
   QRectF right(header.left() + 150, header.top() + 3, header.width() - 158, 24);
-  if (spec.check == 0) {
-    DrawFittedText(p, right, QString::fromUtf8(spec.caption) + QStringLiteral("  \u00B7  control surface"), 12, false,
+  if (spec.Check == 0) {
+    DrawFittedText(p, right, QString::fromUtf8(spec.Caption) + QStringLiteral("  \u00B7  control surface"), 12, false,
                    kSubtleInk, Qt::AlignRight | Qt::AlignVCenter);
   } else {
-    const QString number = QStringLiteral("%1").arg(spec.check, 2, 10, QLatin1Char('0'));
-    DrawFittedText(p, right, QStringLiteral("CHECK ") + number + QStringLiteral("   ") + QString::fromUtf8(spec.caption),
+    const QString number = QStringLiteral("%1").arg(spec.Check, 2, 10, QLatin1Char('0'));
+    DrawFittedText(p, right, QStringLiteral("CHECK ") + number + QStringLiteral("   ") + QString::fromUtf8(spec.Caption),
                    13, true, kMark, Qt::AlignRight | Qt::AlignVCenter);
   }
   p.setPen(QPen(Colour(kSectionLine), 1));
@@ -279,8 +279,8 @@ void DrawHeader(QPainter& p, const PictureSpec& spec) {
 // Tip of an arrow that comes from `from` to the rectangle, and the unit vector from the tip
 // towards the tail.
 struct ArrowPlacement {
-  QPointF tip;
-  QPointF away;
+  QPointF Tip;
+  QPointF Away;
 };
 
 ArrowPlacement PlaceArrow(const QRectF& target, ArrowFrom from, int shift) {
@@ -312,13 +312,13 @@ ArrowPlacement PlaceArrow(const QRectF& target, ArrowFrom from, int shift) {
 // A red arrow with a thin white outline, so that it reads over any part of the drawing.
 void DrawArrow(QPainter& p, const QRectF& target, ArrowFrom from, int length, int shift) {
   const ArrowPlacement place = PlaceArrow(target, from, shift);
-  const QPointF tail = place.tip + place.away * length;
-  const QPointF side(-place.away.y(), place.away.x());
+  const QPointF tail = place.Tip + place.Away * length;
+  const QPointF side(-place.Away.y(), place.Away.x());
   constexpr double headLength = 12;
   constexpr double headHalfWidth = 6.5;
-  const QPointF headBase = place.tip + place.away * headLength;
+  const QPointF headBase = place.Tip + place.Away * headLength;
   QPolygonF head;
-  head << place.tip << headBase + side * headHalfWidth << headBase - side * headHalfWidth;
+  head << place.Tip << headBase + side * headHalfWidth << headBase - side * headHalfWidth;
 
   p.setPen(QPen(Colour(kPaper), 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.setBrush(Colour(kPaper));
@@ -326,7 +326,7 @@ void DrawArrow(QPainter& p, const QRectF& target, ArrowFrom from, int length, in
   p.setPen(QPen(Colour(kPaper), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.drawPolygon(head);
   p.setPen(QPen(Colour(kMark), 3.5, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(tail, headBase + place.away * -1.0);
+  p.drawLine(tail, headBase + place.Away * -1.0);
   p.setPen(QPen(Colour(kMark), 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
   p.setBrush(Colour(kMark));
   p.drawPolygon(head);
@@ -334,16 +334,16 @@ void DrawArrow(QPainter& p, const QRectF& target, ArrowFrom from, int length, in
 
 void DrawArrows(QPainter& p, const PictureSpec& spec, const std::vector<ControlRect>& marked) {
   if (marked.empty()) return;
-  if (marked.size() == 1 || spec.arrow_each) {
+  if (marked.size() == 1 || spec.ArrowEach) {
     for (const ControlRect& r : marked) {
-      const SurfaceControl* c = FindControl(r.name);
-      if (c != nullptr) DrawArrow(p, ToRectF(r), c->callout, c->callout_length, 0);
+      const SurfaceControl* c = FindControl(r.Name);
+      if (c != nullptr) DrawArrow(p, ToRectF(r), c->Callout, c->CalloutLength, 0);
     }
     return;
   }
   QRectF all = ToRectF(marked.front());
   for (const ControlRect& r : marked) all = all.united(ToRectF(r));
-  DrawArrow(p, all, spec.arrow_from, spec.arrow_length, spec.arrow_shift);
+  DrawArrow(p, all, spec.ArrowSide, spec.ArrowLength, spec.ArrowShift);
 }
 
 // Drawing goes to a 32-bit canvas, the painter's native format (painting straight into a
@@ -371,7 +371,7 @@ QImage DrawReferencePicture(int index) {
   const std::vector<ControlRect> marked = MarkedControls(index);
   auto isMarked = [&](const SurfaceControl& c) {
     return std::any_of(marked.begin(), marked.end(),
-                       [&](const ControlRect& r) { return std::string_view(r.name) == c.rect.name; });
+                       [&](const ControlRect& r) { return std::string_view(r.Name) == c.Rect.Name; });
   };
 
   QImage canvas = BlankCanvas(kPictureWidth, kPictureHeight);

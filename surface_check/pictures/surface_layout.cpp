@@ -8,14 +8,14 @@ std::span<const SurfaceControl> SurfaceControls() { return kSurfaceControls; }
 
 const SurfaceControl* FindControl(std::string_view name) {
   for (const SurfaceControl& c : kSurfaceControls) {
-    if (name == c.rect.name) return &c;
+    if (name == c.Rect.Name) return &c;
   }
   return nullptr;
 }
 
 const PictureSpec* FindPictureSpec(int index) {
   for (const PictureSpec& spec : kPictureSpecs) {
-    if (spec.index == index) return &spec;
+    if (spec.Index == index) return &spec;
   }
   return nullptr;
 }
@@ -23,10 +23,10 @@ const PictureSpec* FindPictureSpec(int index) {
 namespace {
 
 bool IsMarked(const PictureSpec& spec, const SurfaceControl& control) {
-  if (control.kind == ControlKind::kSection) return false;
-  if (spec.group[0] != '\0' && std::string_view(spec.group) == control.group) return true;
-  return std::any_of(spec.names.begin(), spec.names.end(), [&](const char* name) {
-    return name != nullptr && std::string_view(name) == control.rect.name;
+  if (control.Kind == ControlKind::kSection) return false;
+  if (spec.Group[0] != '\0' && std::string_view(spec.Group) == control.Group) return true;
+  return std::any_of(spec.Names.begin(), spec.Names.end(), [&](const char* name) {
+    return name != nullptr && std::string_view(name) == control.Rect.Name;
   });
 }
 
@@ -37,14 +37,14 @@ std::vector<ControlRect> MarkedControls(int index) {
   const PictureSpec* spec = FindPictureSpec(index);
   if (spec == nullptr) return marked;
   for (const SurfaceControl& c : kSurfaceControls) {
-    if (IsMarked(*spec, c)) marked.push_back(c.rect);
+    if (IsMarked(*spec, c)) marked.push_back(c.Rect);
   }
   return marked;
 }
 
 int PictureOfCheck(int check) {
   for (const PictureSpec& spec : kPictureSpecs) {
-    if (check != 0 && spec.check == check) return spec.index;
+    if (check != 0 && spec.Check == check) return spec.Index;
   }
   return -1;
 }

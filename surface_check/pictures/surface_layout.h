@@ -17,8 +17,8 @@ namespace vardel {
 
 // A named rectangle of a reference picture (top-left corner, width, height).
 struct ControlRect {
-  const char* name;
-  int x, y, w, h;
+  const char* Name;
+  int X, Y, W, H;
 };
 
 enum class ControlKind {
@@ -36,30 +36,30 @@ enum class ControlKind {
 enum class ArrowFrom { kLeft, kRight, kAbove, kBelow, kAboveLeft, kAboveRight, kBelowLeft, kBelowRight };
 
 struct SurfaceControl {
-  ControlRect rect;
-  ControlKind kind;
-  const char* label;  // UTF-8 text printed on it ("\n" splits two lines); "" for none
-  const char* group;  // controls that checks mark together share a group; "" for none
+  ControlRect Rect;
+  ControlKind Kind;
+  const char* Label;  // UTF-8 text printed on it ("\n" splits two lines); "" for none
+  const char* Group;  // controls that checks mark together share a group; "" for none
   // Side from which an arrow at this control alone comes, and its length: chosen so that
   // the arrow crosses no other control's label.
-  ArrowFrom callout = ArrowFrom::kLeft;
-  int callout_length = 30;
+  ArrowFrom Callout = ArrowFrom::kLeft;
+  int CalloutLength = 30;
 };
 
-// A picture that marks one control, or whose `arrow_each` is set, points one arrow at each
+// A picture that marks one control, or whose `ArrowEach` is set, points one arrow at each
 // marked control from that control's callout side. Any other picture points one arrow at
-// the rectangle around all its marked controls, from `arrow_from`, moved `arrow_shift`
+// the rectangle around all its marked controls, from `ArrowSide`, moved `ArrowShift`
 // pixels along that side (right or down).
 struct PictureSpec {
-  int index;        // image number
-  int check;        // number of the check that shows it; 0 for the home and batch pictures
-  const char* caption;
-  const char* group;                  // marks every control of this group ("" for none)
-  std::array<const char*, 3> names;   // and these single controls (nullptr ends the list)
-  ArrowFrom arrow_from;
-  int arrow_length;                   // pixels from tail to tip
-  int arrow_shift;
-  bool arrow_each;
+  int Index;        // image number
+  int Check;        // number of the check that shows it; 0 for the home and batch pictures
+  const char* Caption;
+  const char* Group;                  // marks every control of this group ("" for none)
+  std::array<const char*, 3> Names;   // and these single controls (nullptr ends the list)
+  ArrowFrom ArrowSide;
+  int ArrowLength;                   // pixels from tail to tip
+  int ArrowShift;
+  bool ArrowEach;
 };
 
 inline constexpr int kReferencePictureCount = kPictureCount;  // images 0 to 38
@@ -186,12 +186,12 @@ inline constexpr SurfaceControl kFixedControls[] = {
 
 // The five controls of a channel strip, top to bottom, placed relative to the strip.
 struct StripPart {
-  const char* word;
-  ControlKind kind;
-  const char* label;
-  const char* group;
-  int dx, y, w, h;            // in a channel strip (29 wide)
-  int main_dx, main_w;        // in the main strip (42 wide)
+  const char* Word;
+  ControlKind Kind;
+  const char* Label;
+  const char* Group;
+  int Dx, Y, W, H;            // in a channel strip (29 wide)
+  int MainDx, MainW;        // in the main strip (42 wide)
 };
 inline constexpr StripPart kStripParts[] = {
     {"SCRIBBLE", ControlKind::kScribbleStrip, "", "scribble", 0, 262, 29, 30, 0, 42},
@@ -204,21 +204,21 @@ inline constexpr int kStripPartCount = static_cast<int>(std::size(kStripParts));
 
 // "CH 7 SELECT", "MAIN FADER": the names of the strip controls, built once at compile time.
 struct StripName {
-  char text[20];
+  char Text[20];
 };
 
 constexpr StripName MakeStripName(int channel, std::string_view word) {
   StripName name{};
   std::size_t k = 0;
   auto put = [&](std::string_view s) {
-    for (char c : s) name.text[k++] = c;
+    for (char c : s) name.Text[k++] = c;
   };
   if (channel == 0) {
     put("MAIN");
   } else {
     put("CH ");
-    if (channel >= 10) name.text[k++] = static_cast<char>('0' + channel / 10);
-    name.text[k++] = static_cast<char>('0' + channel % 10);
+    if (channel >= 10) name.Text[k++] = static_cast<char>('0' + channel / 10);
+    name.Text[k++] = static_cast<char>('0' + channel % 10);
   }
   put(" ");
   put(word);
@@ -233,7 +233,7 @@ constexpr std::array<StripName, kStripControlCount> MakeStripNames() {
   for (int s = 0; s <= kStripCount; ++s) {
     for (int p = 0; p < kStripPartCount; ++p) {
       names[static_cast<std::size_t>(s * kStripPartCount + p)] =
-          MakeStripName(s == kStripCount ? 0 : s + 1, kStripParts[p].word);
+          MakeStripName(s == kStripCount ? 0 : s + 1, kStripParts[p].Word);
     }
   }
   return names;
@@ -256,11 +256,11 @@ constexpr std::array<SurfaceControl, kControlCount> MakeSurfaceControls() {
     const int left = main ? kMainStripLeft : kStripLeft + kStripPitch * s;
     for (int p = 0; p < kStripPartCount; ++p) {
       const StripPart& part = kStripParts[p];
-      const char* label = part.kind == ControlKind::kScribbleStrip ? kStripNumbers[s] : part.label;
-      all[k++] = SurfaceControl{{kStripNames[static_cast<std::size_t>(s * kStripPartCount + p)].text,
-                                 left + (main ? part.main_dx : part.dx), part.y,
-                                 main ? part.main_w : part.w, part.h},
-                                part.kind, label, part.group};
+      const char* label = part.Kind == ControlKind::kScribbleStrip ? kStripNumbers[s] : part.Label;
+      all[k++] = SurfaceControl{{kStripNames[static_cast<std::size_t>(s * kStripPartCount + p)].Text,
+                                 left + (main ? part.MainDx : part.Dx), part.Y,
+                                 main ? part.MainW : part.W, part.H},
+                                part.Kind, label, part.Group};
     }
   }
   return all;

@@ -21,11 +21,11 @@ using testing::RecordingEnvironment;
 using Fixture = testing::CoreFixture;
 
 struct CheckCase {
-  int number;
-  int commands;  // after the select command of BeginTestStep
-  const char* first;
-  const char* last;
-  long long pause_ms;  // every pause of the check started alone, home picture included
+  int Number;
+  int Commands;  // after the select command of BeginTestStep
+  const char* First;
+  const char* Last;
+  long long PauseMs;  // every pause of the check started alone, home picture included
 };
 
 // Worked out by hand from the check descriptions (T 420, S 200, P 500).
@@ -72,52 +72,52 @@ const CheckCase kCheckCases[] = {
 
 TEST(Checks, EachCheckSendsItsCommandsWithItsPauses) {
   for (const CheckCase& c : kCheckCases) {
-    SCOPED_TRACE("check " + std::to_string(c.number));
+    SCOPED_TRACE("check " + std::to_string(c.Number));
     Fixture f;
-    f.core.RunCheck(c.number);
+    f.Core.RunCheck(c.Number);
     const std::vector<std::string> own = f.OwnCommands();
-    ASSERT_EQ(static_cast<int>(own.size()), c.commands);
-    EXPECT_EQ(own.front(), c.first);
-    EXPECT_EQ(own.back(), c.last);
-    EXPECT_EQ(f.env.TotalSleep(), c.pause_ms);
+    ASSERT_EQ(static_cast<int>(own.size()), c.Commands);
+    EXPECT_EQ(own.front(), c.First);
+    EXPECT_EQ(own.back(), c.Last);
+    EXPECT_EQ(f.Env.TotalSleep(), c.PauseMs);
     // Every launch is the tool with the full argument vector.
-    for (const Event* e : f.env.Of(Call::kLaunch)) {
-      ASSERT_EQ(e->text, "/home/tech/vardel/qnk.exe");
-      ASSERT_EQ(e->args.size(), 9u);
-      ASSERT_EQ(e->args[2], "192.168.1.16");
+    for (const Event* e : f.Env.Of(Call::kLaunch)) {
+      ASSERT_EQ(e->Text, "/home/tech/vardel/qnk.exe");
+      ASSERT_EQ(e->Args.size(), 9u);
+      ASSERT_EQ(e->Args[2], "192.168.1.16");
     }
     // The check's row turns orange once, and the check starts with its own picture and ends on the
     // home picture.
-    ASSERT_EQ(f.env.RowsColoured(), std::vector<int>{c.number});
-    const auto pictures = f.env.Of(Call::kDrawPicture);
+    ASSERT_EQ(f.Env.RowsColoured(), std::vector<int>{c.Number});
+    const auto pictures = f.Env.Of(Call::kDrawPicture);
     ASSERT_EQ(pictures.size(), 2u);
-    EXPECT_EQ(pictures.back()->number, 0);
+    EXPECT_EQ(pictures.back()->Number, 0);
   }
 }
 
 TEST(Checks, BeginTestStepOrderAndPicture) {
   Fixture f;
-  f.env.clock_follows_pauses = false;
-  f.env.clock = {2026, 1, 1, 14, 5, 0};
-  f.core.RunCheck(24);  // check 24 shows image 25
-  const auto& log = f.env.log;
+  f.Env.ClockFollowsPauses = false;
+  f.Env.Clock = {2026, 1, 1, 14, 5, 0};
+  f.Core.RunCheck(24);  // check 24 shows image 25
+  const auto& log = f.Env.Log;
   ASSERT_GE(log.size(), 7u);
-  EXPECT_EQ(log[0].call, Call::kStatus);
-  EXPECT_EQ(log[0].text, "LAST: LCD COLOR -> LCD COLOR - Time: 14:05 ");
-  EXPECT_EQ(log[0].colour, (Rgb{255, 255, 0}));
-  EXPECT_EQ(log[0].args, (std::vector<std::string>{"15,192,208", "37"}));
-  EXPECT_EQ(log[1].call, Call::kRowColour);
-  EXPECT_EQ(log[1].number, 24);
-  EXPECT_EQ(log[1].colour, (Rgb{255, 164, 64}));
-  EXPECT_EQ(log[2].call, Call::kDrawPicture);
-  EXPECT_EQ(log[2].number, 25);
-  EXPECT_EQ(log[3].call, Call::kDrain);
-  EXPECT_EQ(log[4].call, Call::kSleep);
-  EXPECT_EQ(log[4].number, 500);
-  EXPECT_EQ(log[5].call, Call::kLaunch);
-  EXPECT_EQ(log[5].args[6], "/-stat/selidx ,i 0");
-  EXPECT_EQ(log[6].call, Call::kSleep);
-  EXPECT_EQ(log[6].number, 100);
+  EXPECT_EQ(log[0].Kind, Call::kStatus);
+  EXPECT_EQ(log[0].Text, "LAST: LCD COLOR -> LCD COLOR - Time: 14:05 ");
+  EXPECT_EQ(log[0].Colour, (Rgb{255, 255, 0}));
+  EXPECT_EQ(log[0].Args, (std::vector<std::string>{"15,192,208", "37"}));
+  EXPECT_EQ(log[1].Kind, Call::kRowColour);
+  EXPECT_EQ(log[1].Number, 24);
+  EXPECT_EQ(log[1].Colour, (Rgb{255, 164, 64}));
+  EXPECT_EQ(log[2].Kind, Call::kDrawPicture);
+  EXPECT_EQ(log[2].Number, 25);
+  EXPECT_EQ(log[3].Kind, Call::kDrain);
+  EXPECT_EQ(log[4].Kind, Call::kSleep);
+  EXPECT_EQ(log[4].Number, 500);
+  EXPECT_EQ(log[5].Kind, Call::kLaunch);
+  EXPECT_EQ(log[5].Args[6], "/-stat/selidx ,i 0");
+  EXPECT_EQ(log[6].Kind, Call::kSleep);
+  EXPECT_EQ(log[6].Number, 100);
 }
 
 TEST(Checks, PicturesFollowTheStepTable) {
@@ -125,18 +125,18 @@ TEST(Checks, PicturesFollowTheStepTable) {
   const std::pair<int, int> cases[] = {{1, 1}, {23, 23}, {24, 25}, {25, 24}, {26, 26}, {37, 37}};
   for (const auto& [check, picture] : cases) {
     Fixture f;
-    f.core.RunCheck(check);
-    EXPECT_EQ(f.env.Of(Call::kDrawPicture).front()->number, picture) << check;
+    f.Core.RunCheck(check);
+    EXPECT_EQ(f.Env.Of(Call::kDrawPicture).front()->Number, picture) << check;
   }
 }
 
 // The log reduced to launches ("L:<command>"), pauses ("S:<ms>") and drains ("D").
 std::vector<std::string> Schedule(const RecordingEnvironment& env) {
   std::vector<std::string> out;
-  for (const Event& e : env.log) {
-    if (e.call == Call::kLaunch) out.push_back("L:" + e.args[6]);
-    if (e.call == Call::kSleep) out.push_back("S:" + std::to_string(e.number));
-    if (e.call == Call::kDrain) out.push_back("D");
+  for (const Event& e : env.Log) {
+    if (e.Kind == Call::kLaunch) out.push_back("L:" + e.Args[6]);
+    if (e.Kind == Call::kSleep) out.push_back("S:" + std::to_string(e.Number));
+    if (e.Kind == Call::kDrain) out.push_back("D");
   }
   return out;
 }
@@ -160,56 +160,56 @@ TEST(Checks, ToggleSchedulesAndDrains) {
   {
     // Check 01: lead pause, a drain after each pause A, one after the repetitions.
     Fixture f;
-    f.core.RunCheck(1);
+    f.Core.RunCheck(1);
     std::vector<std::string> want = {"S:420"};
     for (int i = 0; i < 5; ++i) {
       want.insert(want.end(), {"L:/-stat/talk/A ,i 1", "S:420", "D", "L:/-stat/talk/A ,i 0", "S:420"});
     }
     want.push_back("D");
-    EXPECT_EQ(Body(f.env), Join(want, kHomeTail));
+    EXPECT_EQ(Body(f.Env), Join(want, kHomeTail));
   }
   {
     // Check 15: 420 and 840, no lead pause, no extra drain.
     Fixture f;
-    f.core.RunCheck(15);
+    f.Core.RunCheck(15);
     std::vector<std::string> want;
     for (int i = 0; i < 5; ++i) {
       want.insert(want.end(), {"L:set chan 1 st to on", "S:420", "D", "L:set chan 1 st to off", "S:840"});
     }
-    EXPECT_EQ(Body(f.env), Join(want, kHomeTail));
+    EXPECT_EQ(Body(f.Env), Join(want, kHomeTail));
   }
   {
     // Check 17 drains only after its lead pause and after the repetitions.
     Fixture f;
-    f.core.RunCheck(17);
+    f.Core.RunCheck(17);
     std::vector<std::string> want = {"S:420", "D"};
     for (int i = 0; i < 5; ++i) {
       want.insert(want.end(), {"L:/-stat/remote ,i 1", "S:420", "L:/-stat/remote ,i 0", "S:420"});
     }
     want.push_back("D");
-    EXPECT_EQ(Body(f.env), Join(want, kHomeTail));
+    EXPECT_EQ(Body(f.Env), Join(want, kHomeTail));
   }
   {
     // Check 19: 2T then T/2.
     Fixture f;
-    f.core.RunCheck(19);
+    f.Core.RunCheck(19);
     std::vector<std::string> want = {"S:420"};
     for (int i = 0; i < 5; ++i) {
       want.insert(want.end(),
                   {"L:/-stat/sendsonfader ,i 1", "S:840", "D", "L:/-stat/sendsonfader ,i 0", "S:210"});
     }
     want.push_back("D");
-    EXPECT_EQ(Body(f.env), Join(want, kHomeTail));
+    EXPECT_EQ(Body(f.Env), Join(want, kHomeTail));
   }
 }
 
 TEST(Checks, SweepValuesAndDrains) {
   struct SweepCase {
-    int number;
-    std::string prefix;
-    std::vector<int> up;
-    std::vector<int> down;
-    bool eq_band;
+    int Number;
+    std::string Prefix;
+    std::vector<int> Up;
+    std::vector<int> Down;
+    bool EqBand;
   };
   auto range = [](int from, int to, int step) {
     std::vector<int> v;
@@ -224,49 +224,49 @@ TEST(Checks, SweepValuesAndDrains) {
       {36, "Set chan 1 pan to ", range(-100, 100, 5), range(100, -100, -5), false},
   };
   for (const SweepCase& c : cases) {
-    SCOPED_TRACE(c.number);
+    SCOPED_TRACE(c.Number);
     Fixture f;
-    f.core.RunCheck(c.number);
+    f.Core.RunCheck(c.Number);
     std::vector<std::string> want;
-    if (c.eq_band) want.insert(want.end(), {"L:/-stat/eqband ,i 1", "S:210"});
-    if (c.number == 29) want.push_back("D");
-    for (int v : c.up) want.insert(want.end(), {"L:" + c.prefix + std::to_string(v), "S:200"});
+    if (c.EqBand) want.insert(want.end(), {"L:/-stat/eqband ,i 1", "S:210"});
+    if (c.Number == 29) want.push_back("D");
+    for (int v : c.Up) want.insert(want.end(), {"L:" + c.Prefix + std::to_string(v), "S:200"});
     want.push_back("D");
-    for (int v : c.down) want.insert(want.end(), {"L:" + c.prefix + std::to_string(v), "S:200"});
+    for (int v : c.Down) want.insert(want.end(), {"L:" + c.Prefix + std::to_string(v), "S:200"});
     want.push_back("D");
-    EXPECT_EQ(Body(f.env), Join(want, kHomeTail));
+    EXPECT_EQ(Body(f.Env), Join(want, kHomeTail));
   }
 }
 
 TEST(Checks, EqBandCheckFromTheMenuTakesItsTime) {
   Fixture f;
-  f.core.RunCheck(11);
-  EXPECT_EQ(Body(f.env), Join({"L:/-stat/eqband ,i 1", "S:2520", "D"}, kHomeTail));
+  f.Core.RunCheck(11);
+  EXPECT_EQ(Body(f.Env), Join({"L:/-stat/eqband ,i 1", "S:2520", "D"}, kHomeTail));
 }
 
 TEST(Checks, SelectSoloMuteSequences) {
   {
     Fixture f;
-    f.core.RunCheck(16);
+    f.Core.RunCheck(16);
     std::vector<std::string> want;
     for (int i = 0; i <= 15; ++i) want.insert(want.end(), {"S:420", "D", "L:/-stat/selidx ,i " + std::to_string(i), "D"});
     want.insert(want.end(), {"S:420", "D", "L:/-stat/selidx ,i 70", "S:420", "S:420", "S:420", "D",
                              "L:/-stat/selidx ,i 0"});
-    EXPECT_EQ(Body(f.env), Join(want, kHomeTail));
+    EXPECT_EQ(Body(f.Env), Join(want, kHomeTail));
   }
   {
     Fixture f;
-    f.core.RunCheck(18);
+    f.Core.RunCheck(18);
     std::vector<std::string> want;
     for (int n = 1; n <= 16; ++n) {
       want.insert(want.end(), {"S:420", "D", "L:set chan " + std::to_string(n) + " solo To on", "D"});
     }
     want.insert(want.end(), {"S:420", "L:/-stat/solosw/71 ,i 1", "S:420", "D"});
-    EXPECT_EQ(Body(f.env), Join(want, kHomeTail));
+    EXPECT_EQ(Body(f.Env), Join(want, kHomeTail));
   }
   {
     Fixture f;
-    f.core.RunCheck(20);
+    f.Core.RunCheck(20);
     const auto own = f.OwnCommands();
     EXPECT_EQ(own[15], "set chan 16 mute To on");
     EXPECT_EQ(own[16], "set mainlr mute To on");
@@ -275,16 +275,16 @@ TEST(Checks, SelectSoloMuteSequences) {
 
 TEST(Checks, GroupFaderBankCommandsDependOnTheModel) {
   struct ModelCase {
-    int check;
-    int model;
-    std::vector<std::string> commands;
+    int Check;
+    int Model;
+    std::vector<std::string> Commands;
   };
-  std::vector<std::string> inputs_banks;
-  for (int i = 0; i <= 8; ++i) inputs_banks.push_back("/-stat/chfaderbank ,i " + std::to_string(i));
-  auto inputs = [&](bool compact) {
+  std::vector<std::string> inputsBanks;
+  for (int i = 0; i <= 8; ++i) inputsBanks.push_back("/-stat/chfaderbank ,i " + std::to_string(i));
+  auto inputs = [inputsBanks](bool compact) {
     std::vector<std::string> v = {"/-stat/chfaderbank ,i 0"};
     if (compact) v.push_back("/-stat/grpfaderbank ,i 0");
-    v.insert(v.end(), inputs_banks.begin(), inputs_banks.end());
+    v.insert(v.end(), inputsBanks.begin(), inputsBanks.end());
     v.push_back("/-stat/chfaderbank ,i 0");
     if (compact) v.push_back("/-stat/grpfaderbank ,i 5");
     return v;
@@ -292,31 +292,31 @@ TEST(Checks, GroupFaderBankCommandsDependOnTheModel) {
   const std::vector<std::string> groups = {"/-stat/grpfaderbank ,i 0", "/-stat/grpfaderbank ,i 1",
                                            "/-stat/grpfaderbank ,i 2", "/-stat/grpfaderbank ,i 3",
                                            "/-stat/chfaderbank ,i 0"};
-  std::vector<std::string> groups_compact = groups;
-  groups_compact.push_back("/-stat/grpfaderbank ,i 5");
+  std::vector<std::string> groupsCompact = groups;
+  groupsCompact.push_back("/-stat/grpfaderbank ,i 5");
   const ModelCase cases[] = {
-      {21, 1, inputs(true)}, {21, 999, inputs(false)}, {22, 1, groups_compact}, {22, 999, groups}};
+      {21, 1, inputs(true)}, {21, 999, inputs(false)}, {22, 1, groupsCompact}, {22, 999, groups}};
   for (const ModelCase& c : cases) {
-    SCOPED_TRACE(std::to_string(c.check) + "/" + std::to_string(c.model));
+    SCOPED_TRACE(std::to_string(c.Check) + "/" + std::to_string(c.Model));
     Fixture f;
-    f.core.MutableState().ModelCode = c.model;
-    f.core.RunCheck(c.check);
-    EXPECT_EQ(f.OwnCommands(), c.commands);
+    f.Core.MutableState().ModelCode = c.Model;
+    f.Core.RunCheck(c.Check);
+    EXPECT_EQ(f.OwnCommands(), c.Commands);
   }
   // The model-free pause totals of the two checks.
   Fixture f21;
-  f21.core.MutableState().ModelCode = 999;
-  f21.core.RunCheck(21);
-  EXPECT_EQ(f21.env.TotalSleep(), 10130);
+  f21.Core.MutableState().ModelCode = 999;
+  f21.Core.RunCheck(21);
+  EXPECT_EQ(f21.Env.TotalSleep(), 10130);
   Fixture f22;
-  f22.core.MutableState().ModelCode = 999;
-  f22.core.RunCheck(22);
-  EXPECT_EQ(f22.env.TotalSleep(), 6850);
+  f22.Core.MutableState().ModelCode = 999;
+  f22.Core.RunCheck(22);
+  EXPECT_EQ(f22.Env.TotalSleep(), 6850);
 }
 
 TEST(Checks, MuteGroupsDrainPlacement) {
   Fixture f;
-  f.core.RunCheck(23);
+  f.Core.RunCheck(23);
   std::vector<std::string> want;
   for (int g = 1; g <= 6; ++g) {
     const std::string on = "L:/config/mute/" + std::to_string(g) + " ,i 1";
@@ -328,17 +328,17 @@ TEST(Checks, MuteGroupsDrainPlacement) {
     }
     if (g >= 2 && g <= 5) want.push_back("D");
   }
-  EXPECT_EQ(Body(f.env), Join(want, kHomeTail));
+  EXPECT_EQ(Body(f.Env), Join(want, kHomeTail));
 }
 
 // ---- Display, fader and view checks ----------------------------------------------------------
 
 TEST(DisplayChecks, LcdColourPassesAndStatusTexts) {
   Fixture f;
-  f.env.clock_follows_pauses = false;
-  f.env.clock.hour = 9;
-  f.core.RunCheck(24);
-  const std::vector<std::string> status = f.env.StatusTexts();
+  f.Env.ClockFollowsPauses = false;
+  f.Env.Clock.Hour = 9;
+  f.Core.RunCheck(24);
+  const std::vector<std::string> status = f.Env.StatusTexts();
   const std::vector<std::string> want = {"LAST: LCD COLOR -> LCD COLOR - Time: 09:05 ",
                                          "WHITE COLOR - Time: 09:05 ",   "ALL OFF - Time: 09:05 ",
                                          "BLUE COLOR - Time: 09:05 ",    "CYAN COLOR - Time: 09:05 ",
@@ -361,8 +361,8 @@ TEST(DisplayChecks, LcdColourPassesAndStatusTexts) {
 
 TEST(DisplayChecks, LcdColourNoDrainBeforeBluePass) {
   Fixture f;
-  f.core.RunCheck(24);
-  const std::vector<std::string> s = Schedule(f.env);
+  f.Core.RunCheck(24);
+  const std::vector<std::string> s = Schedule(f.Env);
   // The end of ALL OFF: main off, 2T, then C1 and straight into the BLUE pass (drain, command).
   const auto it = std::find(s.begin(), s.end(), "L:set mainlr color To off");
   ASSERT_NE(it, s.end());
@@ -370,25 +370,25 @@ TEST(DisplayChecks, LcdColourNoDrainBeforeBluePass) {
   EXPECT_EQ(after, (std::vector<std::string>{"L:set mainlr color To off", "S:840", "S:250", "D",
                                              "L:set chan 1 color To iblue"}));
   // After WHITE: C1 then a drain, then the ALL OFF pass's own drain.
-  const auto white_end = std::find(s.begin(), s.end(), "L:set mainlr color To white");
-  const std::vector<std::string> after_white(white_end, white_end + 6);
-  EXPECT_EQ(after_white, (std::vector<std::string>{"L:set mainlr color To white", "S:250", "S:250", "D", "D",
+  const auto whiteEnd = std::find(s.begin(), s.end(), "L:set mainlr color To white");
+  const std::vector<std::string> afterWhite(whiteEnd, whiteEnd + 6);
+  EXPECT_EQ(afterWhite, (std::vector<std::string>{"L:set mainlr color To white", "S:250", "S:250", "D", "D",
                                                    "L:set chan 1 color To off"}));
 }
 
 TEST(DisplayChecks, StopDuringWhitePassSkipsTheOtherPasses) {
   Fixture f;
   bool armed = false;
-  f.env.on_status = [&](const std::string& text) { armed = armed || text.rfind("WHITE COLOR", 0) == 0; };
-  f.env.on_drain = [&] {
-    if (armed && f.core.State().RunFlag != 0) f.core.StopBatch();
+  f.Env.OnStatus = [&](const std::string& text) { armed = armed || text.rfind("WHITE COLOR", 0) == 0; };
+  f.Env.OnDrain = [&] {
+    if (armed && f.Core.State().RunFlag != 0) f.Core.StopBatch();
   };
-  f.core.RunCheck(24);
+  f.Core.RunCheck(24);
   const auto own = f.OwnCommands();
   ASSERT_EQ(own.size(), 34u);  // the WHITE pass finishes
   EXPECT_EQ(own.back(), "set mainlr color To white");
   // Then only the seven C1 pauses between passes, and the home picture.
-  const std::vector<std::string> s = Schedule(f.env);
+  const std::vector<std::string> s = Schedule(f.Env);
   const auto it = std::find(s.begin(), s.end(), "L:set mainlr color To white");
   std::vector<std::string> rest(it + 1, s.end());
   std::vector<std::string> want = {"S:250"};
@@ -402,8 +402,8 @@ TEST(DisplayChecks, StopDuringWhitePassSkipsTheOtherPasses) {
 
 TEST(DisplayChecks, LcdScreenExtraDrainsAndPages) {
   Fixture f;
-  f.core.RunCheck(25);
-  std::vector<std::string> s = Schedule(f.env);
+  f.Core.RunCheck(25);
+  std::vector<std::string> s = Schedule(f.Env);
   const std::vector<std::string> head = {"D", "S:500", "D", "L:/-stat/selidx ,i 0", "S:100", "D"};
   ASSERT_TRUE(std::equal(head.begin(), head.end(), s.begin()));
   std::vector<std::string> want;
@@ -420,8 +420,8 @@ TEST(DisplayChecks, LcdScreenExtraDrainsAndPages) {
 
 TEST(DisplayChecks, LcdTextNamesAndIcons) {
   Fixture f;
-  f.env.clock_follows_pauses = false;
-  f.core.RunCheck(26);
+  f.Env.ClockFollowsPauses = false;
+  f.Core.RunCheck(26);
   std::vector<std::string> want = {"L:set chan 1-16 Icon To 0", "S:256", "D"};
   bool first = true;
   for (const char* t : {"aAbBcCd", "DeEfFgG", "HhiIlLmM", "nNoOpPqQr"}) {
@@ -431,8 +431,8 @@ TEST(DisplayChecks, LcdTextNamesAndIcons) {
                              "S:2048", "D"});
   }
   want.insert(want.end(), {"L:set chan 1-16 Icon To 74", "S:256", "L:set mainlr Icon To 74", "S:420", "D"});
-  EXPECT_EQ(Body(f.env), Join(want, kHomeTail));
-  const std::vector<std::string> status = f.env.StatusTexts();
+  EXPECT_EQ(Body(f.Env), Join(want, kHomeTail));
+  const std::vector<std::string> status = f.Env.StatusTexts();
   EXPECT_EQ(std::vector<std::string>(status.begin() + 1, status.end()),
             (std::vector<std::string>{"aAbBcCd - Time: 14:05 ", "DeEfFgG - Time: 14:05 ", "HhiIlLmM - Time: 14:05 ",
                                       "nNoOpPqQr - Time: 14:05 "}));
@@ -441,7 +441,7 @@ TEST(DisplayChecks, LcdTextNamesAndIcons) {
 TEST(DisplayChecks, FadersByOneAndStopped) {
   {
     Fixture f;
-    f.core.RunCheck(27);
+    f.Core.RunCheck(27);
     const auto own = f.OwnCommands();
     const std::vector<std::string> opening = {"fade chan 1-16 10 1", "fade mainlr fader 10 1", "/-action/initall ,i 1",
                                               "/-stat/grpfaderbank ,i 5"};
@@ -455,7 +455,7 @@ TEST(DisplayChecks, FadersByOneAndStopped) {
     EXPECT_EQ(own[39], "fade chan 16 1 -90");
     EXPECT_EQ(own[54], "fade chan 1 1 -90");
     EXPECT_EQ(own[55], "/-action/initall ,i 1");
-    const std::vector<std::string> status = f.env.StatusTexts();
+    const std::vector<std::string> status = f.Env.StatusTexts();
     ASSERT_EQ(status.size(), 5u);
     EXPECT_EQ(status[1].substr(0, 20), "UP ALL FADER FAST - ");
     EXPECT_EQ(status[2].substr(0, 22), "DOWN ALL FADER FAST - ");
@@ -465,22 +465,22 @@ TEST(DisplayChecks, FadersByOneAndStopped) {
   {
     // With a stop asked for, the fast phases run and the by-one text shows, but no by-one fade.
     Fixture f;
-    f.core.MutableState().RunFlag = 0;
-    f.core.RunCheck(27);
+    f.Core.MutableState().RunFlag = 0;
+    f.Core.RunCheck(27);
     EXPECT_EQ(f.OwnCommands(), (std::vector<std::string>{"fade chan 1-16 10 1", "fade mainlr fader 10 1",
                                                          "/-action/initall ,i 1", "/-stat/grpfaderbank ,i 5"}));
-    EXPECT_EQ(f.env.StatusTexts().size(), 4u);
-    EXPECT_EQ(f.env.StatusTexts().back().substr(0, 22), "UP ALL FADER BY ONE - ");
+    EXPECT_EQ(f.Env.StatusTexts().size(), 4u);
+    EXPECT_EQ(f.Env.StatusTexts().back().substr(0, 22), "UP ALL FADER BY ONE - ");
     // 5,700 ms of pauses, and 7,500 ms waiting for the up fades before the faders go down.
-    EXPECT_EQ(f.env.TotalSleep(), 13200);
+    EXPECT_EQ(f.Env.TotalSleep(), 13200);
   }
 }
 
 TEST(DisplayChecks, ViewButtonsPhasesAndStop) {
   {
     Fixture f;
-    f.env.clock_follows_pauses = false;
-    f.core.RunCheck(28);
+    f.Env.ClockFollowsPauses = false;
+    f.Core.RunCheck(28);
     std::vector<std::string> want = {"D"};
     for (int s = 1; s <= 6; ++s) {
       want.push_back("D");
@@ -498,8 +498,8 @@ TEST(DisplayChecks, ViewButtonsPhasesAndStop) {
       }
     }
     want.push_back("D");
-    EXPECT_EQ(Body(f.env), Join(Join(want, kHomeTail), {"D"}));
-    const std::vector<std::string> status = f.env.StatusTexts();
+    EXPECT_EQ(Body(f.Env), Join(Join(want, kHomeTail), {"D"}));
+    const std::vector<std::string> status = f.Env.StatusTexts();
     ASSERT_EQ(status.size(), 1u + 18 + 4);
     EXPECT_EQ(status[1], "1 - CONFIG / PREAMP -> VIEW - Time: 14:05 ");
     EXPECT_EQ(status[18], "6 - BUS MIXES -> VIEW - Time: 14:05 ");
@@ -508,17 +508,17 @@ TEST(DisplayChecks, ViewButtonsPhasesAndStop) {
   }
   {
     Fixture f;
-    f.core.MutableState().RunFlag = 0;
-    f.core.RunCheck(28);
+    f.Core.MutableState().RunFlag = 0;
+    f.Core.RunCheck(28);
     EXPECT_TRUE(f.OwnCommands().empty());
   }
   {
     // A stop inside phase 1 still lets phase 1 finish; phase 2 is skipped.
     Fixture f;
-    f.env.on_drain = [&] {
-      if (f.env.Commands().size() == 3) f.core.StopBatch();
+    f.Env.OnDrain = [&] {
+      if (f.Env.Commands().size() == 3) f.Core.StopBatch();
     };
-    f.core.RunCheck(28);
+    f.Core.RunCheck(28);
     const auto own = f.OwnCommands();
     EXPECT_EQ(own.size(), 36u);
     EXPECT_EQ(own.back(), "/-stat/screen/CHAN/page ,i 0");
@@ -527,17 +527,17 @@ TEST(DisplayChecks, ViewButtonsPhasesAndStop) {
 
 TEST(Checks, InsideABatchNoHomePicture) {
   Fixture f;
-  f.core.MutableState().BatchFlag = 100;
-  f.core.RunCheck(11);
-  EXPECT_EQ(Body(f.env), (std::vector<std::string>{"L:/-stat/eqband ,i 1", "S:2520", "D", "D"}));
-  EXPECT_EQ(f.env.Of(Call::kDrawPicture).size(), 1u);
+  f.Core.MutableState().BatchFlag = 100;
+  f.Core.RunCheck(11);
+  EXPECT_EQ(Body(f.Env), (std::vector<std::string>{"L:/-stat/eqband ,i 1", "S:2520", "D", "D"}));
+  EXPECT_EQ(f.Env.Of(Call::kDrawPicture).size(), 1u);
 }
 
 TEST(Checks, UnknownCheckNumbersDoNothing) {
   for (int n : {0, 38, -1}) {
     Fixture f;
-    f.core.RunCheck(n);
-    EXPECT_TRUE(f.env.log.empty());
+    f.Core.RunCheck(n);
+    EXPECT_TRUE(f.Env.Log.empty());
   }
 }
 

@@ -13,17 +13,17 @@
 namespace vardel::testing {
 
 struct CoreFixture {
-  RecordingEnvironment env;
-  VardelCore core{env};
+  RecordingEnvironment Env;
+  VardelCore Core{Env};
   CoreFixture() {
-    core.MutableState().ConfigIp = "192.168.1.16";
-    core.MutableState().ConfigLoaded = 1;
-    core.MutableState().ModelCode = 1;
-    core.MutableState().ToolPath = "/home/tech/vardel/qnk.exe";
+    Core.MutableState().ConfigIp = "192.168.1.16";
+    Core.MutableState().ConfigLoaded = 1;
+    Core.MutableState().ModelCode = 1;
+    Core.MutableState().ToolPath = "/home/tech/vardel/qnk.exe";
   }
   // Commands of the check itself: what follows the select command of BeginTestStep.
   std::vector<std::string> OwnCommands() const {
-    std::vector<std::string> all = env.Commands();
+    std::vector<std::string> all = Env.Commands();
     EXPECT_FALSE(all.empty());
     if (all.empty()) return all;
     EXPECT_EQ(all.front(), "/-stat/selidx ,i 0");

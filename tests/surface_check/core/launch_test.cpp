@@ -26,7 +26,7 @@ IpEntryState Typed(std::string_view start, std::string_view keys) {
   for (std::size_t i = 0; i < keys.size(); ++i) {
     const char k = keys[i];
     if (k == 'T') {
-      EnterIpPart(entry, entry.current + 1);
+      EnterIpPart(entry, entry.Current + 1);
     } else if (k == '@' && i + 1 < keys.size()) {
       EnterIpPart(entry, keys[++i] - '1');
     } else {
@@ -38,10 +38,10 @@ IpEntryState Typed(std::string_view start, std::string_view keys) {
 
 TEST(IpEntry, KeystrokesGiveTheAddressSaved) {
   struct Case {
-    const char* start;
-    const char* keys;
-    const char* text;     // what the entry gives
-    const char* problem;  // why Save refuses it ("" = saved as it is)
+    const char* Start;
+    const char* Keys;
+    const char* Text;     // what the entry gives
+    const char* Problem;  // why Save refuses it ("" = saved as it is)
   };
   const Case cases[] = {
       // Over the preset: entering the first part selects "192", so typing replaces it, and the
@@ -75,21 +75,21 @@ TEST(IpEntry, KeystrokesGiveTheAddressSaved) {
       {"1.2.3.4", "@4255.9", "1.2.3.255", ""},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.start) + " + " + c.keys);
-    const IpEntryState entry = Typed(c.start, c.keys);
-    EXPECT_EQ(IpEntryText(entry), c.text);
-    EXPECT_EQ(IpAddressProblem(IpEntryText(entry)), c.problem);
+    SCOPED_TRACE(std::string(c.Start) + " + " + c.Keys);
+    const IpEntryState entry = Typed(c.Start, c.Keys);
+    EXPECT_EQ(IpEntryText(entry), c.Text);
+    EXPECT_EQ(IpAddressProblem(IpEntryText(entry)), c.Problem);
   }
 }
 
 TEST(IpEntry, ThePartOver255IsNamedWhileTyping) {
   IpEntryState entry = Typed("", "25");
-  EXPECT_EQ(entry.message, "");
+  EXPECT_EQ(entry.Message, "");
   TypeIntoIpEntry(entry, '6');
-  EXPECT_EQ(entry.message, "Part 1 is 256, over 255");
-  EXPECT_EQ(entry.current, 0);  // it stays in the part at fault
+  EXPECT_EQ(entry.Message, "Part 1 is 256, over 255");
+  EXPECT_EQ(entry.Current, 0);  // it stays in the part at fault
   TypeIntoIpEntry(entry, kIpBackspace);
-  EXPECT_EQ(entry.message, "");
+  EXPECT_EQ(entry.Message, "");
 }
 
 TEST(IpEntry, ProblemsOfAnAddress) {
@@ -110,19 +110,19 @@ using Core = testing::CoreFixture;
 TEST(IpEntry, TheDialogSavesWhatWasTypedAndSaysWhyItRefuses) {
   Core f;
   const std::string path = "/home/tech/vardel/config.ini";
-  f.env.dialog_saves = {IpEntryText(Typed("192.168.1.16", "256.1.1.1")),
+  f.Env.DialogSaves = {IpEntryText(Typed("192.168.1.16", "256.1.1.1")),
                         IpEntryText(Typed("192.168.1.16", "127.0.0.1"))};
-  ASSERT_EQ(f.core.RunMixerIpDialog(), Outcome::kContinue);
-  EXPECT_EQ(f.env.dialog_messages, std::vector<std::string>{"Part 1 is 256, over 255"});
-  EXPECT_EQ(f.env.files[path], "127.0.0.1\r\n");
-  EXPECT_EQ(f.core.State().ConfigIp, "127.0.0.1");
+  ASSERT_EQ(f.Core.RunMixerIpDialog(), Outcome::kContinue);
+  EXPECT_EQ(f.Env.DialogMessages, std::vector<std::string>{"Part 1 is 256, over 255"});
+  EXPECT_EQ(f.Env.Files[path], "127.0.0.1\r\n");
+  EXPECT_EQ(f.Core.State().ConfigIp, "127.0.0.1");
   // A file that cannot be written is said so.
   Core g;
-  g.env.replace_fails = true;
-  g.env.files[path] = "10.0.0.1\r\n";
-  g.env.dialog_saves = {"127.0.0.1"};
-  g.core.RunMixerIpDialog();
-  EXPECT_EQ(g.env.dialog_messages, std::vector<std::string>{"Couldn't write config.ini"});
+  g.Env.ReplaceFails = true;
+  g.Env.Files[path] = "10.0.0.1\r\n";
+  g.Env.DialogSaves = {"127.0.0.1"};
+  g.Core.RunMixerIpDialog();
+  EXPECT_EQ(g.Env.DialogMessages, std::vector<std::string>{"Couldn't write config.ini"});
 }
 
 // ---- Faders ----------------------------------------------------------------------------------
@@ -159,34 +159,34 @@ TEST(FaderWaits, CheckTwentySevenNeverMovesAFaderTwoProgramsAtOnce) {
   for (bool batch : {false, true}) {
     SCOPED_TRACE(batch ? "in a batch" : "alone");
     Core f;
-    f.core.MutableState().BatchFlag = batch ? 100 : 0;
-    f.core.RunCheck(27);
+    f.Core.MutableState().BatchFlag = batch ? 100 : 0;
+    f.Core.RunCheck(27);
     // The commands and their order are the check's own.
-    const std::vector<std::string> commands = f.env.Commands();
+    const std::vector<std::string> commands = f.Env.Commands();
     ASSERT_EQ(commands.size(), 58u);
     EXPECT_EQ(commands[1], "fade chan 1-16 10 1");
     EXPECT_EQ(commands[3], "/-action/initall ,i 1");
     EXPECT_EQ(commands[57], "/-stat/grpfaderbank ,i 5");
     // No command that moves a fader starts while an earlier program still moves it.
-    const auto& started = f.env.started;
+    const auto& started = f.Env.Started;
     for (std::size_t i = 0; i < started.size(); ++i) {
       for (std::size_t j = 0; j < i; ++j) {
-        if ((Moves(started[i].command) & Moves(started[j].command)) == 0) continue;
-        EXPECT_GE(started[i].start_ms, started[j].end_ms)
-            << started[i].command << " started while " << started[j].command << " ran";
+        if ((Moves(started[i].Command) & Moves(started[j].Command)) == 0) continue;
+        EXPECT_GE(started[i].StartMs, started[j].EndMs)
+            << started[i].Command << " started while " << started[j].Command << " ran";
       }
     }
     // So each fader ends where the last program that moved it put it: the last initialise.
     std::map<int, std::size_t> lastEnd;  // fader bit -> index of the program that ended last on it
     for (std::size_t i = 0; i < started.size(); ++i) {
       for (int bit = 0; bit <= kFaderChannels; ++bit) {
-        if ((Moves(started[i].command) >> bit & 1) == 0) continue;
-        if (!lastEnd.count(bit) || started[i].end_ms >= started[lastEnd[bit]].end_ms) lastEnd[bit] = i;
+        if ((Moves(started[i].Command) >> bit & 1) == 0) continue;
+        if (!lastEnd.count(bit) || started[i].EndMs >= started[lastEnd[bit]].EndMs) lastEnd[bit] = i;
       }
     }
     for (int bit = 0; bit <= kFaderChannels; ++bit) {
       ASSERT_TRUE(lastEnd.count(bit));
-      EXPECT_EQ(started[lastEnd[bit]].command, "/-action/initall ,i 1") << "fader bit " << bit;
+      EXPECT_EQ(started[lastEnd[bit]].Command, "/-action/initall ,i 1") << "fader bit " << bit;
       EXPECT_EQ(lastEnd[bit], 56u);  // the initialise of the last phase
     }
   }
@@ -195,75 +195,75 @@ TEST(FaderWaits, CheckTwentySevenNeverMovesAFaderTwoProgramsAtOnce) {
 TEST(FaderWaits, TheDownTextsShowOnceTheUpFadesHaveEnded) {
   Core f;
   std::vector<long long> shownAt;
-  f.env.on_status = [&](const std::string&) { shownAt.push_back(f.env.slept_ms); };
-  f.core.RunCheck(27);
-  const std::vector<std::string> status = f.env.StatusTexts();
+  f.Env.OnStatus = [&](const std::string&) { shownAt.push_back(f.Env.SleptMs); };
+  f.Core.RunCheck(27);
+  const std::vector<std::string> status = f.Env.StatusTexts();
   ASSERT_EQ(status.size(), 5u);
   // The up fade of the channels started after 600 ms and the main fade 1.5 s later; each runs 10 s.
-  const auto& started = f.env.started;
-  EXPECT_EQ(started[1].start_ms, 600);
-  EXPECT_EQ(started[2].start_ms, 2100);
+  const auto& started = f.Env.Started;
+  EXPECT_EQ(started[1].StartMs, 600);
+  EXPECT_EQ(started[2].StartMs, 2100);
   EXPECT_EQ(status[2].substr(0, 22), "DOWN ALL FADER FAST - ");
-  EXPECT_EQ(shownAt[2], started[2].end_ms);  // 12,100 ms: not before the main fade ended
-  EXPECT_EQ(started[3].start_ms, 12100);     // the initialise follows at once
+  EXPECT_EQ(shownAt[2], started[2].EndMs);  // 12,100 ms: not before the main fade ended
+  EXPECT_EQ(started[3].StartMs, 12100);     // the initialise follows at once
   EXPECT_EQ(status[4].substr(0, 24), "DOWN ALL FADER BY ONE - ");
   // Not before the main fader's up fade of the by-one pass has ended (waited for in 50 ms steps).
-  EXPECT_EQ(started[37].command, "fade mainlr fader 10 1");
-  EXPECT_GE(shownAt[4], started[37].end_ms);
-  EXPECT_LT(shownAt[4], started[37].end_ms + kFaderWaitStepMs);
+  EXPECT_EQ(started[37].Command, "fade mainlr fader 10 1");
+  EXPECT_GE(shownAt[4], started[37].EndMs);
+  EXPECT_LT(shownAt[4], started[37].EndMs + kFaderWaitStepMs);
   // The waiting is done in short pauses with drains, so the window and "Stop Batch" stay alive.
   bool waiting = false;
   int waitSteps = 0;
-  for (const auto& e : f.env.log) {
-    if (e.call == Call::kStatus && e.text.rfind("UP ALL FADER FAST", 0) == 0) waiting = true;
-    if (e.call == Call::kStatus && e.text.rfind("DOWN ALL FADER FAST", 0) == 0) break;
-    if (waiting && e.call == Call::kSleep && e.number == kFaderWaitStepMs) ++waitSteps;
+  for (const auto& e : f.Env.Log) {
+    if (e.Kind == Call::kStatus && e.Text.rfind("UP ALL FADER FAST", 0) == 0) waiting = true;
+    if (e.Kind == Call::kStatus && e.Text.rfind("DOWN ALL FADER FAST", 0) == 0) break;
+    if (waiting && e.Kind == Call::kSleep && e.Number == kFaderWaitStepMs) ++waitSteps;
   }
   EXPECT_EQ(waitSteps, 7500 / kFaderWaitStepMs);
 }
 
 TEST(FaderWaits, AProgramThatNeverEndsIsWaitedForOnlyUpToTheLimit) {
   Core f;
-  f.env.run_ms = [](const std::string& c) { return c.rfind("fade ", 0) == 0 ? 1000000000 : 0; };
-  f.core.LaunchCommandTool("fade chan 1-16 10 1");
-  const long long before = f.env.slept_ms;
-  f.core.LaunchCommandTool("/-action/initall ,i 1");
-  EXPECT_EQ(f.env.slept_ms - before, kFaderWaitLimitMs);
+  f.Env.RunMs = [](const std::string& c) { return c.rfind("fade ", 0) == 0 ? 1000000000 : 0; };
+  f.Core.LaunchCommandTool("fade chan 1-16 10 1");
+  const long long before = f.Env.SleptMs;
+  f.Core.LaunchCommandTool("/-action/initall ,i 1");
+  EXPECT_EQ(f.Env.SleptMs - before, kFaderWaitLimitMs);
   // Once given up on, it holds up nothing more.
-  f.core.LaunchCommandTool("fade chan 1 1 -90");
-  EXPECT_EQ(f.env.slept_ms - before, kFaderWaitLimitMs);
+  f.Core.LaunchCommandTool("fade chan 1 1 -90");
+  EXPECT_EQ(f.Env.SleptMs - before, kFaderWaitLimitMs);
   // Commands on other faders, or on none, never wait.
   Core g;
-  g.core.LaunchCommandTool("fade chan 1 10 1");
-  g.core.LaunchCommandTool("fade chan 2 10 1");
-  g.core.LaunchCommandTool("fade mainlr fader 10 1");
-  g.core.LaunchCommandTool("fade chan 1 0 1");
-  g.core.LaunchCommandTool("/-stat/grpfaderbank ,i 5");
-  EXPECT_EQ(g.env.slept_ms, 0);
+  g.Core.LaunchCommandTool("fade chan 1 10 1");
+  g.Core.LaunchCommandTool("fade chan 2 10 1");
+  g.Core.LaunchCommandTool("fade mainlr fader 10 1");
+  g.Core.LaunchCommandTool("fade chan 1 0 1");
+  g.Core.LaunchCommandTool("/-stat/grpfaderbank ,i 5");
+  EXPECT_EQ(g.Env.SleptMs, 0);
 }
 
 // ---- Failure report --------------------------------------------------------------------------
 
 TEST(LaunchReport, AProgramThatCannotStartIsReportedOncePerCheckAndTheCheckGoesOn) {
   Core f;
-  f.env.launch_failures = 1000;
-  f.env.launch_failure_reason = "Permission denied";
-  f.core.RunCheck(1);
-  f.core.RunCheck(2);
+  f.Env.LaunchFailures = 1000;
+  f.Env.LaunchFailureReason = "Permission denied";
+  f.Core.RunCheck(1);
+  f.Core.RunCheck(2);
   std::vector<std::string> reports;
-  for (const std::string& text : f.env.StatusTexts()) {
+  for (const std::string& text : f.Env.StatusTexts()) {
     if (text.rfind("Couldn't run", 0) == 0) reports.push_back(text);
   }
   EXPECT_EQ(reports, (std::vector<std::string>(2, "Couldn't run qnk.exe: Permission denied")));
   // Every command was still tried twice, with the check's pauses.
-  EXPECT_EQ(f.env.Of(Call::kLaunch).size(), 2u * 2u * 11u);
-  EXPECT_EQ(f.env.TotalSleep(), 5720 + 5300);
+  EXPECT_EQ(f.Env.Of(Call::kLaunch).size(), 2u * 2u * 11u);
+  EXPECT_EQ(f.Env.TotalSleep(), 5720 + 5300);
 }
 
 TEST(LaunchReport, ExitCodesAreReportedOncePerCheck) {
   struct Case {
-    int code;
-    const char* text;
+    int Code;
+    const char* Text;
   };
   const Case cases[] = {
       {2, "The console did not answer"},
@@ -272,34 +272,34 @@ TEST(LaunchReport, ExitCodesAreReportedOncePerCheck) {
   };
   for (const Case& c : cases) {
     Core f;
-    f.env.exit_code = [&](const std::string&) { return c.code; };
-    f.core.RunCheck(3);
+    f.Env.ExitCode = [&](const std::string&) { return c.Code; };
+    f.Core.RunCheck(3);
     std::vector<std::string> reports;
-    for (const std::string& text : f.env.StatusTexts()) {
+    for (const std::string& text : f.Env.StatusTexts()) {
       if (text.rfind("LAST:", 0) != 0) reports.push_back(text);
     }
-    EXPECT_EQ(reports, std::vector<std::string>{c.text}) << c.code;
-    EXPECT_EQ(f.env.Commands().size(), 11u);
+    EXPECT_EQ(reports, std::vector<std::string>{c.Text}) << c.Code;
+    EXPECT_EQ(f.Env.Commands().size(), 11u);
   }
   // Programs that end well report nothing; one failure among them is reported.
   Core g;
-  g.env.exit_code = [](const std::string& c) { return c == "/config/solo/dim ,i 1" ? 2 : 0; };
-  g.core.RunCheck(3);
-  g.core.RunCheck(4);
+  g.Env.ExitCode = [](const std::string& c) { return c == "/config/solo/dim ,i 1" ? 2 : 0; };
+  g.Core.RunCheck(3);
+  g.Core.RunCheck(4);
   int reports = 0;
-  for (const std::string& text : g.env.StatusTexts()) reports += text == "The console did not answer";
+  for (const std::string& text : g.Env.StatusTexts()) reports += text == "The console did not answer";
   EXPECT_EQ(reports, 1);
 }
 
 TEST(LaunchReport, AFailureLearnedWhileIdleIsReported) {
   Core f;
-  f.env.exit_code = [](const std::string&) { return 2; };
-  f.env.run_ms = [](const std::string&) { return 1000; };
-  f.core.LaunchCommandTool("/-stat/talk/A ,i 1");
-  EXPECT_TRUE(f.env.StatusTexts().empty());
-  f.env.SleepMs(1000);
-  f.core.CollectEndedLaunches();
-  EXPECT_EQ(f.env.StatusTexts(), std::vector<std::string>{"The console did not answer"});
+  f.Env.ExitCode = [](const std::string&) { return 2; };
+  f.Env.RunMs = [](const std::string&) { return 1000; };
+  f.Core.LaunchCommandTool("/-stat/talk/A ,i 1");
+  EXPECT_TRUE(f.Env.StatusTexts().empty());
+  f.Env.SleepMs(1000);
+  f.Core.CollectEndedLaunches();
+  EXPECT_EQ(f.Env.StatusTexts(), std::vector<std::string>{"The console did not answer"});
 }
 
 }  // namespace

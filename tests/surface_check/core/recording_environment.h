@@ -44,13 +44,13 @@ enum class Call {
 };
 
 struct Event {
-  Call call;
-  std::string text;               // program, path, status text, caption, address ...
-  std::string text2;              // second text (box text, file bytes)
-  std::vector<std::string> args;  // launch arguments
-  int number = 0;                 // image, row, menu id, ms, seconds
-  bool flag = false;              // enabled
-  Rgb colour{};
+  Call Kind;
+  std::string Text;               // program, path, status text, caption, address ...
+  std::string Text2;              // second text (box text, file bytes)
+  std::vector<std::string> Args;  // launch arguments
+  int Number = 0;                 // image, row, menu id, ms, seconds
+  bool Flag = false;              // enabled
+  Rgb Colour{};
 };
 
 class RecordingEnvironment : public VardelEnvironment {
@@ -69,186 +69,186 @@ class RecordingEnvironment : public VardelEnvironment {
   }
 
   // ---- Settings a test may change -------------------------------------------------------
-  std::string current_folder = "/home/tech/vardel";
-  std::map<std::string, std::string> files;  // path -> bytes
-  bool replace_fails = false;
-  int launch_failures = 0;        // this many launches report failure first
-  std::string launch_failure_reason = "No such file or directory";
+  std::string CurrentFolderPath = "/home/tech/vardel";
+  std::map<std::string, std::string> Files;  // path -> bytes
+  bool ReplaceFails = false;
+  int LaunchFailures = 0;        // this many launches report failure first
+  std::string LaunchFailureReason = "No such file or directory";
   // How long the command program of a command runs, in ms of the fake clock: by default a fade
   // runs for the seconds of its fourth word, everything else ends at once.
-  std::function<int(const std::string& command)> run_ms = DefaultRunMs;
+  std::function<int(const std::string& command)> RunMs = DefaultRunMs;
   // The exit code each command program ends with (0 by default).
-  std::function<int(const std::string& command)> exit_code = [](const std::string&) { return 0; };
-  LocalDateTime clock{2026, 12, 15, 14, 5, 0};
-  bool clock_follows_pauses = true;
-  std::vector<std::string> dialog_saves;  // texts the IP dialog saves in turn, then Cancel
-  int msg_box_result = 6;
-  std::function<void()> on_drain;         // runs inside every drain
-  std::function<void(const std::string&)> on_status;
+  std::function<int(const std::string& command)> ExitCode = [](const std::string&) { return 0; };
+  LocalDateTime Clock{2026, 12, 15, 14, 5, 0};
+  bool ClockFollowsPauses = true;
+  std::vector<std::string> DialogSaves;  // texts the IP dialog saves in turn, then Cancel
+  int MsgBoxResult = 6;
+  std::function<void()> OnDrain;         // runs inside every drain
+  std::function<void(const std::string&)> OnStatus;
 
   // ---- The log --------------------------------------------------------------------------
-  std::vector<Event> log;
+  std::vector<Event> Log;
   // One record per started command program: when it started and ended on the fake clock.
-  struct Started {
-    int launch;
-    std::string command;
-    long long start_ms;
-    long long end_ms;
-    int exit;
-    bool taken;
+  struct StartedProgram {
+    int Launch;
+    std::string Command;
+    long long StartMs;
+    long long EndMs;
+    int Exit;
+    bool Taken;
   };
-  std::vector<Started> started;
-  std::vector<std::string> dialog_messages;  // reasons the IP dialog showed for refused Saves
-  long long slept_ms = 0;
+  std::vector<StartedProgram> Started;
+  std::vector<std::string> DialogMessages;  // reasons the IP dialog showed for refused Saves
+  long long SleptMs = 0;
 
   // ---- VardelEnvironment ----------------------------------------------------------------
-  void EndStaleCommandProcesses() override { log.push_back({Call::kEndStale, "", "", {}, 0, false, {}}); }
+  void EndStaleCommandProcesses() override { Log.push_back({Call::kEndStale, "", "", {}, 0, false, {}}); }
   int Launch(const std::string& program, const std::vector<std::string>& args, std::string& failure) override {
-    log.push_back({Call::kLaunch, program, "", args, 0, false, {}});
-    if (launch_failures > 0) {
-      --launch_failures;
-      failure = launch_failure_reason;
+    Log.push_back({Call::kLaunch, program, "", args, 0, false, {}});
+    if (LaunchFailures > 0) {
+      --LaunchFailures;
+      failure = LaunchFailureReason;
       return 0;
     }
     const std::string command = args.size() == 9 ? args[6] : std::string();
-    const long long end = slept_ms + run_ms(command);
-    started.push_back({static_cast<int>(started.size()) + 1, command, slept_ms, end, exit_code(command), false});
-    return started.back().launch;
+    const long long end = SleptMs + RunMs(command);
+    Started.push_back({static_cast<int>(Started.size()) + 1, command, SleptMs, end, ExitCode(command), false});
+    return Started.back().Launch;
   }
   std::vector<EndedLaunch> TakeEndedLaunches() override {
     std::vector<EndedLaunch> out;
-    for (Started& s : started) {
-      if (!s.taken && s.end_ms <= slept_ms) {
-        s.taken = true;
-        out.push_back({s.launch, s.exit});
+    for (StartedProgram& s : Started) {
+      if (!s.Taken && s.EndMs <= SleptMs) {
+        s.Taken = true;
+        out.push_back({s.Launch, s.Exit});
       }
     }
     return out;
   }
   void OpenWebPage(const std::string& address) override {
-    log.push_back({Call::kOpenWebPage, address, "", {}, 0, false, {}});
+    Log.push_back({Call::kOpenWebPage, address, "", {}, 0, false, {}});
   }
-  std::string CurrentFolder() override { return current_folder; }
+  std::string CurrentFolder() override { return CurrentFolderPath; }
   bool FileOpensForReading(const std::string& path) override {
-    log.push_back({Call::kFileOpens, path, "", {}, 0, false, {}});
-    return files.count(path) != 0;
+    Log.push_back({Call::kFileOpens, path, "", {}, 0, false, {}});
+    return Files.count(path) != 0;
   }
   std::optional<std::string> ReadFile(const std::string& path) override {
-    log.push_back({Call::kReadFile, path, "", {}, 0, false, {}});
-    const auto it = files.find(path);
-    if (it == files.end()) return std::nullopt;
+    Log.push_back({Call::kReadFile, path, "", {}, 0, false, {}});
+    const auto it = Files.find(path);
+    if (it == Files.end()) return std::nullopt;
     return it->second;
   }
   bool ReplaceFile(const std::string& path, const std::string& bytes) override {
-    log.push_back({Call::kReplaceFile, path, bytes, {}, 0, false, {}});
-    if (replace_fails) return false;
-    files[path] = bytes;
+    Log.push_back({Call::kReplaceFile, path, bytes, {}, 0, false, {}});
+    if (ReplaceFails) return false;
+    Files[path] = bytes;
     return true;
   }
-  void LoadPictures() override { log.push_back({Call::kLoadPictures, "", "", {}, 0, false, {}}); }
+  void LoadPictures() override { Log.push_back({Call::kLoadPictures, "", "", {}, 0, false, {}}); }
   void CreateMainWindow(const std::string& title) override {
-    log.push_back({Call::kCreateWindow, title, "", {}, 0, false, {}});
+    Log.push_back({Call::kCreateWindow, title, "", {}, 0, false, {}});
   }
   void BuildMenus(std::span<const MenuEntry> entries) override {
-    log.push_back({Call::kBuildMenus, "", "", {}, static_cast<int>(entries.size()), false, {}});
+    Log.push_back({Call::kBuildMenus, "", "", {}, static_cast<int>(entries.size()), false, {}});
   }
   void BuildChecklist(std::span<const std::string_view> rows) override {
     Event e{Call::kBuildChecklist, "", "", {}, static_cast<int>(rows.size()), false, {}};
-    for (std::string_view row : rows) e.args.emplace_back(row);
-    log.push_back(std::move(e));
+    for (std::string_view row : rows) e.Args.emplace_back(row);
+    Log.push_back(std::move(e));
   }
-  void ShowMainWindow() override { log.push_back({Call::kShowWindow, "", "", {}, 0, false, {}}); }
-  void DrawPicture(int image) override { log.push_back({Call::kDrawPicture, "", "", {}, image, false, {}}); }
-  bool SetStatusField(int part, const std::string& text, Rgb text_colour, Rgb back_colour, int format) override {
-    Event e{Call::kStatus, text, "", {}, part, false, text_colour};
-    e.args = {std::to_string(back_colour.red) + "," + std::to_string(back_colour.green) + "," +
-                  std::to_string(back_colour.blue),
+  void ShowMainWindow() override { Log.push_back({Call::kShowWindow, "", "", {}, 0, false, {}}); }
+  void DrawPicture(int image) override { Log.push_back({Call::kDrawPicture, "", "", {}, image, false, {}}); }
+  bool SetStatusField(int part, const std::string& text, Rgb textColour, Rgb backColour, int format) override {
+    Event e{Call::kStatus, text, "", {}, part, false, textColour};
+    e.Args = {std::to_string(backColour.Red) + "," + std::to_string(backColour.Green) + "," +
+                  std::to_string(backColour.Blue),
               std::to_string(format)};
-    log.push_back(std::move(e));
-    if (on_status) on_status(text);
+    Log.push_back(std::move(e));
+    if (OnStatus) OnStatus(text);
     return part >= 0 && part <= 15;
   }
   void SetChecklistRowColour(int number, Rgb colour) override {
-    log.push_back({Call::kRowColour, "", "", {}, number, false, colour});
+    Log.push_back({Call::kRowColour, "", "", {}, number, false, colour});
   }
   void SetMenuEnabled(int id, bool enabled) override {
-    log.push_back({Call::kMenuEnabled, "", "", {}, id, enabled, {}});
-    menu_state[id] = enabled;
+    Log.push_back({Call::kMenuEnabled, "", "", {}, id, enabled, {}});
+    MenuState[id] = enabled;
   }
   void DrainEvents() override {
-    log.push_back({Call::kDrain, "", "", {}, 0, false, {}});
-    if (on_drain) on_drain();
+    Log.push_back({Call::kDrain, "", "", {}, 0, false, {}});
+    if (OnDrain) OnDrain();
   }
   void ShowErrorBox(const std::string& caption, const std::string& text) override {
-    log.push_back({Call::kErrorBox, caption, text, {}, 0, false, {}});
+    Log.push_back({Call::kErrorBox, caption, text, {}, 0, false, {}});
   }
   int ShowMsgBox(const std::string& text, const std::string& caption, int buttons, int seconds,
-                 int default_code) override {
+                 int defaultCode) override {
     Event e{Call::kMsgBox, caption, text, {}, seconds, false, {}};
-    e.args = {std::to_string(buttons), std::to_string(default_code)};
-    log.push_back(std::move(e));
-    return msg_box_result;
+    e.Args = {std::to_string(buttons), std::to_string(defaultCode)};
+    Log.push_back(std::move(e));
+    return MsgBoxResult;
   }
-  void RunIpDialog(const std::function<std::string(const std::string& entered)>& on_save) override {
-    log.push_back({Call::kIpDialog, "", "", {}, 0, false, {}});
-    for (const std::string& entered : dialog_saves) {
-      const std::string problem = on_save(entered);
+  void RunIpDialog(const std::function<std::string(const std::string& entered)>& onSave) override {
+    Log.push_back({Call::kIpDialog, "", "", {}, 0, false, {}});
+    for (const std::string& entered : DialogSaves) {
+      const std::string problem = onSave(entered);
       if (problem.empty()) return;
-      dialog_messages.push_back(problem);
+      DialogMessages.push_back(problem);
     }
   }
   void ShowInfoWindow(const std::string& title, const std::string& text) override {
-    log.push_back({Call::kInfoWindow, title, text, {}, 0, false, {}});
+    Log.push_back({Call::kInfoWindow, title, text, {}, 0, false, {}});
   }
   LocalDateTime Now() override {
-    if (!clock_follows_pauses) return clock;
-    long long total_s = clock.hour * 3600LL + clock.minute * 60LL + clock.second + slept_ms / 1000;
-    LocalDateTime now = clock;
-    now.second = static_cast<int>(total_s % 60);
-    now.minute = static_cast<int>((total_s / 60) % 60);
-    now.hour = static_cast<int>((total_s / 3600) % 24);
+    if (!ClockFollowsPauses) return Clock;
+    long long totalS = Clock.Hour * 3600LL + Clock.Minute * 60LL + Clock.Second + SleptMs / 1000;
+    LocalDateTime now = Clock;
+    now.Second = static_cast<int>(totalS % 60);
+    now.Minute = static_cast<int>((totalS / 60) % 60);
+    now.Hour = static_cast<int>((totalS / 3600) % 24);
     return now;
   }
   void SleepMs(int ms) override {
-    log.push_back({Call::kSleep, "", "", {}, ms, false, {}});
-    slept_ms += ms;
+    Log.push_back({Call::kSleep, "", "", {}, ms, false, {}});
+    SleptMs += ms;
   }
 
   // ---- Views on the log -----------------------------------------------------------------
-  std::map<int, bool> menu_state;
+  std::map<int, bool> MenuState;
 
   // The command texts launched (the element after "-o"), in order.
   std::vector<std::string> Commands() const {
     std::vector<std::string> out;
-    for (const Event& e : log) {
-      if (e.call == Call::kLaunch && e.args.size() == 9) out.push_back(e.args[6]);
+    for (const Event& e : Log) {
+      if (e.Kind == Call::kLaunch && e.Args.size() == 9) out.push_back(e.Args[6]);
     }
     return out;
   }
   std::vector<const Event*> Of(Call call) const {
     std::vector<const Event*> out;
-    for (const Event& e : log) {
-      if (e.call == call) out.push_back(&e);
+    for (const Event& e : Log) {
+      if (e.Kind == call) out.push_back(&e);
     }
     return out;
   }
   std::vector<std::string> StatusTexts() const {
     std::vector<std::string> out;
-    for (const Event* e : Of(Call::kStatus)) out.push_back(e->text);
+    for (const Event* e : Of(Call::kStatus)) out.push_back(e->Text);
     return out;
   }
   std::vector<int> RowsColoured() const {
     std::vector<int> out;
-    for (const Event* e : Of(Call::kRowColour)) out.push_back(e->number);
+    for (const Event* e : Of(Call::kRowColour)) out.push_back(e->Number);
     return out;
   }
   long long TotalSleep() const {
     long long total = 0;
-    for (const Event* e : Of(Call::kSleep)) total += e->number;
+    for (const Event* e : Of(Call::kSleep)) total += e->Number;
     return total;
   }
   // Forgets the log; the clock keeps the time it has reached.
-  void Clear() { log.clear(); }
+  void Clear() { Log.clear(); }
 };
 
 }  // namespace vardel::testing

@@ -122,12 +122,12 @@ TEST(StatusField, PartsRecordsAndReplacement) {
   ASSERT_TRUE(table.Set(0, "first", yellow, back, 37, 7));
   const StatusFieldRec* rec = table.Get(0);
   ASSERT_NE(rec, nullptr);
-  EXPECT_EQ(rec->blink_state, -1);
-  EXPECT_EQ(rec->blink_mode, 0);
+  EXPECT_EQ(rec->BlinkState, -1);
+  EXPECT_EQ(rec->BlinkMode, 0);
   ASSERT_TRUE(table.Set(0, "second", yellow, back, 37));
   EXPECT_EQ(table.Get(0), rec);  // the record is kept
-  EXPECT_EQ(rec->text, "second");
-  EXPECT_EQ(rec->font, 0);
+  EXPECT_EQ(rec->Text, "second");
+  EXPECT_EQ(rec->Font, 0);
   EXPECT_EQ(ColourFromValue(back), (Rgb{15, 192, 208}));
 }
 
@@ -136,22 +136,22 @@ TEST(StatusField, PaintPlan) {
   table.Set(0, "t", 1, 2, 37);
   table.Set(1, "u", 1, kTransparent, 37);
   const StatusPaint p0 = PlanStatusPaint(*table.Get(0), {0, 0, 900, 20});
-  EXPECT_EQ(p0.area, (Rect{1, 0, 897, 20}));
-  EXPECT_EQ(p0.text_area, (Rect{3, 0, 895, 20}));
-  EXPECT_TRUE(p0.fill);
+  EXPECT_EQ(p0.Area, (Rect{1, 0, 897, 20}));
+  EXPECT_EQ(p0.TextArea, (Rect{3, 0, 895, 20}));
+  EXPECT_TRUE(p0.Fill);
   const StatusPaint p1 = PlanStatusPaint(*table.Get(1), {100, 0, 200, 20});
-  EXPECT_EQ(p1.area, (Rect{100, 0, 197, 20}));
-  EXPECT_FALSE(p1.fill);
+  EXPECT_EQ(p1.Area, (Rect{100, 0, 197, 20}));
+  EXPECT_FALSE(p1.Fill);
   // Blinking: mode 2 swaps the colours while the state is 1, mode 1 hides the text.
   ASSERT_TRUE(table.SetBlink(0, 2));
   EXPECT_TRUE(table.TickBlink());
   const StatusPaint swapped = PlanStatusPaint(*table.Get(0), {0, 0, 10, 10});
-  EXPECT_EQ(swapped.text_colour, 2);
-  EXPECT_EQ(swapped.back_colour, 1);
+  EXPECT_EQ(swapped.TextColour, 2);
+  EXPECT_EQ(swapped.BackColour, 1);
   ASSERT_TRUE(table.SetBlink(1, 1));
   EXPECT_TRUE(table.TickBlink());  // part 0 back to 0, part 1 to 1
-  EXPECT_FALSE(PlanStatusPaint(*table.Get(1), {0, 0, 10, 10}).draw_text);
-  EXPECT_EQ(PlanStatusPaint(*table.Get(0), {0, 0, 10, 10}).text_colour, 1);
+  EXPECT_FALSE(PlanStatusPaint(*table.Get(1), {0, 0, 10, 10}).DrawText);
+  EXPECT_EQ(PlanStatusPaint(*table.Get(0), {0, 0, 10, 10}).TextColour, 1);
   StatusFieldTable quiet;
   quiet.Set(0, "t", 1, 2, 37);
   EXPECT_FALSE(quiet.TickBlink());
@@ -185,46 +185,46 @@ int Measure(std::string_view text) { return static_cast<int>(text.size()) * 6; }
 
 TEST(MsgBox, WidthsByButtonCount) {
   const MsgBoxLayout two = LayOutMsgBox("Hi", 4, 1920, 1080, Measure);
-  EXPECT_EQ(two.width, 205);
-  EXPECT_EQ(two.lines, 1);
+  EXPECT_EQ(two.Width, 205);
+  EXPECT_EQ(two.Lines, 1);
   const MsgBoxLayout three = LayOutMsgBox("Hi", 3, 1920, 1080, Measure);
-  EXPECT_EQ(three.width, 300);
-  EXPECT_EQ(three.button_width, 80);
+  EXPECT_EQ(three.Width, 300);
+  EXPECT_EQ(three.ButtonWidth, 80);
   const MsgBoxLayout one = LayOutMsgBox("  Hi  ", 0, 1920, 1080, Measure);
-  EXPECT_EQ(one.text, "Hi");
-  EXPECT_EQ(one.width, 120);
-  EXPECT_EQ(one.text_left, (120 - 12) / 2);
-  EXPECT_EQ(one.height, 15 + 36 + 15 + 25 + 15);
-  EXPECT_EQ(one.x, (1920 - 120) / 2);
-  ASSERT_EQ(one.buttons.size(), 1u);
-  EXPECT_EQ(one.buttons[0].x, 20);
-  EXPECT_EQ(one.buttons[0].y, 15 + 15 + 36);
+  EXPECT_EQ(one.Text, "Hi");
+  EXPECT_EQ(one.Width, 120);
+  EXPECT_EQ(one.TextLeft, (120 - 12) / 2);
+  EXPECT_EQ(one.Height, 15 + 36 + 15 + 25 + 15);
+  EXPECT_EQ(one.X, (1920 - 120) / 2);
+  ASSERT_EQ(one.Buttons.size(), 1u);
+  EXPECT_EQ(one.Buttons[0].X, 20);
+  EXPECT_EQ(one.Buttons[0].Y, 15 + 15 + 36);
   // Two buttons sit half a button and half a gap either side of the middle.
-  EXPECT_EQ(two.buttons[0].x, (205 - 80) / 2 - 47);
-  EXPECT_EQ(two.buttons[1].x, (205 - 80) / 2 + 47);
-  EXPECT_EQ(three.buttons[0].x, 110 - 95);
-  EXPECT_EQ(three.buttons[2].x, 110 + 95);
+  EXPECT_EQ(two.Buttons[0].X, (205 - 80) / 2 - 47);
+  EXPECT_EQ(two.Buttons[1].X, (205 - 80) / 2 + 47);
+  EXPECT_EQ(three.Buttons[0].X, 110 - 95);
+  EXPECT_EQ(three.Buttons[2].X, 110 + 95);
 }
 
 TEST(MsgBox, WrappingAndScrolling) {
   // 60 characters: 360 px, wider than 300 - 40, so the box is 300 wide and the text wraps.
   const std::string text = "aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii jjjj kkkk llll";
   const MsgBoxLayout wide = LayOutMsgBox(text, 0, 1920, 1080, Measure);
-  EXPECT_EQ(wide.width, 300);
-  EXPECT_EQ(wide.lines, 2);
-  EXPECT_FALSE(wide.scrolling);
+  EXPECT_EQ(wide.Width, 300);
+  EXPECT_EQ(wide.Lines, 2);
+  EXPECT_FALSE(wide.Scrolling);
   // The model list: ten CR-separated lines each get their own line.
   const std::string list = "-----------------------------------\rFor: Behringer X32 Compact\r"
                            "-----------------------------------\rBehringer X32 Producer\rBehringer X32\r"
                            "Behringer Wing\rMidas M32\rMidas M32R\rMidas M32 Live\rMidas M32R Live";
   const MsgBoxLayout model = LayOutMsgBox(list, 0, 1920, 1080, Measure);
-  EXPECT_EQ(model.lines, 10);
-  EXPECT_EQ(model.width, 35 * 6 + 40);
+  EXPECT_EQ(model.Lines, 10);
+  EXPECT_EQ(model.Width, 35 * 6 + 40);
   // A small screen: the text scrolls.
   const MsgBoxLayout small = LayOutMsgBox(list, 0, 800, 600, Measure);
-  EXPECT_TRUE(small.scrolling);
-  EXPECT_EQ(small.height, 300);
-  EXPECT_EQ(small.lines, (300 - 70) / 36);
+  EXPECT_TRUE(small.Scrolling);
+  EXPECT_EQ(small.Height, 300);
+  EXPECT_EQ(small.Lines, (300 - 70) / 36);
   // A word wider than the area gets a line of its own.
   EXPECT_EQ(CountWrappedLines("a " + std::string(60, 'x') + " b", 260, Measure), 3);
 }

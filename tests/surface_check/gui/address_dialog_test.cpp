@@ -18,9 +18,9 @@ class AddressDialogTest : public ShellFixture {
   void StartWithoutConfig() {
     WithCommandProgram();
     MakeShell();
-    ASSERT_TRUE(shell->Start());
-    dialogs.clear();
-    services.launches.clear();
+    ASSERT_TRUE(shell_->Start());
+    dialogs_.clear();
+    services_.Launches.clear();
   }
 };
 
@@ -30,79 +30,79 @@ TEST_F(AddressDialogTest, SaveWithThePresetWritesExactlyFourteenBytesAndEnablesT
   Item(62)->trigger();
 
   EXPECT_EQ(DialogTexts("ip"), std::vector<std::string>{"Mixer IP...|192.168.1.16"});
-  EXPECT_EQ(folder->Read(QStringLiteral("config.ini")), QByteArray("192.168.1.16\r\n"));
-  EXPECT_EQ(folder->Read(QStringLiteral("config.ini")).size(), 14);
+  EXPECT_EQ(folder_->Read(QStringLiteral("config.ini")), QByteArray("192.168.1.16\r\n"));
+  EXPECT_EQ(folder_->Read(QStringLiteral("config.ini")).size(), 14);
   EXPECT_TRUE(DialogTexts("error").empty());
   EXPECT_TRUE(Item(10)->isEnabled());
   EXPECT_TRUE(Item(115)->isEnabled());
   EXPECT_FALSE(Item(116)->isEnabled());
-  EXPECT_EQ(shell->Core().State().ConfigIp, "192.168.1.16");
+  EXPECT_EQ(shell_->Core().State().ConfigIp, "192.168.1.16");
   // The initialise sequence goes to the saved address.
-  ASSERT_FALSE(services.launches.empty());
-  EXPECT_EQ(services.launches.front().args[2], "192.168.1.16");
-  EXPECT_EQ(services.Commands().front(), "/-stat/dcaspill ,i 0");
-  EXPECT_EQ(Window().StatusField()->Record(0)->text, "The IP of the X32 Mixer is: 192.168.1.16");
+  ASSERT_FALSE(services_.Launches.empty());
+  EXPECT_EQ(services_.Launches.front().Args[2], "192.168.1.16");
+  EXPECT_EQ(services_.Commands().front(), "/-stat/dcaspill ,i 0");
+  EXPECT_EQ(Window().StatusField()->Record(0)->Text, "The IP of the X32 Mixer is: 192.168.1.16");
   // No temporary file is left beside it.
-  EXPECT_EQ(QDir(folder->Path(QString())).entryList(QDir::Files),
+  EXPECT_EQ(QDir(folder_->Path(QString())).entryList(QDir::Files),
             (QStringList{"config.ini", "qnk.exe"}));
 }
 
 TEST_F(AddressDialogTest, SaveWritesTheEnteredAddressAndReplacesTheOldFile) {
   WithConfig("10.0.0.1\r\n");
   StartWithoutConfig();
-  ipAction = [](TIpDialog& dialog) {
+  ipAction_ = [](TIpDialog& dialog) {
     // The dialog always opens at the preset, not at the address in use.
     EXPECT_EQ(dialog.Entry()->Text(), QStringLiteral("192.168.1.16"));
     ASSERT_TRUE(dialog.Entry()->SetText(QStringLiteral("127.0.0.1")));
     dialog.SaveButton()->click();
   };
   Item(62)->trigger();
-  EXPECT_EQ(folder->Read(QStringLiteral("config.ini")), QByteArray("127.0.0.1\r\n"));
-  EXPECT_EQ(shell->Core().State().ConfigIp, "127.0.0.1");
+  EXPECT_EQ(folder_->Read(QStringLiteral("config.ini")), QByteArray("127.0.0.1\r\n"));
+  EXPECT_EQ(shell_->Core().State().ConfigIp, "127.0.0.1");
 }
 
 TEST_F(AddressDialogTest, CancelWithoutAFileReportsBothErrorsAndEndsTheProgram) {
   StartWithoutConfig();
-  ipAction = [](TIpDialog& dialog) { dialog.CancelButton()->click(); };
+  ipAction_ = [](TIpDialog& dialog) { dialog.CancelButton()->click(); };
   Item(62)->trigger();
-  EXPECT_FALSE(folder->Exists(QStringLiteral("config.ini")));
+  EXPECT_FALSE(folder_->Exists(QStringLiteral("config.ini")));
   EXPECT_EQ(DialogTexts("error"),
             (std::vector<std::string>{"Vardel Error...|Couldn't open config.ini",
                                       "Vardel Error...|Couldn't find data"}));
-  ASSERT_TRUE(shell->EndCode().has_value());
-  EXPECT_EQ(*shell->EndCode(), kExitFatal);
-  EXPECT_TRUE(services.launches.empty());
+  ASSERT_TRUE(shell_->EndCode().has_value());
+  EXPECT_EQ(*shell_->EndCode(), kExitFatal);
+  EXPECT_TRUE(services_.Launches.empty());
 }
 
 TEST_F(AddressDialogTest, CancelWithAValidFileStillInitialisesWithItsAddress) {
   WithCommandProgram();
   MakeShell();
-  ASSERT_TRUE(shell->Start());
+  ASSERT_TRUE(shell_->Start());
   WithConfig("127.0.0.1\r\n");
-  services.launches.clear();
-  ipAction = [](TIpDialog& dialog) { dialog.CancelButton()->click(); };
+  services_.Launches.clear();
+  ipAction_ = [](TIpDialog& dialog) { dialog.CancelButton()->click(); };
   Item(62)->trigger();
-  EXPECT_FALSE(shell->EndCode().has_value());
+  EXPECT_FALSE(shell_->EndCode().has_value());
   EXPECT_TRUE(Item(10)->isEnabled());
-  ASSERT_FALSE(services.launches.empty());
-  EXPECT_EQ(services.launches.front().args[2], "127.0.0.1");
+  ASSERT_FALSE(services_.Launches.empty());
+  EXPECT_EQ(services_.Launches.front().Args[2], "127.0.0.1");
   // Cancel shows the address of the last Save of this run: none.
-  EXPECT_EQ(Window().StatusField()->Record(0)->text, "The IP of the X32 Mixer is: ");
+  EXPECT_EQ(Window().StatusField()->Record(0)->Text, "The IP of the X32 Mixer is: ");
 }
 
 TEST_F(AddressDialogTest, ASaveThatCannotWriteKeepsTheDialogOpen) {
   StartWithoutConfig();
   // A folder named "config.ini" cannot be replaced by a file.
-  ASSERT_TRUE(QDir(folder->Path(QString())).mkdir(QStringLiteral("config.ini")));
+  ASSERT_TRUE(QDir(folder_->Path(QString())).mkdir(QStringLiteral("config.ini")));
   bool stayedOpen = false;
-  ipAction = [&stayedOpen](TIpDialog& dialog) {
+  ipAction_ = [&stayedOpen](TIpDialog& dialog) {
     dialog.SaveButton()->click();
     stayedOpen = dialog.isVisible();
     dialog.CancelButton()->click();
   };
   Item(62)->trigger();
   EXPECT_TRUE(stayedOpen);
-  EXPECT_TRUE(QFileInfo(folder->Path(QStringLiteral("config.ini"))).isDir());
+  EXPECT_TRUE(QFileInfo(folder_->Path(QStringLiteral("config.ini"))).isDir());
 }
 
 // A field left empty gives no address: Save is refused and the dialog stays open, where it used to
@@ -111,7 +111,7 @@ TEST_F(AddressDialogTest, AnEmptyFieldIsRefused) {
   StartWithoutConfig();
   bool stayedOpen = false;
   QString entered;
-  ipAction = [&](TIpDialog& dialog) {
+  ipAction_ = [&](TIpDialog& dialog) {
     const QList<QLineEdit*> fields = dialog.Entry()->findChildren<QLineEdit*>();
     ASSERT_EQ(fields.size(), 4);
     fields[1]->clear();
@@ -123,12 +123,12 @@ TEST_F(AddressDialogTest, AnEmptyFieldIsRefused) {
   Item(62)->trigger();
   EXPECT_EQ(entered, QStringLiteral("192..1.16"));
   EXPECT_TRUE(stayedOpen);
-  EXPECT_FALSE(folder->Exists(QStringLiteral("config.ini")));
+  EXPECT_FALSE(folder_->Exists(QStringLiteral("config.ini")));
 }
 
 TEST_F(AddressDialogTest, SelectionsWhileTheDialogIsOpenAreDiscarded) {
   StartWithoutConfig();
-  ipAction = [this](TIpDialog& dialog) {
+  ipAction_ = [this](TIpDialog& dialog) {
     Item(47)->trigger();  // "About"
     Item(51)->trigger();  // "Mixer reset"
     dialog.SaveButton()->click();
@@ -136,8 +136,8 @@ TEST_F(AddressDialogTest, SelectionsWhileTheDialogIsOpenAreDiscarded) {
   Item(62)->trigger();
   EXPECT_TRUE(DialogTexts("info").empty());
   // Only the initialise sequence after the dialog, no reset sequence before it.
-  ASSERT_FALSE(services.Commands().empty());
-  EXPECT_EQ(services.Commands().front(), "/-stat/dcaspill ,i 0");
+  ASSERT_FALSE(services_.Commands().empty());
+  EXPECT_EQ(services_.Commands().front(), "/-stat/dcaspill ,i 0");
 }
 
 TEST_F(AddressDialogTest, LoadConfigReadsTheAddressAndEnablesTheChecks) {
@@ -145,9 +145,9 @@ TEST_F(AddressDialogTest, LoadConfigReadsTheAddressAndEnablesTheChecks) {
   WithConfig("127.0.0.1\r\nsecond line\r\n");
   Item(44)->trigger();
   EXPECT_TRUE(DialogTexts("error").empty());
-  EXPECT_EQ(shell->Core().State().ConfigIp, "127.0.0.1");
+  EXPECT_EQ(shell_->Core().State().ConfigIp, "127.0.0.1");
   EXPECT_TRUE(Item(10)->isEnabled());
-  EXPECT_TRUE(services.launches.empty());  // no initialise sequence
+  EXPECT_TRUE(services_.Launches.empty());  // no initialise sequence
 }
 
 TEST_F(AddressDialogTest, LoadConfigWithAnEmptyFirstLineEndsTheProgram) {
@@ -155,7 +155,7 @@ TEST_F(AddressDialogTest, LoadConfigWithAnEmptyFirstLineEndsTheProgram) {
   WithConfig("\r\n");
   Item(44)->trigger();
   EXPECT_EQ(DialogTexts("error"), std::vector<std::string>{"Vardel Error...|Couldn't find data"});
-  ASSERT_TRUE(shell->EndCode().has_value());
+  ASSERT_TRUE(shell_->EndCode().has_value());
 }
 
 TEST_F(AddressDialogTest, InformationWindows) {
@@ -218,9 +218,9 @@ void ClickField(TIpDialog& dialog, int index) {
 
 TEST_F(AddressDialogTest, TheAddressTypedIsTheAddressSaved) {
   struct Case {
-    const char* keys;
-    bool clearFirst;  // the fields emptied before typing
-    const char* saved;
+    const char* Keys;
+    bool ClearFirst;  // the fields emptied before typing
+    const char* Saved;
   };
   const Case cases[] = {
       {"127.0.0.1\r", false, "127.0.0.1"},
@@ -230,22 +230,22 @@ TEST_F(AddressDialogTest, TheAddressTypedIsTheAddressSaved) {
       {"10\t20\t30\t40\r", false, "10.20.30.40"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.keys);
+    SCOPED_TRACE(c.Keys);
     StartWithoutConfig();
-    ipAction = [&c](TIpDialog& dialog) {
-      if (c.clearFirst) {
+    ipAction_ = [&c](TIpDialog& dialog) {
+      if (c.ClearFirst) {
         for (int i = 0; i < 4; ++i) dialog.Entry()->Field(i)->clear();
         ClickField(dialog, 0);
       }
-      TypeKeys(dialog, QString::fromLatin1(c.keys));
+      TypeKeys(dialog, QString::fromLatin1(c.Keys));
       // Return pressed Save; a dialog still open here cancels.
       if (dialog.isVisible()) dialog.CancelButton()->click();
     };
     Item(62)->trigger();
-    EXPECT_EQ(folder->Read(QStringLiteral("config.ini")), QByteArray(c.saved) + "\r\n");
-    shell.reset();
-    folder.reset();  // back to the old current folder before the next one is made
-    folder = std::make_unique<TemporaryCurrentFolder>();
+    EXPECT_EQ(folder_->Read(QStringLiteral("config.ini")), QByteArray(c.Saved) + "\r\n");
+    shell_.reset();
+    folder_.reset();  // back to the old current folder before the next one is made
+    folder_ = std::make_unique<TemporaryCurrentFolder>();
   }
 }
 
@@ -254,7 +254,7 @@ TEST_F(AddressDialogTest, AClickSelectsThePartAndAPartOver255IsRefusedWithItsNam
   QString shownWhileTyping;
   QString shownAfterSave;
   bool stayedOpen = false;
-  ipAction = [&](TIpDialog& dialog) {
+  ipAction_ = [&](TIpDialog& dialog) {
     ClickField(dialog, 2);
     EXPECT_EQ(dialog.Entry()->Field(2)->selectedText(), QStringLiteral("1"));
     TypeKeys(dialog, QStringLiteral("7"));
@@ -271,7 +271,7 @@ TEST_F(AddressDialogTest, AClickSelectsThePartAndAPartOver255IsRefusedWithItsNam
   EXPECT_EQ(shownWhileTyping, QStringLiteral("Part 1 is 256, over 255"));
   EXPECT_TRUE(stayedOpen);
   EXPECT_EQ(shownAfterSave, QStringLiteral("Part 1 is 256, over 255"));
-  EXPECT_FALSE(folder->Exists(QStringLiteral("config.ini")));
+  EXPECT_FALSE(folder_->Exists(QStringLiteral("config.ini")));
   // Escape ended the dialog as Cancel does: with no file, the program ends after the re-read.
   EXPECT_EQ(DialogTexts("error"),
             (std::vector<std::string>{"Vardel Error...|Couldn't open config.ini",
@@ -299,11 +299,11 @@ TEST_F(AddressDialogTest, OnlyTheirButtonsEndTheSmallWindows) {
 TEST_F(AddressDialogTest, DonateOpensBothPagesFromEachOfItsThreeItems) {
   StartWithoutConfig();
   for (int id : {29, 31, 30}) {
-    services.pages.clear();
-    services.waits.clear();
+    services_.Pages.clear();
+    services_.Waits.clear();
     Item(id)->trigger();
-    EXPECT_EQ(services.pages.size(), 2u) << id;
-    EXPECT_EQ(services.waits, std::vector<int>{100}) << id;
+    EXPECT_EQ(services_.Pages.size(), 2u) << id;
+    EXPECT_EQ(services_.Waits, std::vector<int>{100}) << id;
   }
 }
 
@@ -312,8 +312,8 @@ TEST(IpAddressEditTest, TakesOnlyFourNumbersUpTo255) {
   TIpAddressEdit edit;
   ASSERT_TRUE(edit.SetText(QStringLiteral("192.168.1.16")));
   struct Case {
-    const char* text;
-    bool accepted;
+    const char* Text;
+    bool Accepted;
   };
   const Case cases[] = {
       {"10.0.0.1", true},        {"255.255.255.255", true}, {"0.0.0.0", true},
@@ -323,11 +323,11 @@ TEST(IpAddressEditTest, TakesOnlyFourNumbersUpTo255) {
   };
   for (const Case& c : cases) {
     const QString before = edit.Text();
-    EXPECT_EQ(edit.SetText(QString::fromLatin1(c.text)), c.accepted) << c.text;
-    if (c.accepted) {
-      EXPECT_EQ(edit.Text(), QString::fromLatin1(c.text));
+    EXPECT_EQ(edit.SetText(QString::fromLatin1(c.Text)), c.Accepted) << c.Text;
+    if (c.Accepted) {
+      EXPECT_EQ(edit.Text(), QString::fromLatin1(c.Text));
     } else {
-      EXPECT_EQ(edit.Text(), before) << c.text;
+      EXPECT_EQ(edit.Text(), before) << c.Text;
     }
   }
 }

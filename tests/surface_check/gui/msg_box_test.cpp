@@ -67,11 +67,11 @@ TEST(MsgBoxTest, TheRealTimerCountsDown) {
 }
 
 struct KeyCase {
-  const char* name;
-  int buttons;
-  int defaultCode;
-  std::vector<int> keys;  // keys pressed on the focused button; the last one ends the box
-  int result;
+  const char* Name;
+  int Buttons;
+  int DefaultCode;
+  std::vector<int> Keys;  // keys pressed on the focused button; the last one ends the box
+  int Result;
 };
 
 TEST(MsgBoxTest, KeysEndTheBoxWithTheCodeOfTheFocusedButton) {
@@ -88,11 +88,11 @@ TEST(MsgBoxTest, KeysEndTheBoxWithTheCodeOfTheFocusedButton) {
       {"unknown default is button 1", 3, 99, {Qt::Key_Return}, 6},
   };
   for (const KeyCase& c : cases) {
-    TMsgBox box(QStringLiteral("Question"), QStringLiteral("Q"), c.buttons, 0, c.defaultCode);
+    TMsgBox box(QStringLiteral("Question"), QStringLiteral("Q"), c.Buttons, 0, c.DefaultCode);
     const int result = RunBox(box, [&c](TMsgBox& b) {
-      for (int key : c.keys) PressKey(b.Button(b.FocusIndex()), key);
+      for (int key : c.Keys) PressKey(b.Button(b.FocusIndex()), key);
     });
-    EXPECT_EQ(result, c.result) << c.name;
+    EXPECT_EQ(result, c.Result) << c.Name;
   }
 }
 
@@ -114,11 +114,11 @@ TEST(MsgBoxTest, ClickAndCloseRequest) {
 }
 
 struct LayoutCase {
-  const char* name;
-  int buttons;
-  int width;
-  int lines;
-  std::vector<int> buttonX;
+  const char* Name;
+  int Buttons;
+  int Width;
+  int Lines;
+  std::vector<int> ButtonX;
 };
 
 TEST(MsgBoxTest, ShortTextsGetOneLineAndTheButtonsSetTheWidth) {
@@ -129,29 +129,29 @@ TEST(MsgBoxTest, ShortTextsGetOneLineAndTheButtonsSetTheWidth) {
       {"three buttons", 3, 300, 1, {15, 110, 205}},
   };
   for (const LayoutCase& c : cases) {
-    TMsgBox box(QStringLiteral("  Hi  "), QStringLiteral("Q"), c.buttons, 0, 6);
+    TMsgBox box(QStringLiteral("  Hi  "), QStringLiteral("Q"), c.Buttons, 0, 6);
     const MsgBoxLayout& layout = box.Layout();
-    EXPECT_EQ(layout.width, c.width) << c.name;
-    EXPECT_EQ(layout.lines, c.lines) << c.name;
-    EXPECT_EQ(layout.height, 15 + 36 * c.lines + 15 + 25 + 15) << c.name;
-    EXPECT_EQ(box.size(), QSize(layout.width, layout.height)) << c.name;
-    ASSERT_EQ(box.ButtonCount(), static_cast<int>(c.buttonX.size())) << c.name;
+    EXPECT_EQ(layout.Width, c.Width) << c.Name;
+    EXPECT_EQ(layout.Lines, c.Lines) << c.Name;
+    EXPECT_EQ(layout.Height, 15 + 36 * c.Lines + 15 + 25 + 15) << c.Name;
+    EXPECT_EQ(box.size(), QSize(layout.Width, layout.Height)) << c.Name;
+    ASSERT_EQ(box.ButtonCount(), static_cast<int>(c.ButtonX.size())) << c.Name;
     for (int i = 0; i < box.ButtonCount(); ++i) {
-      EXPECT_EQ(box.Button(i)->geometry(), QRect(c.buttonX[i], 15 + 15 + 36, 80, 25)) << c.name;
+      EXPECT_EQ(box.Button(i)->geometry(), QRect(c.ButtonX[i], 15 + 15 + 36, 80, 25)) << c.Name;
     }
     auto* label = box.findChild<QLabel*>(QStringLiteral("MsgBoxText"));
-    ASSERT_NE(label, nullptr) << c.name;
-    EXPECT_EQ(label->text(), QStringLiteral("Hi")) << c.name;  // blanks trimmed
+    ASSERT_NE(label, nullptr) << c.Name;
+    EXPECT_EQ(label->text(), QStringLiteral("Hi")) << c.Name;  // blanks trimmed
     // Centred: the left margin is half of what the text leaves free.
-    EXPECT_EQ(label->x(), layout.text_left) << c.name;
-    EXPECT_GT(layout.text_left, 20) << c.name;
+    EXPECT_EQ(label->x(), layout.TextLeft) << c.Name;
+    EXPECT_GT(layout.TextLeft, 20) << c.Name;
   }
 }
 
 TEST(MsgBoxTest, EachCrSeparatedLineIsShownOnALineOfItsOwn) {
   EnsureApplication();
   TMsgBox box(QStringLiteral("one\rtwo\rthree"), QStringLiteral("Q"), 0, 0, 6);
-  EXPECT_EQ(box.Layout().lines, 3);
+  EXPECT_EQ(box.Layout().Lines, 3);
   auto* label = box.findChild<QLabel*>(QStringLiteral("MsgBoxText"));
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->text(), QStringLiteral("one\ntwo\nthree"));
@@ -164,13 +164,13 @@ TEST(MsgBoxTest, ALongTextIsWrappedAtBlanksIntoTheWidestBox) {
       "This is a rather long text that cannot possibly stand on one line of a small box");
   TMsgBox box(text, QStringLiteral("Q"), 0, 0, 6);
   const MsgBoxLayout& layout = box.Layout();
-  EXPECT_EQ(layout.width, 300);
-  EXPECT_EQ(layout.text_left, 20);
-  EXPECT_GT(layout.lines, 1);
+  EXPECT_EQ(layout.Width, 300);
+  EXPECT_EQ(layout.TextLeft, 20);
+  EXPECT_GT(layout.Lines, 1);
   auto* label = box.findChild<QLabel*>(QStringLiteral("MsgBoxText"));
   ASSERT_NE(label, nullptr);
   const QStringList shown = label->text().split(QLatin1Char('\n'));
-  EXPECT_EQ(shown.size(), layout.lines);
+  EXPECT_EQ(shown.size(), layout.Lines);
   EXPECT_EQ(shown.join(QLatin1Char(' ')), text);
   const QFontMetrics metrics(MsgBoxFont());
   for (const QString& line : shown) EXPECT_LE(metrics.horizontalAdvance(line), 260) << line.toStdString();
@@ -183,9 +183,9 @@ TEST(MsgBoxTest, ATextTallerThanTheScreenAllowsScrolls) {
   TMsgBox box(lines.join(QLatin1Char('\r')), QStringLiteral("Q"), 0, 0, 6);
   const int screenHeight = QGuiApplication::primaryScreen()->size().height();
   const MsgBoxLayout& layout = box.Layout();
-  EXPECT_TRUE(layout.scrolling);
-  EXPECT_EQ(layout.height, screenHeight - 300);
-  EXPECT_EQ(layout.lines, (layout.height - 70) / 36);
+  EXPECT_TRUE(layout.Scrolling);
+  EXPECT_EQ(layout.Height, screenHeight - 300);
+  EXPECT_EQ(layout.Lines, (layout.Height - 70) / 36);
   auto* edit = box.findChild<QTextEdit*>(QStringLiteral("MsgBoxText"));
   ASSERT_NE(edit, nullptr);
   EXPECT_TRUE(edit->isReadOnly());

@@ -47,11 +47,11 @@ int RedPixelsIn(const QImage& image, const QRect& area) {
   return count;
 }
 
-QRect ToQRect(const ControlRect& r) { return QRect(r.x, r.y, r.w, r.h); }
+QRect ToQRect(const ControlRect& r) { return QRect(r.X, r.Y, r.W, r.H); }
 
 bool Contains(const std::vector<ControlRect>& rects, std::string_view name) {
   for (const ControlRect& r : rects) {
-    if (name == r.name) return true;
+    if (name == r.Name) return true;
   }
   return false;
 }
@@ -84,7 +84,7 @@ TEST_F(PicturesTest, BatchPictureDiffersFromHomePictureOnlyOnTheScreen) {
   const QImage batch = DrawReferencePicture(kBatchPicture);
   const SurfaceControl* screen = FindControl("SCREEN");
   ASSERT_NE(screen, nullptr);
-  const QRect screenRect = ToQRect(screen->rect);
+  const QRect screenRect = ToQRect(screen->Rect);
   int inside = 0;
   int outside = 0;
   for (int y = 0; y < home.height(); ++y) {
@@ -119,11 +119,11 @@ TEST_F(PicturesTest, CheckPicturesAreRedExactlyOnTheirTargets) {
     const std::vector<ControlRect> marked = MarkedControls(index);
     ASSERT_FALSE(marked.empty());
     for (const ControlRect& r : marked) {
-      EXPECT_GT(RedPixelsIn(image, ToQRect(r)), 0) << r.name;
+      EXPECT_GT(RedPixelsIn(image, ToQRect(r)), 0) << r.Name;
     }
     for (const SurfaceControl& c : SurfaceControls()) {
-      if (c.kind == ControlKind::kSection || Contains(marked, c.rect.name)) continue;
-      EXPECT_EQ(RedPixelsIn(image, ToQRect(c.rect)), 0) << c.rect.name;
+      if (c.Kind == ControlKind::kSection || Contains(marked, c.Rect.Name)) continue;
+      EXPECT_EQ(RedPixelsIn(image, ToQRect(c.Rect)), 0) << c.Rect.Name;
     }
   }
 }
@@ -132,11 +132,11 @@ TEST_F(PicturesTest, CheckPicturesAreRedExactlyOnTheirTargets) {
 // checks use (check 24 shows image 25, check 25 shows image 24).
 TEST_F(PicturesTest, EachCheckPictureMarksTheControlsOfItsCheck) {
   struct Case {
-    int check;
-    int image;
-    std::size_t count;
-    const char* first;
-    const char* last;
+    int Check;
+    int Image;
+    std::size_t Count;
+    const char* First;
+    const char* Last;
   };
   const Case cases[] = {
       {1, 1, 1, "TALKBACK TALK A", "TALKBACK TALK A"},
@@ -178,15 +178,15 @@ TEST_F(PicturesTest, EachCheckPictureMarksTheControlsOfItsCheck) {
       {37, 37, 1, "BUS MIXES LEVEL", "BUS MIXES LEVEL"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.check);
-    EXPECT_EQ(PictureOfCheck(c.check), c.image);
-    const PictureSpec* spec = FindPictureSpec(c.image);
+    SCOPED_TRACE(c.Check);
+    EXPECT_EQ(PictureOfCheck(c.Check), c.Image);
+    const PictureSpec* spec = FindPictureSpec(c.Image);
     ASSERT_NE(spec, nullptr);
-    EXPECT_EQ(spec->check, c.check);
-    const std::vector<ControlRect> marked = MarkedControls(c.image);
-    ASSERT_EQ(marked.size(), c.count);
-    EXPECT_STREQ(marked.front().name, c.first);
-    EXPECT_STREQ(marked.back().name, c.last);
+    EXPECT_EQ(spec->Check, c.Check);
+    const std::vector<ControlRect> marked = MarkedControls(c.Image);
+    ASSERT_EQ(marked.size(), c.Count);
+    EXPECT_STREQ(marked.front().Name, c.First);
+    EXPECT_STREQ(marked.back().Name, c.Last);
   }
   EXPECT_EQ(PictureOfCheck(0), -1);
   EXPECT_EQ(PictureOfCheck(38), -1);
@@ -201,24 +201,24 @@ TEST_F(PicturesTest, LayoutTableIsConsistent) {
   std::set<std::string> names;
   const auto controls = SurfaceControls();
   for (const SurfaceControl& c : controls) {
-    EXPECT_TRUE(names.insert(c.rect.name).second) << "duplicate " << c.rect.name;
-    EXPECT_TRUE(console.contains(ToQRect(c.rect))) << c.rect.name;
-    EXPECT_EQ(FindControl(c.rect.name), &c);
+    EXPECT_TRUE(names.insert(c.Rect.Name).second) << "duplicate " << c.Rect.Name;
+    EXPECT_TRUE(console.contains(ToQRect(c.Rect))) << c.Rect.Name;
+    EXPECT_EQ(FindControl(c.Rect.Name), &c);
   }
   EXPECT_EQ(FindControl("NO SUCH CONTROL"), nullptr);
   for (const PictureSpec& spec : kPictureSpecs) {
-    for (const char* name : spec.names) {
+    for (const char* name : spec.Names) {
       if (name != nullptr) {
-        EXPECT_NE(FindControl(name), nullptr) << spec.index << " " << name;
+        EXPECT_NE(FindControl(name), nullptr) << spec.Index << " " << name;
       }
     }
   }
   for (std::size_t i = 0; i < controls.size(); ++i) {
-    if (controls[i].kind == ControlKind::kSection) continue;
+    if (controls[i].Kind == ControlKind::kSection) continue;
     for (std::size_t j = i + 1; j < controls.size(); ++j) {
-      if (controls[j].kind == ControlKind::kSection) continue;
-      EXPECT_FALSE(ToQRect(controls[i].rect).intersects(ToQRect(controls[j].rect)))
-          << controls[i].rect.name << " / " << controls[j].rect.name;
+      if (controls[j].Kind == ControlKind::kSection) continue;
+      EXPECT_FALSE(ToQRect(controls[i].Rect).intersects(ToQRect(controls[j].Rect)))
+          << controls[i].Rect.Name << " / " << controls[j].Rect.Name;
     }
   }
 }

@@ -32,57 +32,57 @@ inline QApplication* EnsureApplication() {
 }
 
 struct LaunchRecord {
-  std::string program;
-  std::vector<std::string> args;
-  std::string folder;
+  std::string Program;
+  std::vector<std::string> Args;
+  std::string Folder;
 };
 
 class FakeSystemServices : public TSystemServices {
  public:
-  void EndStaleCommandProcesses() override { ++killCalls; }
+  void EndStaleCommandProcesses() override { ++KillCalls; }
   int Launch(const std::string& program, const std::vector<std::string>& args,
              const std::string& folder, std::string& failure) override {
-    launches.push_back({program, args, folder});
-    if (!launchFailure.empty()) {
-      failure = launchFailure;
+    Launches.push_back({program, args, folder});
+    if (!LaunchFailure.empty()) {
+      failure = LaunchFailure;
       return 0;
     }
-    // Every program "ends" at once with exitCode, reported at the next look.
-    ended.push_back({static_cast<int>(launches.size()), exitCode});
-    return static_cast<int>(launches.size());
+    // Every program "ends" at once with ExitCode, reported at the next look.
+    Ended.push_back({static_cast<int>(Launches.size()), ExitCode});
+    return static_cast<int>(Launches.size());
   }
   std::vector<EndedLaunch> TakeEndedLaunches() override {
-    ++endLooks;
-    return std::exchange(ended, {});
+    ++EndLooks;
+    return std::exchange(Ended, {});
   }
-  void OpenWebPage(const std::string& address) override { pages.push_back(address); }
-  LocalDateTime Now() override { return now; }
+  void OpenWebPage(const std::string& address) override { Pages.push_back(address); }
+  LocalDateTime Now() override { return Clock; }
   void WaitMs(int ms) override {
-    waits.push_back(ms);
-    if (onWait) onWait(ms);
+    Waits.push_back(ms);
+    if (OnWait) OnWait(ms);
   }
 
   // The command texts of the launches (the element after "-o").
   std::vector<std::string> Commands() const {
     std::vector<std::string> out;
-    for (const LaunchRecord& launch : launches) {
-      for (std::size_t i = 0; i + 1 < launch.args.size(); ++i) {
-        if (launch.args[i] == "-o") out.push_back(launch.args[i + 1]);
+    for (const LaunchRecord& launch : Launches) {
+      for (std::size_t i = 0; i + 1 < launch.Args.size(); ++i) {
+        if (launch.Args[i] == "-o") out.push_back(launch.Args[i + 1]);
       }
     }
     return out;
   }
 
-  int killCalls = 0;
-  std::string launchFailure;  // when set, no launch starts and this is the reason
-  int exitCode = 0;           // what every launched program ends with
-  std::vector<EndedLaunch> ended;
-  int endLooks = 0;
-  std::vector<LaunchRecord> launches;
-  std::vector<std::string> pages;
-  std::vector<int> waits;
-  LocalDateTime now{2026, 12, 15, 14, 5, 0};
-  std::function<void(int)> onWait;
+  int KillCalls = 0;
+  std::string LaunchFailure;  // when set, no launch starts and this is the reason
+  int ExitCode = 0;           // what every launched program ends with
+  std::vector<EndedLaunch> Ended;
+  int EndLooks = 0;
+  std::vector<LaunchRecord> Launches;
+  std::vector<std::string> Pages;
+  std::vector<int> Waits;
+  LocalDateTime Clock{2026, 12, 15, 14, 5, 0};
+  std::function<void(int)> OnWait;
 };
 
 // Makes a fresh temporary folder the current folder for one test and goes back

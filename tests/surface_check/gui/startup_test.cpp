@@ -48,10 +48,10 @@ TEST_F(StartUpTest, WithoutCommandProgramShowsOnlyTheErrorAndEnds) {
   EXPECT_EQ(*shell.EndCode(), kExitFatal);
   EXPECT_EQ(DialogTexts("error"),
             std::vector<std::string>{"Vardel Error...|Couldn't open the EXE file."});
-  EXPECT_EQ(dialogs.size(), 1u);
+  EXPECT_EQ(dialogs_.size(), 1u);
   EXPECT_EQ(shell.Window(), nullptr);  // no main window was made
-  EXPECT_TRUE(services.launches.empty());
-  EXPECT_EQ(services.killCalls, 1);  // the task-kill comes first
+  EXPECT_TRUE(services_.Launches.empty());
+  EXPECT_EQ(services_.KillCalls, 1);  // the task-kill comes first
 }
 
 TEST_F(StartUpTest, WithoutConfigOpensWithChecksDisabledAndAsksForTheFile) {
@@ -59,8 +59,8 @@ TEST_F(StartUpTest, WithoutConfigOpensWithChecksDisabledAndAsksForTheFile) {
   auto& shell = MakeShell();
   ASSERT_TRUE(shell.Start());
   EXPECT_FALSE(shell.EndCode().has_value());
-  EXPECT_EQ(services.killCalls, 1);
-  EXPECT_TRUE(services.launches.empty());
+  EXPECT_EQ(services_.KillCalls, 1);
+  EXPECT_TRUE(services_.Launches.empty());
   EXPECT_EQ(DialogTexts("error"),
             std::vector<std::string>{
                 "Config Error|Please, first create your 'config.ini' configuration file."});
@@ -85,22 +85,22 @@ TEST_F(StartUpTest, WithConfigSendsTheInitialiseSequenceAndShowsTheModelBox) {
   auto& shell = MakeShell();
   ASSERT_TRUE(shell.Start());
 
-  EXPECT_EQ(services.Commands(), kInitAfterSelect);
-  ASSERT_FALSE(services.launches.empty());
-  const LaunchRecord& first = services.launches.front();
-  EXPECT_EQ(first.program, folder->Folder() + "/qnk.exe");
-  EXPECT_EQ(first.folder, folder->Folder());
-  EXPECT_EQ(first.args, (std::vector<std::string>{"-c", "-i", "127.0.0.1", "-p", "10023", "-o",
+  EXPECT_EQ(services_.Commands(), kInitAfterSelect);
+  ASSERT_FALSE(services_.Launches.empty());
+  const LaunchRecord& first = services_.Launches.front();
+  EXPECT_EQ(first.Program, folder_->Folder() + "/qnk.exe");
+  EXPECT_EQ(first.Folder, folder_->Folder());
+  EXPECT_EQ(first.Args, (std::vector<std::string>{"-c", "-i", "127.0.0.1", "-p", "10023", "-o",
                                                   "/-stat/selidx ,i 0", "-e", "-n"}));
 
   ASSERT_EQ(DialogTexts("msgbox").size(), 1u);
-  const ShownDialog& box = dialogs.front();
-  EXPECT_EQ(box.title, "Mixer Model Selected");
-  EXPECT_EQ(box.text,
+  const ShownDialog& box = dialogs_.front();
+  EXPECT_EQ(box.Title, "Mixer Model Selected");
+  EXPECT_EQ(box.Text,
             "-----------------------------------\nFor: Behringer X32 Compact\n"
             "-----------------------------------\nBehringer X32 Producer\nBehringer X32\n"
             "Behringer Wing\nMidas M32\nMidas M32R\nMidas M32 Live\nMidas M32R Live");
-  EXPECT_EQ(box.countdown,
+  EXPECT_EQ(box.Countdown,
             (std::vector<std::string>{"OK (4)", "OK (3)", "OK (2)", "OK (1)", "OK (0)"}));
   EXPECT_TRUE(DialogTexts("error").empty());
 
@@ -118,25 +118,25 @@ TEST_F(StartUpTest, AFailedCommandProgramIsShownInTheStatusField) {
   WithConfig("127.0.0.1\r\n");
   auto& shell = MakeShell();
   ASSERT_TRUE(shell.Start());
-  services.exitCode = 2;
+  services_.ExitCode = 2;
   Item(11)->trigger();  // "Talk A"
-  EXPECT_EQ(Window().StatusField()->Record(0)->text, "The console did not answer");
-  EXPECT_EQ(services.Commands().size(), 8u + 11u);
+  EXPECT_EQ(Window().StatusField()->Record(0)->Text, "The console did not answer");
+  EXPECT_EQ(services_.Commands().size(), 8u + 11u);
 
-  services.exitCode = 0;
-  services.launchFailure = "Permission denied";
+  services_.ExitCode = 0;
+  services_.LaunchFailure = "Permission denied";
   Item(12)->trigger();  // "Talk B"
-  EXPECT_EQ(Window().StatusField()->Record(0)->text, "Couldn't run qnk.exe: Permission denied");
+  EXPECT_EQ(Window().StatusField()->Record(0)->Text, "Couldn't run qnk.exe: Permission denied");
 
   // While idle the window still looks at the programs now and then.
-  services.launchFailure.clear();
-  const int looks = services.endLooks;
+  services_.LaunchFailure.clear();
+  const int looks = services_.EndLooks;
   QElapsedTimer waited;
   waited.start();
-  while (services.endLooks == looks && waited.elapsed() < 5000) {
+  while (services_.EndLooks == looks && waited.elapsed() < 5000) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
   }
-  EXPECT_GT(services.endLooks, looks);
+  EXPECT_GT(services_.EndLooks, looks);
 }
 
 TEST_F(StartUpTest, ConfigWithEmptyFirstLineCountsAsAnAddress) {
@@ -144,8 +144,8 @@ TEST_F(StartUpTest, ConfigWithEmptyFirstLineCountsAsAnAddress) {
   WithConfig("\r\n");
   auto& shell = MakeShell();
   ASSERT_TRUE(shell.Start());
-  ASSERT_EQ(services.launches.size(), kInitAfterSelect.size());
-  EXPECT_EQ(services.launches.front().args[2], "");  // the empty address is one element
+  ASSERT_EQ(services_.Launches.size(), kInitAfterSelect.size());
+  EXPECT_EQ(services_.Launches.front().Args[2], "");  // the empty address is one element
   EXPECT_EQ(DialogTexts("msgbox").size(), 1u);
 }
 
@@ -154,9 +154,9 @@ TEST_F(StartUpTest, ConfigWithSomethingOtherThanAnAddressIsRefused) {
   WithConfig("1.2.3.4 -o \"/ch/01/mix/on ,i 0\"\r\n");
   auto& shell = MakeShell();
   ASSERT_TRUE(shell.Start());
-  EXPECT_TRUE(services.launches.empty());
+  EXPECT_TRUE(services_.Launches.empty());
   ASSERT_FALSE(DialogTexts("error").empty());
-  EXPECT_EQ(dialogs.front().title, "Vardel Error...");
+  EXPECT_EQ(dialogs_.front().Title, "Vardel Error...");
   EXPECT_FALSE(Item(10)->isEnabled());
 }
 
@@ -192,10 +192,10 @@ TEST_F(StartUpTest, WindowLayout) {
   // The credits line stands in the status field until the first status text.
   const StatusFieldRec* status = window.StatusField()->Record(0);
   ASSERT_NE(status, nullptr);
-  EXPECT_FALSE(status->text.empty());
-  EXPECT_EQ(status->format, 37);
-  EXPECT_EQ(status->text_colour, ColourValue(Rgb{255, 255, 0}));
-  EXPECT_EQ(status->back_colour, ColourValue(Rgb{15, 192, 208}));
+  EXPECT_FALSE(status->Text.empty());
+  EXPECT_EQ(status->Format, 37);
+  EXPECT_EQ(status->TextColour, ColourValue(Rgb{255, 255, 0}));
+  EXPECT_EQ(status->BackColour, ColourValue(Rgb{15, 192, 208}));
 }
 
 TEST_F(StartUpTest, MenusStandInTableOrderWithTheIcon) {
@@ -254,12 +254,12 @@ TEST_F(StartUpTest, ACheckTurnsItsRowOrangeAndEndsOnTheHomePicture) {
   WithConfig("127.0.0.1\r\n");
   auto& shell = MakeShell();
   ASSERT_TRUE(shell.Start());
-  services.launches.clear();
+  services_.Launches.clear();
   std::vector<QImage> shownWhilePausing;
-  services.onWait = [&](int) { shownWhilePausing.push_back(Window().PictureArea()->Image()); };
+  services_.OnWait = [&](int) { shownWhilePausing.push_back(Window().PictureArea()->Image()); };
 
   Item(17)->trigger();  // "EQ Low": check 11
-  EXPECT_EQ(services.Commands(),
+  EXPECT_EQ(services_.Commands(),
             (std::vector<std::string>{"/-stat/selidx ,i 0", "/-stat/eqband ,i 1"}));
   EXPECT_EQ(RowBackground(Window().ChecklistRows()[10]), QColor(255, 164, 64));
   EXPECT_EQ(RowBackground(Window().ChecklistRows()[9]), QColor(255, 255, 255));
@@ -268,7 +268,7 @@ TEST_F(StartUpTest, ACheckTurnsItsRowOrangeAndEndsOnTheHomePicture) {
   EXPECT_EQ(Window().PictureArea()->Image(), shell.Environment().Pictures().at(0));
   const StatusFieldRec* status = Window().StatusField()->Record(0);
   ASSERT_NE(status, nullptr);
-  EXPECT_EQ(status->text, "LAST: EQUALIZER -> LOW2 -> LOW - Time: 14:05 ");
+  EXPECT_EQ(status->Text, "LAST: EQUALIZER -> LOW2 -> LOW - Time: 14:05 ");
 }
 
 TEST_F(StartUpTest, SelectionsDuringACheckAreDiscardedButStopBatchActs) {
@@ -276,20 +276,20 @@ TEST_F(StartUpTest, SelectionsDuringACheckAreDiscardedButStopBatchActs) {
   WithConfig("127.0.0.1\r\n");
   auto& shell = MakeShell();
   ASSERT_TRUE(shell.Start());
-  services.launches.clear();
+  services_.Launches.clear();
   bool fired = false;
-  services.onWait = [&](int) {
+  services_.OnWait = [&](int) {
     if (fired) return;
     fired = true;
     Item(11)->trigger();   // "Talk A": discarded
     Item(47)->trigger();   // "About": discarded
     Item(71)->trigger();   // "Exit": discarded
     Item(123)->trigger();  // "Stop Batch": acts
-    EXPECT_EQ(Window().StatusField()->Record(0)->text, " Procedure Stopping.  Please Wait... ");
+    EXPECT_EQ(Window().StatusField()->Record(0)->Text, " Procedure Stopping.  Please Wait... ");
   };
   Item(18)->trigger();  // "EQ Low Mid": check 12
   EXPECT_TRUE(fired);
-  EXPECT_EQ(services.Commands(),
+  EXPECT_EQ(services_.Commands(),
             (std::vector<std::string>{"/-stat/selidx ,i 0", "/-stat/eqband ,i 2"}));
   EXPECT_TRUE(DialogTexts("info").empty());
   EXPECT_FALSE(shell.EndCode().has_value());
@@ -311,7 +311,7 @@ TEST_F(StartUpTest, AMoveDuringACheckDoesNotRepaint) {
   auto& shell = MakeShell();
   ASSERT_TRUE(shell.Start());
   bool moved = false;
-  services.onWait = [&](int) {
+  services_.OnWait = [&](int) {
     if (moved) return;
     moved = true;
     emit Window().Moved();
@@ -326,11 +326,11 @@ TEST_F(StartUpTest, StopBatchFromInsideTheBatchEndsItAfterTheCheckUnderWay) {
   WithConfig("127.0.0.1\r\n");
   auto& shell = MakeShell();
   ASSERT_TRUE(shell.Start());
-  services.launches.clear();
+  services_.Launches.clear();
   bool stopped = false;
-  services.onWait = [&](int) {
+  services_.OnWait = [&](int) {
     // Stop once check 01 has begun: its talkback command has gone out.
-    const auto commands = services.Commands();
+    const auto commands = services_.Commands();
     if (stopped || std::find(commands.begin(), commands.end(), "/-stat/talk/A ,i 1") == commands.end()) {
       return;
     }
@@ -339,10 +339,10 @@ TEST_F(StartUpTest, StopBatchFromInsideTheBatchEndsItAfterTheCheckUnderWay) {
   };
   Item(10)->trigger();  // "Start Script"
   EXPECT_TRUE(stopped);
-  const auto commands = services.Commands();
+  const auto commands = services_.Commands();
   EXPECT_EQ(std::count(commands.begin(), commands.end(), "/-stat/talk/A ,i 0"), 5);
   EXPECT_EQ(std::count(commands.begin(), commands.end(), "/-stat/talk/B ,i 1"), 0);
-  EXPECT_EQ(Window().StatusField()->Record(0)->text,
+  EXPECT_EQ(Window().StatusField()->Record(0)->Text,
             "Startd Test atTime: 14:05    BATCH STOP   atTime: 14:05 ");
   EXPECT_EQ(shell.Core().State().RunFlag, 10);
   EXPECT_EQ(shell.Core().State().BatchFlag, 0);
@@ -355,11 +355,11 @@ TEST_F(StartUpTest, MixerResetWorksWithoutAnAddress) {
   ASSERT_TRUE(shell.Start());
   Item(51)->trigger();
   // Model code 999: no group fader-bank command; the address is empty.
-  EXPECT_EQ(services.Commands(),
+  EXPECT_EQ(services_.Commands(),
             (std::vector<std::string>{"/-action/initshow ,i 1", "/-action/initlib ,i 1",
                                       "/-action/initall ,i 1", "/-stat/chfaderbank ,i 0",
                                       "/-stat/selidx ,i 0"}));
-  EXPECT_EQ(services.launches.front().args[2], "");
+  EXPECT_EQ(services_.Launches.front().Args[2], "");
 }
 
 }  // namespace
@@ -409,7 +409,7 @@ TEST_F(StartUpTest, ScreenshotsForALookByEye) {
 
   Item(11)->trigger();  // "Talk A"
   bool grabbed = false;
-  services.onWait = [&](int) {
+  services_.OnWait = [&](int) {
     if (grabbed) return;
     grabbed = true;
     EXPECT_TRUE(Window().grab().save(dir + QStringLiteral("/vardel-check.png")));

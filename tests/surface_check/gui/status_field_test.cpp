@@ -21,17 +21,17 @@ class StatusFieldTest : public ::testing::Test {
  protected:
   void SetUp() override {
     EnsureApplication();
-    field = std::make_unique<TStatusField>();
-    field->resize(kWidth, kHeight);
-    QPalette palette = field->palette();
+    field_ = std::make_unique<TStatusField>();
+    field_->resize(kWidth, kHeight);
+    QPalette palette = field_->palette();
     palette.setColor(QPalette::Window, kBarColour);
-    field->setPalette(palette);
-    field->setAutoFillBackground(true);
-    font = QFont(QStringLiteral("Arial"));
-    font.setPointSize(14);
-    font.setBold(true);
+    field_->setPalette(palette);
+    field_->setAutoFillBackground(true);
+    font_ = QFont(QStringLiteral("Arial"));
+    font_.setPointSize(14);
+    font_.setBold(true);
   }
-  QImage Paint() { return field->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+  QImage Paint() { return field_->grab().toImage().convertToFormat(QImage::Format_RGB32); }
   static int CountPixels(const QImage& image, const QColor& colour) {
     int count = 0;
     for (int y = 0; y < image.height(); ++y) {
@@ -46,13 +46,13 @@ class StatusFieldTest : public ::testing::Test {
     return true;
   }
 
-  std::unique_ptr<TStatusField> field;  // made in SetUp, once the application exists
-  QFont font;
+  std::unique_ptr<TStatusField> field_;  // made in SetUp, once the application exists
+  QFont font_;
 };
 
 TEST_F(StatusFieldTest, PartZeroIsFilledOnePixelInFromTheLeftAndThreeFromTheRight) {
-  ASSERT_TRUE(field->SetStatusField(0, QStringLiteral("Status"), ColourValue(Rgb{255, 255, 0}),
-                                   ColourValue(Rgb{15, 192, 208}), 37, &font));
+  ASSERT_TRUE(field_->SetStatusField(0, QStringLiteral("Status"), ColourValue(Rgb{255, 255, 0}),
+                                   ColourValue(Rgb{15, 192, 208}), 37, &font_));
   const QImage image = Paint();
   ASSERT_EQ(image.size(), QSize(kWidth, kHeight));
   EXPECT_TRUE(ColumnIs(image, 0, kBarColour));
@@ -65,8 +65,8 @@ TEST_F(StatusFieldTest, PartZeroIsFilledOnePixelInFromTheLeftAndThreeFromTheRigh
 }
 
 TEST_F(StatusFieldTest, ATransparentPartShowsTheBarsOwnBackground) {
-  ASSERT_TRUE(field->SetStatusField(0, QStringLiteral("Status"), ColourValue(Rgb{255, 255, 0}),
-                                   kTransparent, 37, &font));
+  ASSERT_TRUE(field_->SetStatusField(0, QStringLiteral("Status"), ColourValue(Rgb{255, 255, 0}),
+                                   kTransparent, 37, &font_));
   const QImage image = Paint();
   EXPECT_EQ(CountPixels(image, kTeal), 0);
   EXPECT_TRUE(ColumnIs(image, 5, kBarColour));
@@ -74,19 +74,19 @@ TEST_F(StatusFieldTest, ATransparentPartShowsTheBarsOwnBackground) {
 }
 
 TEST_F(StatusFieldTest, BlinkHidesTheTextOrSwapsTheColours) {
-  ASSERT_TRUE(field->SetStatusField(0, QStringLiteral("Status"), ColourValue(Rgb{255, 255, 0}),
-                                   ColourValue(Rgb{15, 192, 208}), 37, &font));
-  ASSERT_TRUE(field->SetBlink(0, 1));
-  EXPECT_TRUE(field->BlinkTimerActive());
-  field->BlinkTick();  // state 1: hidden
+  ASSERT_TRUE(field_->SetStatusField(0, QStringLiteral("Status"), ColourValue(Rgb{255, 255, 0}),
+                                   ColourValue(Rgb{15, 192, 208}), 37, &font_));
+  ASSERT_TRUE(field_->SetBlink(0, 1));
+  EXPECT_TRUE(field_->BlinkTimerActive());
+  field_->BlinkTick();  // state 1: hidden
   QImage image = Paint();
   EXPECT_EQ(CountPixels(image, kYellow), 0);
   EXPECT_TRUE(ColumnIs(image, 5, kTeal));
-  field->BlinkTick();  // state 0: shown
+  field_->BlinkTick();  // state 0: shown
   EXPECT_GT(CountPixels(Paint(), kYellow), 20);
 
-  ASSERT_TRUE(field->SetBlink(0, 2));
-  field->BlinkTick();  // state 1: colours swapped
+  ASSERT_TRUE(field_->SetBlink(0, 2));
+  field_->BlinkTick();  // state 1: colours swapped
   image = Paint();
   EXPECT_TRUE(ColumnIs(image, 5, kYellow));
   EXPECT_GT(CountPixels(image, kTeal), 20);
@@ -94,29 +94,29 @@ TEST_F(StatusFieldTest, BlinkHidesTheTextOrSwapsTheColours) {
 
 TEST_F(StatusFieldTest, PartsOutsideZeroToFifteenAreRefused) {
   for (int part : {-1, 16, 100}) {
-    EXPECT_FALSE(field->SetStatusField(part, QStringLiteral("x"), 0, 0, 37, nullptr)) << part;
-    EXPECT_EQ(field->Record(part), nullptr) << part;
+    EXPECT_FALSE(field_->SetStatusField(part, QStringLiteral("x"), 0, 0, 37, nullptr)) << part;
+    EXPECT_EQ(field_->Record(part), nullptr) << part;
   }
-  EXPECT_TRUE(field->SetStatusField(15, QStringLiteral("x"), 0, 0, 37, nullptr));
-  EXPECT_FALSE(field->SetBlink(3, 1));  // never set
+  EXPECT_TRUE(field_->SetStatusField(15, QStringLiteral("x"), 0, 0, 37, nullptr));
+  EXPECT_FALSE(field_->SetBlink(3, 1));  // never set
 }
 
 TEST_F(StatusFieldTest, ALaterCallReplacesTheTextAndLookOfThePart) {
-  ASSERT_TRUE(field->SetStatusField(0, QStringLiteral("first"), 1, 2, 37, nullptr));
-  ASSERT_TRUE(field->SetStatusField(0, QString::fromUtf8("second \xC3\x98"), 3, 4, 33, &font));
-  const StatusFieldRec* rec = field->Record(0);
+  ASSERT_TRUE(field_->SetStatusField(0, QStringLiteral("first"), 1, 2, 37, nullptr));
+  ASSERT_TRUE(field_->SetStatusField(0, QString::fromUtf8("second \xC3\x98"), 3, 4, 33, &font_));
+  const StatusFieldRec* rec = field_->Record(0);
   ASSERT_NE(rec, nullptr);
-  EXPECT_EQ(rec->text, "second \xC3\x98");
-  EXPECT_EQ(rec->text_colour, 3);
-  EXPECT_EQ(rec->back_colour, 4);
-  EXPECT_EQ(rec->format, 33);
-  EXPECT_NE(rec->font, 0);
-  EXPECT_EQ(rec->blink_state, -1);
+  EXPECT_EQ(rec->Text, "second \xC3\x98");
+  EXPECT_EQ(rec->TextColour, 3);
+  EXPECT_EQ(rec->BackColour, 4);
+  EXPECT_EQ(rec->Format, 33);
+  EXPECT_NE(rec->Font, 0);
+  EXPECT_EQ(rec->BlinkState, -1);
 }
 
 TEST_F(StatusFieldTest, OtherPartsKeepTheirLeftEdge) {
-  field->SetParts({100, -1});
-  ASSERT_TRUE(field->SetStatusField(1, QString(), 0, ColourValue(Rgb{255, 0, 0}), 37, nullptr));
+  field_->SetParts({100, -1});
+  ASSERT_TRUE(field_->SetStatusField(1, QString(), 0, ColourValue(Rgb{255, 0, 0}), 37, nullptr));
   const QImage image = Paint();
   EXPECT_TRUE(ColumnIs(image, 99, kBarColour));
   EXPECT_TRUE(ColumnIs(image, 100, QColor(255, 0, 0)));

@@ -59,25 +59,25 @@ TEST(TaskKillTest, ReadsTheProcessTableFromAProcFolder) {
 
   auto table = ReadProcessTable(root.string());
   std::sort(table.begin(), table.end(),
-            [](const ProcessInfo& a, const ProcessInfo& b) { return a.pid < b.pid; });
+            [](const ProcessInfo& a, const ProcessInfo& b) { return a.Pid < b.Pid; });
   ASSERT_EQ(table.size(), 2u);
-  EXPECT_EQ(table[0].pid, 123);
-  EXPECT_EQ(table[0].comm, "QN_Command");
-  EXPECT_EQ(table[0].exeName, "QN_Command");
-  EXPECT_EQ(table[0].uid, ::getuid());
-  EXPECT_TRUE(table[0].launchMark);
-  EXPECT_EQ(table[1].pid, 456);
-  EXPECT_EQ(table[1].comm, "other");
-  EXPECT_EQ(table[1].exeName, "");
-  EXPECT_FALSE(table[1].launchMark);
+  EXPECT_EQ(table[0].Pid, 123);
+  EXPECT_EQ(table[0].Comm, "QN_Command");
+  EXPECT_EQ(table[0].ExeName, "QN_Command");
+  EXPECT_EQ(table[0].Uid, ::getuid());
+  EXPECT_TRUE(table[0].LaunchMark);
+  EXPECT_EQ(table[1].Pid, 456);
+  EXPECT_EQ(table[1].Comm, "other");
+  EXPECT_EQ(table[1].ExeName, "");
+  EXPECT_FALSE(table[1].LaunchMark);
   EXPECT_TRUE(ReadProcessTable(root.string() + "/missing").empty());
 }
 
 TEST(TaskKillTest, OnlyTheExactMarkEntryCounts) {
   using namespace std::string_literals;
   const struct {
-    std::string environ;
-    bool marked;
+    std::string Environ;
+    bool Marked;
   } cases[] = {
       {"QN_STARTED_BY_VARDEL=1\0"s, true},
       {"A=1\0QN_STARTED_BY_VARDEL=1"s, true},  // the last entry without its NUL
@@ -94,24 +94,24 @@ TEST(TaskKillTest, OnlyTheExactMarkEntryCounts) {
     const std::filesystem::path root = folder.Folder() + "/proc";
     std::filesystem::create_directories(root / "77");
     std::ofstream(root / "77" / "comm") << "QN_Command\n";
-    std::ofstream(root / "77" / "environ", std::ios::binary) << c.environ;
+    std::ofstream(root / "77" / "environ", std::ios::binary) << c.Environ;
     const auto table = ReadProcessTable(root.string());
     ASSERT_EQ(table.size(), 1u);
-    EXPECT_EQ(table[0].launchMark, c.marked) << c.environ;
-    EXPECT_EQ(SelectProcessesToEnd(table, kCommandProcessName, ::getuid(), 1).size(), c.marked ? 1u : 0u);
+    EXPECT_EQ(table[0].LaunchMark, c.Marked) << c.Environ;
+    EXPECT_EQ(SelectProcessesToEnd(table, kCommandProcessName, ::getuid(), 1).size(), c.Marked ? 1u : 0u);
   }
 }
 
 TEST(TaskKillTest, TheRealTableHoldsThisProcessAndTheCallerIsNeverSelected) {
   const auto table = ReadProcessTable("/proc");
   const auto self = std::find_if(table.begin(), table.end(),
-                                 [](const ProcessInfo& p) { return p.pid == ::getpid(); });
+                                 [](const ProcessInfo& p) { return p.Pid == ::getpid(); });
   ASSERT_NE(self, table.end());
-  EXPECT_EQ(self->uid, ::getuid());
-  EXPECT_EQ(self->exeName, "vardel_gui_tests");
-  EXPECT_EQ(self->launchMark, qEnvironmentVariable(kLaunchMarkName) == QString::fromLatin1(kLaunchMarkValue));
+  EXPECT_EQ(self->Uid, ::getuid());
+  EXPECT_EQ(self->ExeName, "vardel_gui_tests");
+  EXPECT_EQ(self->LaunchMark, qEnvironmentVariable(kLaunchMarkName) == QString::fromLatin1(kLaunchMarkValue));
   // Other copies of this test binary may run at the same time; this one is never picked.
-  const auto picked = SelectProcessesToEnd(table, self->exeName, ::getuid(), ::getpid());
+  const auto picked = SelectProcessesToEnd(table, self->ExeName, ::getuid(), ::getpid());
   EXPECT_EQ(std::count(picked.begin(), picked.end(), ::getpid()), 0);
 }
 
@@ -225,7 +225,7 @@ TEST(LauncherTest, LearnsHowEachProgramEndedWithoutWaitingForIt) {
   folder.Write(QStringLiteral("go"), "");
   const std::vector<EndedLaunch> ended = WaitForEnds(services, 3);
   ASSERT_EQ(ended.size(), 3u);
-  for (const EndedLaunch& e : ended) EXPECT_EQ(e.exit_code, codeOf[e.launch]) << e.launch;
+  for (const EndedLaunch& e : ended) EXPECT_EQ(e.ExitCode, codeOf[e.Launch]) << e.Launch;
   // Each end is told once.
   EXPECT_TRUE(services.TakeEndedLaunches().empty());
 }
