@@ -4,7 +4,7 @@
 
 #include "shell/dispatch.h"
 #include "osc/engine.h"
-#include "tables/shared_state.h"
+#include "state/shared_state.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "support/fake_services.h"
 #include "support/memory_link.h"
-#include "tables/shared_state.h"
+#include "state/shared_state.h"
 
 namespace qn::fuzz {
 

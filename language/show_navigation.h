@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "tables/shared_state.h"
+#include "state/shared_state.h"
 
 namespace qn {
 

@@ -3,7 +3,7 @@
 // and English sentences mixed; "#" lines and empty lines do nothing.
 #include <string>
 
-#include "tables/shared_state.h"
+#include "state/shared_state.h"
 
 namespace qn {
 

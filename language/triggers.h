@@ -3,7 +3,7 @@
 // a rule. The terminal step runs the due ones while the link is marked connected.
 #include <cstdint>
 
-#include "tables/shared_state.h"
+#include "state/shared_state.h"
 
 namespace qn {
 

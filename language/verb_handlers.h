@@ -4,7 +4,7 @@
 // a handler whose commands are not built yet sends nothing and writes nothing.
 #include <string>
 
-#include "tables/shared_state.h"
+#include "state/shared_state.h"
 
 namespace qn {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "osc/packet.h"
-#include "tables/shared_state.h"
+#include "state/shared_state.h"
 
 namespace qn {
 

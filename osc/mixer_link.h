@@ -3,7 +3,7 @@
 // choosing the console family from the port.
 #include <string>
 
-#include "tables/shared_state.h"
+#include "state/shared_state.h"
 
 namespace qn {
 

@@ -9,7 +9,7 @@
 
 #include "helpers/link.h"
 #include "osc/packet.h"
-#include "tables/shared_state.h"
+#include "state/shared_state.h"
 
 namespace qn {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "tables/shared_state.h"
+#include "state/shared_state.h"
 
 namespace qn {
 

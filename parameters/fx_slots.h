@@ -4,7 +4,7 @@
 #include <string>
 
 #include "parameters/fx_parameter_table.h"
-#include "tables/shared_state.h"
+#include "state/shared_state.h"
 
 namespace qn {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "tables/shared_state.h"
+#include "state/shared_state.h"
 
 namespace qn {
 

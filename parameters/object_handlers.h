@@ -5,7 +5,7 @@
 // over (MessageReady and the address untouched), so nothing new is sent.
 #include <string>
 
-#include "tables/shared_state.h"
+#include "state/shared_state.h"
 
 namespace qn {
 

@@ -5,7 +5,7 @@
 // instead of 1. Numbers are written with "." whatever the locale.
 #include <string>
 
-#include "tables/shared_state.h"
+#include "state/shared_state.h"
 
 namespace qn {
 

@@ -4,7 +4,7 @@
 // one parameter. The object stage calls it once per index with the strip's address prefix.
 #include <string>
 
-#include "tables/shared_state.h"
+#include "state/shared_state.h"
 
 namespace qn {
 

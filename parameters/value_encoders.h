@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "helpers/words.h"
-#include "tables/shared_state.h"
+#include "state/shared_state.h"
 
 namespace qn {
 

@@ -3,7 +3,7 @@
 // settings of the P16 outputs, one output after the other over the index range in word 4.
 #include <string>
 
-#include "tables/shared_state.h"
+#include "state/shared_state.h"
 
 namespace qn {
 

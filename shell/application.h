@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "shell/options.h"
-#include "tables/shared_state.h"
+#include "state/shared_state.h"
 
 namespace qn {
 

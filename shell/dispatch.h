@@ -2,7 +2,7 @@
 // One command line: OSC text to the engine, anything else to the English verbs.
 #include <string>
 
-#include "tables/shared_state.h"
+#include "state/shared_state.h"
 
 namespace qn {
 

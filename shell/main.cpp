@@ -5,7 +5,7 @@
 #include "shell/application.h"
 #include "shell/system_services.h"
 #include "osc/udp_link.h"
-#include "tables/shared_state.h"
+#include "state/shared_state.h"
 
 int main(int argc, char** argv) {
     const qn::ClosedStandardDescriptors closed = qn::OpenClosedStandardDescriptors();

@@ -2,7 +2,7 @@
 // The output writer: result lines to the console (each followed by a fresh prompt) and to the log.
 #include <string>
 
-#include "tables/shared_state.h"
+#include "state/shared_state.h"
 
 namespace qn {
 

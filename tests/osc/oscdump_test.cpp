@@ -20,8 +20,8 @@
 #include "osc/engine.h"
 #include "osc/udp_link.h"
 #include "shell/dispatch.h"
+#include "state/shared_state.h"
 #include "support/fake_services.h"
-#include "tables/shared_state.h"
 
 namespace qn::test {
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "state/shared_state.h"
 #include "support/fake_mixer.h"
 #include "support/fake_services.h"
 #include "support/memory_link.h"
-#include "tables/shared_state.h"
 
 namespace qn::test {
 

@@ -1,4 +1,4 @@
-#include "tables/shared_state.h"
+#include "state/shared_state.h"
 
 namespace qn {
 

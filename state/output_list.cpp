@@ -1,4 +1,4 @@
-#include "tables/output_list.h"
+#include "state/output_list.h"
 
 #include <utility>
 

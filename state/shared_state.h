@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "helpers/services.h"
 #include "helpers/link.h"
+#include "helpers/services.h"
+#include "state/output_list.h"
 #include "tables/name_tables.h"
-#include "tables/output_list.h"
 
 namespace qn {
 
