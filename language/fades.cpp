@@ -101,9 +101,9 @@ void ReadStart(SharedState& state, const std::string& address, FadeEntry& entry)
 }
 
 void SendPosition(SharedState& state, const std::string& address, float position) {
-    state.PendingAddress = address;
-    state.PendingTypes = "f";
-    state.PendingFloat = position;
+    state.Pending.PendingAddress = address;
+    state.Pending.PendingTypes = "f";
+    state.Pending.PendingFloat = position;
     SendOscMessage(state);
 }
 

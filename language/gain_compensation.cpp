@@ -81,7 +81,7 @@ float FromDb(const Law& law, float db) {
 // Reads the address back; the console's value, or nothing when it did not answer (reported).
 std::optional<float> QueryFloat(SharedState& state, const std::string& address) {
     if (!ParseOscText(state, address)) return std::nullopt;
-    return ReadBackFloat(state, state.PendingAddress);
+    return ReadBackFloat(state, state.Pending.PendingAddress);
 }
 
 // Moves one target by diff dB: reads its value, sets it to the moved one.

@@ -54,9 +54,9 @@ void LaunchCommand(SharedState& state, const std::string& sentence) {
     }
     for (const auto& entry : LaunchKinds) {
         if (entry.Kind != kind) continue;
-        state.PendingAddress = std::string(entry.Address);
-        state.PendingTypes = 'i';  // a char: GCC 12 misreads the literal form (-Wrestrict)
-        state.PendingInt = *number;
+        state.Pending.PendingAddress = std::string(entry.Address);
+        state.Pending.PendingTypes = 'i';  // a char: GCC 12 misreads the literal form (-Wrestrict)
+        state.Pending.PendingInt = *number;
         SendOscMessage(state);
         return;
     }

@@ -47,11 +47,11 @@ std::string ExportFileName(const std::string& word, const char* defaultName) {
 // The snippet line of a stored line that has just been parsed: a string is written in double quotes
 // (the string itself, whether the stored line quoted it or not), every other value as readable text.
 std::string SnippetLine(SharedState& state, const std::string& stored) {
-    if (state.PendingTypes == "s") {
-        return stored.substr(0, stored.find(',')) + "\"" + StripQuotes(state.PendingValue) + "\"";
+    if (state.Pending.PendingTypes == "s") {
+        return stored.substr(0, stored.find(',')) + "\"" + StripQuotes(state.Pending.PendingValue) + "\"";
     }
     FormatReplyValue(state);
-    return state.PendingAddress + " " + state.ReplyValueText;
+    return state.Pending.PendingAddress + " " + state.Reply.ReplyValueText;
 }
 
 // The template of one pass: "##" as the number in two digits, else "#" in plain decimal.

@@ -99,29 +99,29 @@ constexpr std::array<ScreenEntry, 13> Screens{{
 void ChoosePage(SharedState& state, const ScreenEntry& screen, const std::string& sentence) {
     const std::string pageWord = NthWord(3, sentence);
     if (pageWord.empty()) {
-        state.PendingAddress = std::string(screen.EmptyAddress);
-        state.PendingInt = screen.EmptyValue;
+        state.Pending.PendingAddress = std::string(screen.EmptyAddress);
+        state.Pending.PendingInt = screen.EmptyValue;
         return;
     }
     for (const PageEntry& page : screen.Pages) {
         if (!KeyMatches(pageWord, screen.PageKeyLetters, page.Key)) continue;
         if (page.Number != WordFourDecides) {
-            state.PendingInt = page.Number;
+            state.Pending.PendingInt = page.Number;
             return;
         }
         const std::string letter = KeyPrefix(NthWord(4, sentence), 1);
         if (letter.empty()) return;
         if (const size_t at = page.Letters.find(letter.front()); at != std::string_view::npos) {
-            state.PendingInt = static_cast<int32_t>(at) + 1;
+            state.Pending.PendingInt = static_cast<int32_t>(at) + 1;
         }
         return;
     }
 }
 
 void SendIntMessage(SharedState& state, std::string_view address, int32_t value) {
-    state.PendingAddress = std::string(address);
-    state.PendingTypes = "i";
-    state.PendingInt = value;
+    state.Pending.PendingAddress = std::string(address);
+    state.Pending.PendingTypes = "i";
+    state.Pending.PendingInt = value;
     SendOscMessage(state);
 }
 
@@ -142,15 +142,15 @@ void ClearStore(SharedState& state, const std::string& sentence) {
 }  // namespace
 
 void ShowCommand(SharedState& state, const std::string& sentence) {
-    state.PendingAddress = std::string(ScreenAddress);
-    state.PendingTypes = "i";
+    state.Pending.PendingAddress = std::string(ScreenAddress);
+    state.Pending.PendingTypes = "i";
     const std::string screenWord = NthWord(2, sentence);
     for (const ScreenEntry& screen : Screens) {
         if (!KeyMatches(screenWord, ScreenKeyLetters, screen.Key)) continue;
         if (screen.PageAddress.empty()) {
-            state.PendingInt = screen.EmptyValue;
+            state.Pending.PendingInt = screen.EmptyValue;
         } else {
-            state.PendingAddress = std::string(screen.PageAddress);
+            state.Pending.PendingAddress = std::string(screen.PageAddress);
             ChoosePage(state, screen, sentence);
         }
         break;

@@ -54,16 +54,16 @@ void SendShowMessage(SharedState& state, const std::string& address, const std::
                      const std::string& value) {
     // The value may be the pending value text itself.
     std::string text = value;
-    state.PendingAddress = address;
-    state.PendingTypes = types;
-    state.PendingValue = std::move(text);
+    state.Pending.PendingAddress = address;
+    state.Pending.PendingTypes = types;
+    state.Pending.PendingValue = std::move(text);
     SendOscMessage(state);
 }
 
 void SendShowInt(SharedState& state, const std::string& address, int32_t value) {
-    state.PendingAddress = address;
-    state.PendingTypes = 'i';  // a char: GCC 12 misreads the literal form (-Wrestrict)
-    state.PendingInt = value;
+    state.Pending.PendingAddress = address;
+    state.Pending.PendingTypes = 'i';  // a char: GCC 12 misreads the literal form (-Wrestrict)
+    state.Pending.PendingInt = value;
     SendOscMessage(state);
 }
 
@@ -115,7 +115,7 @@ void LoadCommand(SharedState& state, const std::string& sentence) {
     } else {
         // No kind of item: "/load" goes out with whatever value text the pending message holds; the
         // engine reports the values it misses.
-        SendShowMessage(state, "/load", "si", state.PendingValue);
+        SendShowMessage(state, "/load", "si", state.Pending.PendingValue);
     }
 }
 
@@ -154,11 +154,11 @@ void ExportSceneCommand(SharedState& state, const std::string& sentence) {
         // The engine takes only the answer that names this node (one to an earlier node that comes
         // late is not it); a node left without one is said, and the file holds the nodes read.
         SendOscMessage(state);
-        if (!state.ReplyAnswered || state.PendingTypes != "s") {
+        if (!state.Reply.ReplyAnswered || state.Pending.PendingTypes != "s") {
             ReportNoAnswer(state, "/" + path);
             continue;
         }
-        std::string answer = state.PendingValue;
+        std::string answer = state.Pending.PendingValue;
         std::erase(answer, '\n');
         if (!answer.empty()) lines.push_back(std::move(answer));
     }
@@ -166,17 +166,17 @@ void ExportSceneCommand(SharedState& state, const std::string& sentence) {
 }
 
 void AddMarkerCommand(SharedState& state, const std::string& sentence) {
-    state.MessageReady = true;
-    state.PendingAddress.clear();
-    state.PendingInt = 0;
+    state.Pending.MessageReady = true;
+    state.Pending.PendingAddress.clear();
+    state.Pending.PendingInt = 0;
     const std::string text = NormalizeSentence(sentence, state.StripCommandLine);
     if (KeyPrefix(NthWord(2, text), 4) == "mark") SendShowInt(state, "/-action/addmarker", 1);
 }
 
 void DeleteCommand(SharedState& state, const std::string& sentence) {
-    state.MessageReady = true;
-    state.PendingAddress.clear();
-    state.PendingInt = 0;
+    state.Pending.MessageReady = true;
+    state.Pending.PendingAddress.clear();
+    state.Pending.PendingInt = 0;
     const std::string text = NormalizeSentence(sentence, state.StripCommandLine);
     const std::string kind = KeyPrefix(NthWord(2, text), 2);
     const auto number = ParseInt(NthWord(3, text));

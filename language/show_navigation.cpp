@@ -79,7 +79,7 @@ bool EmptyOrStar(const std::string& word) { return word.empty() || word == "*"; 
 // Library items: "/save" with the pending message's types and value as they stand (on a fresh
 // command line none, so it goes out as a query).
 void SendBareSave(SharedState& state) {
-    SendShowMessage(state, "/save", state.PendingTypes, state.PendingValue);
+    SendShowMessage(state, "/save", state.Pending.PendingTypes, state.Pending.PendingValue);
 }
 
 // "/save" of a scene: "scene" and the number, then the name when there is one, then the note when
@@ -216,9 +216,9 @@ void UpdateScene(SharedState& state, int32_t j, const UpdateItem& item) {
     const auto safes = QueryInt(state, scene + "/safes");
     if (safes) SendShowInt(state, scene + "/safes", 0);
     LoadCommand(state, "Load scene " + std::to_string(j));
-    Wait(state, state.SceneLoadWait);
+    Wait(state, state.Waits.SceneLoadWait);
     ApplyUpdateItem(state, item);
-    Wait(state, state.ApplyWait);
+    Wait(state, state.Waits.ApplyWait);
     if (safes) SendShowInt(state, scene + "/safes", *safes);
     // The scene is saved again under its own name (sent even when empty) and notes, as the console
     // gave them; one not read would be wiped.
@@ -235,10 +235,10 @@ void UpdateSnapshot(SharedState& state, int32_t j, const UpdateItem& item) {
     const auto scope = QueryInt(state, snapshot + "/scope");
     if (scope) SendShowInt(state, snapshot + "/scope", UpdateSnapshotScope);
     LoadCommand(state, "Load snapshot " + std::to_string(j));
-    Wait(state, state.SnapshotLoadWait);
+    Wait(state, state.Waits.SnapshotLoadWait);
     if (scope) SendShowInt(state, snapshot + "/scope", *scope);
     ApplyUpdateItem(state, item);
-    Wait(state, state.ApplyWait);
+    Wait(state, state.Waits.ApplyWait);
     SaveCommand(state, "Save snapshot " + std::to_string(j));
 }
 

@@ -26,39 +26,39 @@ constexpr int32_t RhythmDelayType = 12;
 bool ReadEffectType(SharedState& state, const std::string& slot) {
     const auto type = ReadBackInt(state, "/fx/" + slot + "/type");
     if (!type) return false;
-    state.TapsNeeded = *type == RhythmDelayType ? 3 : 2;
-    state.FxTempoParam = *type == StereoDelayType ? "02" : "01";
+    state.Tap.TapsNeeded = *type == RhythmDelayType ? 3 : 2;
+    state.Tap.FxTempoParam = *type == StereoDelayType ? "02" : "01";
     return true;
 }
 
 // The delay time as a fraction of the effect's 3000 ms, kept within 0..1: a tempo below 20 bpm, or
 // taps further apart than 3000 ms, ask for more delay than the effect has.
 void SendDelayTime(SharedState& state, const std::string& slot, double fraction) {
-    state.PendingAddress = "/fx/" + slot + "/par/" + state.FxTempoParam;
-    state.PendingTypes = "f";
-    state.PendingFloat = static_cast<float>(std::clamp(fraction, 0.0, 1.0));
+    state.Pending.PendingAddress = "/fx/" + slot + "/par/" + state.Tap.FxTempoParam;
+    state.Pending.PendingTypes = "f";
+    state.Pending.PendingFloat = static_cast<float>(std::clamp(fraction, 0.0, 1.0));
     SendOscMessage(state);
 }
 
 }  // namespace
 
 void TapTempoCommand(SharedState& state, const std::string& slot, const std::string& value) {
-    state.TapTime = state.Env.Clock.Now();
+    state.Tap.TapTime = state.Env.Clock.Now();
     // At present-day dates a count of days in a double resolves about a microsecond: the interval
     // is taken in whole microseconds, so that a tap exactly at the end of the window stays in it.
-    const double elapsed = std::round(std::fabs(state.TapTime - state.FirstTapTime) * MsPerDay * 1000.0) / 1000.0;
+    const double elapsed = std::round(std::fabs(state.Tap.TapTime - state.Tap.FirstTapTime) * MsPerDay * 1000.0) / 1000.0;
 
     // A tap with no series begun (the first after start-up) starts one: the program's start is no tap.
-    const bool newSeries = elapsed > SeriesWindowMs || state.TapCount == 0;
+    const bool newSeries = elapsed > SeriesWindowMs || state.Tap.TapCount == 0;
     if (newSeries || !value.empty()) {
         if (!ReadEffectType(state, slot)) {
             // No series begins, and nothing is sent: the next tap asks again.
-            state.TapCount = 0;
+            state.Tap.TapCount = 0;
             return;
         }
         if (value.empty()) {
-            state.TapCount = 1;
-            state.FirstTapTime = state.TapTime;
+            state.Tap.TapCount = 1;
+            state.Tap.FirstTapTime = state.Tap.TapTime;
             return;
         }
         // A beat lasts 60000 / bpm ms, that is 20 / bpm of the full delay time. A tempo of zero or
@@ -69,9 +69,9 @@ void TapTempoCommand(SharedState& state, const std::string& slot, const std::str
         return;
     }
 
-    ++state.TapCount;
-    if (state.TapCount >= state.TapsNeeded && state.TapCount > 1) {
-        SendDelayTime(state, slot, elapsed / (state.TapCount - 1) / FullDelayMs);
+    ++state.Tap.TapCount;
+    if (state.Tap.TapCount >= state.Tap.TapsNeeded && state.Tap.TapCount > 1) {
+        SendDelayTime(state, slot, elapsed / (state.Tap.TapCount - 1) / FullDelayMs);
     }
 }
 

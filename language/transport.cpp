@@ -27,9 +27,9 @@ constexpr int32_t CardStop = 0, CardPause = 1, CardPlay = 2, CardRecord = 3;
 std::string WithoutPlayer(const std::string& sentence) { return ReplaceAllNoCase(sentence, " player ", " "); }
 
 void SendInt(SharedState& state, std::string_view address, int32_t value) {
-    state.PendingAddress = std::string(address);
-    state.PendingTypes = "i";
-    state.PendingInt = value;
+    state.Pending.PendingAddress = std::string(address);
+    state.Pending.PendingTypes = "i";
+    state.Pending.PendingInt = value;
     SendOscMessage(state);
 }
 
@@ -122,8 +122,8 @@ void XLiveTransportCommand(SharedState& state, const std::string& sentence) {
     } else if (action == "clea") {
         SendInt(state, "/-action/clearalert", 1);
     } else if (action == "batt") {
-        state.PendingAddress = "/-urec/batterystate";
-        state.PendingTypes.clear();
+        state.Pending.PendingAddress = "/-urec/batterystate";
+        state.Pending.PendingTypes.clear();
         SendOscMessage(state);
     }
 }

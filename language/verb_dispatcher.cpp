@@ -208,12 +208,12 @@ void RunEnglishCommand(SharedState& state, const std::string& sentence) {
     // A NUL is no letter of any verb, and in an address or a name it would cut the datagram short.
     if (sentence.find('\0') != std::string::npos) return;
     if (!CanNameVerb(sentence)) {
-        state.ActionLetter.clear();
+        state.Pending.ActionLetter.clear();
         return;
     }
     const std::string text = NormalizeSentence(RewriteRaiseLower(sentence), state.StripCommandLine);
     const std::string verb = NthWord(1, text);
-    state.ActionLetter = ActionLetterFor(verb);
+    state.Pending.ActionLetter = ActionLetterFor(verb);
     if (const VerbEntry* entry = FindVerb(verb)) entry->Handler(state, text);
 }
 

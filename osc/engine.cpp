@@ -31,23 +31,23 @@ std::string CleanAnswerText(std::string text) {
 
 // The address whose answer a send expects: its own, or for "/meters" the first word of the value.
 std::string_view ReplyAddressFor(const SharedState& s) {
-    if (s.PendingAddress == "/meters") {
-        size_t end = s.PendingValue.find_first_of(" ;=");
-        return std::string_view(s.PendingValue).substr(0, end);
+    if (s.Pending.PendingAddress == "/meters") {
+        size_t end = s.Pending.PendingValue.find_first_of(" ;=");
+        return std::string_view(s.Pending.PendingValue).substr(0, end);
     }
-    return s.PendingAddress;
+    return s.Pending.PendingAddress;
 }
 
 void TakeReply(SharedState& s, const DecodedMessage& reply, const Datagram& from) {
-    s.PendingAddress = reply.Address;
-    s.PendingTypes = reply.Types;
-    if (reply.HasInt) s.PendingInt = reply.FirstInt;
-    if (reply.HasFloat) s.PendingFloat = reply.FirstFloat;
-    if (reply.HasString) s.PendingValue = reply.FirstString;
-    s.ReplyText = reply.ArgumentsText;
-    s.ReplyAnswered = true;
-    s.ReplyHoldsQuote = reply.StringHasQuote;
-    s.LastReplySender = from.SenderAddress;
+    s.Pending.PendingAddress = reply.Address;
+    s.Pending.PendingTypes = reply.Types;
+    if (reply.HasInt) s.Pending.PendingInt = reply.FirstInt;
+    if (reply.HasFloat) s.Pending.PendingFloat = reply.FirstFloat;
+    if (reply.HasString) s.Pending.PendingValue = reply.FirstString;
+    s.Reply.ReplyText = reply.ArgumentsText;
+    s.Reply.ReplyAnswered = true;
+    s.Reply.ReplyHoldsQuote = reply.StringHasQuote;
+    s.Reply.LastReplySender = from.SenderAddress;
     if (StartsWith(reply.Address, "/info")) s.Connected = true;
 }
 
@@ -70,8 +70,8 @@ bool FromPeer(const MixerLink& link, const Datagram& datagram) {
 // answers this node command only when that is the node asked for or one below it, so the answer to
 // an earlier node that comes late is not taken for this one.
 bool AnswersTheNodeAsked(const SharedState& s, const DecodedMessage& reply) {
-    const std::string& path = s.ExpectedNodePath;
-    if (s.ExpectedReplyAddress != "/node" || path.empty()) return true;
+    const std::string& path = s.Reply.ExpectedNodePath;
+    if (s.Reply.ExpectedReplyAddress != "/node" || path.empty()) return true;
     const std::string& text = reply.FirstString;
     if (!reply.HasString || !StartsWith(text, path)) return false;
     if (text.size() == path.size() || path.back() == '/') return true;
@@ -82,7 +82,7 @@ bool AnswersTheNodeAsked(const SharedState& s, const DecodedMessage& reply) {
 // An answer that holds a NaN or an infinity tells no value: it is taken for no answer at all.
 bool IsAnswer(const SharedState& s, const Datagram& datagram, DecodedMessage& reply) {
     return FromPeer(s.UdpLink, datagram) && DecodeOscMessage(datagram.Bytes, reply) &&
-           IsExpectedReply(reply.Address, s.ExpectedReplyAddress) && reply.FloatsFinite &&
+           IsExpectedReply(reply.Address, s.Reply.ExpectedReplyAddress) && reply.FloatsFinite &&
            AnswersTheNodeAsked(s, reply);
 }
 
@@ -112,13 +112,13 @@ void RunEventPass(SharedState& s, bool expectingReply, bool show, int64_t pauseE
         // for nothing) is looked at once a millisecond, so such a message costs no system call
         // besides its send; anything that arrives is taken at the next look.
         const int64_t now = s.Env.Mono.NowUs();
-        if (s.EmptyLooks >= EmptyLooksBeforeSpacing && now - s.LastLookUs < LookSpacingUs) return;
-        s.LastLookUs = now;
+        if (s.Reply.EmptyLooks >= EmptyLooksBeforeSpacing && now - s.Reply.LastLookUs < LookSpacingUs) return;
+        s.Reply.LastLookUs = now;
         int taken = 0;
         for (; taken < 256 && link.Receive(0, datagram); ++taken) {
             if (IsAnswer(s, datagram, reply)) TakeReply(s, reply, datagram);
         }
-        s.EmptyLooks = taken > 0 ? 0 : std::min(s.EmptyLooks + 1, EmptyLooksBeforeSpacing);
+        s.Reply.EmptyLooks = taken > 0 ? 0 : std::min(s.Reply.EmptyLooks + 1, EmptyLooksBeforeSpacing);
         return;
     }
     // The window is kept on the program's monotonic clock and, as a bound of the same length, on the
@@ -155,7 +155,7 @@ void DropWaitingDatagrams(MixerLink& link) {
 
 // Messages that ask the console for an answer: queries, and the node command, whose string
 // argument names the node whose values the console sends back.
-bool AsksForAnswer(const SharedState& s, bool isQuery) { return isQuery || s.PendingAddress == "/node"; }
+bool AsksForAnswer(const SharedState& s, bool isQuery) { return isQuery || s.Pending.PendingAddress == "/node"; }
 
 // The node a node command asks for, as its answer names it: the string argument with a leading "/".
 std::string NodePathOf(const std::string& value) {
@@ -195,10 +195,10 @@ int64_t PacedPauseEnd(SharedState& s, int64_t sentUs) {
 SendStatus SendDatagram(SharedState& s, const std::string& bytes, const std::string& address,
                         const std::string& expectedAddress, bool waitForAnswer, bool show = false,
                         bool isTheMessage = false) {
-    s.ExpectedReplyAddress = expectedAddress;
-    s.ExpectedNodePath = expectedAddress == "/node" ? NodePathOf(s.PendingValue) : std::string();
+    s.Reply.ExpectedReplyAddress = expectedAddress;
+    s.Reply.ExpectedNodePath = expectedAddress == "/node" ? NodePathOf(s.Pending.PendingValue) : std::string();
     if (waitForAnswer) {
-        s.ReplyAnswered = false;
+        s.Reply.ReplyAnswered = false;
         DropWaitingDatagrams(s.UdpLink);
     }
     // The pause counts from the start of the send, and the event pass and the wait for an answer
@@ -217,16 +217,16 @@ SendStatus SendDatagram(SharedState& s, const std::string& bytes, const std::str
     if (isTheMessage) s.MessageLeft = result.Status == SendStatus::Sent;
     show = show && waitForAnswer;
     RunEventPass(s, waitForAnswer, show, pauseEndUs);
-    if (show && !s.ReplyAnswered && result.Status == SendStatus::Sent)
-        ReportNoAnswer(s, s.ExpectedNodePath.empty() ? expectedAddress : s.ExpectedNodePath);
+    if (show && !s.Reply.ReplyAnswered && result.Status == SendStatus::Sent)
+        ReportNoAnswer(s, s.Reply.ExpectedNodePath.empty() ? expectedAddress : s.Reply.ExpectedNodePath);
     s.Env.Sleep.SleepUs(pauseEndUs - s.Env.Mono.NowUs());
     return result.Status;
 }
 
 // Encodes the message into BuiltMessage and sends it.
 bool SendBuilt(SharedState& s, const OscMessage& message, bool isQuery, bool show = false) {
-    EncodeInto(message, s.BuiltMessage);
-    return SendDatagram(s, s.BuiltMessage, s.PendingAddress, std::string(ReplyAddressFor(s)), AsksForAnswer(s, isQuery),
+    EncodeInto(message, s.Pending.BuiltMessage);
+    return SendDatagram(s, s.Pending.BuiltMessage, s.Pending.PendingAddress, std::string(ReplyAddressFor(s)), AsksForAnswer(s, isQuery),
                         show, true) == SendStatus::Sent;
 }
 
@@ -239,20 +239,20 @@ void SetText(OscArgument& argument, std::string_view text) {
 // The type tag and value of a message of one int, float or string value.
 void SetSingleValue(const SharedState& s, OscMessage& message) {
     message.Arguments.resize(1);
-    switch (s.PendingTypes.front()) {
+    switch (s.Pending.PendingTypes.front()) {
         case 'i':
             message.TypeTags.assign(",i");
-            message.Arguments[0] = s.PendingInt;
+            message.Arguments[0] = s.Pending.PendingInt;
             break;
         case 'f':
             message.TypeTags.assign(",f");
-            message.Arguments[0] = s.PendingFloat;
+            message.Arguments[0] = s.Pending.PendingFloat;
             break;
         default:
             message.TypeTags.assign(",s");
             // The argument of "/" is a console command line and keeps its quotes.
-            if (s.PendingAddress == "/") SetText(message.Arguments[0], s.PendingValue);
-            else SetText(message.Arguments[0], StripQuotes(s.PendingValue));
+            if (s.Pending.PendingAddress == "/") SetText(message.Arguments[0], s.Pending.PendingValue);
+            else SetText(message.Arguments[0], StripQuotes(s.Pending.PendingValue));
             break;
     }
 }
@@ -273,7 +273,7 @@ ArgumentsBuilt BuildArguments(SharedState& s, NextWord nextWord, std::vector<Osc
     bool allConverted = true;
     bool missing = false;
     std::string word;
-    for (char letter : s.PendingTypes) {
+    for (char letter : s.Pending.PendingTypes) {
         if (!nextWord(word)) {
             s.OutputList.push_back("Error: One of the values seems to be missing");
             missing = true;
@@ -283,14 +283,14 @@ ArgumentsBuilt BuildArguments(SharedState& s, NextWord nextWord, std::vector<Osc
             case 'f': {
                 anyFound = true;
                 // A number no float holds ("1e40") does not match the type either.
-                if (!TryFloat(word, s.PendingFloat) || !std::isfinite(s.PendingFloat)) allConverted = false;
-                arguments.emplace_back(s.PendingFloat);
+                if (!TryFloat(word, s.Pending.PendingFloat) || !std::isfinite(s.Pending.PendingFloat)) allConverted = false;
+                arguments.emplace_back(s.Pending.PendingFloat);
                 break;
             }
             case 'i': {
                 anyFound = true;
-                if (!TryInt(word, s.PendingInt)) allConverted = false;
-                arguments.emplace_back(s.PendingInt);
+                if (!TryInt(word, s.Pending.PendingInt)) allConverted = false;
+                arguments.emplace_back(s.Pending.PendingInt);
                 break;
             }
             case 's':
@@ -312,7 +312,7 @@ ArgumentsBuilt BuildArguments(SharedState& s, NextWord nextWord, std::vector<Osc
 
 // The value text of several type letters, one word (or quoted string) per letter.
 ArgumentsBuilt BuildSeveralArguments(SharedState& s, std::vector<OscArgument>& arguments) {
-    std::string_view rest = s.PendingValue;  // the build changes PendingFloat and PendingInt, not the text
+    std::string_view rest = s.Pending.PendingValue;  // the build changes PendingFloat and PendingInt, not the text
     const auto nextWord = [&rest](std::string& word) {
         if (rest.empty()) return false;
         if (rest.front() == '"') {
@@ -341,7 +341,7 @@ ArgumentsBuilt BuildSeveralArguments(SharedState& s, std::vector<OscArgument>& a
 bool TakeBuiltArguments(SharedState& s, ArgumentsBuilt built, OscMessage& message) {
     switch (built) {
         case ArgumentsBuilt::Complete:
-            message.TypeTags = "," + s.PendingTypes;
+            message.TypeTags = "," + s.Pending.PendingTypes;
             return true;
         case ArgumentsBuilt::Mismatch:
             s.OutputList.push_back("Error: One of the values do not match one of the types");
@@ -357,12 +357,12 @@ bool TakeBuiltArguments(SharedState& s, ArgumentsBuilt built, OscMessage& messag
 }  // namespace
 
 void ClearOscState(SharedState& s) {
-    s.PendingAddress.clear();
-    s.PendingTypes.clear();
-    s.PendingValue.clear();
-    s.ReplyText.clear();
-    s.PendingInt = 0;
-    s.PendingFloat = 0.0f;
+    s.Pending.PendingAddress.clear();
+    s.Pending.PendingTypes.clear();
+    s.Pending.PendingValue.clear();
+    s.Reply.ReplyText.clear();
+    s.Pending.PendingInt = 0;
+    s.Pending.PendingFloat = 0.0f;
 }
 
 namespace {
@@ -380,8 +380,8 @@ bool ParseOscText(SharedState& s, std::string_view line) {
     // address is parsed from PendingAddress) is read from a copy; so is a line that needs mending.
     // Any other line is read where it lies, word by word.
     std::string copy;
-    if (StartsInside(line, s.PendingAddress) || StartsInside(line, s.PendingTypes) ||
-        StartsInside(line, s.PendingValue) || StartsInside(line, s.ReplyText) ||
+    if (StartsInside(line, s.Pending.PendingAddress) || StartsInside(line, s.Pending.PendingTypes) ||
+        StartsInside(line, s.Pending.PendingValue) || StartsInside(line, s.Reply.ReplyText) ||
         line.find('\n') != std::string_view::npos) {
         copy.assign(line);
         std::erase(copy, '\n');
@@ -400,67 +400,67 @@ bool ParseOscText(SharedState& s, std::string_view line) {
     std::array<std::string_view, 3> words;
     FirstWords(line, words);
     const std::string_view thirdWord = words[2];
-    s.PendingAddress.append(words[0]);
+    s.Pending.PendingAddress.append(words[0]);
     std::string_view typeWord = words[1];
     if (!typeWord.empty() && typeWord.front() == ',') typeWord.remove_prefix(1);
-    s.PendingTypes.append(typeWord);
-    const std::string& types = s.PendingTypes;
+    s.Pending.PendingTypes.append(typeWord);
+    const std::string& types = s.Pending.PendingTypes;
     const bool valueIsTheRest = types == "t" || types == "l" || types.size() >= 2;
-    s.PendingValue.append(valueIsTheRest ? RestAfterSecondBlank(line) : thirdWord);
+    s.Pending.PendingValue.append(valueIsTheRest ? RestAfterSecondBlank(line) : thirdWord);
 
     if (types.size() >= 2) return true;
     if (types.empty()) return true;
     switch (types.front()) {
         case 't': {
-            const std::string_view first = NthWordView(1, s.PendingValue);
-            const std::string_view second = NthWordView(2, s.PendingValue);
+            const std::string_view first = NthWordView(1, s.Pending.PendingValue);
+            const std::string_view second = NthWordView(2, s.Pending.PendingValue);
             if (auto top = ParseInt(second)) {
-                s.WrapMax = *top;
-                return TryInt(first, s.WrapMin);
+                s.Pending.WrapMax = *top;
+                return TryInt(first, s.Pending.WrapMin);
             }
-            s.WrapMin = 0;
-            s.WrapMax = ParseInt(first).value_or(1);
+            s.Pending.WrapMin = 0;
+            s.Pending.WrapMax = ParseInt(first).value_or(1);
             return true;
         }
         case 's':
             if (thirdWord.empty()) {
-                s.PendingTypes.clear();
+                s.Pending.PendingTypes.clear();
             } else {
-                s.PendingValue.assign(RestAfterSecondBlank(line));
+                s.Pending.PendingValue.assign(RestAfterSecondBlank(line));
             }
             return true;
         case 'p': {
-            auto v = ParseNumber(s.PendingValue);
-            s.PendingPercent = v ? static_cast<float>(*v) : 0.0f;
+            auto v = ParseNumber(s.Pending.PendingValue);
+            s.Pending.PendingPercent = v ? static_cast<float>(*v) : 0.0f;
             return v.has_value();
         }
         case 'l': {
-            auto v = ParseNumber(NthWordView(1, s.PendingValue));
-            auto lo = ParseNumber(NthWordView(2, s.PendingValue));
-            auto hi = ParseNumber(NthWordView(3, s.PendingValue));
-            s.LinearValue = v ? static_cast<float>(*v) : 0.0f;
-            s.LinearLow = lo ? static_cast<float>(*lo) : 0.0f;
-            s.LinearHigh = hi ? static_cast<float>(*hi) : 0.0f;
+            auto v = ParseNumber(NthWordView(1, s.Pending.PendingValue));
+            auto lo = ParseNumber(NthWordView(2, s.Pending.PendingValue));
+            auto hi = ParseNumber(NthWordView(3, s.Pending.PendingValue));
+            s.Pending.LinearValue = v ? static_cast<float>(*v) : 0.0f;
+            s.Pending.LinearLow = lo ? static_cast<float>(*lo) : 0.0f;
+            s.Pending.LinearHigh = hi ? static_cast<float>(*hi) : 0.0f;
             return v && lo && hi;
         }
         case 'i': {
-            auto v = ParseInt(s.PendingValue);
-            s.PendingInt = v.value_or(0);
+            auto v = ParseInt(s.Pending.PendingValue);
+            s.Pending.PendingInt = v.value_or(0);
             return v.has_value();
         }
         case 'f': {
-            auto v = ParseNumber(s.PendingValue);
-            s.PendingFloat = v ? static_cast<float>(*v) : 0.0f;
+            auto v = ParseNumber(s.Pending.PendingValue);
+            s.Pending.PendingFloat = v ? static_cast<float>(*v) : 0.0f;
             return v.has_value();
         }
         case 'd': {
-            auto v = ParseNumber(s.PendingValue);
-            s.PendingDbStep = v ? static_cast<float>(*v) : 0.0f;
+            auto v = ParseNumber(s.Pending.PendingValue);
+            s.Pending.PendingDbStep = v ? static_cast<float>(*v) : 0.0f;
             return v.has_value();
         }
         case '%':
-            if (BitStringToInt(s.PendingValue, s.PendingInt)) {
-                s.PendingTypes = "i";
+            if (BitStringToInt(s.Pending.PendingValue, s.Pending.PendingInt)) {
+                s.Pending.PendingTypes = "i";
                 return true;
             }
             return false;
@@ -471,24 +471,24 @@ bool ParseOscText(SharedState& s, std::string_view line) {
 
 bool SendOscMessage(SharedState& s, Answers answers) {
     s.MessageLeft = false;
-    if (s.PendingAddress.empty()) return false;
+    if (s.Pending.PendingAddress.empty()) return false;
     // Only what the user wrote as a query shows its answers; the query that a step repeats when it
     // has nothing to scale, or a message whose values did not fit, does not.
-    const bool show = answers == Answers::Shown && s.ShowOutput && (s.PendingTypes.empty() || s.PendingAddress == "/node");
+    const bool show = answers == Answers::Shown && s.ShowOutput && (s.Pending.PendingTypes.empty() || s.Pending.PendingAddress == "/node");
     // No NaN or infinity goes on the wire: a float argument that is one ("1e40" read as a float)
     // is an incorrect value, and nothing is sent.
-    if (s.PendingTypes == "f" && !std::isfinite(s.PendingFloat)) {
+    if (s.Pending.PendingTypes == "f" && !std::isfinite(s.Pending.PendingFloat)) {
         s.OutputList.push_back("Incorrect value");
         return false;
     }
     // The address alone until a type tag string is given.
-    OscMessage message{s.PendingAddress, {}, {}};
+    OscMessage message{s.Pending.PendingAddress, {}, {}};
     bool isQuery = false;
-    if (s.PendingTypes.empty()) {
+    if (s.Pending.PendingTypes.empty()) {
         message.TypeTags = ",";
         isQuery = true;
-    } else if (s.PendingTypes.size() == 1) {
-        switch (s.PendingTypes.front()) {
+    } else if (s.Pending.PendingTypes.size() == 1) {
+        switch (s.Pending.PendingTypes.front()) {
             case 'i':
             case 'f':
             case 's':
@@ -496,69 +496,69 @@ bool SendOscMessage(SharedState& s, Answers answers) {
                 break;
             case 't':
             case 'r': {
-                const bool up = s.PendingTypes == "t";
-                s.PendingInt = 0;
-                if (s.WrapMax < s.WrapMin) {
+                const bool up = s.Pending.PendingTypes == "t";
+                s.Pending.PendingInt = 0;
+                if (s.Pending.WrapMax < s.Pending.WrapMin) {
                     // No range to step within: the parameter has no choices to step through.
                     s.OutputList.push_back("Incorrect value");
-                    s.PendingTypes.clear();
+                    s.Pending.PendingTypes.clear();
                     return false;
                 }
                 const auto current =
-                    ReadBackIntWithin(s, s.PendingAddress, IntRange{s.WrapMin, s.WrapMax}, QueryForm::Bare);
+                    ReadBackIntWithin(s, s.Pending.PendingAddress, IntRange{s.Pending.WrapMin, s.Pending.WrapMax}, QueryForm::Bare);
                 if (!current) {
-                    s.PendingTypes.clear();
+                    s.Pending.PendingTypes.clear();
                     return false;  // nothing read, nothing written
                 }
-                s.PendingInt = WrapStep(*current, up, s.WrapMin, s.WrapMax);
-                s.PendingTypes = "i";
-                SetResult(message, s.PendingInt);
+                s.Pending.PendingInt = WrapStep(*current, up, s.Pending.WrapMin, s.Pending.WrapMax);
+                s.Pending.PendingTypes = "i";
+                SetResult(message, s.Pending.PendingInt);
                 break;
             }
             case 'p': {
-                s.PendingFloat = 0.0f;
-                s.PendingTypes.clear();
-                const auto current = ReadBackFloat(s, s.PendingAddress, QueryForm::Bare);
+                s.Pending.PendingFloat = 0.0f;
+                s.Pending.PendingTypes.clear();
+                const auto current = ReadBackFloat(s, s.Pending.PendingAddress, QueryForm::Bare);
                 if (!current) return false;
-                s.PendingFloat = *current;
-                s.PendingTypes = "f";
-                if (s.PendingFloat == 0.0f) {
+                s.Pending.PendingFloat = *current;
+                s.Pending.PendingTypes = "f";
+                if (s.Pending.PendingFloat == 0.0f) {
                     isQuery = true;  // nothing to scale: the bare query goes out again
                     break;
                 }
-                if (s.PendingPercent > 1.0f || s.PendingPercent < -1.0f) s.PendingPercent = s.PendingPercent / 100.0f;
-                s.PendingFloat = s.PendingFloat + s.PendingFloat * s.PendingPercent;
-                if (s.PendingFloat > 1.0f) s.PendingFloat = 1.0f;
-                if (s.PendingFloat < 0.0f) s.PendingFloat = 0.0f;
-                SetResult(message, s.PendingFloat);
+                if (s.Pending.PendingPercent > 1.0f || s.Pending.PendingPercent < -1.0f) s.Pending.PendingPercent = s.Pending.PendingPercent / 100.0f;
+                s.Pending.PendingFloat = s.Pending.PendingFloat + s.Pending.PendingFloat * s.Pending.PendingPercent;
+                if (s.Pending.PendingFloat > 1.0f) s.Pending.PendingFloat = 1.0f;
+                if (s.Pending.PendingFloat < 0.0f) s.Pending.PendingFloat = 0.0f;
+                SetResult(message, s.Pending.PendingFloat);
                 break;
             }
             case 'd': {
-                s.PendingFloat = 0.0f;
-                s.PendingTypes.clear();
-                const auto current = ReadBackFloat(s, s.PendingAddress, QueryForm::Bare);
+                s.Pending.PendingFloat = 0.0f;
+                s.Pending.PendingTypes.clear();
+                const auto current = ReadBackFloat(s, s.Pending.PendingAddress, QueryForm::Bare);
                 if (!current) return false;
-                s.PendingTypes = "f";
-                float level = FaderToDb(*current) + s.PendingDbStep;
+                s.Pending.PendingTypes = "f";
+                float level = FaderToDb(*current) + s.Pending.PendingDbStep;
                 if (level < -90.0f) level = -90.0f;
                 if (level > 10.0f) level = 10.0f;
-                s.PendingFloat = DbToFader(level);
-                SetResult(message, s.PendingFloat);
+                s.Pending.PendingFloat = DbToFader(level);
+                SetResult(message, s.Pending.PendingFloat);
                 break;
             }
             case 'l': {
                 // The value is kept within the range the line gives, so the position stays in 0..1;
                 // a range whose ends are equal gives no position at all.
-                const float low = std::min(s.LinearLow, s.LinearHigh);
-                const float high = std::max(s.LinearLow, s.LinearHigh);
-                const float unit = LinToUnit(std::clamp(s.LinearValue, low, high), s.LinearLow, s.LinearHigh);
+                const float low = std::min(s.Pending.LinearLow, s.Pending.LinearHigh);
+                const float high = std::max(s.Pending.LinearLow, s.Pending.LinearHigh);
+                const float unit = LinToUnit(std::clamp(s.Pending.LinearValue, low, high), s.Pending.LinearLow, s.Pending.LinearHigh);
                 if (!std::isfinite(unit)) {
                     s.OutputList.push_back("Incorrect value");
                     return false;
                 }
-                s.PendingFloat = unit;
-                SetResult(message, s.PendingFloat);
-                s.PendingTypes = "f";
+                s.Pending.PendingFloat = unit;
+                SetResult(message, s.Pending.PendingFloat);
+                s.Pending.PendingTypes = "f";
                 break;
             }
             default:
@@ -574,10 +574,10 @@ bool SendOscMessage(SharedState& s, Answers answers) {
 
 bool SendOscValues(SharedState& s, const std::string& address, const std::string& types,
                    std::span<const std::string> values) {
-    s.PendingAddress = address;
-    s.PendingTypes = types;
-    s.PendingValue.clear();
-    OscMessage message{s.PendingAddress, {}, {}};
+    s.Pending.PendingAddress = address;
+    s.Pending.PendingTypes = types;
+    s.Pending.PendingValue.clear();
+    OscMessage message{s.Pending.PendingAddress, {}, {}};
     size_t next = 0;
     const auto nextWord = [&](std::string& word) {
         if (next >= values.size()) return false;
@@ -590,14 +590,14 @@ bool SendOscValues(SharedState& s, const std::string& address, const std::string
 }
 
 bool BuildUnpacedMessage(SharedState& s, OscMessage& message) {
-    if (s.PendingAddress.empty() || s.PendingAddress == "/node" || PauseAfterSendUs(s) != 0) return false;
-    if (s.PendingTypes.size() != 1 || !s.UdpLink.HasSocket()) return false;
-    const char type = s.PendingTypes.front();
-    if (type != 'i' && type != 's' && !(type == 'f' && std::isfinite(s.PendingFloat))) return false;
+    if (s.Pending.PendingAddress.empty() || s.Pending.PendingAddress == "/node" || PauseAfterSendUs(s) != 0) return false;
+    if (s.Pending.PendingTypes.size() != 1 || !s.UdpLink.HasSocket()) return false;
+    const char type = s.Pending.PendingTypes.front();
+    if (type != 'i' && type != 's' && !(type == 'f' && std::isfinite(s.Pending.PendingFloat))) return false;
     // Built into the storage the last message left, as a long run of messages comes through here.
-    message.Address.assign(s.PendingAddress);
+    message.Address.assign(s.Pending.PendingAddress);
     SetSingleValue(s, message);
-    s.ExpectedReplyAddress.assign(ReplyAddressFor(s));  // in the storage it has, as the message is
+    s.Reply.ExpectedReplyAddress.assign(ReplyAddressFor(s));  // in the storage it has, as the message is
     return true;
 }
 
@@ -637,26 +637,26 @@ void SendOscLine(SharedState& s, const std::string& line, Answers answers) {
 
 std::string QueryLine(SharedState& s, const std::string& command) {
     if (!ParseOscText(s, command)) return "";
-    const std::string address = s.PendingAddress;
-    s.ReplyText.clear();
-    s.ReplyAnswered = false;
-    s.ReplyHoldsQuote = false;
+    const std::string address = s.Pending.PendingAddress;
+    s.Reply.ReplyText.clear();
+    s.Reply.ReplyAnswered = false;
+    s.Reply.ReplyHoldsQuote = false;
     SendOscMessage(s);
     // Only an answer is kept, and only one the text form reads back as the same message: values of
     // the kinds it writes (integers, floats, strings; NaN and infinity are no answer at all).
-    const bool readsBack = !s.PendingTypes.empty() && s.PendingTypes.find_first_not_of("ifs") == std::string::npos;
-    if (!s.ReplyAnswered || !readsBack) {
+    const bool readsBack = !s.Pending.PendingTypes.empty() && s.Pending.PendingTypes.find_first_not_of("ifs") == std::string::npos;
+    if (!s.Reply.ReplyAnswered || !readsBack) {
         // A query that never left has said why (no console, or the send refused).
         if (s.MessageLeft) ReportNoAnswer(s, address);
         return "";
     }
-    if (s.ReplyHoldsQuote) {
+    if (s.Reply.ReplyHoldsQuote) {
         // The text form has no way to write a double quote inside a string: read back, the line
         // would give another string. It is left out rather than stored wrong.
-        s.OutputList.push_back("Error: The answer for " + s.PendingAddress + " holds a double quote; the line is left out");
+        s.OutputList.push_back("Error: The answer for " + s.Pending.PendingAddress + " holds a double quote; the line is left out");
         return "";
     }
-    return AnswerLine(s.PendingAddress, s.PendingTypes, s.ReplyText);
+    return AnswerLine(s.Pending.PendingAddress, s.Pending.PendingTypes, s.Reply.ReplyText);
 }
 
 std::string AnswerLine(const std::string& address, const std::string& types, const std::string& argumentsText) {
@@ -677,36 +677,28 @@ std::string ShownAnswerLine(const DecodedMessage& reply) {
 
 std::optional<ReadValue> ReadBack(SharedState& s, const std::string& address, AnswerKind kind, QueryForm form,
                                   const IntRange* range) {
-    const std::string savedAddress = s.PendingAddress;
-    const std::string savedTypes = s.PendingTypes;
-    const std::string savedValue = s.PendingValue;
-    const int32_t savedInt = s.PendingInt;
-    const float savedFloat = s.PendingFloat;
+    const PendingMessage saved = s.Pending;  // the answer lands in the pending message
     const bool savedShow = s.ShowOutput;
 
     s.ShowOutput = false;
-    s.PendingTypes.clear();  // a slot that no answer fills holds no kind
+    s.Pending.PendingTypes.clear();  // a slot that no answer fills holds no kind
     const SendStatus sent =
         SendDatagram(s, Encode(OscMessage{address, form == QueryForm::Plain ? "," : "", {}}), address, address, true);
     std::optional<ReadValue> answer;
     std::optional<int32_t> outside;
-    if (s.ReplyAnswered && !s.PendingTypes.empty()) {
-        const char first = s.PendingTypes.front();
-        if (kind == AnswerKind::Int && first == 'i') answer = ReadValue{s.PendingInt, 0.0f, {}};
-        if (answer && range != nullptr && (s.PendingInt < range->Min || s.PendingInt > range->Max)) {
-            outside = s.PendingInt;
+    if (s.Reply.ReplyAnswered && !s.Pending.PendingTypes.empty()) {
+        const char first = s.Pending.PendingTypes.front();
+        if (kind == AnswerKind::Int && first == 'i') answer = ReadValue{s.Pending.PendingInt, 0.0f, {}};
+        if (answer && range != nullptr && (s.Pending.PendingInt < range->Min || s.Pending.PendingInt > range->Max)) {
+            outside = s.Pending.PendingInt;
             answer.reset();
         }
-        if (kind == AnswerKind::Float && first == 'f' && std::isfinite(s.PendingFloat))
-            answer = ReadValue{0, s.PendingFloat, {}};
-        if (kind == AnswerKind::String && first == 's') answer = ReadValue{0, 0.0f, s.PendingValue};
+        if (kind == AnswerKind::Float && first == 'f' && std::isfinite(s.Pending.PendingFloat))
+            answer = ReadValue{0, s.Pending.PendingFloat, {}};
+        if (kind == AnswerKind::String && first == 's') answer = ReadValue{0, 0.0f, s.Pending.PendingValue};
     }
 
-    s.PendingAddress = savedAddress;
-    s.PendingTypes = savedTypes;
-    s.PendingValue = savedValue;
-    s.PendingInt = savedInt;
-    s.PendingFloat = savedFloat;
+    s.Pending = saved;
     s.ShowOutput = savedShow;
     // Without a console to ask, the not-connected line has said why nothing is known. A value
     // outside the parameter's range is said as such: the console did answer.
@@ -785,7 +777,7 @@ std::optional<int32_t> SetParameterBit(SharedState& s, const std::string& addres
     if (!current) return std::nullopt;
     int64_t value = *current;
     const bool wasSet = BitTest(value, bit);
-    const std::string& action = s.ActionLetter;
+    const std::string& action = s.Pending.ActionLetter;
     if (action == "T" || action == "I" || action == "D") {
         if (wasSet) BitClear(value, bit); else BitSet(value, bit);
     } else if (action == "S") {

@@ -115,7 +115,7 @@ std::string NoAnswerLine(const std::string& address);
 // or a change that needed the value) did not happen.
 void ReportNoAnswer(SharedState& state, const std::string& address);
 
-// The next value of a step within WrapMin..WrapMax: up (type t) or down (type r). Past either end
+// The next value of a step within WrapMin..Pending.WrapMax: up (type t) or down (type r). Past either end
 // it wraps to the other; a current value outside the range steps to WrapMin. The sender reads the
 // current value with the range checked, so it steps only values inside it; a range whose top is
 // below its bottom (the handler prologue leaves one until a parameter sets its own) steps nothing.

@@ -14,8 +14,8 @@ namespace {
 uint16_t PortNumber(const std::string& port) { return static_cast<uint16_t>(StrictInt(port) & 0xFFFF); }
 
 void SendInfoQuery(SharedState& s) {
-    s.PendingAddress = "/info";
-    s.PendingTypes.clear();
+    s.Pending.PendingAddress = "/info";
+    s.Pending.PendingTypes.clear();
     SendOscMessage(s);
 }
 
@@ -55,9 +55,9 @@ std::string SearchMixer(SharedState& s, const std::string& port) {
     ClearOscState(s);
     s.UdpLink.Connect(s.UdpLink.BroadcastAddress, PortNumber(port));
     SendInfoQuery(s);
-    if (s.Connected && s.ReplyAnswered && StartsWith(s.PendingAddress, "/info")) {
+    if (s.Connected && s.Reply.ReplyAnswered && StartsWith(s.Pending.PendingAddress, "/info")) {
         // From now on the link talks to the console that answered, not to everyone.
-        s.UdpLink.SetPeerAddress(s.LastReplySender);
+        s.UdpLink.SetPeerAddress(s.Reply.LastReplySender);
         return s.UdpLink.PeerAddress();
     }
     return "";

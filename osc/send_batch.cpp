@@ -21,7 +21,7 @@ void SendBatch::Add(SharedState& state, const OscMessage& message, const std::st
     Put(addresses_, count_, message.Address);
     Put(sentLines_, count_, sentLine);
     ++count_;
-    expectedReply_.assign(state.ExpectedReplyAddress);
+    expectedReply_.assign(state.Reply.ExpectedReplyAddress);
     if (count_ >= Capacity) Flush(state);
 }
 
@@ -34,7 +34,7 @@ void SendBatch::Flush(SharedState& state) {
         else ReportUnsent(state, addresses_[i], result);
     }
     count_ = 0;
-    state.ExpectedReplyAddress = expectedReply_;
+    state.Reply.ExpectedReplyAddress = expectedReply_;
     TakeArrivedAnswers(state);
 }
 

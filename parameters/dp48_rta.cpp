@@ -71,18 +71,18 @@ void DoRtaCommand(SharedState&, const std::string&) {}
 
 void DoDp48Command(SharedState& state, const std::string& sentence) {
     RunHandlerPrologue(state);
-    state.PendingAddress = std::string(kScopeAddress);
+    state.Pending.PendingAddress = std::string(kScopeAddress);
 
     const std::string key = NthWord(3, sentence);
     const std::string word4 = NthWord(4, sentence);
     const std::string word5 = NthWord(5, sentence);
-    const bool set = state.ActionLetter == "S";
+    const bool set = state.Pending.ActionLetter == "S";
 
     const Dp48Row* row = FindDp48Key(key);
     if (row == nullptr) {
         // A word that names no DP48 setting: a get or store asks for the scope; nothing is set or
         // stepped (a set would clear the whole scope).
-        if (state.ActionLetter != "G" && state.ActionLetter != "O") RefuseValue(state);
+        if (state.Pending.ActionLetter != "G" && state.Pending.ActionLetter != "O") RefuseValue(state);
         return;
     }
 
@@ -102,10 +102,10 @@ void DoDp48Command(SharedState& state, const std::string& sentence) {
                 return;
             }
             const int32_t group = StrictInt(word4);
-            state.PendingAddress = "/config/dp48/grpname/" + ZeroPad(group, 2);
+            state.Pending.PendingAddress = "/config/dp48/grpname/" + ZeroPad(group, 2);
             if (set) {
-                state.PendingTypes = "s";
-                state.PendingValue = word5;
+                state.Pending.PendingTypes = "s";
+                state.Pending.PendingValue = word5;
             }
             return;
         }
@@ -115,8 +115,8 @@ void DoDp48Command(SharedState& state, const std::string& sentence) {
                 return;
             }
             const int32_t input = StrictInt(word4);
-            state.PendingAddress = "/config/dp48/assign/" + ZeroPad(input, 2);
-            if (set) state.PendingInt = StrictInt(word5);
+            state.Pending.PendingAddress = "/config/dp48/assign/" + ZeroPad(input, 2);
+            if (set) state.Pending.PendingInt = StrictInt(word5);
             return;
         }
         case Dp48Key::Broadcast: {
@@ -125,9 +125,9 @@ void DoDp48Command(SharedState& state, const std::string& sentence) {
             int32_t slot = 0;
             std::string valueWord = word5;
             if (TryInt(word4, slot)) {
-                state.PendingAddress = "/config/dp48/broadcast/" + ZeroPad(slot, 2);
+                state.Pending.PendingAddress = "/config/dp48/broadcast/" + ZeroPad(slot, 2);
             } else {
-                state.PendingAddress = "/config/dp48/broadcast";
+                state.Pending.PendingAddress = "/config/dp48/broadcast";
                 if (valueWord.empty()) valueWord = word4;
             }
             SetWordChoice(state, kBroadcastWords, 1, valueWord);

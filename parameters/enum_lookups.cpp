@@ -120,10 +120,10 @@ Selection SelectTable(const SharedState& state, const std::string& keyword) {
             if (x32) {
                 member = row->First;
             } else if (xair) {
-                member = StartsWith(state.PendingAddress, "/lr") ? row->Second : row->Third;
+                member = StartsWith(state.Pending.PendingAddress, "/lr") ? row->Second : row->Third;
             }
             break;
-        case Choice::ByMainAddress: member = StartsWith(state.PendingAddress, "/m") ? row->First : row->Second; break;
+        case Choice::ByMainAddress: member = StartsWith(state.Pending.PendingAddress, "/m") ? row->First : row->Second; break;
         case Choice::EqModeWords: return {nullptr, &kEqModeWords};
         case Choice::AutoGroupWords: return {nullptr, &kAutoGroupWords};
     }
@@ -270,8 +270,8 @@ std::string OneDecimal(double value) {
 
 std::optional<std::string> DelayTimeLabel(const SharedState& state) {
     for (const DelayUnitRow& unit : kDelayUnits) {
-        if (state.DelayUnit != unit.Unit) continue;
-        const float ms = LinFromUnit(state.PendingFloat, 0.3f, 500.0f);
+        if (state.Context.DelayUnit != unit.Unit) continue;
+        const float ms = LinFromUnit(state.Pending.PendingFloat, 0.3f, 500.0f);
         return OneDecimal(static_cast<double>(ms) * unit.Factor) + std::string(unit.Suffix);
     }
     return std::nullopt;
@@ -327,9 +327,9 @@ std::optional<std::string> RowLabel(const SharedState& state, const LabelRow& ro
 }  // namespace
 
 int32_t LookupEnumValue(SharedState& state, const std::string& keyword, const std::string& word) {
-    state.PendingTypes.clear();
-    state.PendingInt = 0;
-    const std::string& verb = state.ActionLetter;
+    state.Pending.PendingTypes.clear();
+    state.Pending.PendingInt = 0;
+    const std::string& verb = state.Pending.ActionLetter;
 
     if (verb == "T" || verb == "I" || verb == "D") {
         // The table's own choices are the range: no table (or one without entries) gives none to
@@ -340,8 +340,8 @@ int32_t LookupEnumValue(SharedState& state, const std::string& keyword, const st
                                                             : 0;
         StepWithinChoices(state, choices);
         if (choices == 0) return 0;
-        state.PendingTypes = verb == "D" ? "r" : "t";
-        state.MessageReady = true;
+        state.Pending.PendingTypes = verb == "D" ? "r" : "t";
+        state.Pending.MessageReady = true;
         return 0;
     }
 
@@ -353,8 +353,8 @@ int32_t LookupEnumValue(SharedState& state, const std::string& keyword, const st
             RefuseValue(state);
             return -1;
         }
-        state.PendingTypes = "i";
-        state.MessageReady = true;
+        state.Pending.PendingTypes = "i";
+        state.Pending.MessageReady = true;
         return position;
     }
 
@@ -364,8 +364,8 @@ int32_t LookupEnumValue(SharedState& state, const std::string& keyword, const st
 
 void SetEnumValue(SharedState& state, const std::string& keyword, const std::string& word,
                   const std::string& address) {
-    state.PendingAddress = address;
-    if (state.ActionLetter != "G") state.PendingInt = LookupEnumValue(state, keyword, word);
+    state.Pending.PendingAddress = address;
+    if (state.Pending.ActionLetter != "G") state.Pending.PendingInt = LookupEnumValue(state, keyword, word);
 }
 
 std::string FormatEnumValue(const SharedState& state, int32_t value, const std::string& address) {

@@ -550,32 +550,32 @@ std::string FormatFxFactor(int32_t kind, int32_t index) {
 void ReadFxTypeForLine(SharedState& state, const std::string& line) {
     if (!state.RealWorldValues || !StartsWith(line, "/fx/") || line.size() < 9 || line.compare(6, 3, "par") != 0)
         return;
-    state.CurrentFxType = QueryFxType(state, line.substr(4, 1)).value_or(-1);
-    state.CurrentFxSlot = line.substr(4, 1);
+    state.Context.CurrentFxType = QueryFxType(state, line.substr(4, 1)).value_or(-1);
+    state.Context.CurrentFxSlot = line.substr(4, 1);
 }
 
 void FormatFxValue(SharedState& state, std::string& text) {
     text.clear();
-    const std::string& address = state.PendingAddress;
+    const std::string& address = state.Pending.PendingAddress;
     int32_t slot = 0;
     const bool hasSlot = address.size() >= 5;
     if (hasSlot) slot = LenientInt(address.substr(4, 1));
 
     if (hasSlot && ContainsNoCase(address, "/type")) {
-        text = NameAt(slot <= 4 ? state.Names.Fx1to4TypeNames : state.Names.Fx5to8TypeNames, state.PendingInt);
+        text = NameAt(slot <= 4 ? state.Names.Fx1to4TypeNames : state.Names.Fx5to8TypeNames, state.Pending.PendingInt);
     }
     if (hasSlot && ContainsNoCase(address, "/source")) {
-        text = NameAt(slot <= 4 ? state.Names.Fx1to4SourceNames : state.Names.Fx5to8SourceNames, state.PendingInt);
+        text = NameAt(slot <= 4 ? state.Names.Fx1to4SourceNames : state.Names.Fx5to8SourceNames, state.Pending.PendingInt);
     }
-    const bool typeOfThisSlot = hasSlot && state.CurrentFxSlot == address.substr(4, 1);
-    if (ContainsNoCase(address, "/par") && state.CurrentFxType != -1 && typeOfThisSlot && address.size() >= 11) {
+    const bool typeOfThisSlot = hasSlot && state.Context.CurrentFxSlot == address.substr(4, 1);
+    if (ContainsNoCase(address, "/par") && state.Context.CurrentFxType != -1 && typeOfThisSlot && address.size() >= 11) {
         int32_t p = 0;
         const bool numbered = TryInt(address.substr(10, 2), p);
-        if (slot > 4) state.CurrentFxType = CommonFxType(state.Names, state.CurrentFxType);
-        if (numbered) text = ParameterText(state.CurrentFxType, p, state.PendingFloat, state.PendingInt);
+        if (slot > 4) state.Context.CurrentFxType = CommonFxType(state.Names, state.Context.CurrentFxType);
+        if (numbered) text = ParameterText(state.Context.CurrentFxType, p, state.Pending.PendingFloat, state.Pending.PendingInt);
     }
-    state.CurrentFxType = -1;
-    state.CurrentFxSlot.clear();
+    state.Context.CurrentFxType = -1;
+    state.Context.CurrentFxSlot.clear();
 }
 
 }  // namespace qn

@@ -225,7 +225,7 @@ size_t ListChoices(std::string_view list) {
 // send their integer under every verb send it for a toggle or step too.
 void ApplyValueList(SharedState& state, const FxCoding& coding, const FxCommandWords& words) {
     const auto listed = [&] { return ListedInteger(coding, words); };
-    if (coding.Scope == FxValueScope::AllVerbs && state.ActionLetter != "S") {
+    if (coding.Scope == FxValueScope::AllVerbs && state.Pending.ActionLetter != "S") {
         TakeChoice(state, listed());
         return;
     }
@@ -234,7 +234,7 @@ void ApplyValueList(SharedState& state, const FxCoding& coding, const FxCommandW
 
 void ApplyCoding(SharedState& state, const FxParameterRow& row, const FxCommandWords& words) {
     const FxCoding& coding = row.Coding;
-    const std::string address = state.PendingAddress;
+    const std::string address = state.Pending.PendingAddress;
     switch (coding.Kind) {
         case FxCodingKind::Linear:
         case FxCodingKind::Number:
@@ -266,12 +266,12 @@ void ApplyCoding(SharedState& state, const FxParameterRow& row, const FxCommandW
 }
 
 void SelectEffect(SharedState& state, const std::string& slot, int32_t slotNumber, const FxCommandWords& words) {
-    state.PendingAddress = "/fx/" + slot + "/type";
+    state.Pending.PendingAddress = "/fx/" + slot + "/type";
     const NameTable& list = slotNumber > 4 ? state.Names.Fx5to8TypeNames : state.Names.Fx1to4TypeNames;
     // A toggle or step goes through the slot's own list of effects.
     StepWithinChoices(state, list.size());
-    if (state.ActionLetter != "S") return;
-    state.PendingTypes = "i";
+    if (state.Pending.ActionLetter != "S") return;
+    state.Pending.PendingTypes = "i";
     const std::string k5 = KeyPrefix(words.Word5, 4);
     const std::string k6 = KeyPrefix(words.Word6, 4);
     const std::string k7 = KeyPrefix(words.Word7, 4);
@@ -281,7 +281,7 @@ void SelectEffect(SharedState& state, const std::string& slot, int32_t slotNumbe
         if (!row.Key7.empty() && row.Key7 != k7) continue;
         const int32_t position = NamePosition(list, row.Effect);
         if (position < 0) break;  // an effect the slot's own list does not hold
-        state.PendingInt = position;
+        state.Pending.PendingInt = position;
         return;
     }
     // Words that name no effect of this slot: loading the list's first effect instead would replace
@@ -329,10 +329,10 @@ void SetGeqBand(SharedState& state, const std::string& slot, const std::string& 
     const auto found = std::find_if(kBands.begin(), kBands.end(), [&](const BandRow& row) { return row.Word == band; });
     if (found == kBands.end()) return;  // no such band: nothing is sent
     const int32_t number = found->Band + (side == "b" ? 32 : 0);
-    state.PendingAddress = "/fx/" + slot + "/par/" + ZeroPad(number, 2);
+    state.Pending.PendingAddress = "/fx/" + slot + "/par/" + ZeroPad(number, 2);
     // The band gain is a float in dB under every verb: a set writes it, an increase or decrease
     // steps it from the console's value, and a toggle (which has no on/off to flip) only asks.
-    const std::string address = state.PendingAddress;
+    const std::string address = state.Pending.PendingAddress;
     SetLinearValue(state, -15.0f, 15.0f, value, address);
 }
 
@@ -356,7 +356,7 @@ void DoFxCommand(SharedState& state, const std::string& sentence, const std::str
     // A set or step of the style changes the effect: it needs no type read first (a step reads the
     // type it steps from itself).
     const bool style = KeyPrefix(words.Parameter, 4) == "styl";
-    const std::string& verb = state.ActionLetter;
+    const std::string& verb = state.Pending.ActionLetter;
     if (style && (verb == "S" || verb == "T" || verb == "I" || verb == "D")) {
         SelectEffect(state, slot, slotNumber, words);
         return;
@@ -368,8 +368,8 @@ void DoFxCommand(SharedState& state, const std::string& sentence, const std::str
     if (!answered) return;
     const int32_t reported = *answered;
     const int32_t type = slotNumber > 4 ? CommonFxType(state.Names, reported) : reported;
-    state.CurrentFxType = reported;
-    state.CurrentFxSlot = slot;
+    state.Context.CurrentFxType = reported;
+    state.Context.CurrentFxSlot = slot;
     if (style) {
         SelectEffect(state, slot, slotNumber, words);
         return;
@@ -380,10 +380,10 @@ void DoFxCommand(SharedState& state, const std::string& sentence, const std::str
         return;
     }
 
-    const FxParameterRow* row = FindFxParameter(type, words, state.ActionLetter == "S");
+    const FxParameterRow* row = FindFxParameter(type, words, state.Pending.ActionLetter == "S");
     if (row == nullptr) return;  // nothing selected: the address stays empty and nothing is sent
-    state.PendingAddress = "/fx/" + slot + "/par/" + ZeroPad(row->Parameter, 2);
-    if (state.ActionLetter == "G") return;
+    state.Pending.PendingAddress = "/fx/" + slot + "/par/" + ZeroPad(row->Parameter, 2);
+    if (state.Pending.ActionLetter == "G") return;
     ApplyCoding(state, *row, words);
 }
 

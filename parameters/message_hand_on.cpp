@@ -30,12 +30,12 @@ std::string StoreBufferOf(std::string_view sentence) {
 }
 
 void SendOrCapture(SharedState& state, const std::string& buffer) {
-    if (!state.MessageReady || state.PendingAddress.empty()) return;
-    if (state.ActionLetter == "O") {
-        CaptureLine(state, buffer, state.PendingAddress);
+    if (!state.Pending.MessageReady || state.Pending.PendingAddress.empty()) return;
+    if (state.Pending.ActionLetter == "O") {
+        CaptureLine(state, buffer, state.Pending.PendingAddress);
     } else {
         // The answer to a get is shown: it is what the user asked for.
-        SendOscMessage(state, state.ActionLetter == "G" ? Answers::Shown : Answers::Kept);
+        SendOscMessage(state, state.Pending.ActionLetter == "G" ? Answers::Shown : Answers::Kept);
     }
 }
 

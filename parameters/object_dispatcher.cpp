@@ -144,9 +144,9 @@ bool ApplyObject(SharedState& state, const ObjectRow& row, const std::string& te
         case Action::MuteGroup:
             // The message starts afresh for every group number, so a range never inherits the type
             // tags or the value of the group before it.
-            state.MessageReady = true;
-            state.PendingTypes.clear();
-            state.PendingInt = 0;
+            state.Pending.MessageReady = true;
+            state.Pending.PendingTypes.clear();
+            state.Pending.PendingInt = 0;
             SetSwitchValue(state, "o", KeyPrefix(NthWord(4, text), 3), "/config/mute/" + indexText);
             return true;
         case Action::Strip:
@@ -186,25 +186,19 @@ void FinishIndex(SharedState& state, const std::string& captureSlot) { SendOrCap
 // Asks whether the pair n, n+1 is linked. The caller's message is put back afterwards, so a handler
 // that leaves the message as it found it does not send the link query a second time.
 bool PairIsLinked(SharedState& state, const std::string& linkPrefix, int32_t n) {
-    const std::string savedAddress = state.PendingAddress;
-    const std::string savedTypes = state.PendingTypes;
-    const std::string savedValue = state.PendingValue;
-    const float savedFloat = state.PendingFloat;
+    const PendingMessage saved = state.Pending;
     const bool savedShow = state.ShowOutput;
 
-    state.PendingAddress = linkPrefix + std::to_string(n) + "-" + std::to_string(int64_t{n} + 1);
-    state.PendingTypes.clear();
-    state.PendingInt = 0;  // a value left by an earlier message must not count as "linked"
+    state.Pending.PendingAddress = linkPrefix + std::to_string(n) + "-" + std::to_string(int64_t{n} + 1);
+    state.Pending.PendingTypes.clear();
+    state.Pending.PendingInt = 0;  // a value left by an earlier message must not count as "linked"
     state.ShowOutput = false;
     SendOscMessage(state);
-    const bool linked = state.PendingInt == 1;
+    const bool linked = state.Pending.PendingInt == 1;
 
     state.ShowOutput = savedShow;
-    state.PendingAddress = savedAddress;
-    state.PendingTypes = savedTypes;
-    state.PendingValue = savedValue;
-    state.PendingInt = 0;
-    state.PendingFloat = savedFloat;
+    state.Pending = saved;
+    state.Pending.PendingInt = 0;
     return linked;
 }
 
@@ -245,7 +239,7 @@ void RunObjectCommand(SharedState& state, const std::string& sentence) {
     const std::string objectKey = KeyPrefix(objectWord, kObjectKeyLength);
     const std::string indexWord = NthWord(3, text);
 
-    const std::string captureSlot = state.ActionLetter == "O" ? StoreBufferOf(text) : std::string();
+    const std::string captureSlot = state.Pending.ActionLetter == "O" ? StoreBufferOf(text) : std::string();
 
     if (RunToolSetting(state, objectKey, text, indexWord)) return;
 
@@ -257,12 +251,12 @@ void RunObjectCommand(SharedState& state, const std::string& sentence) {
     SplitList(indexWord, state.RangeList);
     // A get that could not look up what it needs to ask (the FX type, the input source, a link)
     // asked nothing: a one-shot run reports it like any unanswered query.
-    const bool isGet = state.ActionLetter == "G";
+    const bool isGet = state.Pending.ActionLetter == "G";
     const int unansweredBefore = state.UnansweredReadBacks;
     // A handler may split lists of its own into RangeList while this walk goes on.
     const std::vector<std::string> items = state.RangeList;
     for (const std::string& item : items) {
-        state.IndexInRange = false;
+        state.Context.IndexInRange = false;
         const int32_t lo = RangeBound(item, 1);
         const int32_t hi = RangeBound(item, 2);
         if (hi < lo) continue;
@@ -270,7 +264,7 @@ void RunObjectCommand(SharedState& state, const std::string& sentence) {
         for (int64_t i = lo; i <= hi; ++i) {
             const auto n = static_cast<int32_t>(i);
             if (lo != hi) {
-                state.IndexInRange = true;
+                state.Context.IndexInRange = true;
                 if (!linkPrefix.empty()) {
                     if (n % 2 != 0) {
                         linked = PairIsLinked(state, linkPrefix, n);

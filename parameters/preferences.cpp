@@ -213,13 +213,13 @@ void ChangeMaskBit(SharedState& state, std::string_view address, std::optional<u
     // Words that name no bit build nothing: a bit named by an earlier command is no guide to what
     // this one meant, and a reply would be named after it.
     if (!bit) {
-        state.PrefsBitIndex = -1;
+        state.Context.PrefsBitIndex = -1;
         RefuseValue(state);
         return;
     }
-    state.PendingAddress = std::string(address);
-    state.PrefsBitIndex = *bit;
-    const std::string& verb = state.ActionLetter;
+    state.Pending.PendingAddress = std::string(address);
+    state.Context.PrefsBitIndex = *bit;
+    const std::string& verb = state.Pending.ActionLetter;
     if (verb == "G" || verb == "O") return;
 
     int32_t mode = 0;
@@ -232,14 +232,14 @@ void ChangeMaskBit(SharedState& state, std::string_view address, std::optional<u
         }
         mode = *onOff;
     }
-    const auto mask = SetParameterBit(state, state.PendingAddress, static_cast<uint8_t>(state.PrefsBitIndex), mode);
+    const auto mask = SetParameterBit(state, state.Pending.PendingAddress, static_cast<uint8_t>(state.Context.PrefsBitIndex), mode);
     if (!mask) {
-        state.MessageReady = false;
+        state.Pending.MessageReady = false;
         return;
     }
-    state.PendingAddress = std::string(address);
-    state.PendingInt = *mask;
-    state.PendingTypes = "i";
+    state.Pending.PendingAddress = std::string(address);
+    state.Pending.PendingInt = *mask;
+    state.Pending.PendingTypes = "i";
 }
 
 // The words of a key whose value is one of a list, compared on their first Letters letters.
@@ -277,18 +277,18 @@ void ApplyPrefsRow(SharedState& state, const PrefsRow& row, const PrefsWords& w,
         ChangeMaskBit(state, row.Address, bitOf(row, w), w.Value);
         return;
     }
-    state.PendingAddress = std::string(row.Address);
+    state.Pending.PendingAddress = std::string(row.Address);
     if (row.Kind == Value::Text) {
         // T, I and D find no range for a text and send nothing; G and O ask for it.
-        if (state.ActionLetter != "S") return;
+        if (state.Pending.ActionLetter != "S") return;
         const std::string value = TextValue(text);
         if (value.empty()) {
             // No text given: nothing is sent (a query in its place would answer a question
             // nobody asked, and an empty text would wipe the console's).
-            state.MessageReady = false;
+            state.Pending.MessageReady = false;
         } else {
-            state.PendingTypes = "s";
-            state.PendingValue = value;
+            state.Pending.PendingTypes = "s";
+            state.Pending.PendingValue = value;
         }
         return;
     }
@@ -335,7 +335,7 @@ void DoConfigCommand(SharedState& state, const std::string& sentence) {
 
     const std::string item = KeyPrefix(NthWord(4, sentence), kKeyLength);
     if (item != "sing" && item != "fold" && item != "auto") return;
-    state.PendingAddress = state.MixerFamily == "X32" ? "/config/tape/autoplay" : "/-prefs/playnext";
+    state.Pending.PendingAddress = state.MixerFamily == "X32" ? "/config/tape/autoplay" : "/-prefs/playnext";
     // 'single' and 'folder' alone say 0; 'auto' takes its value from word 5.
     if (item != "auto") {
         SetChoiceValue(state, kPlayNextChoices, [] { return std::optional<int32_t>(0); });

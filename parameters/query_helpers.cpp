@@ -18,8 +18,8 @@ int32_t HeadampFromAnswers(SharedState& state, int32_t channel) {
     const std::string sourceAddress = "/ch/" + ZeroPad(channel, 2) + (x32 ? "/config/source" : "/config/insrc");
     if (!x32 && state.MixerFamily != "X-Air") {
         // No family known yet: the answer would mean nothing, the channel is taken as its own headamp.
-        state.PendingAddress = sourceAddress;
-        state.PendingTypes.clear();
+        state.Pending.PendingAddress = sourceAddress;
+        state.Pending.PendingTypes.clear();
         const bool savedShow = state.ShowOutput;
         state.ShowOutput = false;
         SendOscMessage(state);
@@ -43,9 +43,9 @@ int32_t HeadampFromAnswers(SharedState& state, int32_t channel) {
 }  // namespace
 
 int32_t QueryHeadampIndex(SharedState& state, int32_t channel) {
-    const std::string savedTypes = state.PendingTypes;
+    const PendingMessage saved = state.Pending;
     const int32_t result = HeadampFromAnswers(state, channel);
-    state.PendingTypes = savedTypes;
+    state.Pending = saved;
     return result;
 }
 

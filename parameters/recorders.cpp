@@ -22,10 +22,10 @@ constexpr size_t kUsbModeChoices = 6;
 constexpr float kTapeGainLow = -6.0f;
 constexpr float kTapeGainHigh = 24.0f;
 
-bool IsSet(const SharedState& state) { return state.ActionLetter == "S"; }
-bool IsGet(const SharedState& state) { return state.ActionLetter == "G"; }
+bool IsSet(const SharedState& state) { return state.Pending.ActionLetter == "S"; }
+bool IsGet(const SharedState& state) { return state.Pending.ActionLetter == "G"; }
 bool IsStepOrToggle(const SharedState& state) {
-    return state.ActionLetter == "T" || state.ActionLetter == "I" || state.ActionLetter == "D";
+    return state.Pending.ActionLetter == "T" || state.Pending.ActionLetter == "I" || state.Pending.ActionLetter == "D";
 }
 
 // Addresses that make the card recorder act rather than hold a setting.
@@ -80,7 +80,7 @@ std::optional<int32_t> UsbModeValue(const std::string& word4, const std::string&
 
 // The interface mode row, shared by both recorders.
 void SetUsbMode(SharedState& state, const std::string& word4, const std::string& word5) {
-    state.PendingAddress = std::string(kUsbModeAddress);
+    state.Pending.PendingAddress = std::string(kUsbModeAddress);
     SetChoiceValue(state, kUsbModeChoices, [&] { return UsbModeValue(word4, word5); });
 }
 
@@ -93,14 +93,14 @@ void SetMillisecondValue(SharedState& state, const std::string& word, const std:
         const double scaled = seconds ? std::nearbyint(*seconds * 1000.0) : 0.0;
         if (!seconds || !(scaled >= std::numeric_limits<int32_t>::min()) ||
             !(scaled <= std::numeric_limits<int32_t>::max())) {
-            state.PendingAddress = address;
-            state.PendingTypes.clear();
+            state.Pending.PendingAddress = address;
+            state.Pending.PendingTypes.clear();
             return;
         }
         milliseconds = static_cast<int32_t>(scaled);
     } else if (!TryInt(word, milliseconds)) {
-        state.PendingAddress = address;
-        state.PendingTypes.clear();
+        state.Pending.PendingAddress = address;
+        state.Pending.PendingTypes.clear();
         return;
     }
     SetIntValue(state, milliseconds, address);
@@ -120,12 +120,12 @@ float TapeGain(const std::string& word4, const std::string& word5) {
 
 void SetTapeGain(SharedState& state, const char* address, const std::string& word4, const std::string& word5) {
     if (state.MixerFamily != "X32") return;
-    state.PendingAddress = address;
+    state.Pending.PendingAddress = address;
     if (IsSet(state)) {
         const float gain = TapeGain(word4, word5);
         if (!AcceptFloat(state, gain)) return;
-        state.PendingTypes = "f";
-        state.PendingFloat = LinToUnit(KeepInRange(gain, kTapeGainLow, kTapeGainHigh), kTapeGainLow, kTapeGainHigh);
+        state.Pending.PendingTypes = "f";
+        state.Pending.PendingFloat = LinToUnit(KeepInRange(gain, kTapeGainLow, kTapeGainHigh), kTapeGainLow, kTapeGainHigh);
     }
 }
 
@@ -141,12 +141,12 @@ constexpr std::array<WordValue, 2> kPlaybackWords{{{"sd", 0}, {"us", 1}}};
 constexpr std::array<std::string_view, 4> kNumberWords{"num", "no", "ind", "#"};
 
 void SetTracks(SharedState& state, const std::string& word) {
-    state.PendingAddress = "/-prefs/card/URECtracks";
+    state.Pending.PendingAddress = "/-prefs/card/URECtracks";
     SetWordChoice(state, kTrackWords, 2, word);
 }
 
 void SetCardSlot(SharedState& state, const std::string& word) {
-    state.PendingAddress = "/-prefs/card/URECsdsel";
+    state.Pending.PendingAddress = "/-prefs/card/URECsdsel";
     SetWordChoice(state, kCardWords, 1, word);
 }
 
@@ -154,10 +154,10 @@ void SetCardSlot(SharedState& state, const std::string& word) {
 // verbs build nothing.
 void SetCurrentNumber(SharedState& state, const char* position, const char* select, const std::string& word) {
     if (IsGet(state)) {
-        state.PendingAddress = position;
+        state.Pending.PendingAddress = position;
     } else if (IsSet(state)) {
-        state.PendingAddress = select;
-        TryInt(word, state.PendingInt);
+        state.Pending.PendingAddress = select;
+        TryInt(word, state.Pending.PendingInt);
     }
 }
 
@@ -166,29 +166,29 @@ void DoSessionCommand(SharedState& state, const std::string& word4, const std::s
     int32_t session = 0;
     if (TryInt(word4, session)) {
         if (KeyMatches(word5, 3, "nam")) {
-            state.PendingAddress = "/-urec/session/" + ZeroPad(session, 3) + "/name";
+            state.Pending.PendingAddress = "/-urec/session/" + ZeroPad(session, 3) + "/name";
             if (IsSet(state)) {
-                state.PendingTypes = "s";
-                state.PendingValue = word6;
+                state.Pending.PendingTypes = "s";
+                state.Pending.PendingValue = word6;
             }
         }
         return;
     }
     if (KeyMatches(word4, 3, "spa")) {
-        state.PendingAddress = "/-urec/sessionspan";
+        state.Pending.PendingAddress = "/-urec/sessionspan";
         SetWordChoice(state, kSpanWords, 1, word5);
     } else if (KeyMatches(word4, 3, "sam") || KeyMatches(word4, 3, "rat")) {
-        state.PendingAddress = "/-urec/srate";
+        state.Pending.PendingAddress = "/-urec/srate";
         const std::string& rate = StartsWith(ToLowerAscii(word5), "rat") ? word6 : word5;
         SetWordChoice(state, kRateWords, 2, rate);
     } else if (KeyMatches(word4, 3, "off")) {
-        state.PendingAddress = "/-urec/sessionoffs";
+        state.Pending.PendingAddress = "/-urec/sessionoffs";
     } else if (AnyKey(kNumberWords, word4, 3)) {
         SetCurrentNumber(state, "/-urec/sessionpos", "/-action/selsession", word5);
     } else if (KeyMatches(word4, 3, "max")) {
-        state.PendingAddress = "/-urec/sessionmax";
+        state.Pending.PendingAddress = "/-urec/sessionmax";
     } else if (KeyMatches(word4, 3, "len")) {
-        state.PendingAddress = "/-urec/sessionlen";
+        state.Pending.PendingAddress = "/-urec/sessionlen";
     }
 }
 
@@ -198,15 +198,15 @@ void DoMarkerCommand(SharedState& state, const std::string& word4, const std::st
     if (TryInt(word4, marker)) {
         if (KeyMatches(word5, 3, "tim")) {
             const std::string address = "/-urec/marker/" + ZeroPad(marker, 3) + "/time";
-            state.PendingAddress = address;
-            if (!IsGet(state) && state.ActionLetter != "T") SetMillisecondValue(state, word6, address);
+            state.Pending.PendingAddress = address;
+            if (!IsGet(state) && state.Pending.ActionLetter != "T") SetMillisecondValue(state, word6, address);
         }
         return;
     }
     if (AnyKey(kNumberWords, word4, 3)) {
         SetCurrentNumber(state, "/-urec/markerpos", "/-action/selmarker", word5);
     } else if (KeyMatches(word4, 3, "max")) {
-        state.PendingAddress = "/-urec/markermax";
+        state.Pending.PendingAddress = "/-urec/markermax";
     }
 }
 
@@ -214,13 +214,13 @@ void DoMarkerCommand(SharedState& state, const std::string& word4, const std::st
 void DoSessionOrMarker(SharedState& state, const std::string& word4, const std::string& word5,
                        const char* sessionAddress, const char* markerAddress) {
     if (KeyMatches(word4, 3, "ses")) {
-        state.PendingAddress = sessionAddress;
+        state.Pending.PendingAddress = sessionAddress;
     } else if (KeyMatches(word4, 3, "mar")) {
-        state.PendingAddress = markerAddress;
+        state.Pending.PendingAddress = markerAddress;
     } else {
         return;
     }
-    if (IsSet(state)) state.PendingInt = StrictInt(word5);
+    if (IsSet(state)) state.Pending.PendingInt = StrictInt(word5);
 }
 
 }  // namespace
@@ -236,17 +236,17 @@ void DoTapeCommand(SharedState& state, const std::string& sentence) {
     if (key == "righ") {
         SetTapeGain(state, "/config/tape/gainR", word4, word5);
     } else if (key == "rema") {
-        state.PendingAddress = "/-stat/tape/rtime";
+        state.Pending.PendingAddress = "/-stat/tape/rtime";
     } else if (key == "mode" || key == "inte") {
         SetUsbMode(state, word4, word5);
     } else if (key == "left") {
         SetTapeGain(state, "/config/tape/gainL", word4, word5);
     } else if (key == "file") {
-        state.PendingAddress = "/-stat/tape/file";
+        state.Pending.PendingAddress = "/-stat/tape/file";
     } else if (key == "elap") {
-        state.PendingAddress = "/-stat/tape/etime";
+        state.Pending.PendingAddress = "/-stat/tape/etime";
     } else if (key == "auto") {
-        state.PendingAddress = state.MixerFamily == "X32" ? "/config/tape/autoplay" : "/-prefs/playnext";
+        state.Pending.PendingAddress = state.MixerFamily == "X32" ? "/config/tape/autoplay" : "/-prefs/playnext";
         SetWordChoice(state, kPlayNextWords, 4, word4);
     }
 }
@@ -265,21 +265,21 @@ void DoXLiveCommand(SharedState& state, const std::string& sentence) {
     if (key == "usb-" || key == "mode" || key == "inte") {
         SetUsbMode(state, word4, word5);
     } else if (key == "stat") {
-        state.PendingAddress = "/-stat/urec/state";
+        state.Pending.PendingAddress = "/-stat/urec/state";
         SetWordChoice(state, kStateWords, 2, word4);
     } else if (key == "sess") {
         DoSessionCommand(state, word4, word5, word6);
     } else if (key == "sele") {
         if (IsGet(state)) {
-            if (KeyMatches(word4, 3, "ses")) state.PendingAddress = "/-urec/sessionpos";
-            if (KeyMatches(word4, 3, "mar")) state.PendingAddress = "/-urec/markerpos";
+            if (KeyMatches(word4, 3, "ses")) state.Pending.PendingAddress = "/-urec/sessionpos";
+            if (KeyMatches(word4, 3, "mar")) state.Pending.PendingAddress = "/-urec/markerpos";
         } else if (IsSet(state)) {
             DoSessionOrMarker(state, word4, word5, "/-action/selsession", "/-action/selmarker");
         }
     } else if (key == "sd2" || key == "sd1") {
         const std::string card = key.substr(2);
-        if (KeyMatches(word4, 2, "st")) state.PendingAddress = "/-urec/sd" + card + "state";
-        if (KeyMatches(word4, 2, "in")) state.PendingAddress = "/-urec/sd" + card + "info";
+        if (KeyMatches(word4, 2, "st")) state.Pending.PendingAddress = "/-urec/sd" + card + "state";
+        if (KeyMatches(word4, 2, "in")) state.Pending.PendingAddress = "/-urec/sd" + card + "info";
     } else if (key == "sd-r") {
         SetTracks(state, word4);
     } else if (key == "sd-c") {
@@ -288,41 +288,41 @@ void DoXLiveCommand(SharedState& state, const std::string& sentence) {
         if (KeyMatches(word4, 2, "re")) SetTracks(state, word5);
         if (KeyMatches(word4, 2, "ca")) SetCardSlot(state, word5);
     } else if (key == "save") {
-        state.PendingAddress = "/-action/savemarker";
+        state.Pending.PendingAddress = "/-action/savemarker";
         // Word 4 is the marker number, else word 5 ('save marker 9'); with no word 5 the error
         // names word 4, the word typed for it.
-        if (IsSet(state) && !TryInt(word4, state.PendingInt)) state.PendingInt = StrictInt(word5.empty() ? word4 : word5);
+        if (IsSet(state) && !TryInt(word4, state.Pending.PendingInt)) state.Pending.PendingInt = StrictInt(word5.empty() ? word4 : word5);
     } else if (key == "rout" || key == "chan") {
-        state.PendingAddress = "/-prefs/card/URECrout";
+        state.Pending.PendingAddress = "/-prefs/card/URECrout";
         const std::string& value = StartsWith(ToLowerAscii(word4), "rout") ? word5 : word4;
         SetWordChoice(state, kRoutingWords, 3, value);
     } else if (key == "rema") {
-        state.PendingAddress = "/-stat/urec/rtime";
+        state.Pending.PendingAddress = "/-stat/urec/rtime";
     } else if (key == "posi" || key == "elap") {
-        state.PendingAddress = "/-stat/urec/etime";
-        if (!IsGet(state) && state.ActionLetter != "T") SetMillisecondValue(state, word4, "/-stat/urec/etime");
+        state.Pending.PendingAddress = "/-stat/urec/etime";
+        if (!IsGet(state) && state.Pending.ActionLetter != "T") SetMillisecondValue(state, word4, "/-stat/urec/etime");
     } else if (key == "play") {
-        state.PendingAddress = "/-prefs/card/URECplayb";
+        state.Pending.PendingAddress = "/-prefs/card/URECplayb";
         SetWordChoice(state, kPlaybackWords, 2, word4);
     } else if (key == "mark") {
         DoMarkerCommand(state, word4, word5, word6);
     } else if (key == "form") {
-        state.PendingAddress = "/-action/formatcard";
-        if (IsSet(state)) state.PendingInt = 1;
+        state.Pending.PendingAddress = "/-action/formatcard";
+        if (IsSet(state)) state.Pending.PendingInt = 1;
     } else if (key == "erro") {
-        state.PendingAddress = "/-urec/errormessage";
+        state.Pending.PendingAddress = "/-urec/errormessage";
     } else if (key == "dele") {
         DoSessionOrMarker(state, word4, word5, "/-action/delsession", "/-action/delmarker");
     } else if (key == "batt") {
-        state.PendingAddress = "/-urec/batterystate";
+        state.Pending.PendingAddress = "/-urec/batterystate";
     } else if (key == "add") {
-        state.PendingAddress = "/-action/addmarker";
-        if (IsSet(state)) state.PendingInt = 1;
+        state.Pending.PendingAddress = "/-action/addmarker";
+        if (IsSet(state)) state.Pending.PendingInt = 1;
     }
 
     // The card actions (format, delete, save or add a marker) run only when set: a toggle or step
     // would read a number back from the console and fire the action with it.
-    if (IsCardAction(state.PendingAddress) && IsStepOrToggle(state)) state.PendingAddress.clear();
+    if (IsCardAction(state.Pending.PendingAddress) && IsStepOrToggle(state)) state.Pending.PendingAddress.clear();
 }
 
 }  // namespace qn

@@ -292,7 +292,7 @@ void SetFromTable(const NameTable& table, int32_t value, std::string& text) {
 }
 
 void EqBandText(const SharedState& state, std::string& text) {
-    const std::string& address = state.PendingAddress;
+    const std::string& address = state.Pending.PendingAddress;
     const std::string lower = ToLowerAscii(address);
     const size_t at = lower.find("/eq/");
     if (at == std::string::npos) return;
@@ -300,9 +300,9 @@ void EqBandText(const SharedState& state, std::string& text) {
     for (const BandRow& row : kBandRows) {
         if (!ContainsNoCase(band, row.Holds)) continue;
         switch (row.How) {
-            case Form::Lin: text = NumberText(LinFromUnit(state.PendingFloat, row.Lo, row.Hi)); break;
-            case Form::Log: text = NumberText(LogFromUnit(state.PendingFloat, row.Lo, row.Hi)); break;
-            default: SetFromTable(state.Names.BusEqTypeNames, state.PendingInt, text); break;
+            case Form::Lin: text = NumberText(LinFromUnit(state.Pending.PendingFloat, row.Lo, row.Hi)); break;
+            case Form::Log: text = NumberText(LogFromUnit(state.Pending.PendingFloat, row.Lo, row.Hi)); break;
+            default: SetFromTable(state.Names.BusEqTypeNames, state.Pending.PendingInt, text); break;
         }
     }
 }
@@ -312,10 +312,10 @@ void IqModelText(const SharedState& state, std::string& text) {
     const std::array<const NameTable*, 6> models{&names.Iq8ModelNames,   &names.Iq10ModelNames,
                                                  &names.Iq12ModelNames,  &names.Iq15ModelNames,
                                                  &names.Iq15BModelNames, &names.Iq18BModelNames};
-    if (state.IqSpeakerType == 0) {
+    if (state.Context.IqSpeakerType == 0) {
         text = "None";
-    } else if (state.IqSpeakerType >= 1 && state.IqSpeakerType <= 6) {
-        SetFromTable(*models[static_cast<size_t>(state.IqSpeakerType - 1)], state.PendingInt, text);
+    } else if (state.Context.IqSpeakerType >= 1 && state.Context.IqSpeakerType <= 6) {
+        SetFromTable(*models[static_cast<size_t>(state.Context.IqSpeakerType - 1)], state.Pending.PendingInt, text);
     }
 }
 
@@ -330,30 +330,30 @@ void UserRoutingText(int32_t value, std::string& text) {
 
 // The bit that the last bit-mask preference command named, read from the reply's mask; used once.
 void BitText(SharedState& state, Words names, std::string& text) {
-    const int32_t bit = state.PrefsBitIndex;
+    const int32_t bit = state.Context.PrefsBitIndex;
     if (bit == -1) return;
-    const bool on = bit >= 0 && bit < 32 && ((static_cast<uint32_t>(state.PendingInt) >> bit) & 1u) != 0;
+    const bool on = bit >= 0 && bit < 32 && ((static_cast<uint32_t>(state.Pending.PendingInt) >> bit) & 1u) != 0;
     text = HasEntry(names, bit) ? std::string(names[static_cast<size_t>(bit)]) : std::string();
     text += on ? " is ON" : " is OFF";
-    state.PrefsBitIndex = -1;
+    state.Context.PrefsBitIndex = -1;
 }
 
 void ApplyRow(SharedState& state, const TextRow& row, std::string& text) {
-    const int32_t value = state.PendingInt;
+    const int32_t value = state.Pending.PendingInt;
     switch (row.How) {
-        case Form::Lin: text = NumberText(LinFromUnit(state.PendingFloat, row.Lo, row.Hi)); break;
-        case Form::Log: text = NumberText(LogFromUnit(state.PendingFloat, row.Lo, row.Hi)); break;
-        case Form::Db: text = NumberText(FaderToDb(state.PendingFloat)); break;
+        case Form::Lin: text = NumberText(LinFromUnit(state.Pending.PendingFloat, row.Lo, row.Hi)); break;
+        case Form::Log: text = NumberText(LogFromUnit(state.Pending.PendingFloat, row.Lo, row.Hi)); break;
+        case Form::Db: text = NumberText(FaderToDb(state.Pending.PendingFloat)); break;
         case Form::OffOn: text = std::string(row.Texts[value == 0 ? 0 : 1]); break;
         case Form::List: SetFromList(row.Texts, value, text); break;
         case Form::MixOn:
             // After a mute command the value was written as a mute: the text reads as the mute state.
-            if (state.MuteSense == "MU") {
+            if (state.Context.MuteSense == "MU") {
                 text = value == 1 ? "OFF" : "ON";
             } else {
                 text = value == 0 ? "OFF" : "ON";
             }
-            state.MuteSense = "ON";
+            state.Context.MuteSense = "ON";
             break;
         case Form::EqBand: EqBandText(state, text); break;
         case Form::IqModel: IqModelText(state, text); break;
@@ -366,7 +366,7 @@ void ApplyRow(SharedState& state, const TextRow& row, std::string& text) {
 template <size_t N>
 void RunRows(SharedState& state, const std::array<TextRow, N>& rows, std::string& text) {
     for (const TextRow& row : rows) {
-        if (MatchesAny(state.PendingAddress, row.AnyOf)) ApplyRow(state, row, text);
+        if (MatchesAny(state.Pending.PendingAddress, row.AnyOf)) ApplyRow(state, row, text);
     }
 }
 
@@ -383,9 +383,9 @@ void FormatXAirPrefsText(SharedState& state, std::string& text) {
 }
 
 void FormatReplyValue(SharedState& state) {
-    std::string text = FormatEnumValue(state, state.PendingInt, state.PendingAddress);
+    std::string text = FormatEnumValue(state, state.Pending.PendingInt, state.Pending.PendingAddress);
     if (text.empty()) {
-        if (StartsWith(state.PendingAddress, "/fx/")) {
+        if (StartsWith(state.Pending.PendingAddress, "/fx/")) {
             // The FX reply texts are the result for every FX slot address, even when empty.
             FormatFxValue(state, text);
         } else {
@@ -399,7 +399,7 @@ void FormatReplyValue(SharedState& state) {
             }
         }
     }
-    state.ReplyValueText = text;
+    state.Reply.ReplyValueText = text;
 }
 
 }  // namespace qn

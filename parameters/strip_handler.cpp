@@ -341,7 +341,7 @@ void RunLoop(StripCall& call, const Ladder& ladder, bool sendBuses) {
         ApplyLadder(call, ladder, 0, {}, infix);
         SendOrCapture(state, StoreBufferOf(call.text));
     }
-    state.MessageReady = false;
+    state.Pending.MessageReady = false;
 }
 
 void ApplySolo(StripCall& call, const std::string& value) {
@@ -361,7 +361,7 @@ void ApplySolo(StripCall& call, const std::string& value) {
         RefuseValue(state);
         return;
     }
-    state.MessageReady = true;
+    state.Pending.MessageReady = true;
     SetSwitchValue(state, "o", value, "/-stat/solosw/" + ZeroPad(position, 2));
 }
 
@@ -372,11 +372,11 @@ std::string HeadampAddress(StripCall& call, std::string_view suffix) {
     if (call.base == "/headamp") return "/headamp/" + call.indexText + std::string(suffix);
     if (!StartsWith(call.base, "/ch/")) return {};
     const int32_t headamp = QueryHeadampIndex(state, LenientInt(call.indexText));
-    // The lookup's own queries leave their address and answer in the pending slots.
-    state.PendingAddress.clear();
-    state.PendingInt = 0;
+    // The headamp message starts with no address and no value.
+    state.Pending.PendingAddress.clear();
+    state.Pending.PendingInt = 0;
     if (headamp < 0) {
-        state.MessageReady = false;
+        state.Pending.MessageReady = false;
         return {};
     }
     const int32_t width = state.MixerFamily == "X32" ? 3 : 2;
@@ -403,7 +403,7 @@ void ApplyLink(StripCall& call, const std::string& value) {
                             : std::to_string(n - 1) + "-" + std::to_string(n);
     }
     // Within a range a linked pair is addressed once, through its odd member.
-    if (state.IndexInRange && n % 2 == 0) return;
+    if (state.Context.IndexInRange && n % 2 == 0) return;
     SetSwitchValue(state, "o", value, std::string(prefix) + pair);
 }
 
@@ -446,31 +446,31 @@ void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_vie
         }
         case Kind::Gain: {
             // A gain has no on/off state to toggle: a toggle builds nothing (and asks nothing).
-            if (state.ActionLetter == "T") break;
+            if (state.Pending.ActionLetter == "T") break;
             const std::string headamp = HeadampAddress(call, suffix);
             if (!headamp.empty()) SetLinearValue(state, -12.0f, 60.0f, value, headamp);
             break;
         }
         case Kind::Name:
             // A name is text: toggle, increase and decrease have nothing to step.
-            if (state.ActionLetter == "T" || state.ActionLetter == "I" || state.ActionLetter == "D") {
-                state.MessageReady = false;
+            if (state.Pending.ActionLetter == "T" || state.Pending.ActionLetter == "I" || state.Pending.ActionLetter == "D") {
+                state.Pending.MessageReady = false;
                 break;
             }
-            state.PendingAddress = address;
-            if (state.ActionLetter == "S") {
-                state.PendingTypes = "s";
-                state.PendingValue = StripQuotes(value);
+            state.Pending.PendingAddress = address;
+            if (state.Pending.ActionLetter == "S") {
+                state.Pending.PendingTypes = "s";
+                state.Pending.PendingValue = StripQuotes(value);
             }
             break;
         case Kind::Icon: {
             // Icons are numbered without a range the program knows: nothing to step through.
-            if (state.ActionLetter == "T" || state.ActionLetter == "I" || state.ActionLetter == "D") {
-                state.MessageReady = false;
+            if (state.Pending.ActionLetter == "T" || state.Pending.ActionLetter == "I" || state.Pending.ActionLetter == "D") {
+                state.Pending.MessageReady = false;
                 break;
             }
-            state.PendingAddress = address;
-            if (state.ActionLetter == "S") {
+            state.Pending.PendingAddress = address;
+            if (state.Pending.ActionLetter == "S") {
                 const std::string icon = KeyPrefix(value, 3) == "off" ? std::string("1") : value;
                 // A word that is no icon number names no icon.
                 TakeChoice(state, ParseInt(icon));

@@ -58,7 +58,7 @@ constexpr std::array<ModelRow, 13> kModels{{
 // Fillers that are dropped before the words of a trigger are read.
 constexpr std::array<std::string_view, 3> kTriggerFillers{" for ", " to ", " do "};
 
-const std::string& Verb(const SharedState& state) { return state.ActionLetter; }
+const std::string& Verb(const SharedState& state) { return state.Pending.ActionLetter; }
 
 // The on/off word of a switch setting; a word that says neither is refused ("Incorrect value") and
 // changes nothing.

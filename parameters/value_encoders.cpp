@@ -16,7 +16,7 @@ namespace {
 
 using ScaleFunction = float (*)(float, float, float);
 
-bool VerbIs(const SharedState& state, std::string_view letter) { return state.ActionLetter == letter; }
+bool VerbIs(const SharedState& state, std::string_view letter) { return state.Pending.ActionLetter == letter; }
 
 bool IsStepVerb(const SharedState& state) { return VerbIs(state, "I") || VerbIs(state, "D"); }
 
@@ -34,17 +34,17 @@ float KeepWithin(float x, float low, float high) {
 
 // A change that found no current value to work from: nothing goes out after the query.
 void WriteNothing(SharedState& state) {
-    state.MessageReady = false;
-    state.PendingAddress.clear();
-    state.PendingTypes.clear();
+    state.Pending.MessageReady = false;
+    state.Pending.PendingAddress.clear();
+    state.Pending.PendingTypes.clear();
 }
 
 // Shared body of the linear and logarithmic encoders.
 void SetRangeValue(SharedState& state, float lo, float hi, const std::string& word, const std::string& address,
                    ScaleFunction toUnit, ScaleFunction fromUnit) {
-    if (!VerbIs(state, "T")) state.PendingAddress = address;
-    state.PendingTypes.clear();
-    state.PendingFloat = 0.0f;
+    if (!VerbIs(state, "T")) state.Pending.PendingAddress = address;
+    state.Pending.PendingTypes.clear();
+    state.Pending.PendingFloat = 0.0f;
 
     // Only a set or a step uses the number; every other verb leaves a query of the address.
     if (!VerbIs(state, "S") && !IsStepVerb(state)) return;
@@ -53,12 +53,12 @@ void SetRangeValue(SharedState& state, float lo, float hi, const std::string& wo
     if (VerbIs(state, "S")) {
         const float unit = toUnit(KeepInRange(v, lo, hi), lo, hi);
         if (!AcceptFloat(state, unit)) return;
-        state.PendingTypes = "f";
-        state.PendingFloat = unit;
+        state.Pending.PendingTypes = "f";
+        state.Pending.PendingFloat = unit;
     } else if (IsStepVerb(state)) {
         const auto read = ReadBackFloat(state, address);
         if (!read) return WriteNothing(state);
-        state.PendingTypes = "f";
+        state.Pending.PendingTypes = "f";
         const float current = fromUnit(*read, lo, hi);
         // The step itself is not clamped (a threshold range of -80..0 must still move by 3);
         // the result is, so it stays on the parameter's scale.
@@ -66,7 +66,7 @@ void SetRangeValue(SharedState& state, float lo, float hi, const std::string& wo
         x = KeepInRange(x, lo, hi);
         const float unit = toUnit(x, lo, hi);
         if (!AcceptFloat(state, unit)) return;
-        state.PendingFloat = unit;
+        state.Pending.PendingFloat = unit;
     }
 }
 
@@ -74,9 +74,9 @@ void SetRangeValue(SharedState& state, float lo, float hi, const std::string& wo
 
 void RefuseValue(SharedState& state) {
     state.OutputList.push_back("Incorrect value");
-    state.MessageReady = false;
-    state.PendingAddress.clear();
-    state.PendingTypes.clear();
+    state.Pending.MessageReady = false;
+    state.Pending.PendingAddress.clear();
+    state.Pending.PendingTypes.clear();
 }
 
 void StepWithinChoices(SharedState& state, size_t choices) {
@@ -85,8 +85,8 @@ void StepWithinChoices(SharedState& state, size_t choices) {
         RefuseValue(state);
         return;
     }
-    state.WrapMin = 0;
-    state.WrapMax = static_cast<int32_t>(std::min<size_t>(choices - 1, std::numeric_limits<int32_t>::max()));
+    state.Pending.WrapMin = 0;
+    state.Pending.WrapMax = static_cast<int32_t>(std::min<size_t>(choices - 1, std::numeric_limits<int32_t>::max()));
 }
 
 void TakeChoice(SharedState& state, std::optional<int32_t> value) {
@@ -94,8 +94,8 @@ void TakeChoice(SharedState& state, std::optional<int32_t> value) {
         RefuseValue(state);
         return;
     }
-    state.PendingTypes = "i";
-    state.PendingInt = *value;
+    state.Pending.PendingTypes = "i";
+    state.Pending.PendingInt = *value;
 }
 
 size_t ChoicesOf(std::span<const WordValue> words) {
@@ -131,20 +131,20 @@ NumberWord ReadNumberWord(SharedState& state, const std::string& word, float& va
 }
 
 void RunHandlerPrologue(SharedState& state, std::string_view setTypes) {
-    state.MessageReady = true;
-    state.PendingAddress.clear();
-    state.PendingInt = 0;
-    state.WrapMin = 0;
-    state.WrapMax = -1;
-    const std::string& verb = state.ActionLetter;
+    state.Pending.MessageReady = true;
+    state.Pending.PendingAddress.clear();
+    state.Pending.PendingInt = 0;
+    state.Pending.WrapMin = 0;
+    state.Pending.WrapMax = -1;
+    const std::string& verb = state.Pending.ActionLetter;
     if (verb == "T" || verb == "I") {
-        state.PendingTypes = "t";
+        state.Pending.PendingTypes = "t";
     } else if (verb == "S") {
-        state.PendingTypes = std::string(setTypes);
+        state.Pending.PendingTypes = std::string(setTypes);
     } else if (verb == "O" || verb == "G") {
-        state.PendingTypes.clear();
+        state.Pending.PendingTypes.clear();
     } else if (verb == "D") {
-        state.PendingTypes = "r";
+        state.Pending.PendingTypes = "r";
     }
     // C, or no verb: the type tags stay as they are.
 }
@@ -158,9 +158,9 @@ void SetLogValue(SharedState& state, float lo, float hi, const std::string& word
 }
 
 void SetFaderValue(SharedState& state, const std::string& word, const std::string& address) {
-    if (!VerbIs(state, "T")) state.PendingAddress = address;
-    state.PendingTypes.clear();
-    state.PendingFloat = 0.0f;
+    if (!VerbIs(state, "T")) state.Pending.PendingAddress = address;
+    state.Pending.PendingTypes.clear();
+    state.Pending.PendingFloat = 0.0f;
 
     if (!VerbIs(state, "S") && !IsStepVerb(state)) return;
     float v = 0.0f;
@@ -168,51 +168,51 @@ void SetFaderValue(SharedState& state, const std::string& word, const std::strin
 
     // The fader runs from -90 to +10 dB; neither a set nor a step leaves that.
     if (VerbIs(state, "S")) {
-        state.PendingTypes = "f";
-        state.PendingFloat = DbToFader(KeepWithin(v, kFaderLowDb, kFaderHighDb));
+        state.Pending.PendingTypes = "f";
+        state.Pending.PendingFloat = DbToFader(KeepWithin(v, kFaderLowDb, kFaderHighDb));
     } else if (IsStepVerb(state)) {
         const auto read = ReadBackFloat(state, address);
         if (!read) return WriteNothing(state);
-        state.PendingTypes = "f";
+        state.Pending.PendingTypes = "f";
         const float current = FaderToDb(*read);
         const float level = VerbIs(state, "I") ? current + v : current - v;
-        state.PendingFloat = DbToFader(KeepWithin(level, kFaderLowDb, kFaderHighDb));
+        state.Pending.PendingFloat = DbToFader(KeepWithin(level, kFaderLowDb, kFaderHighDb));
     }
 }
 
 void SetIntValue(SharedState& state, int32_t step, const std::string& address) {
-    if (!VerbIs(state, "T")) state.PendingAddress = address;
-    state.PendingTypes.clear();
-    state.PendingInt = 0;
+    if (!VerbIs(state, "T")) state.Pending.PendingAddress = address;
+    state.Pending.PendingTypes.clear();
+    state.Pending.PendingInt = 0;
 
     if (VerbIs(state, "S")) {
-        state.PendingTypes = "i";
-        state.PendingInt = step;
+        state.Pending.PendingTypes = "i";
+        state.Pending.PendingInt = step;
     } else if (IsStepVerb(state)) {
         const auto read = ReadBackInt(state, address);
         if (!read) return WriteNothing(state);
-        state.PendingTypes = "i";
+        state.Pending.PendingTypes = "i";
         const int64_t current = *read;
         int64_t next = VerbIs(state, "I") ? current + step : current - step;
         // Kept within 32 bits: the wire integer cannot hold more.
         next = std::clamp<int64_t>(next, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
-        state.PendingInt = static_cast<int32_t>(next);
+        state.Pending.PendingInt = static_cast<int32_t>(next);
     }
 }
 
 void SetSwitchValue(SharedState& state, std::string_view sense, const std::string& word, const std::string& address) {
-    state.PendingAddress = address;
+    state.Pending.PendingAddress = address;
     const bool toggle = VerbIs(state, "T");
 
-    if (toggle) state.PendingTypes = "t";
+    if (toggle) state.Pending.PendingTypes = "t";
     if (VerbIs(state, "S")) {
-        state.PendingTypes = "i";
+        state.Pending.PendingTypes = "i";
         const bool inverted = !sense.empty() && (sense[0] == 'm' || sense[0] == 'M');
         const std::string lowered = ToLowerAscii(word);
         if (lowered == "on" || lowered.empty()) {
-            state.PendingInt = inverted ? 0 : 1;
+            state.Pending.PendingInt = inverted ? 0 : 1;
         } else if (lowered == "off") {
-            state.PendingInt = inverted ? 1 : 0;
+            state.Pending.PendingInt = inverted ? 1 : 0;
         } else {
             // A word that says neither on nor off names no state: sending 0 would switch (or,
             // for a mute, unmute) what nobody asked to change.
@@ -220,20 +220,20 @@ void SetSwitchValue(SharedState& state, std::string_view sense, const std::strin
             return;
         }
     }
-    if (VerbIs(state, "O") || VerbIs(state, "G")) state.PendingTypes.clear();
+    if (VerbIs(state, "O") || VerbIs(state, "G")) state.Pending.PendingTypes.clear();
     // I, D and C keep the prologue's type tags ("t", "r", or as left).
     if (toggle || IsStepVerb(state)) {
         // A switch steps between 0 and 1, whatever range an earlier enumeration left behind.
-        state.WrapMin = 0;
-        state.WrapMax = 1;
+        state.Pending.WrapMin = 0;
+        state.Pending.WrapMax = 1;
     }
-    if (sense == "o") state.MuteSense = "ON";
-    if (sense == "m") state.MuteSense = "MU";
+    if (sense == "o") state.Context.MuteSense = "ON";
+    if (sense == "m") state.Context.MuteSense = "MU";
 }
 
 void SetMaskBitValue(SharedState& state, const std::string& word, const std::string& bitText,
                      const std::string& address) {
-    state.PendingAddress = address;
+    state.Pending.PendingAddress = address;
     const bool set = VerbIs(state, "S");
     const bool toggle = VerbIs(state, "T");
 
@@ -243,9 +243,9 @@ void SetMaskBitValue(SharedState& state, const std::string& word, const std::str
         const int32_t bitNumber = StrictInt(bitText);
         if (bitNumber < 1 || bitNumber > 32) {
             state.OutputList.push_back("Incorrect value");
-            state.MessageReady = false;
-            state.PendingAddress.clear();
-            state.PendingTypes.clear();
+            state.Pending.MessageReady = false;
+            state.Pending.PendingAddress.clear();
+            state.Pending.PendingTypes.clear();
             return;
         }
         const uint32_t mask = uint32_t{1} << (bitNumber - 1);
@@ -260,10 +260,10 @@ void SetMaskBitValue(SharedState& state, const std::string& word, const std::str
         } else {
             next = current ^ mask;
         }
-        state.PendingTypes = "i";
-        state.PendingInt = static_cast<int32_t>(next);
+        state.Pending.PendingTypes = "i";
+        state.Pending.PendingInt = static_cast<int32_t>(next);
     } else if (VerbIs(state, "O") || VerbIs(state, "G")) {
-        state.PendingTypes.clear();
+        state.Pending.PendingTypes.clear();
     }
     // I, D and C keep the prologue's type tags.
 }

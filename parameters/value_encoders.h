@@ -48,9 +48,9 @@ void TakeChoice(SharedState& state, std::optional<int32_t> value);
 // (giving std::optional<int32_t>) runs only under S.
 template <typename Lookup>
 void SetChoiceValue(SharedState& state, size_t choices, Lookup&& lookup) {
-    if (state.PendingAddress.empty()) return;
+    if (state.Pending.PendingAddress.empty()) return;
     StepWithinChoices(state, choices);
-    if (state.ActionLetter == "S") TakeChoice(state, lookup());
+    if (state.Pending.ActionLetter == "S") TakeChoice(state, lookup());
 }
 // The number of choices a word table names: its highest value plus 1.
 size_t ChoicesOf(std::span<const WordValue> words);

@@ -122,12 +122,12 @@ std::optional<int32_t> SourceValue(const OutputCall& call) {
 void SetSource(OutputCall& call) {
     SharedState& state = call.state;
     SetChoiceValue(state, kSourceCount, [&] { return SourceValue(call); });
-    if (state.ActionLetter != "S" || !state.MessageReady) return;
+    if (state.Pending.ActionLetter != "S" || !state.Pending.MessageReady) return;
     const std::string next = call.Word(8);
     if (KeyMatches(next, 4, "tap") || KeyMatches(next, 4, "pos")) {
         SendOrCapture(state, call.slot);
-        state.PendingInt = LookupEnumValue(state, "routt", NameWord(call.Word(9)));
-        state.PendingAddress = call.base + "/pos";
+        state.Pending.PendingInt = LookupEnumValue(state, "routt", NameWord(call.Word(9)));
+        state.Pending.PendingAddress = call.base + "/pos";
     }
 }
 
@@ -137,18 +137,18 @@ float DelayPosition(float ms) { return LinToUnit(KeepInRange(ms, kDelayLow, kDel
 // Delay on/off and time; the time in milliseconds, metres or feet.
 void Delay(OutputCall& call) {
     SharedState& state = call.state;
-    const std::string& verb = state.ActionLetter;
+    const std::string& verb = state.Pending.ActionLetter;
     const std::string value = call.Word(6);
-    state.PendingAddress = call.base + "/delay";
+    state.Pending.PendingAddress = call.base + "/delay";
     if (verb == "T") {
-        state.PendingAddress += "/on";
+        state.Pending.PendingAddress += "/on";
         StepWithinChoices(state, 2);
     } else if (verb == "S") {
         const std::string lower = ToLowerAscii(value);
         float v = 0.0f;
         if (lower == "on" || lower == "off") {
-            state.PendingAddress += "/on";
-            state.PendingInt = lower == "on" ? 1 : 0;
+            state.Pending.PendingAddress += "/on";
+            state.Pending.PendingInt = lower == "on" ? 1 : 0;
         } else if (const NumberWord read = ReadNumberWord(state, value, v); read == NumberWord::NotANumber) {
             // Neither on/off nor a time: the word names no delay setting.
             RefuseValue(state);
@@ -161,9 +161,9 @@ void Delay(OutputCall& call) {
             } else if (KeyMatches(unit, 2, "ft") || KeyMatches(unit, 2, "fe")) {
                 ms = v / kFeetPerMsSet;
             }
-            state.PendingAddress += "/time";
-            state.PendingTypes = "f";
-            state.PendingFloat = DelayPosition(ms);
+            state.Pending.PendingAddress += "/time";
+            state.Pending.PendingTypes = "f";
+            state.Pending.PendingFloat = DelayPosition(ms);
         }
     } else if (verb == "I" || verb == "D") {
         float v = 0.0f;
@@ -171,16 +171,16 @@ void Delay(OutputCall& call) {
         if (read == NumberWord::Refused) return;
         if (read == NumberWord::NotANumber) {
             // No amount: a step of the delay's on/off switch, as a toggle is.
-            state.PendingAddress += "/on";
+            state.Pending.PendingAddress += "/on";
             StepWithinChoices(state, 2);
             return;
         }
-        state.PendingAddress += "/time";
-        const auto time = ReadBackFloat(state, state.PendingAddress);
+        state.Pending.PendingAddress += "/time";
+        const auto time = ReadBackFloat(state, state.Pending.PendingAddress);
         if (!time) {
             // No time read: a step from nothing would write a time nobody chose.
-            state.MessageReady = false;
-            state.PendingAddress.clear();
+            state.Pending.MessageReady = false;
+            state.Pending.PendingAddress.clear();
             return;
         }
         const float current = LinFromUnit(*time, kDelayLow, kDelayHigh);
@@ -190,21 +190,21 @@ void Delay(OutputCall& call) {
         } else if (KeyMatches(unit, 2, "ft") || KeyMatches(unit, 2, "fe")) {
             v = v / kFeetPerMsStep;
         }
-        state.PendingTypes = "f";
-        state.PendingFloat = DelayPosition(verb == "I" ? current + v : current - v);
+        state.Pending.PendingTypes = "f";
+        state.Pending.PendingFloat = DelayPosition(verb == "I" ? current + v : current - v);
     } else if (verb == "G") {
         const std::string key = KeyPrefix(value, 3);
         if (key == "on" || key.empty()) {
-            state.PendingAddress += "/on";
+            state.Pending.PendingAddress += "/on";
         } else if (key == "ms" || key == "mil") {
-            state.PendingAddress += "/time";
-            state.DelayUnit = "ms";
+            state.Pending.PendingAddress += "/time";
+            state.Context.DelayUnit = "ms";
         } else if (key == "met" || key == "m") {
-            state.PendingAddress += "/time";
-            state.DelayUnit = "m";
+            state.Pending.PendingAddress += "/time";
+            state.Context.DelayUnit = "m";
         } else if (key == "ft" || key == "fee") {
-            state.PendingAddress += "/time";
-            state.DelayUnit = "ft";
+            state.Pending.PendingAddress += "/time";
+            state.Context.DelayUnit = "ft";
         }
     }
 }
@@ -213,20 +213,20 @@ void Delay(OutputCall& call) {
 void Model(OutputCall& call) {
     SharedState& state = call.state;
     const auto speaker = ReadBackInt(state, call.base + "/iQ/speaker");
-    state.IqSpeakerType = speaker.value_or(0);
+    state.Context.IqSpeakerType = speaker.value_or(0);
     // As a query leaves it: the answer stands in the reply slot's integer.
-    if (speaker) state.PendingInt = *speaker;
-    state.PendingAddress = call.base + "/iQ/model";
-    if (state.ActionLetter == "G") return;
-    if (!speaker && state.ActionLetter == "S") {
+    if (speaker) state.Pending.PendingInt = *speaker;
+    state.Pending.PendingAddress = call.base + "/iQ/model";
+    if (state.Pending.ActionLetter == "G") return;
+    if (!speaker && state.Pending.ActionLetter == "S") {
         // The model numbers belong to the speaker type: without it a number would name no model.
-        state.MessageReady = false;
-        state.PendingAddress.clear();
+        state.Pending.MessageReady = false;
+        state.Pending.PendingAddress.clear();
         return;
     }
-    const int32_t type = state.IqSpeakerType;
+    const int32_t type = state.Context.IqSpeakerType;
     if (type >= 1 && type <= static_cast<int32_t>(kModelKeywords.size())) {
-        state.PendingInt =
+        state.Pending.PendingInt =
             LookupEnumValue(state, std::string(kModelKeywords[static_cast<size_t>(type - 1)]), NameWord(call.Word(6)));
     } else {
         // A speaker type without a model table: no model to set or step through.
@@ -244,40 +244,40 @@ Param FindParam(const std::string& word) {
 // One output: builds its message (or messages) and hands each on.
 void OneOutput(OutputCall& call, Param param) {
     SharedState& state = call.state;
-    const bool set = state.ActionLetter == "S";
+    const bool set = state.Pending.ActionLetter == "S";
     const std::string word6 = call.Word(6);
     const EnumNameTables& names = state.Names;
     RunHandlerPrologue(state);
     switch (param) {
         case Param::Tap:
-            state.PendingAddress = call.base + "/pos";
+            state.Pending.PendingAddress = call.base + "/pos";
             StepWithinChoices(state, names.X32OutputTapNames.size());
-            if (set) state.PendingInt = LookupEnumValue(state, "routt", NameWord(word6));
+            if (set) state.Pending.PendingInt = LookupEnumValue(state, "routt", NameWord(word6));
             break;
         case Param::Speaker:
-            state.PendingAddress = call.base + "/iQ/speaker";
+            state.Pending.PendingAddress = call.base + "/iQ/speaker";
             StepWithinChoices(state, names.IqSpeakerNames.size());
-            if (set) state.PendingInt = LookupEnumValue(state, "iQspk", NameWord(word6));
+            if (set) state.Pending.PendingInt = LookupEnumValue(state, "iQspk", NameWord(word6));
             break;
         case Param::Source:
-            state.PendingAddress = call.base + "/src";
+            state.Pending.PendingAddress = call.base + "/src";
             SetSource(call);
             break;
         case Param::Model:
             Model(call);
             break;
         case Param::Invert:
-            state.PendingAddress = call.base + "/invert";
+            state.Pending.PendingAddress = call.base + "/invert";
             SetWordChoice(state, kInvertWords, 3, word6);
             break;
         case Param::Group:
-            state.PendingAddress = call.base + "/iQ/group";
+            state.Pending.PendingAddress = call.base + "/iQ/group";
             SetWordChoice(state, kGroupWords, 3, word6);
             break;
         case Param::Eq:
-            state.PendingAddress = call.base + "/iQ/eq";
+            state.Pending.PendingAddress = call.base + "/iQ/eq";
             StepWithinChoices(state, names.IqEqNames.size());
-            if (set) state.PendingInt = LookupEnumValue(state, "iQeq", NameWord(word6));
+            if (set) state.Pending.PendingInt = LookupEnumValue(state, "iQeq", NameWord(word6));
             break;
         case Param::Delay:
             Delay(call);
@@ -285,8 +285,8 @@ void OneOutput(OutputCall& call, Param param) {
         case Param::None:
             // A word that names no setting of the output: a get or store asks for the output
             // itself; nothing is set or stepped.
-            state.PendingAddress = call.base;
-            if (state.ActionLetter != "G" && state.ActionLetter != "O") RefuseValue(state);
+            state.Pending.PendingAddress = call.base;
+            if (state.Pending.ActionLetter != "G" && state.Pending.ActionLetter != "O") RefuseValue(state);
             break;
     }
     SendOrCapture(state, call.slot);
@@ -300,13 +300,13 @@ void DoX32OutputSettings(SharedState& state, const std::string& sentence, const 
     const std::string range = NthWord(4, text);
     const int32_t lo = RangeBound(range, 1);
     const int32_t hi = RangeBound(range, 2);
-    const std::string slot = state.ActionLetter == "O" ? StoreBufferOf(text) : std::string();
+    const std::string slot = state.Pending.ActionLetter == "O" ? StoreBufferOf(text) : std::string();
     const Param param = FindParam(NthWord(5, text));
     for (int64_t n = lo; n <= hi; ++n) {
         OutputCall call{state, text, slot, prefix + ZeroPad(static_cast<int32_t>(n), 2)};
         OneOutput(call, param);
     }
-    state.MessageReady = false;
+    state.Pending.MessageReady = false;
 }
 
 }  // namespace qn

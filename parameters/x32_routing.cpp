@@ -227,13 +227,13 @@ std::string BlockNumberAddress(const std::string& word4, std::string_view block)
 void InputOrPlayBlocks(SharedState& state, const std::string& text, bool input) {
     const std::string word4 = NthWord(4, text);
     const bool routSwitch = input && (KeyMatches(word4, 2, "rs") || KeyMatches(word4, 2, "ro"));
-    state.PendingAddress = routSwitch ? "/config/routing/routswitch" : BlockNumberAddress(word4, input ? "IN" : "PLAY");
+    state.Pending.PendingAddress = routSwitch ? "/config/routing/routswitch" : BlockNumberAddress(word4, input ? "IN" : "PLAY");
     SetChoiceValue(state, routSwitch ? 2 : kBlockSourceCount, [&] { return ParseRoutingBlockSource(text); });
 }
 
 void CardBlocks(SharedState& state, const std::string& sentence) {
     const std::string text = ReplaceAllNoCase(sentence, " card out ", " card ");
-    state.PendingAddress = BlockNumberAddress(NthWord(4, text), "CARD");
+    state.Pending.PendingAddress = BlockNumberAddress(NthWord(4, text), "CARD");
     SetChoiceValue(state, kBlockSourceCount, [&] { return ParseRoutingBlockSource(text); });
 }
 
@@ -241,7 +241,7 @@ void Aes50Blocks(SharedState& state, const std::string& text) {
     const std::string word4 = NthWord(4, text);
     for (const KeyAddress& row : kAes50Sides) {
         if (KeyMatches(word4, 3, row.key)) {
-            state.PendingAddress = "/config/routing/" + std::string(row.suffix);
+            state.Pending.PendingAddress = "/config/routing/" + std::string(row.suffix);
             break;
         }
     }
@@ -252,7 +252,7 @@ void XlrOutputs(SharedState& state, const std::string& text) {
     const std::string word4 = NthWord(4, text);
     for (const XlrGroup& row : kXlrGroups) {
         if (!KeyMatches(word4, 2, row.key)) continue;
-        state.PendingAddress = "/config/routing/OUT/" + std::string(row.suffix);
+        state.Pending.PendingAddress = "/config/routing/OUT/" + std::string(row.suffix);
         SetChoiceValue(state, kBlockSourceCount,
                        [&] { return row.odd ? ParseXlrOutSourceOdd(text) : ParseXlrOutSourceEven(text); });
         return;
@@ -263,15 +263,15 @@ void UserRouting(SharedState& state, const std::string& text) {
     const int32_t slot = StrictInt(NthWord(5, text));
     const std::string direction = NthWord(4, text);
     if (KeyMatches(direction, 3, "out")) {
-        state.PendingAddress = "/config/userrout/out/" + ZeroPad(slot, 2);
+        state.Pending.PendingAddress = "/config/userrout/out/" + ZeroPad(slot, 2);
     } else if (KeyMatches(direction, 3, "inp") || KeyMatches(direction, 3, "in")) {
-        state.PendingAddress = "/config/userrout/in/" + ZeroPad(slot, 2);
+        state.Pending.PendingAddress = "/config/userrout/in/" + ZeroPad(slot, 2);
     }
     SetChoiceValue(state, kUserSourceCount, [&] { return ParseUserRoutingSource(text); });
 }
 
 void AuxInRemap(SharedState& state, const std::string& text) {
-    state.PendingAddress = "/config/routing/IN/AUX";
+    state.Pending.PendingAddress = "/config/routing/IN/AUX";
     SetChoiceValue(state, kAuxInRemapCount, [&] { return ParseAuxInRemap(text); });
 }
 

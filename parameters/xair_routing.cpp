@@ -94,7 +94,7 @@ std::optional<int32_t> MainSourceValue(const std::string& text) {
 
 // The source of the main (main/01) or phones (main/02) output: one message.
 void MainSource(SharedState& state, const std::string& text, const std::string& address, const std::string& slot) {
-    state.PendingAddress = address;
+    state.Pending.PendingAddress = address;
     SetChoiceValue(state, state.Names.XAirMainRoutingNames.size(), [&] { return MainSourceValue(text); });
     SendOrCapture(state, slot);
 }
@@ -119,9 +119,9 @@ void ChannelSources(SharedState& state, const std::string& text, const std::stri
         RunHandlerPrologue(state);
         const std::string base = "/ch/" + ZeroPad(static_cast<int32_t>(n), 2);
         if (KeyMatches(kind, 4, "usb")) {
-            state.PendingAddress = base + "/config/rtnsrc";
+            state.Pending.PendingAddress = base + "/config/rtnsrc";
         } else if (KeyMatches(kind, 4, "inpu") || KeyMatches(kind, 4, "anal")) {
-            state.PendingAddress = base + "/config/insrc";
+            state.Pending.PendingAddress = base + "/config/insrc";
         }
         SetChoiceValue(state, kChannelSourceMax + 1, [&] { return ChannelSourceValue(text); });
         SendOrCapture(state, slot);
@@ -135,7 +135,7 @@ void FxReturnSources(SharedState& state, const std::string& text, const std::str
     const int32_t hi = RangeBound(range, 2);
     for (int64_t n = lo; n <= hi; ++n) {
         RunHandlerPrologue(state);
-        state.PendingAddress = "/rtn/" + ZeroPad(static_cast<int32_t>(n), 1) + "/config/rtnsrc";
+        state.Pending.PendingAddress = "/rtn/" + ZeroPad(static_cast<int32_t>(n), 1) + "/config/rtnsrc";
         SetChoiceValue(state, kUsbPairMax + 1, [&] { return UsbPairValue(NthWord(5, text)); });
         SendOrCapture(state, slot);
     }
@@ -143,7 +143,7 @@ void FxReturnSources(SharedState& state, const std::string& text, const std::str
 
 // The USB source of the aux return: one message.
 void AuxReturnSource(SharedState& state, const std::string& text, const std::string& slot) {
-    state.PendingAddress = "/rtn/aux/config/rtnsrc";
+    state.Pending.PendingAddress = "/rtn/aux/config/rtnsrc";
     SetChoiceValue(state, kUsbPairMax + 1, [&] { return UsbPairValue(NthWord(5, text)); });
     SendOrCapture(state, slot);
 }
@@ -157,24 +157,24 @@ void DoXAirOutputRouting(SharedState& state, const std::string& sentence, const 
     const std::string range = NthWord(4, text);
     const std::string word5 = NthWord(5, text);
     const std::string word6 = NthWord(6, text);
-    const std::string slot = state.ActionLetter == "O" ? StoreBufferOf(text) : std::string();
+    const std::string slot = state.Pending.ActionLetter == "O" ? StoreBufferOf(text) : std::string();
     const bool tapOnly = IsTapWord(word5);
     const int32_t lo = RangeBound(range, 1);
     const int32_t hi = RangeBound(range, 2);
     for (int64_t n = lo; n <= hi; ++n) {
         const std::string base = prefix + ZeroPad(static_cast<int32_t>(n), 2);
         RunHandlerPrologue(state);
-        state.PendingAddress = base + (tapOnly ? "/pos" : "/src");
+        state.Pending.PendingAddress = base + (tapOnly ? "/pos" : "/src");
         StepWithinChoices(state, tapOnly ? state.Names.XAirRoutingTapNames.size() : state.Names.XAirRoutingSourceNames.size());
-        if (state.ActionLetter == "S") {
+        if (state.Pending.ActionLetter == "S") {
             if (tapOnly) {
-                state.PendingInt = LookupEnumValue(state, "routt", KeyPrefix(word6, 8));
+                state.Pending.PendingInt = LookupEnumValue(state, "routt", KeyPrefix(word6, 8));
             } else {
-                state.PendingInt = LookupEnumValue(state, "rout1", KeyPrefix(word5, 4));
+                state.Pending.PendingInt = LookupEnumValue(state, "rout1", KeyPrefix(word5, 4));
                 if (IsTapWord(word6)) {
                     SendOrCapture(state, slot);
-                    state.PendingInt = LookupEnumValue(state, "routt", KeyPrefix(NthWord(7, text), 8));
-                    state.PendingAddress = base + "/pos";
+                    state.Pending.PendingInt = LookupEnumValue(state, "routt", KeyPrefix(NthWord(7, text), 8));
+                    state.Pending.PendingAddress = base + "/pos";
                 }
             }
         }
@@ -190,7 +190,7 @@ void DoXAirRouting(SharedState& state, const std::string& sentence) {
     text = ReplaceAll(text, " send ", " ");
     text = ReplaceAll(text, " sends ", " ");
     const std::string block = NthWord(3, text);
-    const std::string slot = state.ActionLetter == "O" ? StoreBufferOf(text) : std::string();
+    const std::string slot = state.Pending.ActionLetter == "O" ? StoreBufferOf(text) : std::string();
 
     if (KeyMatches(block, 4, "usbs") || KeyMatches(block, 4, "usb")) {
         DoXAirOutputRouting(state, text, "/routing/usb/");
@@ -213,7 +213,7 @@ void DoXAirRouting(SharedState& state, const std::string& sentence) {
             DoXAirOutputRouting(state, sentence, "/routing/aux/");
         }
     }
-    state.MessageReady = false;
+    state.Pending.MessageReady = false;
 }
 
 }  // namespace qn

@@ -5,34 +5,34 @@ namespace qn {
 SharedState::SharedState(Services& services, MixerLink& link) : Env(services), UdpLink(link) {}
 
 void InitializeOscTxRx(SharedState& s) {
-    s.MessageReady = true;
+    s.Pending.MessageReady = true;
     s.StripCommandLine = true;
     s.RealWorldValues = false;
     s.ShowOutput = true;
-    s.IndexInRange = false;
-    s.MuteSense = "ON";
-    s.CurrentFxType = -1;
-    s.CurrentFxSlot.clear();
+    s.Context.IndexInRange = false;
+    s.Context.MuteSense = "ON";
+    s.Context.CurrentFxType = -1;
+    s.Context.CurrentFxSlot.clear();
     for (auto& slot : s.TriggerTable) slot = TTriggerRec{};
 
     // The link holder's share of the defaults.
-    s.PendingAddress.clear();
-    s.PendingTypes.clear();
-    s.PendingValue.clear();
-    s.PendingInt = 0;
-    s.PendingFloat = s.PendingPercent = s.PendingDbStep = 0.0f;
+    s.Pending.PendingAddress.clear();
+    s.Pending.PendingTypes.clear();
+    s.Pending.PendingValue.clear();
+    s.Pending.PendingInt = 0;
+    s.Pending.PendingFloat = s.Pending.PendingPercent = s.Pending.PendingDbStep = 0.0f;
     s.SendDelay = 5;
-    s.FirstTapTime = s.Env.Clock.Now();
-    s.TapCount = 0;
-    s.TapsNeeded = 3;
-    s.FxTempoParam = "01";
-    s.WrapMin = 0;
-    s.WrapMax = 1;
+    s.Tap.FirstTapTime = s.Env.Clock.Now();
+    s.Tap.TapCount = 0;
+    s.Tap.TapsNeeded = 3;
+    s.Tap.FxTempoParam = "01";
+    s.Pending.WrapMin = 0;
+    s.Pending.WrapMax = 1;
     s.BufferDelay = 3;
-    s.PrefsBitIndex = -1;
-    s.SceneLoadWait = 7000;
-    s.SnapshotLoadWait = 1000;
-    s.ApplyWait = 3000;
+    s.Context.PrefsBitIndex = -1;
+    s.Waits.SceneLoadWait = 7000;
+    s.Waits.SnapshotLoadWait = 1000;
+    s.Waits.ApplyWait = 3000;
     s.Connected = false;
     s.UdpLink.ReplyTimeoutMs = 100;
 

@@ -29,6 +29,72 @@ struct TTriggerRec {
 inline constexpr int TriggerSlots = 20;
 inline constexpr int CaptureBufferCount = 10;
 
+// The OSC message under construction: address, type tags and value text as parsed, the numbers
+// they stand for, the step operands of the "t"/"r", "p", "d" and "l" forms, and the verb's action
+// letter. An answer to a query fills the same members. Code that asks the console in the middle of
+// building a message saves and restores the whole of it.
+struct PendingMessage {
+    std::string PendingAddress;
+    std::string PendingTypes;
+    std::string PendingValue;
+    int32_t PendingInt = 0;
+    float PendingFloat = 0.0f;
+    float PendingPercent = 0.0f;
+    float PendingDbStep = 0.0f;
+    float LinearValue = 0.0f;
+    float LinearLow = 0.0f;
+    float LinearHigh = 0.0f;
+    int32_t WrapMin = 0;
+    int32_t WrapMax = 1;
+    std::string ActionLetter;
+    bool MessageReady = true;
+    std::string BuiltMessage;  // binary form of the last message built (may hold NULs)
+};
+
+// The receive path: the address whose answer the last send expects, what the answer said, and
+// whether the last query was answered. Code that writes back a value reads it through the engine's
+// read-back helper.
+struct ReplySlot {
+    std::string ReplyText;
+    std::string ReplyValueText;
+    std::string ExpectedReplyAddress;
+    std::string ExpectedNodePath;  // for a node command: the node asked for ("/ch/01/mix")
+    bool ReplyAnswered = false;
+    bool ReplyHoldsQuote = false;  // a string of the last answer holds a double quote
+    std::string LastReplySender;   // dotted address of the console that sent the last answer
+    // Passes after messages that ask for nothing which found the socket empty, in a row, and when
+    // the socket was last looked at (monotonic microseconds).
+    int EmptyLooks = 0;
+    int64_t LastLookUs = 0;
+};
+
+// What one command leaves for the handlers after it (and for a later command).
+struct CommandContext {
+    bool IndexInRange = false;
+    int32_t CurrentFxType = -1;
+    std::string CurrentFxSlot;  // the slot (its digit) whose type CurrentFxType holds; "" for none
+    std::string MuteSense = "ON";
+    int32_t PrefsBitIndex = -1;
+    std::string DelayUnit;
+    int32_t IqSpeakerType = 0;
+};
+
+// The tap tempo verb's taps so far.
+struct TapTempo {
+    double FirstTapTime = 0;
+    double TapTime = 0;
+    int32_t TapCount = 0;
+    int32_t TapsNeeded = 3;
+    std::string FxTempoParam = "01";
+};
+
+// Waits of the update verb, ms.
+struct UpdateWaits {
+    int32_t SceneLoadWait = 7000;
+    int32_t SnapshotLoadWait = 1000;
+    int32_t ApplyWait = 3000;
+};
+
 struct SharedState {
     SharedState(Services& services, MixerLink& link);
     SharedState(const SharedState&) = delete;
@@ -49,36 +115,9 @@ struct SharedState {
     std::string MixerFamily;     // "X32" or "X-Air" once known
     std::string MixerModel;
 
-    // Pending message and reply slot.
-    std::string PendingAddress;
-    std::string PendingTypes;
-    std::string PendingValue;
-    int32_t PendingInt = 0;
-    float PendingFloat = 0.0f;
-    float PendingPercent = 0.0f;
-    float PendingDbStep = 0.0f;
-    float LinearValue = 0.0f;
-    float LinearLow = 0.0f;
-    float LinearHigh = 0.0f;
-    int32_t WrapMin = 0;
-    int32_t WrapMax = 1;
-    std::string ActionLetter;
-    std::string BuiltMessage;    // binary form of the last message built (may hold NULs)
-    std::string ReplyText;
-    std::string ReplyValueText;
-    bool MessageReady = true;
+    PendingMessage Pending;  // the message under construction (the answer to a query lands here too)
+    ReplySlot Reply;
 
-    // Receive path: the address whose answer the last send expects, and whether the last query
-    // was answered. Code that writes back a value reads it through the engine's read-back helper.
-    std::string ExpectedReplyAddress;
-    std::string ExpectedNodePath;  // for a node command: the node asked for ("/ch/01/mix")
-    bool ReplyAnswered = false;
-    bool ReplyHoldsQuote = false;  // a string of the last answer holds a double quote
-    std::string LastReplySender;  // dotted address of the console that sent the last answer
-    // Passes after messages that ask for nothing which found the socket empty, in a row, and when
-    // the socket was last looked at (monotonic microseconds).
-    int EmptyLooks = 0;
-    int64_t LastLookUs = 0;
     // Pacing: when the next message is due (monotonic microseconds; 0: no run of paced messages).
     int64_t PacedSendDueUs = 0;
     bool UserQueryUnanswered = false;  // a query the user asked got no answer (one-shot exit code)
@@ -89,26 +128,9 @@ struct SharedState {
     bool MessageLeft = false;  // the datagram of the last SendOscMessage left (set before its pause)
     bool NotConnectedShown = false;  // the command under way already said the link is aimed at no console
 
-    // Command context.
-    bool IndexInRange = false;
-    int32_t CurrentFxType = -1;
-    std::string CurrentFxSlot;   // the slot (its digit) whose type CurrentFxType holds; "" for none
-    std::string MuteSense = "ON";
-    int32_t PrefsBitIndex = -1;
-    std::string DelayUnit;
-    int32_t IqSpeakerType = 0;
-
-    // Tap tempo.
-    double FirstTapTime = 0;
-    double TapTime = 0;
-    int32_t TapCount = 0;
-    int32_t TapsNeeded = 3;
-    std::string FxTempoParam = "01";
-
-    // Waits of the update verb, ms.
-    int32_t SceneLoadWait = 7000;
-    int32_t SnapshotLoadWait = 1000;
-    int32_t ApplyWait = 3000;
+    CommandContext Context;
+    TapTempo Tap;
+    UpdateWaits Waits;
 
     // Values of the program shell and the file verbs.
     std::string VersionText;

@@ -108,9 +108,9 @@ TEST(AddMarkerVerb, OnlyMarkersAreAdded) {
 TEST(MarkerAndDeleteVerbs, LeaveTheMessageReady) {
     for (const char* sentence : {"add cue", "delete marker x", "delete scene 2"}) {
         TestRig rig;
-        rig.State.MessageReady = false;
+        rig.State.Pending.MessageReady = false;
         rig.Run(sentence);
-        EXPECT_TRUE(rig.State.MessageReady) << sentence;
+        EXPECT_TRUE(rig.State.Pending.MessageReady) << sentence;
     }
 }
 

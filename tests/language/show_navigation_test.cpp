@@ -348,8 +348,8 @@ TEST_F(UpdateVerb, ScenesAreLoadedChangedAndSavedUnderTheirOwnNamesOnX32) {
 TEST_F(UpdateVerb, SnapshotsOnXAirAndTheLow16BitsOfEachWait) {
     TestRig rig("X-Air");
     rig.State.SendDelay = 1;
-    rig.State.SnapshotLoadWait = 65536 + 250;
-    rig.State.ApplyWait = 3000;
+    rig.State.Waits.SnapshotLoadWait = 65536 + 250;
+    rig.State.Waits.ApplyWait = 3000;
     rig.Mixer.AnswerInt("/-snap/003/scope", 12);
     rig.Run("update snippet 4 snapshot 3");
     EXPECT_EQ(rig.SentText(), (std::vector<std::string>{

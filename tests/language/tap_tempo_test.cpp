@@ -73,8 +73,8 @@ TEST(TapTempo, TempoWordLeavesTheSeriesAlone) {
     // parameter, but the series keeps its count and start.
     taps.rig.Mixer.AnswerInt("/fx/1/type", 10);
     EXPECT_EQ(taps.At(200, "taptempo 1 fast"), Bytes{OscQuery("/fx/1/type")});
-    EXPECT_EQ(taps.rig.State.TapCount, 1);
-    EXPECT_EQ(taps.rig.State.FxTempoParam, "02");
+    EXPECT_EQ(taps.rig.State.Tap.TapCount, 1);
+    EXPECT_EQ(taps.rig.State.Tap.FxTempoParam, "02");
     EXPECT_EQ(taps.At(500, "taptempo 1"), Bytes{DelayTime("1", "02", 500.0 / 1 / 3000)});
 }
 
@@ -94,7 +94,7 @@ TEST(TapTempo, TwoTapsForMostEffects) {
 TEST(TapTempo, UnreadTypeBeginsNoSeries) {
     TapRig taps(std::nullopt);
     for (double ms : {0.0, 500.0, 1000.0}) EXPECT_EQ(taps.At(ms, "taptempo 1"), Bytes{OscQuery("/fx/1/type")}) << ms;
-    EXPECT_EQ(taps.rig.State.TapCount, 0);
+    EXPECT_EQ(taps.rig.State.Tap.TapCount, 0);
     EXPECT_EQ(taps.rig.Output().size(), 3u);
 }
 
@@ -119,7 +119,7 @@ TEST(TapTempo, SeriesWindowCountsFromTheFirstTap) {
         taps.At(2000, "taptempo 1");
         taps.At(4000, "taptempo 1");
         EXPECT_EQ(taps.At(6001, "taptempo 1"), Bytes{OscQuery("/fx/1/type")});
-        EXPECT_EQ(taps.rig.State.TapCount, 1);
+        EXPECT_EQ(taps.rig.State.Tap.TapCount, 1);
         EXPECT_EQ(taps.At(6501, "taptempo 1"), Bytes{DelayTime("1", "01", 500.0 / 1 / 3000)});
     }
 }

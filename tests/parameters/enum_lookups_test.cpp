@@ -156,15 +156,15 @@ TEST(EnumLookups, LookupByKeyword) {
     for (const auto& c : cases) {
         TestRig rig(c.family);
         SharedState& s = rig.State;
-        s.ActionLetter = "S";
-        s.MessageReady = true;
-        s.PendingInt = 99;
+        s.Pending.ActionLetter = "S";
+        s.Pending.MessageReady = true;
+        s.Pending.PendingInt = 99;
         const std::string label = std::string(c.family) + " " + c.keyword + " " + c.word;
         EXPECT_EQ(LookupEnumValue(s, c.keyword, c.word), c.result) << label;
         // A word that is not found leaves nothing to send: no type tags either.
-        EXPECT_EQ(s.PendingTypes, c.result >= 0 ? "i" : "") << label;
-        EXPECT_EQ(s.PendingInt, 0) << label;  // the caller stores the result
-        EXPECT_EQ(s.MessageReady, c.result >= 0) << label;
+        EXPECT_EQ(s.Pending.PendingTypes, c.result >= 0 ? "i" : "") << label;
+        EXPECT_EQ(s.Pending.PendingInt, 0) << label;  // the caller stores the result
+        EXPECT_EQ(s.Pending.MessageReady, c.result >= 0) << label;
         EXPECT_EQ(s.OutputList, c.result >= 0 ? std::vector<std::string>{} : std::vector<std::string>{"Incorrect value"})
             << label;
     }
@@ -192,21 +192,21 @@ TEST(EnumLookups, LookupByVerb) {
     for (const auto& c : cases) {
         TestRig rig("X32");
         SharedState& s = rig.State;
-        s.ActionLetter = c.letter;
-        s.PendingTypes = "x";
-        s.PendingInt = 7;
-        s.WrapMin = 5;
-        s.WrapMax = 99;
-        s.MessageReady = true;
+        s.Pending.ActionLetter = c.letter;
+        s.Pending.PendingTypes = "x";
+        s.Pending.PendingInt = 7;
+        s.Pending.WrapMin = 5;
+        s.Pending.WrapMax = 99;
+        s.Pending.MessageReady = true;
         const std::string label = std::string(c.letter) + " " + c.keyword;
         EXPECT_EQ(LookupEnumValue(s, c.keyword, "red"), 0) << label;
-        EXPECT_EQ(s.PendingTypes, c.types) << label;
-        EXPECT_EQ(s.PendingInt, 0) << label;
-        EXPECT_EQ(s.WrapMax, c.wrapMax) << label;
+        EXPECT_EQ(s.Pending.PendingTypes, c.types) << label;
+        EXPECT_EQ(s.Pending.PendingInt, 0) << label;
+        EXPECT_EQ(s.Pending.WrapMax, c.wrapMax) << label;
         if (c.wrapMax != 99) {
-            EXPECT_EQ(s.WrapMin, 0) << label;
+            EXPECT_EQ(s.Pending.WrapMin, 0) << label;
         }
-        EXPECT_EQ(s.MessageReady, c.ready) << label;
+        EXPECT_EQ(s.Pending.MessageReady, c.ready) << label;
         // A keyword with no table says so.
         EXPECT_EQ(s.OutputList, c.ready ? std::vector<std::string>{} : std::vector<std::string>{"Incorrect value"})
             << label;
@@ -238,14 +238,14 @@ TEST(EnumLookups, OutputAndIqKeywordsReadTheirTables) {
         {"T", "iQ8", "", 0, 99, false},
     };
     for (const auto& c : cases) {
-        s.ActionLetter = c.letter;
-        s.WrapMax = 99;
-        s.MessageReady = true;
+        s.Pending.ActionLetter = c.letter;
+        s.Pending.WrapMax = 99;
+        s.Pending.MessageReady = true;
         s.OutputList.clear();
         const std::string label = std::string(c.letter) + " " + c.keyword + " " + c.word;
         EXPECT_EQ(LookupEnumValue(s, c.keyword, c.word), c.result) << label;
-        EXPECT_EQ(s.WrapMax, c.wrapMax) << label;
-        EXPECT_EQ(s.MessageReady, c.ready) << label;
+        EXPECT_EQ(s.Pending.WrapMax, c.wrapMax) << label;
+        EXPECT_EQ(s.Pending.MessageReady, c.ready) << label;
         EXPECT_EQ(s.OutputList.size(), c.ready ? 0u : 1u) << label;
     }
 }
@@ -253,25 +253,25 @@ TEST(EnumLookups, OutputAndIqKeywordsReadTheirTables) {
 TEST(EnumLookups, SetEnumValueSetsTheAddressFirst) {
     TestRig rig("X-Air");
     SharedState& s = rig.State;
-    s.ActionLetter = "S";
-    s.PendingAddress = "/ch/01/insert/sel";
+    s.Pending.ActionLetter = "S";
+    s.Pending.PendingAddress = "/ch/01/insert/sel";
     // The main strip's insert table is chosen by the new address, not the one left before.
     SetEnumValue(s, "insel", "fx4", "/lr/insert/sel");
-    EXPECT_EQ(s.PendingAddress, "/lr/insert/sel");
-    EXPECT_EQ(s.PendingInt, 4);
+    EXPECT_EQ(s.Pending.PendingAddress, "/lr/insert/sel");
+    EXPECT_EQ(s.Pending.PendingInt, 4);
     // A get leaves the prepared message alone.
-    s.ActionLetter = "G";
-    s.PendingTypes.clear();
-    s.PendingInt = 0;
+    s.Pending.ActionLetter = "G";
+    s.Pending.PendingTypes.clear();
+    s.Pending.PendingInt = 0;
     SetEnumValue(s, "color", "red", "/ch/01/config/color");
-    EXPECT_EQ(s.PendingAddress, "/ch/01/config/color");
-    EXPECT_EQ(s.PendingInt, 0);
-    EXPECT_EQ(s.PendingTypes, "");
+    EXPECT_EQ(s.Pending.PendingAddress, "/ch/01/config/color");
+    EXPECT_EQ(s.Pending.PendingInt, 0);
+    EXPECT_EQ(s.Pending.PendingTypes, "");
     // A wrong word leaves -1 in the message, which is not sent.
-    s.ActionLetter = "S";
+    s.Pending.ActionLetter = "S";
     SetEnumValue(s, "color", "pink", "/ch/01/config/color");
-    EXPECT_EQ(s.PendingInt, -1);
-    EXPECT_FALSE(s.MessageReady);
+    EXPECT_EQ(s.Pending.PendingInt, -1);
+    EXPECT_FALSE(s.Pending.MessageReady);
 }
 
 TEST(EnumLookups, ReplyLabels) {
@@ -394,8 +394,8 @@ TEST(EnumLookups, DelayTimeLabels) {
     };
     for (const auto& c : cases) {
         TestRig rig("X32");
-        rig.State.DelayUnit = c.unit;
-        rig.State.PendingFloat = c.position;
+        rig.State.Context.DelayUnit = c.unit;
+        rig.State.Pending.PendingFloat = c.position;
         EXPECT_EQ(FormatEnumValue(rig.State, 0, "/outputs/main/01/delay/time"), c.label) << c.unit << " " << c.position;
     }
 }

@@ -18,17 +18,17 @@ struct Reply {
 void Check(const std::vector<Reply>& replies) {
     TestRig rig("X32");
     for (const Reply& r : replies) {
-        rig.State.PendingAddress = r.address;
-        rig.State.CurrentFxType = r.type;
-        rig.State.CurrentFxSlot = std::string(r.address).substr(4, 1);  // the type read from this slot
-        rig.State.PendingFloat = r.f;
-        rig.State.PendingInt = r.i;
+        rig.State.Pending.PendingAddress = r.address;
+        rig.State.Context.CurrentFxType = r.type;
+        rig.State.Context.CurrentFxSlot = std::string(r.address).substr(4, 1);  // the type read from this slot
+        rig.State.Pending.PendingFloat = r.f;
+        rig.State.Pending.PendingInt = r.i;
         std::string text = "left over";
         FormatFxValue(rig.State, text);
         const std::string label = std::string(r.address) + " type " + std::to_string(r.type) +
                                   " F " + std::to_string(r.f) + " i " + std::to_string(r.i);
         EXPECT_EQ(text, r.text) << label;
-        EXPECT_EQ(rig.State.CurrentFxType, -1) << label;
+        EXPECT_EQ(rig.State.Context.CurrentFxType, -1) << label;
     }
 }
 
@@ -40,14 +40,14 @@ TEST(FxReplyFormatter, AnFxParameterLineReadsTheEffectTypeFirst) {
     rig.Mixer.AnswerInt("/fx/3/type", 11);
     rig.Run("/fx/3/par/01 ,f 0.5");
     ExpectDatagrams(rig.Sent(2), {OscQuery("/fx/3/type"), OscFloat("/fx/3/par/01", 0.5f)}, "on");
-    EXPECT_EQ(rig.State.CurrentFxType, 11);
-    EXPECT_EQ(rig.State.CurrentFxSlot, "3");
+    EXPECT_EQ(rig.State.Context.CurrentFxType, 11);
+    EXPECT_EQ(rig.State.Context.CurrentFxSlot, "3");
 
     TestRig off;
     off.Mixer.AnswerInt("/fx/3/type", 11);
     off.Run("/fx/3/par/01 ,f 0.5");
     ExpectDatagrams(off.Sent(1), {OscFloat("/fx/3/par/01", 0.5f)}, "off");
-    EXPECT_EQ(off.State.CurrentFxType, -1);
+    EXPECT_EQ(off.State.Context.CurrentFxType, -1);
 }
 
 TEST(FxReplyFormatter, LabelsAcrossTypesSlotsAndUnits) {

@@ -59,7 +59,7 @@ void RunCases(const std::vector<Case>& cases, const std::string& family = "X32")
         const std::string label = std::string(c.sentence) + " (type " + std::to_string(c.slotType) + ")";
         ExpectDatagrams(rig.Sent(), expected, label);
         if (c.currentType != kNoAnswer) {
-            EXPECT_EQ(rig.State.CurrentFxType, c.currentType) << label;
+            EXPECT_EQ(rig.State.Context.CurrentFxType, c.currentType) << label;
         }
         const std::vector<std::string> output = c.refused ? std::vector<std::string>{"Incorrect value"} : c.output;
         EXPECT_EQ(rig.HandlerOutput(c.sentence, output), output) << label;
@@ -271,7 +271,7 @@ TEST(FxSlots, SlotRangesSendOneMessageEach) {
         return text;
     }());
     EXPECT_EQ(rig.Sent(), expected);
-    EXPECT_EQ(rig.State.CurrentFxType, 3);
+    EXPECT_EQ(rig.State.Context.CurrentFxType, 3);
 }
 
 TEST(FxSlots, XAirSlotsAreSingleDigits) {
@@ -304,8 +304,8 @@ TEST(FxSlots, TheCommandsTypeLabelsTheNextReply) {
         TestRig rig("X32");
         rig.Mixer.AnswerInt("/fx/" + NthWord(3, c.sentence) + "/type", c.slotType);
         SayToObjectStage(rig, c.sentence);
-        rig.State.PendingAddress = c.reply;
-        rig.State.PendingFloat = c.f;
+        rig.State.Pending.PendingAddress = c.reply;
+        rig.State.Pending.PendingFloat = c.f;
         std::string text;
         FormatFxValue(rig.State, text);
         EXPECT_EQ(text, c.text) << c.sentence;
@@ -332,13 +332,13 @@ TEST(FxSlots, TheTypeLabelsOnlyItsOwnSlot) {
         TestRig rig("X32");
         rig.Mixer.AnswerInt("/fx/" + NthWord(3, c.sentence) + "/type", c.slotType);
         SayToObjectStage(rig, c.sentence);
-        rig.State.PendingAddress = c.reply;
-        rig.State.PendingFloat = 0.5f;
+        rig.State.Pending.PendingAddress = c.reply;
+        rig.State.Pending.PendingFloat = 0.5f;
         std::string text = "left over";
         FormatFxValue(rig.State, text);
         EXPECT_EQ(text, c.text) << c.sentence << " / " << c.reply;
-        EXPECT_EQ(rig.State.CurrentFxType, -1);
-        EXPECT_EQ(rig.State.CurrentFxSlot, "");
+        EXPECT_EQ(rig.State.Context.CurrentFxType, -1);
+        EXPECT_EQ(rig.State.Context.CurrentFxSlot, "");
     }
 }
 

@@ -30,7 +30,7 @@ void RunPrefsCases(const std::vector<PrefsCase>& cases) {
         TestRig rig(c.family);
         ExpectSentence(rig, {c.line, IntAnswers(c.answers)}, c.expected, c.output);
         if (c.bitIndex) {
-            EXPECT_EQ(rig.State.PrefsBitIndex, *c.bitIndex) << c.family << ": " << c.line;
+            EXPECT_EQ(rig.State.Context.PrefsBitIndex, *c.bitIndex) << c.family << ": " << c.line;
         }
     }
 }
@@ -185,14 +185,14 @@ TEST(PrefsCommand, NoBitNamedChangesNothing) {
         TestRig rig("X32");
         rig.Mixer.AnswerInt(kX32Mask, 0);
         rig.Run("set global midi rx fader on");
-        EXPECT_EQ(rig.State.PrefsBitIndex, 5);
+        EXPECT_EQ(rig.State.Context.PrefsBitIndex, 5);
         ASSERT_EQ(rig.SentText(2).size(), 2u);
         rig.ClearSent();
         rig.State.OutputList.clear();
         rig.Run(later);
         EXPECT_TRUE(rig.Sent().empty()) << later;
         EXPECT_EQ(rig.Output(), std::vector<std::string>{"Incorrect value"}) << later;
-        EXPECT_EQ(rig.State.PrefsBitIndex, -1) << later;
+        EXPECT_EQ(rig.State.Context.PrefsBitIndex, -1) << later;
     }
 }
 

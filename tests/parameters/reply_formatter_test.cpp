@@ -15,7 +15,7 @@ namespace {
 std::string Format(SharedState& s, const std::string& line) {
     EXPECT_TRUE(ParseOscText(s, line)) << line;
     FormatReplyValue(s);
-    return s.ReplyValueText;
+    return s.Reply.ReplyValueText;
 }
 
 struct Case {
@@ -106,13 +106,13 @@ TEST(ReplyFormatter, FxAddressesGetTheFxTexts) {
     // The type label comes from the enumeration labels first.
     EXPECT_EQ(Format(s, "/fx/6/type ,i 0"), "Dual Graphics EQ");
     // A parameter reply without a known effect type: no text, even for a "/pan"-like address.
-    s.CurrentFxType = -1;
+    s.Context.CurrentFxType = -1;
     EXPECT_EQ(Format(s, "/fx/1/par/01 ,f 0.5"), "");
     // Hall, parameter 01: pre-delay 0..200 ms; the type is used once.
-    s.CurrentFxType = 0;
-    s.CurrentFxSlot = "1";
+    s.Context.CurrentFxType = 0;
+    s.Context.CurrentFxSlot = "1";
     EXPECT_EQ(Format(s, "/fx/1/par/01 ,f 0.5"), "100 ms");
-    EXPECT_EQ(s.CurrentFxType, -1);
+    EXPECT_EQ(s.Context.CurrentFxType, -1);
     EXPECT_EQ(Format(s, "/fx/1/par/01 ,f 0.5"), "");
 }
 
@@ -121,17 +121,17 @@ TEST(ReplyFormatter, MuteStateAfterAMuteCommand) {
     SharedState& s = rig.State;
     // 'set ch 1 mute on' wrote 0 as a mute: the reply reads as the mute being on.
     rig.Run("set ch 1 mute on");
-    EXPECT_EQ(s.MuteSense, "MU");
+    EXPECT_EQ(s.Context.MuteSense, "MU");
     EXPECT_EQ(Format(s, "/ch/01/mix/on ,i 0"), "ON");
-    EXPECT_EQ(s.MuteSense, "ON");
+    EXPECT_EQ(s.Context.MuteSense, "ON");
     // The next reply, with no mute command in between, reads as the channel's on switch.
     EXPECT_EQ(Format(s, "/ch/01/mix/on ,i 0"), "OFF");
-    s.MuteSense = "MU";
+    s.Context.MuteSense = "MU";
     EXPECT_EQ(Format(s, "/ch/01/mix/on ,i 1"), "OFF");
     // Only an on/off reply consumes the sense.
-    s.MuteSense = "MU";
+    s.Context.MuteSense = "MU";
     Format(s, "/ch/01/mix/fader ,f 0.5");
-    EXPECT_EQ(s.MuteSense, "MU");
+    EXPECT_EQ(s.Context.MuteSense, "MU");
 }
 
 TEST(ReplyFormatter, X32StatusSentences) {
@@ -196,13 +196,13 @@ TEST(ReplyFormatter, X32StatusSentences) {
 TEST(ReplyFormatter, IqModelBySpeakerType) {
     TestRig rig("X32");
     SharedState& s = rig.State;
-    s.IqSpeakerType = 1;
+    s.Context.IqSpeakerType = 1;
     s.Names.Iq8ModelNames.clear();
     EXPECT_EQ(Format(s, "/outputs/main/01/iQ/model ,i 0"), "");
     s.Names.Iq8ModelNames = {"A", "B"};
     EXPECT_EQ(Format(s, "/outputs/main/01/iQ/model ,i 1"), "B");
     EXPECT_EQ(Format(s, "/outputs/main/01/iQ/model ,i 2"), "");
-    s.IqSpeakerType = 7;
+    s.Context.IqSpeakerType = 7;
     EXPECT_EQ(Format(s, "/outputs/main/01/iQ/model ,i 1"), "");
 }
 
@@ -227,10 +227,10 @@ TEST(ReplyFormatter, BitOfAPreferenceMaskIsReadOnce) {
     for (const auto& c : cases) {
         TestRig rig(c.family);
         SharedState& s = rig.State;
-        s.PrefsBitIndex = c.bit;
+        s.Context.PrefsBitIndex = c.bit;
         const std::string line = std::string(c.address) + " ,i " + std::to_string(c.mask);
         EXPECT_EQ(Format(s, line), c.text) << c.family << " " << line << " bit " << c.bit;
-        EXPECT_EQ(s.PrefsBitIndex, -1) << line;
+        EXPECT_EQ(s.Context.PrefsBitIndex, -1) << line;
         // A second reply without a new preference command names no bit.
         EXPECT_EQ(Format(s, line), "") << line;
     }

@@ -22,10 +22,10 @@ namespace {
 std::vector<std::string> Encode(TestRig& rig, const std::string& verb,
                                 const std::function<void(SharedState&)>& encoder, size_t expected = 0) {
     ClearOscState(rig.State);
-    rig.State.ActionLetter = verb;
+    rig.State.Pending.ActionLetter = verb;
     RunHandlerPrologue(rig.State);
     encoder(rig.State);
-    if (rig.State.MessageReady) SendOscMessage(rig.State);
+    if (rig.State.Pending.MessageReady) SendOscMessage(rig.State);
     return rig.Sent(expected);
 }
 
@@ -36,21 +36,21 @@ TEST(HandlerPrologue, TypeTagsByVerb) {
     } cases[] = {{"T", "t"}, {"S", "i"}, {"O", ""}, {"I", "t"}, {"G", ""}, {"D", "r"}, {"C", "kept"}, {"", "kept"}};
     for (const auto& c : cases) {
         TestRig rig;
-        rig.State.ActionLetter = c.verb;
-        rig.State.PendingTypes = "kept";
-        rig.State.PendingAddress = "/old";
-        rig.State.PendingInt = 9;
-        rig.State.MessageReady = false;
+        rig.State.Pending.ActionLetter = c.verb;
+        rig.State.Pending.PendingTypes = "kept";
+        rig.State.Pending.PendingAddress = "/old";
+        rig.State.Pending.PendingInt = 9;
+        rig.State.Pending.MessageReady = false;
         RunHandlerPrologue(rig.State);
-        EXPECT_EQ(rig.State.PendingTypes, c.types) << c.verb;
-        EXPECT_TRUE(rig.State.MessageReady);
-        EXPECT_EQ(rig.State.PendingAddress, "");
-        EXPECT_EQ(rig.State.PendingInt, 0);
+        EXPECT_EQ(rig.State.Pending.PendingTypes, c.types) << c.verb;
+        EXPECT_TRUE(rig.State.Pending.MessageReady);
+        EXPECT_EQ(rig.State.Pending.PendingAddress, "");
+        EXPECT_EQ(rig.State.Pending.PendingInt, 0);
     }
     TestRig rig;
-    rig.State.ActionLetter = "S";
+    rig.State.Pending.ActionLetter = "S";
     RunHandlerPrologue(rig.State, "f");
-    EXPECT_EQ(rig.State.PendingTypes, "f");
+    EXPECT_EQ(rig.State.Pending.PendingTypes, "f");
 }
 
 // Linear, logarithmic and fader encoders: the verb, the value word, the answer in the reply slot
@@ -76,7 +76,7 @@ void RunNumberCases(const std::string& address, const std::vector<NumberCase>& c
             if (c.kind == 'f') SetFaderValue(s, c.word, address);
         }, c.expected.size());
         ExpectDatagrams(sent, c.expected, c.label);
-        EXPECT_FALSE(std::isnan(rig.State.PendingFloat)) << c.label;
+        EXPECT_FALSE(std::isnan(rig.State.Pending.PendingFloat)) << c.label;
         EXPECT_EQ(rig.Output(), c.noAnswer ? std::vector<std::string>{NoAnswerLine(address)} : std::vector<std::string>{})
             << c.label;
     }
@@ -135,8 +135,8 @@ TEST(ValueEncoders, LogarithmicRange) {
     for (const auto& c : near) {
         TestRig rig;
         Encode(rig, "S", [&](SharedState& s) { SetLogValue(s, c.lo, c.hi, c.word, "/a"); });
-        EXPECT_EQ(rig.State.PendingTypes, "f");
-        EXPECT_NEAR(rig.State.PendingFloat, c.unit, 1e-5) << c.word;
+        EXPECT_EQ(rig.State.Pending.PendingTypes, "f");
+        EXPECT_NEAR(rig.State.Pending.PendingFloat, c.unit, 1e-5) << c.word;
     }
 }
 
@@ -225,16 +225,16 @@ TEST(ValueEncoders, Switch) {
     };
     for (const auto& c : cases) {
         TestRig rig;
-        rig.State.MuteSense = "before";
+        rig.State.Context.MuteSense = "before";
         // A toggle right after an enumeration that left the wrap range at 0..15 still moves 0..1.
-        rig.State.WrapMin = 0;
-        rig.State.WrapMax = 15;
+        rig.State.Pending.WrapMin = 0;
+        rig.State.Pending.WrapMax = 15;
         if (c.answer) rig.Mixer.AnswerInt(a, *c.answer);
         const std::string label = std::string(c.verb) + " " + c.sense + " '" + c.word + "'";
         ExpectDatagrams(Encode(rig, c.verb, [&](SharedState& s) { SetSwitchValue(s, c.sense, c.word, a); },
                                c.expected.size()),
                         c.expected, label);
-        EXPECT_EQ(rig.State.MuteSense, c.muteSense) << label;
+        EXPECT_EQ(rig.State.Context.MuteSense, c.muteSense) << label;
     }
 }
 
@@ -285,7 +285,7 @@ TEST(ValueEncoders, MaskBitNumberOutsideTheMaskIsRefused) {
             TestRig rig;
             Encode(rig, verb, [&](SharedState& s) { SetMaskBitValue(s, "on", bit, "/ch/01/grp/dca"); });
             EXPECT_TRUE(rig.Sent().empty()) << verb << " bit " << bit;
-            EXPECT_FALSE(rig.State.MessageReady);
+            EXPECT_FALSE(rig.State.Pending.MessageReady);
             EXPECT_EQ(rig.Output(), std::vector<std::string>{"Incorrect value"});
         }
     }
@@ -293,7 +293,7 @@ TEST(ValueEncoders, MaskBitNumberOutsideTheMaskIsRefused) {
 
 TEST(ValueEncoders, MaskBitNumberThatIsNoIntegerEndsTheCommand) {
     TestRig rig;
-    rig.State.ActionLetter = "S";
+    rig.State.Pending.ActionLetter = "S";
     RunHandlerPrologue(rig.State);
     try {
         SetMaskBitValue(rig.State, "on", "x", "/ch/01/grp/dca");

@@ -23,7 +23,7 @@ void RunCases(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
         TestRig rig("X32");
         ExpectSentence(rig, {c.line, c.answers}, c.expected, c.output);
-        EXPECT_FALSE(rig.State.MessageReady) << c.line;
+        EXPECT_FALSE(rig.State.Pending.MessageReady) << c.line;
     }
 }
 
@@ -134,7 +134,7 @@ TEST(X32Outputs, DelaySetAndGet) {
         TestRig rig("X32");
         rig.Run(c.line);
         EXPECT_EQ(rig.SentText(1), std::vector<std::string>{"/outputs/main/01/delay/time ,"}) << c.line;
-        EXPECT_EQ(rig.State.DelayUnit, c.unit) << c.line;
+        EXPECT_EQ(rig.State.Context.DelayUnit, c.unit) << c.line;
     }
 }
 
@@ -196,7 +196,7 @@ TEST(X32Outputs, Model) {
     TestRig rig("X32");
     rig.Mixer.AnswerInt("/outputs/p16/03/iQ/speaker", 4);
     rig.Run("get routing p16 3 model");
-    EXPECT_EQ(rig.State.IqSpeakerType, 4);
+    EXPECT_EQ(rig.State.Context.IqSpeakerType, 4);
 }
 
 TEST(X32Outputs, StepsWrapWithinTheChoices) {
@@ -218,7 +218,7 @@ TEST(X32Outputs, StepsWrapWithinTheChoices) {
 TEST(X32Outputs, StepWithAnEmptyTableIsRefused) {
     TestRig rig("X32");
     rig.State.Names.X32OutputTapNames.clear();
-    rig.State.WrapMax = 15;
+    rig.State.Pending.WrapMax = 15;
     rig.Run("toggle routing output 1 tap");
     EXPECT_TRUE(rig.Sent().empty());
     EXPECT_EQ(rig.Output(), std::vector<std::string>{"Incorrect value"});
@@ -232,7 +232,7 @@ TEST(X32Outputs, StoreCapturesEachOutputOnce) {
     EXPECT_EQ(rig.SentText(2), (std::vector<std::string>{"/outputs/main/01/src ,", "/outputs/main/02/src ,"}));
     EXPECT_EQ(rig.State.CaptureBuffers[4],
               (std::vector<std::string>{"/outputs/main/01/src ,i 3", "/outputs/main/02/src ,i 4"}));
-    EXPECT_FALSE(rig.State.MessageReady);
+    EXPECT_FALSE(rig.State.Pending.MessageReady);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ void RunCases(const std::vector<Case>& cases, const char* family = "X-Air") {
     for (const Case& c : cases) {
         TestRig rig(family);
         ExpectSentence(rig, {c.line}, c.expected, c.output);
-        EXPECT_FALSE(rig.State.MessageReady) << c.line;
+        EXPECT_FALSE(rig.State.Pending.MessageReady) << c.line;
     }
 }
 
@@ -169,7 +169,7 @@ TEST(XAirRouting, StoreHandsEachAddressToTheBuffer) {
     EXPECT_EQ(rig.State.CaptureBuffers[5], std::vector<std::string>{"/routing/main/01/src ,i 2"});
     EXPECT_EQ(rig.State.CaptureBuffers[4],
               (std::vector<std::string>{"/routing/p16/01/src ,i 5", "/routing/p16/02/src ,i 6"}));
-    EXPECT_FALSE(rig.State.MessageReady);
+    EXPECT_FALSE(rig.State.Pending.MessageReady);
 }
 
 }  // namespace

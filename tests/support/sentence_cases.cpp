@@ -27,9 +27,9 @@ void SayToObjectStage(TestRig& rig, const std::string& sentence) {
     };
     const std::string verb = ToLowerAscii(NthWord(1, sentence));
     ClearOscState(rig.State);
-    rig.State.ActionLetter.clear();
+    rig.State.Pending.ActionLetter.clear();
     for (const auto& [word, letter] : kVerbs) {
-        if (verb == word) rig.State.ActionLetter = letter;
+        if (verb == word) rig.State.Pending.ActionLetter = letter;
     }
     RunObjectCommand(rig.State, sentence);
 }
