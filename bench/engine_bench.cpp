@@ -45,10 +45,11 @@ void RunLines(benchmark::State& bench, std::initializer_list<const char*> lines)
     NullServices env;
     NullLink link;
     qn::SharedState state(env.services, link);
+    qn::ShellState shell(state);
     qn::InitializeOscTxRx(state);
     state.MixerFamily = "X32";
     for (auto _ : bench) {
-        for (const char* line : lines) qn::DispatchLine(state, line);
+        for (const char* line : lines) qn::DispatchLine(shell, line);
         state.OutputList.clear();
     }
     bench.SetItemsProcessed(static_cast<int64_t>(bench.iterations() * lines.size()));

@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // The console answers every query with one node line, so the export has answers to write.
         rig.SetAnswer(std::string("node\0\0\0\0,s\0\0/ch/01/mix ON -10 0 ON\0\0", 36));
         qn::fuzz::RunGuarded([&] {
-            for (const std::string& command : commands) qn::DispatchLine(rig.State, command);
+            for (const std::string& command : commands) qn::DispatchLine(rig.Shell, command);
         });
     }
     return 0;

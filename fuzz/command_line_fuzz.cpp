@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::filesystem::remove_all(entry.path());
     qn::fuzz::FuzzRig rig;
     try {
-        (void)qn::ProgramMain(rig.State, arguments);
+        (void)qn::ProgramMain(rig.Shell, arguments);
     } catch (const qn::fuzz::WorkLimitReached&) {
     }
     return 0;

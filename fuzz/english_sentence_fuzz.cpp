@@ -14,6 +14,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string sentence(reinterpret_cast<const char*>(data), size);
     if (qn::fuzz::MayWriteOutsideScratch(sentence)) return 0;
     qn::fuzz::FuzzRig rig;
-    qn::fuzz::RunGuarded([&] { qn::DispatchLine(rig.State, sentence); });
+    qn::fuzz::RunGuarded([&] { qn::DispatchLine(rig.Shell, sentence); });
     return 0;
 }

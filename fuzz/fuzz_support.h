@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/shell_state.h"
 #include "support/fake_services.h"
 #include "support/memory_link.h"
 #include "state/shared_state.h"
@@ -51,6 +52,7 @@ struct FuzzRig {
     test::FakeServices Env;
     test::MemoryLink Link{Env};
     SharedState State{Env.services, Link};
+    ShellState Shell{State};
     int Sends = 0;
 };
 

@@ -9,6 +9,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string line(reinterpret_cast<const char*>(data), size);
     if (line.empty() || line.front() != '/' || qn::fuzz::RangeTooLong(line)) return 0;
     qn::fuzz::FuzzRig rig;
-    qn::fuzz::RunGuarded([&] { qn::DispatchLine(rig.State, line); });
+    qn::fuzz::RunGuarded([&] { qn::DispatchLine(rig.Shell, line); });
     return 0;
 }

@@ -56,6 +56,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckRoundTrip(answer);
     rig.SetAnswer(answer);
     const char* command = kCommands[data[0] % kCommands.size()];
-    qn::fuzz::RunGuarded([&] { qn::DispatchLine(rig.State, command); });
+    qn::fuzz::RunGuarded([&] { qn::DispatchLine(rig.Shell, command); });
     return 0;
 }

@@ -58,70 +58,72 @@ constexpr const char* kHelpPage2[] = {
 
 }  // namespace
 
-TMyApplication::TMyApplication(SharedState& state, std::vector<std::string> parameters)
-    : state_(state), options_(std::move(parameters), kOptions) {}
+TMyApplication::TMyApplication(ShellState& shell, std::vector<std::string> parameters)
+    : state_(shell.State), shell_(shell), options_(std::move(parameters), kOptions) {}
 
 bool TMyApplication::OpenLogAtStartUp() {
-    if (!state_.LogOK) return false;
-    OpenLogFile(state_, state_.LogFn, state_.StartTime);
+    if (!shell_.LogOK) return false;
+    OpenLogFile(shell_, shell_.LogFn, shell_.StartTime);
     return true;
 }
 
 void TMyApplication::ConnectAsAsked() {
     SharedState& s = state_;
+    ShellState& sh = shell_;
     auto connect = [&] {
-        if (s.IP.empty()) OutputLine(s, "Error: No IP address provided");
-        else if (ipUsable_) ConnectOrSearch(s, s.IP, s.Port, "C");
+        if (sh.IP.empty()) OutputLine(sh, "Error: No IP address provided");
+        else if (ipUsable_) ConnectOrSearch(s, sh.IP, sh.Port, "C");
     };
     if (options_.Has('c')) connect();
-    if (options_.Has('s')) ConnectOrSearch(s, "", s.Port, "S");
+    if (options_.Has('s')) ConnectOrSearch(s, "", sh.Port, "S");
     if (options_.Has('r')) {
         const std::string word = ToUpperAscii(options_.Value('r').substr(0, 3));
-        if (word == "SEA") ConnectOrSearch(s, s.IP, s.Port, "S");
+        if (word == "SEA") ConnectOrSearch(s, sh.IP, sh.Port, "S");
         else if (word == "CON") connect();
     }
 }
 
 void TMyApplication::Create() {
     SharedState& s = state_;
-    s.VersionText = "1.0.4.0";
+    ShellState& sh = shell_;
+    sh.VersionText = "1.0.4.0";
     s.ExeFolder = s.Env.Dirs.ExeFolder();
-    s.StartTime = s.Env.Clock.Now();
+    sh.StartTime = s.Env.Clock.Now();
     s.Env.Con.SetBackground(Blue);
 
     const IniFile ini(s.Env.Dirs.ExePath() + ".ini");
-    s.IP = ini.ReadString(kSection, "IP", "");
-    s.Port = ini.ReadString(kSection, "Port", "10023");
-    s.LogFn = ini.ReadString(kSection, "LogFn", "QN_Log.txt");
-    s.TidbitFn = ini.ReadString(kSection, "TidbitFn", "");
-    s.AllDone = ini.ReadBool(kSection, "AllDone", false);
-    s.DisplayIt = ini.ReadBool(kSection, "DisplayIt", true);
-    s.LogOK = ini.ReadBool(kSection, "LogOK", false);
+    sh.IP = ini.ReadString(kSection, "IP", "");
+    sh.Port = ini.ReadString(kSection, "Port", "10023");
+    sh.LogFn = ini.ReadString(kSection, "LogFn", "QN_Log.txt");
+    sh.TidbitFn = ini.ReadString(kSection, "TidbitFn", "");
+    sh.AllDone = ini.ReadBool(kSection, "AllDone", false);
+    sh.DisplayIt = ini.ReadBool(kSection, "DisplayIt", true);
+    sh.LogOK = ini.ReadBool(kSection, "LogOK", false);
 
     const bool loggedHere = OpenLogAtStartUp();
-    if (options_.Empty() && s.DisplayIt) ShowHelp();
+    if (options_.Empty() && sh.DisplayIt) ShowHelp();
 
-    s.OptionError = options_.Check();
-    if (!s.OptionError.empty()) throw OptionError(s.OptionError);
+    sh.OptionError = options_.Check();
+    if (!sh.OptionError.empty()) throw OptionError(sh.OptionError);
 
     if (options_.Has('h')) ShowHelp();
-    if (options_.Has('e')) s.AllDone = true;
-    if (options_.Has('n')) s.DisplayIt = false;
-    if (options_.Has('i')) s.IP = options_.Value('i');
-    if (options_.Has('p')) s.Port = options_.Value('p');
-    if (s.Port.empty()) s.Port = "10023";
+    if (options_.Has('e')) sh.AllDone = true;
+    if (options_.Has('n')) sh.DisplayIt = false;
+    if (options_.Has('i')) sh.IP = options_.Value('i');
+    if (options_.Has('p')) sh.Port = options_.Value('p');
+    if (sh.Port.empty()) sh.Port = "10023";
     // An address that is not IPv4 is reported once; no connect of the start-up uses it.
-    ipUsable_ = s.IP.empty() || IsIPv4Address(s.IP);
-    if (!ipUsable_) s.OutputList.push_back(NotIPv4Line(s.IP));
+    ipUsable_ = sh.IP.empty() || IsIPv4Address(sh.IP);
+    if (!ipUsable_) s.OutputList.push_back(NotIPv4Line(sh.IP));
 
     ConnectAsAsked();
 
     if (options_.Has('l')) {
-        s.LogFn = options_.Value('l');
-        if (!s.LogFn.empty() && !loggedHere) {
-            OpenLogFile(s, s.LogFn, s.StartTime);
+        sh.LogFn = options_.Value('l');
+        if (!sh.LogFn.empty() && !loggedHere) {
+            OpenLogFile(sh, sh.LogFn, sh.StartTime);
         } else {
-            OutputLine(s, "Log filename is required");
+            OutputLine(sh, "Log filename is required");
             return;  // the rest of the start-up is skipped; the run loop follows
         }
     }
@@ -129,54 +131,56 @@ void TMyApplication::Create() {
     {
         // From here to the end of the start-up nothing is written but the commands' own lines, so
         // they go out as they are produced.
-        const StreamedOutput streamed(s);
+        const StreamedOutput streamed(sh);
         // Commands given at start go to the address given, never to everyone.
-        if (!s.IP.empty() && ipUsable_) ConnectOrSearch(s, s.IP, s.Port, "C");
-        if (options_.Has('o')) DispatchLine(s, options_.Value('o'));
+        if (!sh.IP.empty() && ipUsable_) ConnectOrSearch(s, sh.IP, sh.Port, "C");
+        if (options_.Has('o')) DispatchLine(sh, options_.Value('o'));
         if (options_.Has('t') && !options_.Value('t').empty()) RunEnglishCommand(s, "Launch tidbit " + options_.Value('t'));
-        if (FileExists(s.TidbitFn)) {
-            if (s.IP.empty()) ConnectOrSearch(s, "", s.Port, "S");
-            else if (ipUsable_) ConnectOrSearch(s, s.IP, s.Port, "C");
-            RunEnglishCommand(s, "Launch tidbit \"" + s.TidbitFn + "\"");
+        if (FileExists(sh.TidbitFn)) {
+            if (sh.IP.empty()) ConnectOrSearch(s, "", sh.Port, "S");
+            else if (ipUsable_) ConnectOrSearch(s, sh.IP, sh.Port, "C");
+            RunEnglishCommand(s, "Launch tidbit \"" + sh.TidbitFn + "\"");
         }
     }
 
-    FlushOutputList(s);
-    if (s.AllDone) {
+    FlushOutputList(sh);
+    if (sh.AllDone) {
         endedAtStartUp_ = true;
-        s.EndRequested = true;
+        sh.EndRequested = true;
     }
 }
 
 void TMyApplication::RunTerminalStep() {
     SharedState& s = state_;
-    if (s.AllDone) s.EndRequested = true;
+    ShellState& sh = shell_;
+    if (sh.AllDone) sh.EndRequested = true;
     // In the interactive terminal an error ends only the command that raised it (a tidbit file stops
     // at its failing line): what the command output so far, then the message, are shown and logged,
     // and the prompt comes back. Without the terminal the error ends the program, as at start-up.
-    const bool interactive = !s.AllDone && s.DisplayIt;
+    const bool interactive = !sh.AllDone && sh.DisplayIt;
     try {
         TerminalStepWork();
     } catch (const ProgramError& error) {
         if (!interactive) throw;
         s.ShowOutput = true;  // a command that failed inside a hidden query must not hide what follows
-        FlushOutputList(s);
-        OutputLine(s, error.what());
+        FlushOutputList(sh);
+        OutputLine(sh, error.what());
     }
 }
 
 void TMyApplication::TerminalStepWork() {
     SharedState& s = state_;
+    ShellState& sh = shell_;
     // The lines of the step's commands go out as they are produced; only the end keywords write
     // their own line ahead of what the disconnect output.
-    const StreamedOutput streamed(s);
+    const StreamedOutput streamed(sh);
     double lastRun = s.Env.Clock.Now();
     if (s.Connected) RunTriggers(s);
-    if (!s.DisplayIt) {
+    if (!sh.DisplayIt) {
         // Nothing is read: the program sleeps until the next trigger is due (a stop signal ends the
         // sleep too).
-        FlushOutputList(s);
-        if (!s.EndRequested) {
+        FlushOutputList(sh);
+        if (!sh.EndRequested) {
             const int64_t wait = TriggerWaitUs(lastRun);
             s.Env.Sleep.SleepUs(wait < 0 ? kLongestWaitUs : wait);
         }
@@ -187,47 +191,47 @@ void TMyApplication::TerminalStepWork() {
     while (!s.Env.Con.WaitForLine(TriggerWaitUs(lastRun))) {
         lastRun = s.Env.Clock.Now();
         if (s.Connected) RunTriggers(s);
-        FlushOutputList(s);
+        FlushOutputList(sh);
     }
-    const TextLine read = s.Env.Con.ReadLine(s.TerminalLine);
-    WritePrompt(s);
+    const TextLine read = s.Env.Con.ReadLine(sh.TerminalLine);
+    WritePrompt(sh);
     s.NotConnectedShown = false;  // said once for each command
     if (read == TextLine::TooLong) {
-        OutputLine(s, "Error: A terminal line is longer than " + std::to_string(kMaxTextLineBytes) +
+        OutputLine(sh, "Error: A terminal line is longer than " + std::to_string(kMaxTextLineBytes) +
                           " bytes and is left out");
         return;
     }
     // The end of the input acts like "EXIT": the terminal never spins on a closed input.
-    const std::string keyword = read == TextLine::Whole ? ToUpperAscii(NthWord(1, s.TerminalLine).substr(0, 4)) : "EXIT";
+    const std::string keyword = read == TextLine::Whole ? ToUpperAscii(NthWord(1, sh.TerminalLine).substr(0, 4)) : "EXIT";
     if (keyword == "VERS" || keyword == "VER") {
-        OutputLine(s, "QN_Command (ver " + s.VersionText + ")");
+        OutputLine(sh, "QN_Command (ver " + sh.VersionText + ")");
     } else if (keyword == "SEAR") {
-        if (std::string port = NthWord(2, s.TerminalLine); !port.empty()) s.Port = port;
-        ConnectOrSearch(s, "", s.Port, "S");
+        if (std::string port = NthWord(2, sh.TerminalLine); !port.empty()) sh.Port = port;
+        ConnectOrSearch(s, "", sh.Port, "S");
     } else if (keyword == "LOGF") {
-        std::string name = NthWord(2, s.TerminalLine);
+        std::string name = NthWord(2, sh.TerminalLine);
         if (name.empty()) {
-            OutputLine(s, "Log filename is required");
+            OutputLine(sh, "Log filename is required");
             return;
         }
-        OpenLogFile(s, name, stepTime);
+        OpenLogFile(sh, name, stepTime);
     } else if (keyword == "HELP") {
         ShowHelp();
     } else if (keyword == "EXIT" || keyword == "CLOS") {
         const OutputLines::Hold hold(s.OutputList);  // "Disconnected" comes after the farewell (the flush below)
         DisconnectMixer(s);
-        s.AllDone = true;
-        OutputLine(s, "** Bye Bye **");
-        s.EndRequested = true;
+        sh.AllDone = true;
+        OutputLine(sh, "** Bye Bye **");
+        sh.EndRequested = true;
     } else if (keyword == "CONN") {
-        s.IP = NthWord(2, s.TerminalLine);
-        if (std::string port = NthWord(3, s.TerminalLine); !port.empty()) s.Port = port;
-        if (s.IP.empty()) OutputLine(s, "Error: No IP address provided");
-        else ConnectOrSearch(s, s.IP, s.Port, "C");
+        sh.IP = NthWord(2, sh.TerminalLine);
+        if (std::string port = NthWord(3, sh.TerminalLine); !port.empty()) sh.Port = port;
+        if (sh.IP.empty()) OutputLine(sh, "Error: No IP address provided");
+        else ConnectOrSearch(s, sh.IP, sh.Port, "C");
     } else {
-        DispatchLine(s, s.TerminalLine);
+        DispatchLine(sh, sh.TerminalLine);
     }
-    FlushOutputList(s);
+    FlushOutputList(sh);
 }
 
 int64_t TMyApplication::TriggerWaitUs(double lastRun) {
@@ -242,7 +246,7 @@ void TMyApplication::ShowHelp() {
     Console& con = state_.Env.Con;
     auto header = [&] {
         con.Clear();
-        con.Write("\n        QN_Command (version " + state_.VersionText + ")\n", LightCyan);
+        con.Write("\n        QN_Command (version " + shell_.VersionText + ")\n", LightCyan);
         con.Write("\n", LightGreen);
     };
     header();
@@ -254,43 +258,44 @@ void TMyApplication::ShowHelp() {
     header();
     for (const char* line : kHelpPage2) con.Write(std::string(line) + "\n", LightGreen);
     con.Write("\n", LightGreen);
-    WritePrompt(state_);
+    WritePrompt(shell_);
 }
 
-int ProgramMain(SharedState& state, const std::vector<std::string>& parameters) {
+int ProgramMain(ShellState& shell, const std::vector<std::string>& parameters) {
+    SharedState& state = shell.State;
     int code = 0;
     try {
-        TMyApplication app(state, parameters);
+        TMyApplication app(shell, parameters);
         app.Create();
         while (!app.Terminated()) app.RunTerminalStep();
         // A one-shot run tells a script whether what it asked happened: 1 when a line could not be
         // logged, 2 when a query or read-back went unanswered or a message was not sent.
         if (app.EndedAtStartUp()) {
-            if (state.LogWriteFailed) code = 1;
+            if (shell.LogWriteFailed) code = 1;
             else if (state.UserQueryUnanswered || state.MessageNotSent) code = 2;
         }
     } catch (const std::exception& error) {
         // An error ends the program: the lines the commands already output are shown and logged
         // first, then the message; exit code 1.
         state.ShowOutput = true;
-        FlushOutputList(state);
+        FlushOutputList(shell);
         std::cerr << error.what() << std::endl;
-        if (state.LogOK && state.LogFile.is_open()) state.LogFile << error.what() << '\n';
+        if (shell.LogOK && shell.LogFile.is_open()) shell.LogFile << error.what() << '\n';
         code = 1;
     } catch (const StopRequest& stop) {
         // Ctrl-C or a terminate signal: what the commands produced so far is still shown and logged.
         code = 128 + stop.Signal;
-        FlushOutputList(state);
+        FlushOutputList(shell);
     }
     // Output that could not be written (a closed output, a broken pipe, a full device) ends the
     // run with 1 once every line is logged, as a failed write does for the usual command-line tools.
     if (const std::string failure = state.Env.Con.WriteError(); !failure.empty()) {
         const std::string message = "Error: Cannot write to the standard output: " + failure;
         std::cerr << message << std::endl;
-        if (state.LogOK && state.LogFile.is_open()) state.LogFile << message << '\n';
+        if (shell.LogOK && shell.LogFile.is_open()) shell.LogFile << message << '\n';
         if (code == 0 || code == 2) code = 1;
     }
-    CloseLogFile(state);
+    CloseLogFile(shell);
     return code;
 }
 

@@ -6,20 +6,21 @@
 #include <vector>
 
 #include "shell/options.h"
+#include "shell/shell_state.h"
 #include "state/shared_state.h"
 
 namespace qn {
 
 class TMyApplication {
 public:
-    TMyApplication(SharedState& state, std::vector<std::string> parameters);
+    TMyApplication(ShellState& shell, std::vector<std::string> parameters);
 
     // The start-up: settings file, log, options, connect, the one command and tidbit file.
     void Create();
     // One step of the run loop.
     void RunTerminalStep();
     void ShowHelp();
-    bool Terminated() const { return state_.EndRequested; }
+    bool Terminated() const { return shell_.EndRequested; }
     // Exit code when the start-up ended the program ("exit when done"): 0.
     bool EndedAtStartUp() const { return endedAtStartUp_; }
 
@@ -36,15 +37,16 @@ private:
     static constexpr int64_t kLongestWaitUs = 60'000'000;
 
     SharedState& state_;
+    ShellState& shell_;
     CommandLine options_;
     bool endedAtStartUp_ = false;
     bool ipUsable_ = true;  // IP is empty or a dotted IPv4 address
 };
 
-// Runs the whole program on an initialised state and returns its exit code: 0, or 2 when a one-shot
+// Runs the whole program on an initialised state (and the shell state beside it) and returns its exit code: 0, or 2 when a one-shot
 // run (ended at start-up) asked the console a query that got no answer. Errors that end the
 // program are shown on standard error (and logged), then the code is 1. A stop signal (StopRequest)
 // ends it after the output list is written, with 128 + the signal's number.
-int ProgramMain(SharedState& state, const std::vector<std::string>& parameters);
+int ProgramMain(ShellState& shell, const std::vector<std::string>& parameters);
 
 }  // namespace qn

@@ -7,7 +7,8 @@
 
 namespace qn {
 
-void DispatchLine(SharedState& s, const std::string& line) {
+void DispatchLine(ShellState& shell, const std::string& line) {
+    SharedState& s = shell.State;
     ClearOscState(s);
     if (line.empty() || line.front() != '/') {
         RunEnglishCommand(s, line);
@@ -17,7 +18,7 @@ void DispatchLine(SharedState& s, const std::string& line) {
         ReadFxTypeForLine(s, line);
         SendOscLine(s, line, Answers::Shown);
     } else {
-        OutputLine(s, "Value does not match the type");
+        OutputLine(shell, "Value does not match the type");
     }
 }
 

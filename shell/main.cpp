@@ -20,9 +20,10 @@ int main(int argc, char** argv) {
     link.SetStopDescriptor(stops.Descriptor());
 
     qn::SharedState state(services, link);
+    qn::ShellState shell(state);
     qn::InitializeOscTxRx(state);
     const std::vector<std::string> parameters(argv + 1, argv + argc);
-    const int code = qn::ProgramMain(state, parameters);
+    const int code = qn::ProgramMain(shell, parameters);
     qn::FinalizeOscTxRx(state);
     return code;
 }

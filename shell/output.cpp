@@ -9,77 +9,77 @@
 
 namespace qn {
 
-void WritePrompt(SharedState& s) {
-    s.Env.Con.Write(">> ", Yellow);
-    s.Env.Con.Write("", White);
+void WritePrompt(ShellState& sh) {
+    sh.State.Env.Con.Write(">> ", Yellow);
+    sh.State.Env.Con.Write("", White);
 }
 
 namespace {
 
 // The log could not take a line: said once on the error output, and the log is closed, so the
 // lines after it still reach the screen. A one-shot run then ends with 1.
-void LogWriteFailed(SharedState& s, int error) {
+void LogWriteFailed(ShellState& sh, int error) {
     const std::string reason = std::strerror(error != 0 ? error : EIO);
-    s.LogFile.close();
-    s.LogWriteFailed = true;
-    std::cerr << "Error: Cannot write to the log file " << s.LogFn << ": " << reason << std::endl;
+    sh.LogFile.close();
+    sh.LogWriteFailed = true;
+    std::cerr << "Error: Cannot write to the log file " << sh.LogFn << ": " << reason << std::endl;
 }
 
 // What an open that failed says of the log already open: it goes on.
-std::string LogKept(const SharedState& s) {
-    return s.LogFile.is_open() ? "; the log stays " + s.LogFn : "";
+std::string LogKept(const ShellState& sh) {
+    return sh.LogFile.is_open() ? "; the log stays " + sh.LogFn : "";
 }
 
 }  // namespace
 
-void OutputLine(SharedState& s, const std::string& line) {
-    if (s.DisplayIt && s.ShowOutput) {
-        s.Env.Con.Write(line + "\n", White);
-        WritePrompt(s);
+void OutputLine(ShellState& sh, const std::string& line) {
+    if (sh.DisplayIt && sh.State.ShowOutput) {
+        sh.State.Env.Con.Write(line + "\n", White);
+        WritePrompt(sh);
     }
-    if (s.LogOK && s.LogFile.is_open()) {
+    if (sh.LogOK && sh.LogFile.is_open()) {
         errno = 0;
-        s.LogFile << line << '\n';
-        s.LogFile.flush();
-        if (!s.LogFile) LogWriteFailed(s, errno);
+        sh.LogFile << line << '\n';
+        sh.LogFile.flush();
+        if (!sh.LogFile) LogWriteFailed(sh, errno);
     }
 }
 
-void FlushOutputList(SharedState& s) {
+void FlushOutputList(ShellState& sh) {
     // Lines are taken out first: writing one may not add to the list.
-    const std::vector<std::string> lines = s.OutputList.TakeAll();
-    for (const std::string& line : lines) OutputLine(s, line);
+    const std::vector<std::string> lines = sh.State.OutputList.TakeAll();
+    for (const std::string& line : lines) OutputLine(sh, line);
 }
 
-StreamedOutput::StreamedOutput(SharedState& s) : state_(s) { s.OutputList.SetWriter(this); }
+StreamedOutput::StreamedOutput(ShellState& sh) : shell_(sh) { sh.State.OutputList.SetWriter(this); }
 
-StreamedOutput::~StreamedOutput() { state_.OutputList.SetWriter(nullptr); }
+StreamedOutput::~StreamedOutput() { shell_.State.OutputList.SetWriter(nullptr); }
 
 // Without the console the screen shows nothing whatever ShowOutput says, and the log takes every line.
-bool StreamedOutput::Ready() { return !state_.DisplayIt || state_.ShowOutput; }
+bool StreamedOutput::Ready() { return !shell_.DisplayIt || shell_.State.ShowOutput; }
 
-void StreamedOutput::Write(const std::string& line) { OutputLine(state_, line); }
+void StreamedOutput::Write(const std::string& line) { OutputLine(shell_, line); }
 
-void OpenLogFile(SharedState& s, const std::string& fileName, double loggedAt) {
+void OpenLogFile(ShellState& sh, const std::string& fileName, double loggedAt) {
     // The name goes to the system as a C string: a NUL in it would open another file.
     if (fileName.find('\0') != std::string::npos)
-        throw FileError("Cannot open the log file: its name holds a NUL byte" + LogKept(s));
+        throw FileError("Cannot open the log file: its name holds a NUL byte" + LogKept(sh));
     // The new log is opened before the old one is closed: a name that cannot be opened keeps it.
     std::ofstream file;
     errno = 0;
     file.open(fileName, std::ios::out | std::ios::app | std::ios::binary);
     if (!file.is_open())
         throw FileError("Cannot open the log file \"" + fileName + "\": " + std::strerror(errno != 0 ? errno : EIO) +
-                        LogKept(s));
-    CloseLogFile(s);
-    s.LogFile = std::move(file);
-    s.LogFn = fileName;
-    s.LogOK = true;
-    OutputLine(s, "**Logged at " + FormatLogTime(loggedAt));
+                        LogKept(sh));
+    CloseLogFile(sh);
+    sh.LogFile = std::move(file);
+    sh.LogFn = fileName;
+    sh.LogOK = true;
+    OutputLine(sh, "**Logged at " + FormatLogTime(loggedAt));
 }
 
-void CloseLogFile(SharedState& s) {
-    if (s.LogFile.is_open()) s.LogFile.close();
+void CloseLogFile(ShellState& sh) {
+    if (sh.LogFile.is_open()) sh.LogFile.close();
 }
 
 }  // namespace qn

@@ -2,23 +2,23 @@
 // The output writer: result lines to the console (each followed by a fresh prompt) and to the log.
 #include <string>
 
-#include "state/shared_state.h"
+#include "shell/shell_state.h"
 
 namespace qn {
 
 // Shows the line (when the display is on) and writes it to the log. A log that cannot take it is
 // closed with one line on the error output ("Error: Cannot write to the log file <name>: <reason>")
 // and LogWriteFailed is set; the lines after it still reach the screen.
-void OutputLine(SharedState& state, const std::string& line);
+void OutputLine(ShellState& shell, const std::string& line);
 // Writes every line of OutputList through OutputLine, then clears it.
-void FlushOutputList(SharedState& state);
+void FlushOutputList(ShellState& shell);
 // Writes the prompt ">> " in yellow and leaves white set for what the user types.
-void WritePrompt(SharedState& state);
+void WritePrompt(ShellState& shell);
 // Opens (appends to, or creates) the log file and writes "**Logged at hh:nn, DD-MM-YYYY".
 // Throws FileError when the file cannot be opened (or its name holds a NUL byte); the log open until
 // then stays open, and the message says so.
-void OpenLogFile(SharedState& state, const std::string& fileName, double loggedAt);
-void CloseLogFile(SharedState& state);
+void OpenLogFile(ShellState& shell, const std::string& fileName, double loggedAt);
+void CloseLogFile(ShellState& shell);
 
 // While it lives, the lines commands add to OutputList go out through OutputLine as they are
 // produced, so a long tidbit file keeps none of them; lines that neither the screen nor the log will
@@ -26,7 +26,7 @@ void CloseLogFile(SharedState& state);
 // right after them anyway, so the order of everything written stays the same.
 class StreamedOutput final : public OutputLines::Writer {
 public:
-    explicit StreamedOutput(SharedState& state);
+    explicit StreamedOutput(ShellState& shell);
     ~StreamedOutput() override;
     StreamedOutput(const StreamedOutput&) = delete;
     StreamedOutput& operator=(const StreamedOutput&) = delete;
@@ -34,7 +34,7 @@ public:
     void Write(const std::string& line) override;
 
 private:
-    SharedState& state_;
+    ShellState& shell_;
 };
 
 }  // namespace qn

@@ -1,11 +1,10 @@
 #pragma once
 // Everything that outlives one command line: settings switches, mixer family and model, the pending
 // OSC message with its reply slot, the context one command leaves for a later one, the shared lists,
-// the name tables and the trigger table, and the program shell's own variables. One object per run;
-// every handler takes it by reference, so each test starts from a fresh one.
+// the name tables and the trigger table. One object per run; every handler takes it by reference, so
+// each test starts from a fresh one. The program shell keeps its own variables beside it (ShellState).
 #include <array>
 #include <cstdint>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -132,8 +131,7 @@ struct SharedState {
     TapTempo Tap;
     UpdateWaits Waits;
 
-    // Values of the program shell and the file verbs.
-    std::string VersionText;
+    // Folders and the file verbs' values.
     std::string ExeFolder;
     std::string SecondTidbitFolder;
     std::string SceneFileVersion = "2.7";
@@ -144,22 +142,7 @@ struct SharedState {
     std::array<std::vector<std::string>, CaptureBufferCount> CaptureBuffers;
     EnumNameTables Names;
     std::array<TTriggerRec, TriggerSlots> TriggerTable;  // slot n is TriggerTable[n - 1]
-
-    // The program shell's variables.
-    bool AllDone = false;
-    bool LogOK = false;
-    bool DisplayIt = true;
-    std::string LogFn = "QN_Log.txt";
-    std::string TidbitFn;
-    std::string IP;
-    std::string Port = "10023";
-    std::string OptionError;
-    std::string TerminalLine;
-    std::ofstream LogFile;
-    bool LogWriteFailed = false;  // a line could not be written to the log (one-shot exit code 1)
-    double StartTime = 0;
-    bool EndRequested = false;  // the run loop ends after the current step
-    int TidbitDepth = 0;        // nesting of tidbit files launching tidbit files
+    int TidbitDepth = 0;  // nesting of tidbit files launching tidbit files
 };
 
 // The start-up: defaults, the lists, the name tables, the trigger table. Sends nothing, reads no file.

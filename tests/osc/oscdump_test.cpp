@@ -81,11 +81,12 @@ TEST(OscDump, DecodesWhatTheEngineSends) {
     FakeServices fake;
     UdpLink link;
     SharedState state{fake.services, link};
+    ShellState shell{state};
     InitializeOscTxRx(state);
     link.Connect("127.0.0.1", port);
     for (const char* line : {"/ch/01/mix/fader ,f 0.5", "/ch/01/mix/on ,i 0", "/ch/01/config/name ,s Kick",
                              "/a ,sif x 3 0.25"}) {
-        DispatchLine(state, line);
+        DispatchLine(shell, line);
     }
     const char* expected[] = {"/ch/01/mix/fader f 0.5", "/ch/01/mix/on i 0", "/ch/01/config/name s \"Kick\"",
                               "/a sif \"x\" 3 0.25"};

@@ -40,7 +40,7 @@ protected:
     }
     int Run(std::vector<std::string> parameters) {
         ::testing::internal::CaptureStderr();
-        int code = ProgramMain(rig_.State, parameters);
+        int code = ProgramMain(rig_.Shell, parameters);
         errors_ = ::testing::internal::GetCapturedStderr();
         return code;
     }
@@ -58,7 +58,7 @@ TEST_F(Shell, OneCommandFromTheCommandLineShowsNothingAndEndsWithZero) {
     EXPECT_EQ(Screen(), "");
     // -c connects, the start-up connects to the known address once more, then the command.
     EXPECT_EQ(rig_.SentText(3), (std::vector<std::string>{"/info ,", "/info ,", "/ch/01/mix/on ,i 1"}));
-    EXPECT_TRUE(rig_.State.EndRequested);
+    EXPECT_TRUE(rig_.Shell.EndRequested);
     EXPECT_EQ(rig_.State.MixerFamily, "X32");
 }
 
@@ -86,7 +86,7 @@ TEST_F(Shell, WrongOptionsEndTheProgramWithTheCheckersMessage) {
         TestRig rig;
         rig.Fake.Dirs.Exe = rig_.Fake.Dirs.Exe;
         ::testing::internal::CaptureStderr();
-        int code = ProgramMain(rig.State, c.parameters);
+        int code = ProgramMain(rig.Shell, c.parameters);
         std::string errors = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(code, 1) << c.message;
         EXPECT_EQ(errors, std::string(c.message) + "\n");
@@ -113,7 +113,7 @@ TEST_F(Shell, AnAddressThatIsNotIPv4IsReportedOnceAndConnectsNothing) {
     rig.Fake.Dirs.Exe = rig_.Fake.Dirs.Exe;
     rig.Link.Disconnect();
     WriteIni("IP=not.an.ip\r\nPort=" + Port() + "\r\n");
-    ProgramMain(rig.State, {"-e"});
+    ProgramMain(rig.Shell, {"-e"});
     EXPECT_EQ(rig.Fake.Con.Text, line);
 
     // Typed in the terminal; a later good address still connects.
@@ -123,7 +123,7 @@ TEST_F(Shell, AnAddressThatIsNotIPv4IsReportedOnceAndConnectsNothing) {
     fs::remove(File("QN_Command.ini"));
     typed.Fake.Con.Input = {"connect not.an.ip " + std::to_string(typed.Mixer.Port()),
                             "connect 127.0.0.1 " + std::to_string(typed.Mixer.Port()), "exit"};
-    ProgramMain(typed.State, {"-h"});
+    ProgramMain(typed.Shell, {"-h"});
     EXPECT_NE(typed.Fake.Con.Text.find(">> >> " + line + ">> "), std::string::npos) << typed.Fake.Con.Text;
     EXPECT_EQ(typed.SentText(1), (std::vector<std::string>{"/info ,"}));
     EXPECT_TRUE(rig_.Sent().empty());
@@ -132,9 +132,9 @@ TEST_F(Shell, AnAddressThatIsNotIPv4IsReportedOnceAndConnectsNothing) {
 
 TEST_F(Shell, OptionValues) {
     Run({"-p", "", "-e", "-n"});
-    EXPECT_EQ(rig_.State.Port, "10023");
+    EXPECT_EQ(rig_.Shell.Port, "10023");
     Run({"--ip=127.0.0.1", "--port=" + Port(), "--exit", "--nodisplay", "--osc=/a ,i 2"});
-    EXPECT_EQ(rig_.State.IP, "127.0.0.1");
+    EXPECT_EQ(rig_.Shell.IP, "127.0.0.1");
     EXPECT_EQ(rig_.SentText(2), (std::vector<std::string>{"/info ,", "/a ,i 2"}));
 }
 
@@ -178,7 +178,7 @@ TEST_F(Shell, TerminalKeywords) {
     TestRig rig;
     rig.Fake.Dirs.Exe = rig_.Fake.Dirs.Exe;
     rig.Fake.Con.Input = {"version", "ver", "conn", "close", "never read"};
-    ProgramMain(rig.State, {"-h"});
+    ProgramMain(rig.Shell, {"-h"});
     const std::string& screen = rig.Fake.Con.Text;
     const std::string terminal = screen.substr(screen.rfind("Exit     (exit from QN_Command)\n\n>> "));
     EXPECT_EQ(terminal,
@@ -187,7 +187,7 @@ TEST_F(Shell, TerminalKeywords) {
               ">> QN_Command (ver 1.0.4.0)\n>> "
               ">> Error: No IP address provided\n>> "
               ">> ** Bye Bye **\n>> Disconnected\n>> ");
-    EXPECT_EQ(rig.State.IP, "");
+    EXPECT_EQ(rig.Shell.IP, "");
     EXPECT_EQ(rig.Fake.Con.Input.size(), 1u);
 }
 
@@ -265,7 +265,7 @@ TEST_F(Shell, ALogThatCannotBeWrittenIsSaidOnceAndTheScreenKeepsEveryLine) {
     typed.Fake.Dirs.Exe = rig_.Fake.Dirs.Exe;
     typed.Fake.Con.Input = {"logfile /dev/full", "version", "exit"};
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(ProgramMain(typed.State, {"-h"}), 0);
+    EXPECT_EQ(ProgramMain(typed.Shell, {"-h"}), 0);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(),
               "Error: Cannot write to the log file /dev/full: No space left on device\n");
     EXPECT_NE(typed.Fake.Con.Text.find(">> QN_Command (ver 1.0.4.0)\n>> >> ** Bye Bye **\n"), std::string::npos)
@@ -289,7 +289,7 @@ TEST_F(Shell, ALogThatCannotBeOpenedKeepsTheOldOne) {
     rig.Fake.Dirs.Exe = rig_.Fake.Dirs.Exe;
     WriteIni(std::string("LogOK=1\r\nLogFn=") + File("a") + std::string("\0b\r\n", 5));
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(ProgramMain(rig.State, {"-e"}), 1);
+    EXPECT_EQ(ProgramMain(rig.Shell, {"-e"}), 1);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Cannot open the log file: its name holds a NUL byte\n");
     EXPECT_FALSE(fs::exists(File("a")));
 }
@@ -324,7 +324,7 @@ TEST_F(Shell, SettingsFileBooleansReadOnlyALeadingOne) {
     TestRig rig;
     rig.Fake.Dirs.Exe = rig_.Fake.Dirs.Exe;
     WriteIni("LogOK=1\r\nLogFn=" + log + "\r\nAllDone=1\r\nDisplayIt=0\r\n");
-    ProgramMain(rig.State, {});
+    ProgramMain(rig.Shell, {});
     EXPECT_EQ(Read(log), "**Logged at " + FormatLogTime(rig.Fake.Clock.Days) + "\n");
 }
 
@@ -461,7 +461,7 @@ TEST_P(LongTidbitFile, WritesItsLinesAsTheyAreProduced) {
         EXPECT_EQ(Screen(), "");
     }
     if (logged) {
-        EXPECT_EQ(Read(log), "**Logged at " + FormatLogTime(rig_.State.StartTime) + "\n" + sent);
+        EXPECT_EQ(Read(log), "**Logged at " + FormatLogTime(rig_.Shell.StartTime) + "\n" + sent);
     }
 }
 

@@ -16,7 +16,7 @@ TestRig::TestRig(const std::string& family) {
     State.MixerFamily = family;
 }
 
-void TestRig::Run(const std::string& line) { DispatchLine(State, line); }
+void TestRig::Run(const std::string& line) { DispatchLine(Shell, line); }
 
 std::vector<std::string> TestRig::HandlerOutput(const std::string& sentence,
                                                 const std::vector<std::string>& expected) const {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/shell_state.h"
 #include "state/shared_state.h"
 #include "support/fake_mixer.h"
 #include "support/fake_services.h"
@@ -34,6 +35,7 @@ struct TestRig {
     MemoryLink Link{Fake};
     MemoryMixer& Mixer = Link.Mixer;
     SharedState State{Fake.services, Link};
+    ShellState Shell{State};  // the shell's own variables, for DispatchLine
 };
 
 }  // namespace qn::test
