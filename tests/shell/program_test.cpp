@@ -34,11 +34,17 @@ std::string ReadAll(int fd) {
     return out;
 }
 
-[[noreturn]] void ExecProgram(const std::vector<std::string>& parameters) {
+// The argument vector is built before the fork: the child of a program with threads (the fake
+// console's) may not allocate, as another thread can hold the allocator's lock at the fork.
+std::vector<char*> ProgramArguments(const std::vector<std::string>& parameters) {
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(QN_COMMAND_PATH));
     for (const auto& p : parameters) argv.push_back(const_cast<char*>(p.c_str()));
     argv.push_back(nullptr);
+    return argv;
+}
+
+[[noreturn]] void ExecProgram(const std::vector<char*>& argv) {
     ::execv(QN_COMMAND_PATH, argv.data());
     ::_exit(127);
 }
@@ -60,13 +66,14 @@ struct Started {
 Started StartProgram(const std::vector<std::string>& parameters) {
     int in[2], out[2], err[2];
     if (::pipe(in) || ::pipe(out) || ::pipe(err)) return {};
+    const std::vector<char*> argv = ProgramArguments(parameters);
     pid_t child = ::fork();
     if (child == 0) {
         ::dup2(in[0], 0);
         ::dup2(out[1], 1);
         ::dup2(err[1], 2);
         for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) ::close(fd);
-        ExecProgram(parameters);
+        ExecProgram(argv);
     }
     ::close(in[0]);
     ::close(out[1]);
@@ -204,12 +211,14 @@ bool ReadUntil(int master, std::string& text, const std::string& what) {
 TEST(Program, CtrlCInTheTerminalEndsCleanlyAndResetsTheColours) {
     const std::string log = TempFile("ctrlc.log");
     std::filesystem::remove(log);
+    const std::vector<std::string> parameters = {"-l", log};
+    const std::vector<char*> argv = ProgramArguments(parameters);
     int master = -1;
     const pid_t child = ::forkpty(&master, nullptr, nullptr, nullptr);
     ASSERT_GE(child, 0);
     if (child == 0) {
         ::unsetenv("NO_COLOR");  // a terminal gets colours
-        ExecProgram({"-l", log});
+        ExecProgram(argv);
     }
     std::string text;
     EXPECT_TRUE(ReadUntil(master, text, ">> ")) << text;
