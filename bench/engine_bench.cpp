@@ -2,8 +2,8 @@
 // send (the pause is what paces real traffic; this measures the work around it).
 #include <benchmark/benchmark.h>
 
-#include "shell/dispatch.h"
 #include "osc/engine.h"
+#include "shell/dispatch.h"
 #include "state/shared_state.h"
 
 namespace {
@@ -24,9 +24,15 @@ public:
 };
 
 struct NullServices {
-    struct : qn::Sleeper { void SleepMs(uint32_t) override {} } sleep;
-    struct : qn::WallClock { double Now() override { return 46000.5; } } clock;
-    struct : qn::MonotonicClock { int64_t NowMs() override { return 0; } } mono;
+    struct : qn::Sleeper {
+        void SleepMs(uint32_t) override {}
+    } sleep;
+    struct : qn::WallClock {
+        double Now() override { return 46000.5; }
+    } clock;
+    struct : qn::MonotonicClock {
+        int64_t NowMs() override { return 0; }
+    } mono;
     struct : qn::Console {
         void Write(std::string_view, int) override {}
         void SetBackground(int) override {}
@@ -56,8 +62,8 @@ void RunLines(benchmark::State& bench, std::initializer_list<const char*> lines)
 }
 
 void OscTextLines(benchmark::State& bench) {
-    RunLines(bench, {"/ch/01/mix/fader ,f 0.75", "/ch/01/mix/on ,i 0", "/ch/01/config/name ,s \"Kick\"",
-                     "/a ,sif x 3 0.25"});
+    RunLines(bench,
+             {"/ch/01/mix/fader ,f 0.75", "/ch/01/mix/on ,i 0", "/ch/01/config/name ,s \"Kick\"", "/a ,sif x 3 0.25"});
 }
 BENCHMARK(OscTextLines);
 

@@ -48,7 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     qn::fuzz::FuzzRig rig;
     try {
         (void)qn::ProgramMain(rig.Shell, arguments);
-    } catch (const qn::fuzz::WorkLimitReached&) {
-    }
+    } catch (const qn::fuzz::WorkLimitReached&) {}
     return 0;
 }

@@ -2,8 +2,8 @@
 // process and must be well-formed OSC.
 #include <string>
 
-#include "shell/dispatch.h"
 #include "fuzz/fuzz_support.h"
+#include "shell/dispatch.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     qn::fuzz::EnterScratchFolder();

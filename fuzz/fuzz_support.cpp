@@ -50,7 +50,10 @@ void CheckOscDatagram(std::string_view b) {
     if (!PaddedString(b, at, tags) || tags.empty() || tags.front() != ',') Fail("no type tag", b);
     for (char t : tags.substr(1)) {
         switch (t) {
-            case 'i': case 'c': case 'r': case 'm':
+            case 'i':
+            case 'c':
+            case 'r':
+            case 'm':
                 if (at + 4 > b.size()) Fail("argument missing", b);
                 at += 4;
                 break;
@@ -63,11 +66,14 @@ void CheckOscDatagram(std::string_view b) {
                 at += 4;
                 break;
             }
-            case 'h': case 't': case 'd':
+            case 'h':
+            case 't':
+            case 'd':
                 if (at + 8 > b.size()) Fail("argument missing", b);
                 at += 8;
                 break;
-            case 's': case 'S': {
+            case 's':
+            case 'S': {
                 std::string_view s;
                 if (!PaddedString(b, at, s)) Fail("string argument is not a padded string", b);
                 break;

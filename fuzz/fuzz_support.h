@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "shell/shell_state.h"
+#include "state/shared_state.h"
 #include "support/fake_services.h"
 #include "support/memory_link.h"
-#include "state/shared_state.h"
 
 namespace qn::fuzz {
 
@@ -30,8 +30,7 @@ void RunGuarded(Work&& work) {
     try {
         work();
     } catch (const WorkLimitReached&) {
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
 // Ends the process with a message when the bytes are not one well-formed OSC message: an address

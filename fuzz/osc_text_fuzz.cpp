@@ -1,9 +1,9 @@
 // An OSC text line through the parser and the encoder, as a line typed or given with -o.
 #include <string>
 
-#include "shell/dispatch.h"
 #include "fuzz/fuzz_support.h"
 #include "osc/engine.h"
+#include "shell/dispatch.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string line(reinterpret_cast<const char*>(data), size);

@@ -10,30 +10,18 @@
 #include <string>
 #include <string_view>
 
-#include "shell/dispatch.h"
 #include "fuzz/fuzz_support.h"
 #include "osc/engine.h"
 #include "osc/packet.h"
+#include "shell/dispatch.h"
 
 namespace {
 
 constexpr std::array<const char*, 16> kCommands = {
-    "/ch/01/mix/fader",
-    "/ch/01/mix/fader ,d 3",
-    "/ch/01/mix/fader ,p 10",
-    "/ch/01/mix/on ,t",
-    "/ch/01/mix/on ,t 2 7",
-    "/node ,s ch/01/mix",
-    "get chan 1 fader",
-    "get chan 1 name",
-    "get chan 1 color",
-    "get fx 1 time",
-    "toggle chan 1 mute",
-    "increase chan 2 pan 10",
-    "fade chan 1-2 1 0",
-    "store chan 1 fader",
-    "get dp48 name 3",
-    "/info",
+    "/ch/01/mix/fader",     "/ch/01/mix/fader ,d 3", "/ch/01/mix/fader ,p 10", "/ch/01/mix/on ,t",
+    "/ch/01/mix/on ,t 2 7", "/node ,s ch/01/mix",    "get chan 1 fader",       "get chan 1 name",
+    "get chan 1 color",     "get fx 1 time",         "toggle chan 1 mute",     "increase chan 2 pan 10",
+    "fade chan 1-2 1 0",    "store chan 1 fader",    "get dp48 name 3",        "/info",
 };
 
 void CheckRoundTrip(std::string_view bytes) {

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <string>
 
-#include "shell/ini_file.h"
 #include "fuzz/fuzz_support.h"
+#include "shell/ini_file.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     qn::fuzz::EnterScratchFolder();

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/recording_environment.h"
 #include "core/text_rules.h"
 #include "core/vardel_core.h"
-#include "core/recording_environment.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     vardel::testing::RecordingEnvironment env;

@@ -8,9 +8,7 @@ uint64_t Mask(uint8_t bit) { return uint64_t{1} << (bit % 64); }
 
 bool BitTest(int64_t value, uint8_t bit) { return (static_cast<uint64_t>(value) & Mask(bit)) != 0; }
 
-void BitClear(int64_t& value, uint8_t bit) {
-    value = static_cast<int64_t>(static_cast<uint64_t>(value) & ~Mask(bit));
-}
+void BitClear(int64_t& value, uint8_t bit) { value = static_cast<int64_t>(static_cast<uint64_t>(value) & ~Mask(bit)); }
 
 void BitSet(int64_t& value, uint8_t bit) { value = static_cast<int64_t>(static_cast<uint64_t>(value) | Mask(bit)); }
 

@@ -77,8 +77,7 @@ void CheckRange(std::string_view text, std::string_view what, int value, int lo,
 }
 
 // Field number n (from 1) of a moment text; the text must have it.
-int RequiredField(std::string_view text, const std::vector<std::string_view>& fields, size_t n,
-                  std::string_view what) {
+int RequiredField(std::string_view text, const std::vector<std::string_view>& fields, size_t n, std::string_view what) {
     if (n > fields.size())
         throw ConversionError("The clock text \"" + std::string(text) + "\" has no " + std::string(what));
     return FieldValue(fields[n - 1]);
@@ -126,8 +125,8 @@ CivilTime DecodeDateTime(double dateTime) {
 
 std::string FormatClock(double dateTime, std::string_view kind) {
     const CivilTime t = DecodeDateTime(dateTime);
-    const std::string time = std::to_string(t.Hour) + ":" + std::to_string(t.Minute) + ":" +
-                             std::to_string(t.Second) + ":" + std::to_string(t.Millisecond);
+    const std::string time = std::to_string(t.Hour) + ":" + std::to_string(t.Minute) + ":" + std::to_string(t.Second) +
+                             ":" + std::to_string(t.Millisecond);
     const std::string date = std::to_string(t.Year) + ":" + std::to_string(t.Month) + ":" + std::to_string(t.Day);
     const std::string upper = ToUpperAscii(kind);
     if (upper == "TIME") return time;

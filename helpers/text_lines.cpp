@@ -58,7 +58,8 @@ size_t TextLineReader::LineEnd() {
     // does not scan the rest of its buffer again for every line.
     if (lineFeedAt_ == std::string::npos || lineFeedAt_ < at_) {
         const void* lineFeed = std::memchr(buffer_.data() + at_, '\n', buffer_.size() - at_);
-        lineFeedAt_ = lineFeed ? static_cast<size_t>(static_cast<const char*>(lineFeed) - buffer_.data()) : buffer_.size();
+        lineFeedAt_ =
+            lineFeed ? static_cast<size_t>(static_cast<const char*>(lineFeed) - buffer_.data()) : buffer_.size();
     }
     if (const void* carriageReturn = std::memchr(buffer_.data() + at_, '\r', lineFeedAt_ - at_))
         return static_cast<size_t>(static_cast<const char*>(carriageReturn) - buffer_.data());

@@ -47,8 +47,8 @@ private:
     std::string buffer_;
     size_t at_ = 0;
     size_t lineFeedAt_ = std::string::npos;  // the next LF at or after at_ (buffer_.size(): none); npos: not looked for
-    bool skipLineFeed_ = false;  // the last line ended with CR: a LF right after it belongs to it
-    bool atStart_ = true;        // nothing read yet: a byte order mark may lead the file
+    bool skipLineFeed_ = false;              // the last line ended with CR: a LF right after it belongs to it
+    bool atStart_ = true;                    // nothing read yet: a byte order mark may lead the file
 };
 // Splits bytes that arrive piece by piece (the terminal's input) into lines that end with LF; a CR
 // right before the LF is dropped with it. Every byte is searched once however the line arrives, so
@@ -72,8 +72,8 @@ public:
 private:
     size_t maxLineBytes_;
     std::string bytes_;
-    size_t start_ = 0;    // the first byte not yet handed out
-    size_t scanned_ = 0;  // bytes before this hold no LF after start_
+    size_t start_ = 0;       // the first byte not yet handed out
+    size_t scanned_ = 0;     // bytes before this hold no LF after start_
     bool dropping_ = false;  // the line at start_ is over the limit; its bytes are thrown away
     bool ended_ = false;
 };

@@ -299,9 +299,7 @@ bool ContainsNoCase(std::string_view haystack, std::string_view needle) {
     return FindNoCase(haystack, needle, 0) != std::string_view::npos;
 }
 
-bool StartsWith(std::string_view s, std::string_view prefix) {
-    return s.substr(0, prefix.size()) == prefix;
-}
+bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
 namespace {
 

@@ -21,40 +21,37 @@ namespace {
 
 // ---- Preference sections, in capture order -----------------------------------------------------
 
-constexpr std::array<std::string_view, 4> X32Remote{
-    "/-prefs/remote/enable", "/-prefs/remote/ioenable", "/-prefs/remote/port", "/-prefs/remote/protocol"};
+constexpr std::array<std::string_view, 4> X32Remote{"/-prefs/remote/enable", "/-prefs/remote/ioenable",
+                                                    "/-prefs/remote/port", "/-prefs/remote/protocol"};
 
 constexpr std::array<std::string_view, 13> X32Network{
-    "/-prefs/ip/addr/0",    "/-prefs/ip/addr/1",    "/-prefs/ip/addr/2",    "/-prefs/ip/addr/3",
-    "/-prefs/ip/dhcp",      "/-prefs/ip/gateway/0", "/-prefs/ip/gateway/1", "/-prefs/ip/gateway/2",
-    "/-prefs/ip/gateway/3", "/-prefs/ip/mask/0",    "/-prefs/ip/mask/1",    "/-prefs/ip/mask/2",
-    "/-prefs/ip/mask/3"};
+    "/-prefs/ip/addr/0",    "/-prefs/ip/addr/1",    "/-prefs/ip/addr/2",    "/-prefs/ip/addr/3",    "/-prefs/ip/dhcp",
+    "/-prefs/ip/gateway/0", "/-prefs/ip/gateway/1", "/-prefs/ip/gateway/2", "/-prefs/ip/gateway/3", "/-prefs/ip/mask/0",
+    "/-prefs/ip/mask/1",    "/-prefs/ip/mask/2",    "/-prefs/ip/mask/3"};
 
 constexpr std::array<std::string_view, 58> X32Misc{
-    "/-prefs/haflags",        "/-prefs/lamp",           "/-prefs/lampon",         "/-prefs/lcdbright",
-    "/-prefs/lcdcont",        "/-prefs/rta/autogain",   "/-prefs/rta/decay",      "/-prefs/rta/det",
-    "/-prefs/rta/gain",       "/-prefs/rta/mode",       "/-prefs/rta/option",     "/-prefs/rta/peakhold",
-    "/-prefs/rta/pos",        "/-prefs/rta/source",     "/-prefs/rta/visibility", "/-prefs/style",
-    "/-prefs/bright",
-    "/-prefs/iQ/01",          "/-prefs/iQ/02",          "/-prefs/iQ/03",          "/-prefs/iQ/04",
-    "/-prefs/iQ/05",          "/-prefs/iQ/06",          "/-prefs/iQ/07",          "/-prefs/iQ/08",
-    "/-prefs/iQ/09",          "/-prefs/iQ/10",          "/-prefs/iQ/11",          "/-prefs/iQ/12",
-    "/-prefs/iQ/13",          "/-prefs/iQ/14",          "/-prefs/iQ/15",          "/-prefs/iQ/16",
-    "/-prefs/iQ/01/iQmodel",  "/-prefs/iQ/02/iQmodel",  "/-prefs/iQ/03/iQmodel",  "/-prefs/iQ/04/iQmodel",
-    "/-prefs/iQ/05/iQmodel",  "/-prefs/iQ/06/iQmodel",  "/-prefs/iQ/07/iQmodel",  "/-prefs/iQ/08/iQmodel",
-    "/-prefs/iQ/09/iQmodel",  "/-prefs/iQ/10/iQmodel",  "/-prefs/iQ/11/iQmodel",  "/-prefs/iQ/12/iQmodel",
-    "/-prefs/iQ/13/iQmodel",  "/-prefs/iQ/14/iQmodel",  "/-prefs/iQ/15/iQmodel",  "/-prefs/iQ/16/iQmodel",
-    "/-prefs/card/ADATsync",  "/-prefs/card/ADATwc",    "/-prefs/card/MADIin",    "/-prefs/card/MADImode",
-    "/-prefs/card/MADIout",   "/-prefs/card/MADIsrc",   "/-prefs/card/UFifc",     "/-prefs/card/UFmode",
-    "/-prefs/card/USBmode"};
+    "/-prefs/haflags",       "/-prefs/lamp",          "/-prefs/lampon",         "/-prefs/lcdbright",
+    "/-prefs/lcdcont",       "/-prefs/rta/autogain",  "/-prefs/rta/decay",      "/-prefs/rta/det",
+    "/-prefs/rta/gain",      "/-prefs/rta/mode",      "/-prefs/rta/option",     "/-prefs/rta/peakhold",
+    "/-prefs/rta/pos",       "/-prefs/rta/source",    "/-prefs/rta/visibility", "/-prefs/style",
+    "/-prefs/bright",        "/-prefs/iQ/01",         "/-prefs/iQ/02",          "/-prefs/iQ/03",
+    "/-prefs/iQ/04",         "/-prefs/iQ/05",         "/-prefs/iQ/06",          "/-prefs/iQ/07",
+    "/-prefs/iQ/08",         "/-prefs/iQ/09",         "/-prefs/iQ/10",          "/-prefs/iQ/11",
+    "/-prefs/iQ/12",         "/-prefs/iQ/13",         "/-prefs/iQ/14",          "/-prefs/iQ/15",
+    "/-prefs/iQ/16",         "/-prefs/iQ/01/iQmodel", "/-prefs/iQ/02/iQmodel",  "/-prefs/iQ/03/iQmodel",
+    "/-prefs/iQ/04/iQmodel", "/-prefs/iQ/05/iQmodel", "/-prefs/iQ/06/iQmodel",  "/-prefs/iQ/07/iQmodel",
+    "/-prefs/iQ/08/iQmodel", "/-prefs/iQ/09/iQmodel", "/-prefs/iQ/10/iQmodel",  "/-prefs/iQ/11/iQmodel",
+    "/-prefs/iQ/12/iQmodel", "/-prefs/iQ/13/iQmodel", "/-prefs/iQ/14/iQmodel",  "/-prefs/iQ/15/iQmodel",
+    "/-prefs/iQ/16/iQmodel", "/-prefs/card/ADATsync", "/-prefs/card/ADATwc",    "/-prefs/card/MADIin",
+    "/-prefs/card/MADImode", "/-prefs/card/MADIout",  "/-prefs/card/MADIsrc",   "/-prefs/card/UFifc",
+    "/-prefs/card/UFmode",   "/-prefs/card/USBmode"};
 
 constexpr std::array<std::string_view, 2> X32Global{"/-prefs/clockrate", "/-prefs/clocksource"};
 
 constexpr std::array<std::string_view, 13> X32Confirm{
-    "/-prefs/confirm_general", "/-prefs/confirm_overwrite", "/-prefs/confirm_sceneload",
-    "/-prefs/viewrtn",         "/-prefs/selfollowsbank",    "/-prefs/autosel",
-    "/-prefs/sceneadvance",    "/-prefs/clockmode",         "/-prefs/safe_masterlevels",
-    "/-prefs/hardmute",        "/-prefs/dcamute",           "/-prefs/invertmute",
+    "/-prefs/confirm_general",   "/-prefs/confirm_overwrite", "/-prefs/confirm_sceneload", "/-prefs/viewrtn",
+    "/-prefs/selfollowsbank",    "/-prefs/autosel",           "/-prefs/sceneadvance",      "/-prefs/clockmode",
+    "/-prefs/safe_masterlevels", "/-prefs/hardmute",          "/-prefs/dcamute",           "/-prefs/invertmute",
     "/-prefs/show_control"};
 
 constexpr std::array<std::string_view, 33> XAirNetwork{
@@ -68,10 +65,10 @@ constexpr std::array<std::string_view, 33> XAirNetwork{
     "/-prefs/lan/mask/0",    "/-prefs/lan/mask/1",    "/-prefs/lan/mask/2",    "/-prefs/lan/mask/3",
     "/-prefs/lan/mode"};
 
-constexpr std::array<std::string_view, 11> XAirMisc{
-    "/-prefs/clockrate", "/-prefs/dcamute", "/-prefs/hardmute", "/-prefs/midiconfig",
-    "/-prefs/name",      "/-prefs/playnext", "/-prefs/ponmute", "/-prefs/rta/decay",
-    "/-prefs/rta/det",   "/-prefs/usbifcmode", "/-prefs/x/osc"};
+constexpr std::array<std::string_view, 11> XAirMisc{"/-prefs/clockrate",  "/-prefs/dcamute",   "/-prefs/hardmute",
+                                                    "/-prefs/midiconfig", "/-prefs/name",      "/-prefs/playnext",
+                                                    "/-prefs/ponmute",    "/-prefs/rta/decay", "/-prefs/rta/det",
+                                                    "/-prefs/usbifcmode", "/-prefs/x/osc"};
 
 struct PrefsSection {
     std::string_view Key;
@@ -106,8 +103,7 @@ std::string NumberedLine(const std::string& subject, int32_t number) {
 }
 
 // Captures the line once, or once per number of the comma-separated range list.
-void CaptureRange(SharedState& state, const std::string& buffer, const std::string& subject,
-                  const std::string& extra) {
+void CaptureRange(SharedState& state, const std::string& buffer, const std::string& subject, const std::string& extra) {
     if (extra.empty()) {
         CaptureLine(state, buffer, subject);
         return;
@@ -148,8 +144,7 @@ void CapturePrefs(SharedState& state, const std::string& buffer, const std::stri
     }
 }
 
-void StoreBuffer(SharedState& state, const std::string& buffer, const std::string& subject,
-                 const std::string& extra) {
+void StoreBuffer(SharedState& state, const std::string& buffer, const std::string& subject, const std::string& extra) {
     if (subject.empty()) {
         CaptureLine(state, buffer, "");
         return;

@@ -70,7 +70,6 @@ struct FadeEntry {
     bool Read = false;  // the start position came from the console; an entry not read does not move
 };
 
-
 // Fader position of a level word; fallback when the word is not a number.
 float TargetPosition(const std::string& levelWord, float fallback) {
     float db = 0.0f;
@@ -88,9 +87,7 @@ float StepTowards(float position, float target, float step, bool lastStep) {
     return std::min(position + step, target);
 }
 
-float StepOf(float start, float target, int64_t steps) {
-    return std::fabs(target - start) / static_cast<float>(steps);
-}
+float StepOf(float start, float target, int64_t steps) { return std::fabs(target - start) / static_cast<float>(steps); }
 
 // Reads the start position of address: the console's answer within the fader's travel. Without an
 // answer the entry is not read (the read-back reports it) and the fade leaves that fader alone.
@@ -122,8 +119,10 @@ constexpr int64_t StepTimeUs = 1000000 / FadeStepsPerSecond;
 void WaitOutStep(SharedState& state, int64_t& stepDueUs) {
     stepDueUs += StepTimeUs;
     const int64_t now = state.Env.Mono.NowUs();
-    if (now < stepDueUs) state.Env.Sleep.SleepUs(stepDueUs - now);
-    else if (now - stepDueUs > StepTimeUs) stepDueUs = now;
+    if (now < stepDueUs)
+        state.Env.Sleep.SleepUs(stepDueUs - now);
+    else if (now - stepDueUs > StepTimeUs)
+        stepDueUs = now;
 }
 
 // The fade time in steps: seconds word x 10, 5 seconds when the word is not an integer.
@@ -367,7 +366,8 @@ void WaveCommand(SharedState& state, const std::string& sentence) {
         const int64_t elapsedMs = clock.NowMs() - startMs;
         if (elapsedMs > lengthMs) break;
         // A wave over no channels sends nothing: wait out its time instead of spinning on the clock.
-        if (channels < 1) state.Env.Sleep.SleepMs(static_cast<uint32_t>(std::min(lengthMs - elapsedMs + 1, LongestIdleSleepMs)));
+        if (channels < 1)
+            state.Env.Sleep.SleepMs(static_cast<uint32_t>(std::min(lengthMs - elapsedMs + 1, LongestIdleSleepMs)));
     }
 }
 

@@ -33,10 +33,18 @@ struct TargetWord {
 
 // First match wins; four letters are compared, so "fx", "ifx" and "bus" match only the whole word.
 constexpr std::array<TargetWord, 12> TargetWords{{
-    {"igat", Target::Gate, true},  {"igai", Target::Gain, true},   {"ifx", Target::Fx, true},
-    {"ifad", Target::Fader, true}, {"icom", Target::Comp, true},   {"ibus", Target::Bus, true},
-    {"gate", Target::Gate, false}, {"gain", Target::Gain, false},  {"fx", Target::Fx, false},
-    {"fade", Target::Fader, false}, {"comp", Target::Comp, false}, {"bus", Target::Bus, false},
+    {"igat", Target::Gate, true},
+    {"igai", Target::Gain, true},
+    {"ifx", Target::Fx, true},
+    {"ifad", Target::Fader, true},
+    {"icom", Target::Comp, true},
+    {"ibus", Target::Bus, true},
+    {"gate", Target::Gate, false},
+    {"gain", Target::Gain, false},
+    {"fx", Target::Fx, false},
+    {"fade", Target::Fader, false},
+    {"comp", Target::Comp, false},
+    {"bus", Target::Bus, false},
 }};
 
 constexpr int TargetKeyLetters = 4;
@@ -74,9 +82,7 @@ float ToDb(const Law& law, float value) {
     return law.Linear ? LinFromUnit(value, law.Low, law.High) : FaderToDb(value);
 }
 
-float FromDb(const Law& law, float db) {
-    return law.Linear ? LinToUnit(db, law.Low, law.High) : DbToFader(db);
-}
+float FromDb(const Law& law, float db) { return law.Linear ? LinToUnit(db, law.Low, law.High) : DbToFader(db); }
 
 // Reads the address back; the console's value, or nothing when it did not answer (reported).
 std::optional<float> QueryFloat(SharedState& state, const std::string& address) {

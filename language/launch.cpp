@@ -11,7 +11,6 @@
 
 namespace qn {
 
-
 namespace {
 
 struct LaunchKind {
@@ -41,8 +40,8 @@ std::string TextAfterSecondBlank(const std::string& sentence) {
 
 void LaunchCommand(SharedState& state, const std::string& sentence) {
     const std::string kind = KeyPrefix(NthWord(2, sentence), 3);
-    const std::string value = StartsWith(NthWord(3, sentence), "\"") ? NthQuoted(1, sentence)
-                                                                     : TextAfterSecondBlank(sentence);
+    const std::string value =
+        StartsWith(NthWord(3, sentence), "\"") ? NthQuoted(1, sentence) : TextAfterSecondBlank(sentence);
     if (kind == "tid") {
         RunTidbitFile(state, value);
         return;

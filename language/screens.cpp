@@ -27,43 +27,101 @@ struct PageEntry {
 };
 
 constexpr std::array<PageEntry, 7> ChanPages{{
-    {"hom", 0}, {"con", 1}, {"gat", 2}, {"dyn", 3}, {"eq", 3}, {"sen", 4}, {"mai", 5},
+    {"hom", 0},
+    {"con", 1},
+    {"gat", 2},
+    {"dyn", 3},
+    {"eq", 3},
+    {"sen", 4},
+    {"mai", 5},
 }};
 
 constexpr std::array<PageEntry, 7> MeterPages{{
-    {"cha", 0}, {"mix", 1}, {"aux", 2}, {"in", 3}, {"in/", 3}, {"rta", 4}, {"aut", 5},
+    {"cha", 0},
+    {"mix", 1},
+    {"aux", 2},
+    {"in", 3},
+    {"in/", 3},
+    {"rta", 4},
+    {"aut", 5},
 }};
 
 constexpr std::array<PageEntry, 9> RoutePages{{
-    {"home", 0}, {"out", 1}, {"aux", 2}, {"p16", 3}, {"ultrane", 3},
-    {"card", 4}, {"aes50-a", 5}, {"aes50-b", 6}, {"xlr", 7},
+    {"home", 0},
+    {"out", 1},
+    {"aux", 2},
+    {"p16", 3},
+    {"ultrane", 3},
+    {"card", 4},
+    {"aes50-a", 5},
+    {"aes50-b", 6},
+    {"xlr", 7},
 }};
 
 constexpr std::array<PageEntry, 7> SetupPages{{
-    {"glob", 0}, {"conf", 1}, {"remo", 2}, {"netw", 3}, {"scri", 3}, {"prea", 4}, {"card", 5},
+    {"glob", 0},
+    {"conf", 1},
+    {"remo", 2},
+    {"netw", 3},
+    {"scri", 3},
+    {"prea", 4},
+    {"card", 5},
 }};
 
 constexpr std::array<PageEntry, 4> LibPages{{{"chan", 0}, {"fx", 1}, {"effe", 1}, {"rout", 2}}};
 
 constexpr std::array<PageEntry, 18> FxPages{{
-    {"hom", 0}, {"0", 0},
-    {"fx1", 1}, {"fx2", 2}, {"fx3", 3}, {"fx4", 4}, {"fx5", 5}, {"fx6", 6}, {"fx7", 7}, {"fx8", 8},
-    {"1", 1}, {"2", 2}, {"3", 3}, {"4", 4}, {"5", 5}, {"6", 6}, {"7", 7}, {"8", 8},
+    {"hom", 0},
+    {"0", 0},
+    {"fx1", 1},
+    {"fx2", 2},
+    {"fx3", 3},
+    {"fx4", 4},
+    {"fx5", 5},
+    {"fx6", 6},
+    {"fx7", 7},
+    {"fx8", 8},
+    {"1", 1},
+    {"2", 2},
+    {"3", 3},
+    {"4", 4},
+    {"5", 5},
+    {"6", 6},
+    {"7", 7},
+    {"8", 8},
 }};
 
 constexpr std::array<PageEntry, 10> MonPages{{
-    {"mon", 0}, {"monito", 0}, {"tba", 1}, {"talka", 1}, {"tbb", 2}, {"talkb", 2},
-    {"osc", 3}, {"oscill", 3}, {"talk", WordFourDecides, "ab"}, {"talkba", WordFourDecides, "ab"},
+    {"mon", 0},
+    {"monito", 0},
+    {"tba", 1},
+    {"talka", 1},
+    {"tbb", 2},
+    {"talkb", 2},
+    {"osc", 3},
+    {"oscill", 3},
+    {"talk", WordFourDecides, "ab"},
+    {"talkba", WordFourDecides, "ab"},
 }};
 
 constexpr std::array<PageEntry, 2> UsbPages{{{"home", 0}, {"conf", 1}}};
 
 constexpr std::array<PageEntry, 7> ScenePages{{
-    {"home", 0}, {"cue", 0}, {"scen", 1}, {"snip", 2}, {"para", 3}, {"chan", 4}, {"midi", 5},
+    {"home", 0},
+    {"cue", 0},
+    {"scen", 1},
+    {"snip", 2},
+    {"para", 3},
+    {"chan", 4},
+    {"midi", 5},
 }};
 
 constexpr std::array<PageEntry, 5> AssignPages{{
-    {"home", 0}, {"seta", 1}, {"setb", 2}, {"setc", 3}, {"set", WordFourDecides, "abc"},
+    {"home", 0},
+    {"seta", 1},
+    {"setb", 2},
+    {"setc", 3},
+    {"set", WordFourDecides, "abc"},
 }};
 
 // One screen: its page address (empty for the home screen, which has no pages), how many letters

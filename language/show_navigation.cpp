@@ -54,8 +54,8 @@ constexpr int UpwardSearchLimit = 11;
 constexpr std::array<std::string_view, 4> SnippetSettings{"/eventtyp", "/channels", "/auxbuses", "/maingrps"};
 
 // Phrases the update verb drops from its sentence, in this order.
-constexpr std::array<std::string_view, 7> UpdateFillers{" scene ", " scenes ", " snap ",   " snapshot ",
-                                                        " snapshots ", " with ", " using "};
+constexpr std::array<std::string_view, 7> UpdateFillers{" scene ",     " scenes ", " snap ", " snapshot ",
+                                                        " snapshots ", " with ",   " using "};
 
 // The scope an X-Air snapshot is given while it is loaded for an update.
 constexpr int32_t UpdateSnapshotScope = 57;
@@ -162,7 +162,8 @@ void SaveSnapshot(SharedState& state, const std::string& w3, const std::string& 
         name = QueryString(state, "/-snap/name").value_or("");
         std::erase(name, '~');
     }
-    if (!name.empty()) SendOscValues(state, "/-snap/" + ZeroPad(number, 2) + "/name", "s", std::vector<std::string>{name});
+    if (!name.empty())
+        SendOscValues(state, "/-snap/" + ZeroPad(number, 2) + "/name", "s", std::vector<std::string>{name});
 }
 
 // Effects and channel library: "/save" library, N5 - 1, W4, N3 - 1.
@@ -173,9 +174,9 @@ void SaveLibrary(SharedState& state, const std::string& library, const std::stri
         SendBareSave(state);
         return;
     }
-    SendShowMessage(state, "/save", "sisi",
-                    library + " " + DecimalMinusOne(LenientInt(w5)) + " " + Quoted(w4) + " " +
-                        DecimalMinusOne(LenientInt(w3)));
+    SendShowMessage(
+        state, "/save", "sisi",
+        library + " " + DecimalMinusOne(LenientInt(w5)) + " " + Quoted(w4) + " " + DecimalMinusOne(LenientInt(w3)));
 }
 
 // How 'update' changes each scene or snapshot: a tidbit file, or a sentence for the load verb.
@@ -363,7 +364,9 @@ void UpdateCommand(SharedState& state, const std::string& sentence) {
     const std::optional<UpdateItem> item = UpdateItemFor(kind, itemName, w5, w6);
     // An item without a number (a missing range, a stray word) names no scene: read as 0 it would
     // load, change and save scene 0 unasked.
-    const auto numbered = [](const std::string& range) { return range.find_first_of("0123456789") != std::string::npos; };
+    const auto numbered = [](const std::string& range) {
+        return range.find_first_of("0123456789") != std::string::npos;
+    };
     // The kind and the range are checked before anything goes out: a kind of no known letter or no
     // numbered range at all would load and save scenes with nothing applied to them.
     if (!item || std::none_of(state.RangeList.begin(), state.RangeList.end(), numbered)) {

@@ -46,7 +46,8 @@ void TapTempoCommand(SharedState& state, const std::string& slot, const std::str
     state.Tap.TapTime = state.Env.Clock.Now();
     // At present-day dates a count of days in a double resolves about a microsecond: the interval
     // is taken in whole microseconds, so that a tap exactly at the end of the window stays in it.
-    const double elapsed = std::round(std::fabs(state.Tap.TapTime - state.Tap.FirstTapTime) * MsPerDay * 1000.0) / 1000.0;
+    const double elapsed =
+        std::round(std::fabs(state.Tap.TapTime - state.Tap.FirstTapTime) * MsPerDay * 1000.0) / 1000.0;
 
     // A tap with no series begun (the first after start-up) starts one: the program's start is no tap.
     const bool newSeries = elapsed > SeriesWindowMs || state.Tap.TapCount == 0;

@@ -19,7 +19,7 @@ enum class Step { Months, Days, Countdown, Free };
 struct RepeatRule {
     std::string_view Key;  // first two letters of the repeat mode, lower-cased
     Step Kind;
-    double Amount;         // months or days
+    double Amount;  // months or days
 };
 
 constexpr std::array<RepeatRule, 8> RepeatRules{{

@@ -56,9 +56,7 @@ void TapTempoVerb(SharedState& state, const std::string& sentence) {
     TapTempoCommand(state, Word(2, sentence), Word(3, sentence));
 }
 
-void SearchVerb(SharedState& state, const std::string& sentence) {
-    ConnectOrSearch(state, "", Word(2, sentence), "S");
-}
+void SearchVerb(SharedState& state, const std::string& sentence) { ConnectOrSearch(state, "", Word(2, sentence), "S"); }
 
 void ConnectVerb(SharedState& state, const std::string& sentence) {
     ConnectOrSearch(state, Word(2, sentence), Word(3, sentence), "C");

@@ -39,11 +39,9 @@ void ClearCommand(SharedState& state, const std::string& sentence);
 void TapTempoCommand(SharedState& state, const std::string& slot, const std::string& value);
 
 // Capture buffers: 'store n subject [range or file]', recall and export, gain compensation.
-void StoreBuffer(SharedState& state, const std::string& buffer, const std::string& subject,
-                 const std::string& extra);
+void StoreBuffer(SharedState& state, const std::string& buffer, const std::string& subject, const std::string& extra);
 void RecallBuffer(SharedState& state, const std::string& buffer, const std::string& mode,
                   const std::string& fileOrRange);
-void CompensateGain(SharedState& state, const std::string& buffer, const std::string& target,
-                    const std::string& range);
+void CompensateGain(SharedState& state, const std::string& buffer, const std::string& target, const std::string& range);
 
 }  // namespace qn

@@ -124,8 +124,8 @@ void RunEventPass(SharedState& s, bool expectingReply, bool show, int64_t pauseE
     // The window is kept on the program's monotonic clock and, as a bound of the same length, on the
     // system's: the one that runs out first ends the wait (they are the same clock in the program).
     using Clock = std::chrono::steady_clock;
-    const int64_t windowUs = std::max<int64_t>(0, pauseEndUs - s.Env.Mono.NowUs()) +
-                             static_cast<int64_t>(link.ReplyTimeoutMs) * 1000;
+    const int64_t windowUs =
+        std::max<int64_t>(0, pauseEndUs - s.Env.Mono.NowUs()) + static_cast<int64_t>(link.ReplyTimeoutMs) * 1000;
     const int64_t deadlineUs = s.Env.Mono.NowUs() + windowUs;
     const auto deadline = Clock::now() + std::chrono::microseconds(windowUs);
     for (;;) {
@@ -149,8 +149,7 @@ void RunEventPass(SharedState& s, bool expectingReply, bool show, int64_t pauseE
 // question (one that came too late for its own wait), not this one.
 void DropWaitingDatagrams(MixerLink& link) {
     Datagram datagram;
-    for (int i = 0; i < 4096 && link.Receive(0, datagram); ++i) {
-    }
+    for (int i = 0; i < 4096 && link.Receive(0, datagram); ++i) {}
 }
 
 // Messages that ask the console for an answer: queries, and the node command, whose string
@@ -226,14 +225,16 @@ SendStatus SendDatagram(SharedState& s, const std::string& bytes, const std::str
 // Encodes the message into BuiltMessage and sends it.
 bool SendBuilt(SharedState& s, const OscMessage& message, bool isQuery, bool show = false) {
     EncodeInto(message, s.Pending.BuiltMessage);
-    return SendDatagram(s, s.Pending.BuiltMessage, s.Pending.PendingAddress, std::string(ReplyAddressFor(s)), AsksForAnswer(s, isQuery),
-                        show, true) == SendStatus::Sent;
+    return SendDatagram(s, s.Pending.BuiltMessage, s.Pending.PendingAddress, std::string(ReplyAddressFor(s)),
+                        AsksForAnswer(s, isQuery), show, true) == SendStatus::Sent;
 }
 
 // The one argument of a message, taking the value into the storage the argument already has.
 void SetText(OscArgument& argument, std::string_view text) {
-    if (auto* held = std::get_if<std::string>(&argument)) held->assign(text);
-    else argument = std::string(text);
+    if (auto* held = std::get_if<std::string>(&argument))
+        held->assign(text);
+    else
+        argument = std::string(text);
 }
 
 // The type tag and value of a message of one int, float or string value.
@@ -251,8 +252,10 @@ void SetSingleValue(const SharedState& s, OscMessage& message) {
         default:
             message.TypeTags.assign(",s");
             // The argument of "/" is a console command line and keeps its quotes.
-            if (s.Pending.PendingAddress == "/") SetText(message.Arguments[0], s.Pending.PendingValue);
-            else SetText(message.Arguments[0], StripQuotes(s.Pending.PendingValue));
+            if (s.Pending.PendingAddress == "/")
+                SetText(message.Arguments[0], s.Pending.PendingValue);
+            else
+                SetText(message.Arguments[0], StripQuotes(s.Pending.PendingValue));
             break;
     }
 }
@@ -283,7 +286,8 @@ ArgumentsBuilt BuildArguments(SharedState& s, NextWord nextWord, std::vector<Osc
             case 'f': {
                 anyFound = true;
                 // A number no float holds ("1e40") does not match the type either.
-                if (!TryFloat(word, s.Pending.PendingFloat) || !std::isfinite(s.Pending.PendingFloat)) allConverted = false;
+                if (!TryFloat(word, s.Pending.PendingFloat) || !std::isfinite(s.Pending.PendingFloat))
+                    allConverted = false;
                 arguments.emplace_back(s.Pending.PendingFloat);
                 break;
             }
@@ -297,7 +301,14 @@ ArgumentsBuilt BuildArguments(SharedState& s, NextWord nextWord, std::vector<Osc
                 anyFound = true;
                 arguments.emplace_back(word);
                 break;
-            case 'b': case 'c': case 'd': case 'h': case 'm': case 'r': case 't': case 'S':
+            case 'b':
+            case 'c':
+            case 'd':
+            case 'h':
+            case 'm':
+            case 'r':
+            case 't':
+            case 'S':
                 // OSC types that carry data this line cannot give them: a tag without its bytes
                 // would make the console misread everything after it.
                 allConverted = false;
@@ -474,7 +485,8 @@ bool SendOscMessage(SharedState& s, Answers answers) {
     if (s.Pending.PendingAddress.empty()) return false;
     // Only what the user wrote as a query shows its answers; the query that a step repeats when it
     // has nothing to scale, or a message whose values did not fit, does not.
-    const bool show = answers == Answers::Shown && s.ShowOutput && (s.Pending.PendingTypes.empty() || s.Pending.PendingAddress == "/node");
+    const bool show = answers == Answers::Shown && s.ShowOutput &&
+                      (s.Pending.PendingTypes.empty() || s.Pending.PendingAddress == "/node");
     // No NaN or infinity goes on the wire: a float argument that is one ("1e40" read as a float)
     // is an incorrect value, and nothing is sent.
     if (s.Pending.PendingTypes == "f" && !std::isfinite(s.Pending.PendingFloat)) {
@@ -504,8 +516,8 @@ bool SendOscMessage(SharedState& s, Answers answers) {
                     s.Pending.PendingTypes.clear();
                     return false;
                 }
-                const auto current =
-                    ReadBackIntWithin(s, s.Pending.PendingAddress, IntRange{s.Pending.WrapMin, s.Pending.WrapMax}, QueryForm::Bare);
+                const auto current = ReadBackIntWithin(s, s.Pending.PendingAddress,
+                                                       IntRange{s.Pending.WrapMin, s.Pending.WrapMax}, QueryForm::Bare);
                 if (!current) {
                     s.Pending.PendingTypes.clear();
                     return false;  // nothing read, nothing written
@@ -526,7 +538,8 @@ bool SendOscMessage(SharedState& s, Answers answers) {
                     isQuery = true;  // nothing to scale: the bare query goes out again
                     break;
                 }
-                if (s.Pending.PendingPercent > 1.0f || s.Pending.PendingPercent < -1.0f) s.Pending.PendingPercent = s.Pending.PendingPercent / 100.0f;
+                if (s.Pending.PendingPercent > 1.0f || s.Pending.PendingPercent < -1.0f)
+                    s.Pending.PendingPercent = s.Pending.PendingPercent / 100.0f;
                 s.Pending.PendingFloat = s.Pending.PendingFloat + s.Pending.PendingFloat * s.Pending.PendingPercent;
                 if (s.Pending.PendingFloat > 1.0f) s.Pending.PendingFloat = 1.0f;
                 if (s.Pending.PendingFloat < 0.0f) s.Pending.PendingFloat = 0.0f;
@@ -551,7 +564,8 @@ bool SendOscMessage(SharedState& s, Answers answers) {
                 // a range whose ends are equal gives no position at all.
                 const float low = std::min(s.Pending.LinearLow, s.Pending.LinearHigh);
                 const float high = std::max(s.Pending.LinearLow, s.Pending.LinearHigh);
-                const float unit = LinToUnit(std::clamp(s.Pending.LinearValue, low, high), s.Pending.LinearLow, s.Pending.LinearHigh);
+                const float unit =
+                    LinToUnit(std::clamp(s.Pending.LinearValue, low, high), s.Pending.LinearLow, s.Pending.LinearHigh);
                 if (!std::isfinite(unit)) {
                     s.OutputList.push_back("Incorrect value");
                     return false;
@@ -590,7 +604,8 @@ bool SendOscValues(SharedState& s, const std::string& address, const std::string
 }
 
 bool BuildUnpacedMessage(SharedState& s, OscMessage& message) {
-    if (s.Pending.PendingAddress.empty() || s.Pending.PendingAddress == "/node" || PauseAfterSendUs(s) != 0) return false;
+    if (s.Pending.PendingAddress.empty() || s.Pending.PendingAddress == "/node" || PauseAfterSendUs(s) != 0)
+        return false;
     if (s.Pending.PendingTypes.size() != 1 || !s.UdpLink.HasSocket()) return false;
     const char type = s.Pending.PendingTypes.front();
     if (type != 'i' && type != 's' && !(type == 'f' && std::isfinite(s.Pending.PendingFloat))) return false;
@@ -644,7 +659,8 @@ std::string QueryLine(SharedState& s, const std::string& command) {
     SendOscMessage(s);
     // Only an answer is kept, and only one the text form reads back as the same message: values of
     // the kinds it writes (integers, floats, strings; NaN and infinity are no answer at all).
-    const bool readsBack = !s.Pending.PendingTypes.empty() && s.Pending.PendingTypes.find_first_not_of("ifs") == std::string::npos;
+    const bool readsBack =
+        !s.Pending.PendingTypes.empty() && s.Pending.PendingTypes.find_first_not_of("ifs") == std::string::npos;
     if (!s.Reply.ReplyAnswered || !readsBack) {
         // A query that never left has said why (no console, or the send refused).
         if (s.MessageLeft) ReportNoAnswer(s, address);
@@ -653,7 +669,8 @@ std::string QueryLine(SharedState& s, const std::string& command) {
     if (s.Reply.ReplyHoldsQuote) {
         // The text form has no way to write a double quote inside a string: read back, the line
         // would give another string. It is left out rather than stored wrong.
-        s.OutputList.push_back("Error: The answer for " + s.Pending.PendingAddress + " holds a double quote; the line is left out");
+        s.OutputList.push_back("Error: The answer for " + s.Pending.PendingAddress +
+                               " holds a double quote; the line is left out");
         return "";
     }
     return AnswerLine(s.Pending.PendingAddress, s.Pending.PendingTypes, s.Reply.ReplyText);
@@ -779,7 +796,10 @@ std::optional<int32_t> SetParameterBit(SharedState& s, const std::string& addres
     const bool wasSet = BitTest(value, bit);
     const std::string& action = s.Pending.ActionLetter;
     if (action == "T" || action == "I" || action == "D") {
-        if (wasSet) BitClear(value, bit); else BitSet(value, bit);
+        if (wasSet)
+            BitClear(value, bit);
+        else
+            BitSet(value, bit);
     } else if (action == "S") {
         if (mode == 0) BitClear(value, bit);
         if (mode == 1) BitSet(value, bit);
@@ -797,16 +817,25 @@ bool DecodeOscMessage(const std::string& bytes, DecodedMessage& out) {
     for (OscArgument& argument : message->Arguments) {
         std::string text;
         if (const auto* i = std::get_if<int32_t>(&argument)) {
-            if (!out.HasInt) { out.FirstInt = *i; out.HasInt = true; }
+            if (!out.HasInt) {
+                out.FirstInt = *i;
+                out.HasInt = true;
+            }
             text = std::to_string(*i);
         } else if (const auto* f = std::get_if<float>(&argument)) {
-            if (!out.HasFloat) { out.FirstFloat = *f; out.HasFloat = true; }
+            if (!out.HasFloat) {
+                out.FirstFloat = *f;
+                out.HasFloat = true;
+            }
             if (!std::isfinite(*f)) out.FloatsFinite = false;
             text = FloatText(*f);
         } else if (auto* v = std::get_if<std::string>(&argument)) {
             *v = CleanAnswerText(std::move(*v));
             if (v->find('"') != std::string::npos) out.StringHasQuote = true;
-            if (!out.HasString) { out.FirstString = *v; out.HasString = true; }
+            if (!out.HasString) {
+                out.FirstString = *v;
+                out.HasString = true;
+            }
             text = OscStringText(*v);
         } else {
             continue;  // blobs and 64-bit values are read past; no line shows them

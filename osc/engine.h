@@ -95,7 +95,7 @@ struct IntRange {
 };
 
 std::optional<ReadValue> ReadBack(SharedState& state, const std::string& address, AnswerKind kind,
-                               QueryForm form = QueryForm::Plain, const IntRange* range = nullptr);
+                                  QueryForm form = QueryForm::Plain, const IntRange* range = nullptr);
 std::optional<int32_t> ReadBackInt(SharedState& state, const std::string& address, QueryForm form = QueryForm::Plain);
 // ReadBackInt, with the answer checked against range.
 std::optional<int32_t> ReadBackIntWithin(SharedState& state, const std::string& address, IntRange range,

@@ -30,8 +30,10 @@ std::string NotIPv4Line(const std::string& text) { return "Error: \"" + text + "
 
 void ConnectOrSearch(SharedState& s, const std::string& ip, std::string port, const std::string& mode) {
     if (port.empty()) {
-        if (s.MixerFamily == "X32") port = "10023";
-        else if (s.MixerFamily == "X-Air") port = "10024";
+        if (s.MixerFamily == "X32")
+            port = "10023";
+        else if (s.MixerFamily == "X-Air")
+            port = "10024";
     }
     if (port == "10024") s.MixerFamily = "X-Air";
     if (port == "10023") s.MixerFamily = "X32";

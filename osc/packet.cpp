@@ -130,12 +130,17 @@ bool ReadArgument(Reader& in, char tag, std::vector<OscArgument>& arguments) {
             arguments.emplace_back(std::move(v));
             return true;
         }
-        case 'h': case 'd': case 't': {
+        case 'h':
+        case 'd':
+        case 't': {
             uint64_t v = 0;
             if (!in.Word64(v)) return false;
-            if (tag == 'h') arguments.emplace_back(static_cast<int64_t>(v));
-            else if (tag == 'd') arguments.emplace_back(std::bit_cast<double>(v));
-            else arguments.emplace_back(OscTimeTag{v});
+            if (tag == 'h')
+                arguments.emplace_back(static_cast<int64_t>(v));
+            else if (tag == 'd')
+                arguments.emplace_back(std::bit_cast<double>(v));
+            else
+                arguments.emplace_back(OscTimeTag{v});
             return true;
         }
         default:

@@ -9,8 +9,10 @@ namespace {
 // Copies into the slot at index, reusing the slot's storage: a long run of messages then costs no
 // allocation per message.
 void Put(std::vector<std::string>& slots, size_t index, const std::string& text) {
-    if (index < slots.size()) slots[index].assign(text);
-    else slots.push_back(text);
+    if (index < slots.size())
+        slots[index].assign(text);
+    else
+        slots.push_back(text);
 }
 
 }  // namespace
@@ -30,8 +32,10 @@ void SendBatch::Flush(SharedState& state) {
     state.UdpLink.SendMany(std::span<const std::string>(datagrams_.data(), count_), results_);
     for (size_t i = 0; i < count_; ++i) {
         const SendResult& result = results_[i];
-        if (result.Status == SendStatus::Sent) state.OutputList.push_back(sentLines_[i]);
-        else ReportUnsent(state, addresses_[i], result);
+        if (result.Status == SendStatus::Sent)
+            state.OutputList.push_back(sentLines_[i]);
+        else
+            ReportUnsent(state, addresses_[i], result);
     }
     count_ = 0;
     state.Reply.ExpectedReplyAddress = expectedReply_;

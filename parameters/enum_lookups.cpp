@@ -22,14 +22,14 @@ constexpr int32_t kKeywordLength = 5;
 
 // How a keyword row chooses among its tables.
 enum class Choice {
-    Always,         // First
-    BigXAirModel,   // First when MixerModel is "XR18", "X18" or "MR18"
-    ByFamily,       // First on "X32", Second on "X-Air"
-    XAirOnly,       // First on "X-Air"
-    InsertPoint,    // First on "X32"; on "X-Air" Second for the main strip ("/lr..."), else Third
-    ByMainAddress,  // First when the address begins "/m" (main and mono strips), else Second
-    EqModeWords,    // the fixed words of the EQ mode
-    AutoGroupWords, // the fixed words of the automix group
+    Always,          // First
+    BigXAirModel,    // First when MixerModel is "XR18", "X18" or "MR18"
+    ByFamily,        // First on "X32", Second on "X-Air"
+    XAirOnly,        // First on "X-Air"
+    InsertPoint,     // First on "X32"; on "X-Air" Second for the main strip ("/lr..."), else Third
+    ByMainAddress,   // First when the address begins "/m" (main and mono strips), else Second
+    EqModeWords,     // the fixed words of the EQ mode
+    AutoGroupWords,  // the fixed words of the automix group
 };
 
 struct KeywordRow {
@@ -108,11 +108,15 @@ Selection SelectTable(const SharedState& state, const std::string& keyword) {
     const bool xair = state.MixerFamily == "X-Air";
     TableMember member = nullptr;
     switch (row->How) {
-        case Choice::Always: member = row->First; break;
+        case Choice::Always:
+            member = row->First;
+            break;
         case Choice::BigXAirModel:
             if (IsBigXAirModel(state.MixerModel)) member = row->First;
             break;
-        case Choice::ByFamily: member = x32 ? row->First : xair ? row->Second : nullptr; break;
+        case Choice::ByFamily:
+            member = x32 ? row->First : xair ? row->Second : nullptr;
+            break;
         case Choice::XAirOnly:
             if (xair) member = row->First;
             break;
@@ -123,9 +127,13 @@ Selection SelectTable(const SharedState& state, const std::string& keyword) {
                 member = StartsWith(state.Pending.PendingAddress, "/lr") ? row->Second : row->Third;
             }
             break;
-        case Choice::ByMainAddress: member = StartsWith(state.Pending.PendingAddress, "/m") ? row->First : row->Second; break;
-        case Choice::EqModeWords: return {nullptr, &kEqModeWords};
-        case Choice::AutoGroupWords: return {nullptr, &kAutoGroupWords};
+        case Choice::ByMainAddress:
+            member = StartsWith(state.Pending.PendingAddress, "/m") ? row->First : row->Second;
+            break;
+        case Choice::EqModeWords:
+            return {nullptr, &kEqModeWords};
+        case Choice::AutoGroupWords:
+            return {nullptr, &kAutoGroupWords};
     }
     if (member == nullptr) return {};
     return {&(names.*member), nullptr};
@@ -188,7 +196,10 @@ constexpr std::array<LabelRow, 23> kLabelRows{{
     {{"/rtnsrc"}, Label::BigXAirModel, &EnumNameTables::XAirUsbReturnNames},
     {{"/rtnsrc"}, Label::Table, &EnumNameTables::XAirAuxSourceNames, nullptr, nullptr, "/aux/"},
     {{"/color"}, Label::Table, &EnumNameTables::StripColorNames},
-    {{"/insert/sel"}, Label::InsertPoint, &EnumNameTables::X32InsertNames, &EnumNameTables::XAirMainInsertNames,
+    {{"/insert/sel"},
+     Label::InsertPoint,
+     &EnumNameTables::X32InsertNames,
+     &EnumNameTables::XAirMainInsertNames,
      &EnumNameTables::XAirInsertNames},
     {{"/gate/mode"}, Label::Table, &EnumNameTables::GateModeNames},
     {{"/filter/type"}, Label::Table, &EnumNameTables::KeyFilterTypeNames},
@@ -196,13 +207,22 @@ constexpr std::array<LabelRow, 23> kLabelRows{{
     {{"/keysrc"}, Label::ByFamily, &EnumNameTables::X32InputSourceNames, &EnumNameTables::XAirKeySourceNames},
     // The USB recorder's addresses ("/-stat/tape/...") hold "/tap" too but are no send taps.
     {{"/tap"}, Label::Table, &EnumNameTables::SendTapNames, nullptr, nullptr, {}, {}, "/tape"},
-    {{"/fx/"}, Label::FxType, &EnumNameTables::Fx1to4TypeNames, &EnumNameTables::Fx5to8TypeNames, nullptr,
-     "/type"},
-    {{"/routing/aux/", "/routing/p16/", "/routing/usb/"}, Label::WithOrWithout,
-     &EnumNameTables::XAirRoutingTapNames, &EnumNameTables::XAirRoutingSourceNames, nullptr, {}, {"/pos"}},
+    {{"/fx/"}, Label::FxType, &EnumNameTables::Fx1to4TypeNames, &EnumNameTables::Fx5to8TypeNames, nullptr, "/type"},
+    {{"/routing/aux/", "/routing/p16/", "/routing/usb/"},
+     Label::WithOrWithout,
+     &EnumNameTables::XAirRoutingTapNames,
+     &EnumNameTables::XAirRoutingSourceNames,
+     nullptr,
+     {},
+     {"/pos"}},
     {{"/routing/main/"}, Label::Table, &EnumNameTables::XAirMainRoutingNames},
-    {{"/routing/IN/"}, Label::WithOrWithout, &EnumNameTables::X32AuxInBlockNames,
-     &EnumNameTables::X32InputBlockNames, nullptr, {}, {"/IN/AUX", "/PLAY/AUX"}},
+    {{"/routing/IN/"},
+     Label::WithOrWithout,
+     &EnumNameTables::X32AuxInBlockNames,
+     &EnumNameTables::X32InputBlockNames,
+     nullptr,
+     {},
+     {"/IN/AUX", "/PLAY/AUX"}},
     {{"/outputs/main/", "/outputs/aux/", "/outputs/rec/", "/outputs/aes/", "/outputs/p16/"}, Label::Output},
     {{"/routing/AES50"}, Label::Table, &EnumNameTables::X32OutputBlockNames},
     {{"/routing/CARD"}, Label::Table, &EnumNameTables::X32OutputBlockNames},
@@ -294,7 +314,8 @@ std::optional<std::string> RowLabel(const SharedState& state, const LabelRow& ro
                                     const std::string& address) {
     const EnumNameTables& names = state.Names;
     switch (row.How) {
-        case Label::Table: return Entry(names.*row.First, value);
+        case Label::Table:
+            return Entry(names.*row.First, value);
         case Label::UnlessFxSource:
             if (StartsWith(address, "/fx/")) return std::nullopt;
             return Entry(names.*row.First, value);
@@ -316,10 +337,14 @@ std::optional<std::string> RowLabel(const SharedState& state, const LabelRow& ro
         }
         case Label::WithOrWithout:
             return Entry(names.*(HoldsAny(address, row.Alt) ? row.First : row.Second), value);
-        case Label::Output: return OutputLabel(state, value, address);
-        case Label::IqGroup: return FixedLabel(kIqGroupLabels, value);
-        case Label::DelaySwitch: return FixedLabel(kDelaySwitchLabels, value);
-        case Label::DelayTime: return DelayTimeLabel(state);
+        case Label::Output:
+            return OutputLabel(state, value, address);
+        case Label::IqGroup:
+            return FixedLabel(kIqGroupLabels, value);
+        case Label::DelaySwitch:
+            return FixedLabel(kDelaySwitchLabels, value);
+        case Label::DelayTime:
+            return DelayTimeLabel(state);
     }
     return std::nullopt;
 }
@@ -335,7 +360,7 @@ int32_t LookupEnumValue(SharedState& state, const std::string& keyword, const st
         // The table's own choices are the range: no table (or one without entries) gives none to
         // step through, and is refused as a set refuses a word it cannot find.
         const Selection selection = SelectTable(state, keyword);
-        const size_t choices = selection.Words != nullptr ? size_t{kFixedWordsTop + 1}
+        const size_t choices = selection.Words != nullptr   ? size_t{kFixedWordsTop + 1}
                                : selection.Table != nullptr ? selection.Table->size()
                                                             : 0;
         StepWithinChoices(state, choices);
@@ -362,8 +387,7 @@ int32_t LookupEnumValue(SharedState& state, const std::string& keyword, const st
     return 0;
 }
 
-void SetEnumValue(SharedState& state, const std::string& keyword, const std::string& word,
-                  const std::string& address) {
+void SetEnumValue(SharedState& state, const std::string& keyword, const std::string& word, const std::string& address) {
     state.Pending.PendingAddress = address;
     if (state.Pending.ActionLetter != "G") state.Pending.PendingInt = LookupEnumValue(state, keyword, word);
 }

@@ -25,8 +25,7 @@ int32_t LookupEnumValue(SharedState& state, const std::string& keyword, const st
 
 // The value encoder of enumerated strip parameters: PendingAddress := address first (the table
 // choice may depend on it), then, except for a get, PendingInt := LookupEnumValue(keyword, word).
-void SetEnumValue(SharedState& state, const std::string& keyword, const std::string& word,
-                  const std::string& address);
+void SetEnumValue(SharedState& state, const std::string& keyword, const std::string& word, const std::string& address);
 
 // The label of a reply's integer, chosen by case-insensitive tests on the reply's address (all run
 // in a fixed order, the last match wins); empty when no label applies. Reads MixerFamily,

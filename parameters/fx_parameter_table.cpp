@@ -452,7 +452,12 @@ struct KeywordAlias {
     std::string_view To;
 };
 constexpr std::array<KeywordAlias, 6> kAliases{{
-    {"lo", "low"}, {"hi", "high"}, {"env", "envi"}, {"pre", "pred"}, {"x-ov", "xove"}, {"att", "atte"},
+    {"lo", "low"},
+    {"hi", "high"},
+    {"env", "envi"},
+    {"pre", "pred"},
+    {"x-ov", "xove"},
+    {"att", "atte"},
 }};
 
 }  // namespace

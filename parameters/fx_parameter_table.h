@@ -38,8 +38,8 @@ enum class FxCodingKind : uint8_t {
 
 // Which verbs run a value list. Under S a word the list does not hold is refused ("Incorrect value").
 enum class FxValueScope : uint8_t {
-    SetOnly,       // S: the integer and "i"; T, I, D: a step through the list's values 0..top
-    AllVerbs,      // every verb but G: the integer and "i"
+    SetOnly,   // S: the integer and "i"; T, I, D: a step through the list's values 0..top
+    AllVerbs,  // every verb but G: the integer and "i"
 };
 
 struct FxCoding {
@@ -53,9 +53,9 @@ struct FxCoding {
 };
 
 struct FxParameterRow {
-    uint64_t Types;          // bit t set: applies to effect type t
-    std::string_view Form;   // keyword and following words
-    int8_t Parameter;        // NN of '/fx/<slot>/par/NN'
+    uint64_t Types;         // bit t set: applies to effect type t
+    std::string_view Form;  // keyword and following words
+    int8_t Parameter;       // NN of '/fx/<slot>/par/NN'
     FxCoding Coding;
 };
 

@@ -565,14 +565,17 @@ void FormatFxValue(SharedState& state, std::string& text) {
         text = NameAt(slot <= 4 ? state.Names.Fx1to4TypeNames : state.Names.Fx5to8TypeNames, state.Pending.PendingInt);
     }
     if (hasSlot && ContainsNoCase(address, "/source")) {
-        text = NameAt(slot <= 4 ? state.Names.Fx1to4SourceNames : state.Names.Fx5to8SourceNames, state.Pending.PendingInt);
+        text =
+            NameAt(slot <= 4 ? state.Names.Fx1to4SourceNames : state.Names.Fx5to8SourceNames, state.Pending.PendingInt);
     }
     const bool typeOfThisSlot = hasSlot && state.Context.CurrentFxSlot == address.substr(4, 1);
-    if (ContainsNoCase(address, "/par") && state.Context.CurrentFxType != -1 && typeOfThisSlot && address.size() >= 11) {
+    if (ContainsNoCase(address, "/par") && state.Context.CurrentFxType != -1 && typeOfThisSlot &&
+        address.size() >= 11) {
         int32_t p = 0;
         const bool numbered = TryInt(address.substr(10, 2), p);
         if (slot > 4) state.Context.CurrentFxType = CommonFxType(state.Names, state.Context.CurrentFxType);
-        if (numbered) text = ParameterText(state.Context.CurrentFxType, p, state.Pending.PendingFloat, state.Pending.PendingInt);
+        if (numbered)
+            text = ParameterText(state.Context.CurrentFxType, p, state.Pending.PendingFloat, state.Pending.PendingInt);
     }
     state.Context.CurrentFxType = -1;
     state.Context.CurrentFxSlot.clear();

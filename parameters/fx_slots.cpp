@@ -104,14 +104,12 @@ struct BandRow {
 };
 
 constexpr std::array kBands = std::to_array<BandRow>({
-    {"20", 1},     {"25", 2},     {"31.5", 3},   {"40", 4},     {"50", 5},     {"63", 6},
-    {"80", 7},     {"100", 8},    {"125", 9},    {"160", 10},   {"200", 11},   {"250", 12},
-    {"315", 13},   {"400", 14},   {"500", 15},   {"630", 16},   {"800", 17},   {"1k", 18},
-    {"1000", 18},  {"1k25", 19},  {"1250", 19},  {"1k6", 20},   {"1600", 20},  {"2k", 21},
-    {"2000", 21},  {"2k5", 22},   {"2500", 22},  {"3k15", 23},  {"3150", 23},  {"4k", 24},
-    {"4000", 24},  {"5k", 25},    {"5000", 25},  {"6k3", 26},   {"6300", 26},  {"8k", 27},
-    {"8000", 27},  {"10k", 28},   {"10000", 28}, {"12k5", 29},  {"12500", 29}, {"16k", 30},
-    {"16000", 30}, {"20k", 31},   {"20000", 31}, {"mast", 32},
+    {"20", 1},     {"25", 2},   {"31.5", 3},   {"40", 4},    {"50", 5},     {"63", 6},    {"80", 7},     {"100", 8},
+    {"125", 9},    {"160", 10}, {"200", 11},   {"250", 12},  {"315", 13},   {"400", 14},  {"500", 15},   {"630", 16},
+    {"800", 17},   {"1k", 18},  {"1000", 18},  {"1k25", 19}, {"1250", 19},  {"1k6", 20},  {"1600", 20},  {"2k", 21},
+    {"2000", 21},  {"2k5", 22}, {"2500", 22},  {"3k15", 23}, {"3150", 23},  {"4k", 24},   {"4000", 24},  {"5k", 25},
+    {"5000", 25},  {"6k3", 26}, {"6300", 26},  {"8k", 27},   {"8000", 27},  {"10k", 28},  {"10000", 28}, {"12k5", 29},
+    {"12500", 29}, {"16k", 30}, {"16000", 30}, {"20k", 31},  {"20000", 31}, {"mast", 32},
 });
 
 constexpr int32_t kFirstGeqType = 27;  // Dual Graphics EQ
@@ -167,8 +165,7 @@ bool FormMatches(std::string_view form, const FxCommandWords& words, bool clearS
 
 // Looks the candidate up in a value list of "w1|w2=n" entries. Words ending in * are compared on
 // their letters with prefixCandidate's first letters; other words exactly with candidate.
-std::optional<int32_t> ListValue(std::string_view list, const std::string& candidate,
-                                 const std::string& prefixSource) {
+std::optional<int32_t> ListValue(std::string_view list, const std::string& candidate, const std::string& prefixSource) {
     size_t pos = 0;
     for (std::string_view entry = NextToken(list, pos); !entry.empty(); entry = NextToken(list, pos)) {
         const size_t equals = entry.rfind('=');

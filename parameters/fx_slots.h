@@ -14,7 +14,7 @@ struct FxCommandWords {
     std::string Word5;
     std::string Word6;
     std::string Word7;
-    std::string Value;      // the last word, as typed
+    std::string Value;  // the last word, as typed
 };
 
 // The first row of the FX parameter table that the words select for effect type `type`; nullptr

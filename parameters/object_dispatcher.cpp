@@ -26,8 +26,8 @@ enum class Action {
     Rta,
     Routing,
     MuteGroup,
-    Strip,         // DoStripCommand with Base (+ index text unless NoIndex)
-    StripByFamily, // as Strip, with Base on X32 and OtherBase elsewhere
+    Strip,          // DoStripCommand with Base (+ index text unless NoIndex)
+    StripByFamily,  // as Strip, with Base on X32 and OtherBase elsewhere
     Prefs,
     Fx,
     Dp48,

@@ -23,14 +23,14 @@ constexpr std::string_view kXAirMaskAddress = "/-prefs/midiconfig";
 
 // How a key reads its value under the set verb.
 enum class Value {
-    OnOff,       // the on/off value of the last word
-    Bit,         // one bit of the family's mask
-    Text,        // a string (console name, clock text)
-    ClockSource, // X32 "sync"
-    ShowControl, // X32 "show"
-    SampleRate,  // "samp" (and "cloc" on X-Air)
-    PanningMode, // X32 "pann"
-    UsbMode,     // X-Air "usb"
+    OnOff,        // the on/off value of the last word
+    Bit,          // one bit of the family's mask
+    Text,         // a string (console name, clock text)
+    ClockSource,  // X32 "sync"
+    ShowControl,  // X32 "show"
+    SampleRate,   // "samp" (and "cloc" on X-Air)
+    PanningMode,  // X32 "pann"
+    UsbMode,      // X-Air "usb"
 };
 
 struct PrefsRow {
@@ -95,7 +95,14 @@ constexpr std::array<std::string_view, 4> kX32FillerWords{" prefs ", " preferenc
 // The on/off value: the first two letters of the value word.
 constexpr std::array<WordValue, 4> kOnOffWords{{{"un", 0}, {"on", 1}, {"of", 0}, {"ch", 1}}};
 constexpr std::array<WordValue, 8> kClockSourceWords{{
-    {"intern", 0}, {"int", 0}, {"aes50a", 1}, {"a", 1}, {"aes50b", 2}, {"b", 2}, {"expans", 3}, {"card", 3},
+    {"intern", 0},
+    {"int", 0},
+    {"aes50a", 1},
+    {"a", 1},
+    {"aes50b", 2},
+    {"b", 2},
+    {"expans", 3},
+    {"card", 3},
 }};
 constexpr std::array<WordValue, 3> kShowControlWords{{{"cu", 0}, {"sc", 1}, {"sn", 2}}};
 constexpr std::array<WordValue, 2> kSampleRateWords{{{"48", 0}, {"44", 1}}};
@@ -232,7 +239,8 @@ void ChangeMaskBit(SharedState& state, std::string_view address, std::optional<u
         }
         mode = *onOff;
     }
-    const auto mask = SetParameterBit(state, state.Pending.PendingAddress, static_cast<uint8_t>(state.Context.PrefsBitIndex), mode);
+    const auto mask =
+        SetParameterBit(state, state.Pending.PendingAddress, static_cast<uint8_t>(state.Context.PrefsBitIndex), mode);
     if (!mask) {
         state.Pending.MessageReady = false;
         return;
@@ -250,14 +258,20 @@ struct ChoiceWords {
 
 ChoiceWords ChoiceWordsOf(Value kind) {
     switch (kind) {
-        case Value::ClockSource: return {kClockSourceWords, kSubWordLength};
-        case Value::ShowControl: return {kShowControlWords, 2};
-        case Value::SampleRate: return {kSampleRateWords, 2};
-        case Value::PanningMode: return {kPanningWords, 2};
-        case Value::UsbMode: return {kUsbModeWords, 1};
+        case Value::ClockSource:
+            return {kClockSourceWords, kSubWordLength};
+        case Value::ShowControl:
+            return {kShowControlWords, 2};
+        case Value::SampleRate:
+            return {kSampleRateWords, 2};
+        case Value::PanningMode:
+            return {kPanningWords, 2};
+        case Value::UsbMode:
+            return {kUsbModeWords, 1};
         case Value::OnOff:
         case Value::Bit:
-        case Value::Text: break;
+        case Value::Text:
+            break;
     }
     return {kOnOffWords, 2};
 }

@@ -125,7 +125,8 @@ void SetTapeGain(SharedState& state, const char* address, const std::string& wor
         const float gain = TapeGain(word4, word5);
         if (!AcceptFloat(state, gain)) return;
         state.Pending.PendingTypes = "f";
-        state.Pending.PendingFloat = LinToUnit(KeepInRange(gain, kTapeGainLow, kTapeGainHigh), kTapeGainLow, kTapeGainHigh);
+        state.Pending.PendingFloat =
+            LinToUnit(KeepInRange(gain, kTapeGainLow, kTapeGainHigh), kTapeGainLow, kTapeGainHigh);
     }
 }
 
@@ -192,8 +193,7 @@ void DoSessionCommand(SharedState& state, const std::string& word4, const std::s
     }
 }
 
-void DoMarkerCommand(SharedState& state, const std::string& word4, const std::string& word5,
-                     const std::string& word6) {
+void DoMarkerCommand(SharedState& state, const std::string& word4, const std::string& word5, const std::string& word6) {
     int32_t marker = 0;
     if (TryInt(word4, marker)) {
         if (KeyMatches(word5, 3, "tim")) {
@@ -291,7 +291,8 @@ void DoXLiveCommand(SharedState& state, const std::string& sentence) {
         state.Pending.PendingAddress = "/-action/savemarker";
         // Word 4 is the marker number, else word 5 ('save marker 9'); with no word 5 the error
         // names word 4, the word typed for it.
-        if (IsSet(state) && !TryInt(word4, state.Pending.PendingInt)) state.Pending.PendingInt = StrictInt(word5.empty() ? word4 : word5);
+        if (IsSet(state) && !TryInt(word4, state.Pending.PendingInt))
+            state.Pending.PendingInt = StrictInt(word5.empty() ? word4 : word5);
     } else if (key == "rout" || key == "chan") {
         state.Pending.PendingAddress = "/-prefs/card/URECrout";
         const std::string& value = StartsWith(ToLowerAscii(word4), "rout") ? word5 : word4;

@@ -103,7 +103,10 @@ constexpr std::array<TextRow, 28> kStripRows{{
     {{{{"/eq/"}}}, Form::EqBand},
     {{{{"/mix/on"}}}, Form::MixOn},
     {{{{"/lr", true}, {"/st", true}, {"/mono", true}, {"link/"}, {"/eq/on"}, {"/invert", true}, {"/solosw"}}},
-     Form::OffOn, 0, 0, kOffOn},
+     Form::OffOn,
+     0,
+     0,
+     kOffOn},
     {{{{"/config/routing/routswitch"}}}, Form::List, 0, 0, kRoutSwitch},
     {{{{"/urec/state"}}}, Form::List, 0, 0, kUrecStates},
     // The strip handler writes the automix parameters under "/automix/"; both spellings read alike.
@@ -176,16 +179,16 @@ constexpr std::array<std::string_view, 2> kX32LinkFader{"Link Fader/Mute is OFF"
 constexpr std::array<std::string_view, 2> kClockMode{"Clock is 24 hour", "Clock is 12 hour"};
 constexpr std::array<std::string_view, 2> kMonoLink{"M/C depends on LR is OFF", "M/C depends on LR is ON"};
 constexpr std::array<std::string_view, 2> kX32ClockRate{"Sample rate is 48 kHz", "Sample rate is 44.1 kHz"};
-constexpr std::array<std::string_view, 4> kClockSources{
-    "Synchronization is Internal", "Synchronization is AES50 A", "Synchronization is AES50 B",
-    "Synchronization is Expansion Card"};
+constexpr std::array<std::string_view, 4> kClockSources{"Synchronization is Internal", "Synchronization is AES50 A",
+                                                        "Synchronization is AES50 B",
+                                                        "Synchronization is Expansion Card"};
 constexpr std::array<std::string_view, 3> kShowControl{"Show Control is Cues", "Show Control is Scenes",
                                                        "Show Control is Snippets"};
 constexpr std::array<std::string_view, 2> kMonoMode{"Panning Mode is LR + Mono", "Panning Mode is LCR Enable"};
 constexpr std::array<std::string_view, 14> kRemoteBits{
-    "Midi IN/Out",     "Card Midi",      "RTP Midi",        "RX Program Change",   "TX Program Change",
-    "RX Fader CC",     "TX Fader CC",    "RX Chan mute CC", "TX Chan mute CC",     "RX Chan pan CC",
-    "TX Chan pan CC",  "OSC over Midi Sysex", "X-touch over Midi", "X-touch over Ethernet"};
+    "Midi IN/Out",    "Card Midi",           "RTP Midi",          "RX Program Change",    "TX Program Change",
+    "RX Fader CC",    "TX Fader CC",         "RX Chan mute CC",   "TX Chan mute CC",      "RX Chan pan CC",
+    "TX Chan pan CC", "OSC over Midi Sysex", "X-touch over Midi", "X-touch over Ethernet"};
 
 // Every row runs, in this order; each match with an entry for the value replaces the text.
 constexpr std::array<TextRow, 30> kX32Rows{{
@@ -229,7 +232,7 @@ constexpr std::array<std::string_view, 2> kXAirLinkDyn{"Link Dynamic is OFF", "L
 constexpr std::array<std::string_view, 2> kXAirLinkFader{"Link Fader, Mute is OFF", "Link Fader, Mute is ON"};
 constexpr std::array<std::string_view, 2> kXAirHardMute{"Hard Mute is OFF", "Hard Mute is ON"};
 constexpr std::array<std::string_view, 2> kXAirDcaMute{"DCA Groups is OFF", "DCA Groups is ON"};
-constexpr std::array<std::string_view, 7> kMidiBits{"DIN RX", "DIN TX", "DIN X-OSC", "USB RX",
+constexpr std::array<std::string_view, 7> kMidiBits{"DIN RX", "DIN TX",  "DIN X-OSC",           "USB RX",
                                                     "USB TX", "USB/OSC", "USB-DIN Pass Through"};
 
 constexpr std::array<TextRow, 9> kXAirRows{{
@@ -300,18 +303,23 @@ void EqBandText(const SharedState& state, std::string& text) {
     for (const BandRow& row : kBandRows) {
         if (!ContainsNoCase(band, row.Holds)) continue;
         switch (row.How) {
-            case Form::Lin: text = NumberText(LinFromUnit(state.Pending.PendingFloat, row.Lo, row.Hi)); break;
-            case Form::Log: text = NumberText(LogFromUnit(state.Pending.PendingFloat, row.Lo, row.Hi)); break;
-            default: SetFromTable(state.Names.BusEqTypeNames, state.Pending.PendingInt, text); break;
+            case Form::Lin:
+                text = NumberText(LinFromUnit(state.Pending.PendingFloat, row.Lo, row.Hi));
+                break;
+            case Form::Log:
+                text = NumberText(LogFromUnit(state.Pending.PendingFloat, row.Lo, row.Hi));
+                break;
+            default:
+                SetFromTable(state.Names.BusEqTypeNames, state.Pending.PendingInt, text);
+                break;
         }
     }
 }
 
 void IqModelText(const SharedState& state, std::string& text) {
     const EnumNameTables& names = state.Names;
-    const std::array<const NameTable*, 6> models{&names.Iq8ModelNames,   &names.Iq10ModelNames,
-                                                 &names.Iq12ModelNames,  &names.Iq15ModelNames,
-                                                 &names.Iq15BModelNames, &names.Iq18BModelNames};
+    const std::array<const NameTable*, 6> models{&names.Iq8ModelNames,  &names.Iq10ModelNames,  &names.Iq12ModelNames,
+                                                 &names.Iq15ModelNames, &names.Iq15BModelNames, &names.Iq18BModelNames};
     if (state.Context.IqSpeakerType == 0) {
         text = "None";
     } else if (state.Context.IqSpeakerType >= 1 && state.Context.IqSpeakerType <= 6) {
@@ -341,11 +349,21 @@ void BitText(SharedState& state, Words names, std::string& text) {
 void ApplyRow(SharedState& state, const TextRow& row, std::string& text) {
     const int32_t value = state.Pending.PendingInt;
     switch (row.How) {
-        case Form::Lin: text = NumberText(LinFromUnit(state.Pending.PendingFloat, row.Lo, row.Hi)); break;
-        case Form::Log: text = NumberText(LogFromUnit(state.Pending.PendingFloat, row.Lo, row.Hi)); break;
-        case Form::Db: text = NumberText(FaderToDb(state.Pending.PendingFloat)); break;
-        case Form::OffOn: text = std::string(row.Texts[value == 0 ? 0 : 1]); break;
-        case Form::List: SetFromList(row.Texts, value, text); break;
+        case Form::Lin:
+            text = NumberText(LinFromUnit(state.Pending.PendingFloat, row.Lo, row.Hi));
+            break;
+        case Form::Log:
+            text = NumberText(LogFromUnit(state.Pending.PendingFloat, row.Lo, row.Hi));
+            break;
+        case Form::Db:
+            text = NumberText(FaderToDb(state.Pending.PendingFloat));
+            break;
+        case Form::OffOn:
+            text = std::string(row.Texts[value == 0 ? 0 : 1]);
+            break;
+        case Form::List:
+            SetFromList(row.Texts, value, text);
+            break;
         case Form::MixOn:
             // After a mute command the value was written as a mute: the text reads as the mute state.
             if (state.Context.MuteSense == "MU") {
@@ -355,11 +373,21 @@ void ApplyRow(SharedState& state, const TextRow& row, std::string& text) {
             }
             state.Context.MuteSense = "ON";
             break;
-        case Form::EqBand: EqBandText(state, text); break;
-        case Form::IqModel: IqModelText(state, text); break;
-        case Form::Seconds: text = NumberText(static_cast<double>(value) / 1000.0) + " seconds"; break;
-        case Form::UserRouting: UserRoutingText(value, text); break;
-        case Form::BitOfMask: BitText(state, row.Texts, text); break;
+        case Form::EqBand:
+            EqBandText(state, text);
+            break;
+        case Form::IqModel:
+            IqModelText(state, text);
+            break;
+        case Form::Seconds:
+            text = NumberText(static_cast<double>(value) / 1000.0) + " seconds";
+            break;
+        case Form::UserRouting:
+            UserRoutingText(value, text);
+            break;
+        case Form::BitOfMask:
+            BitText(state, row.Texts, text);
+            break;
     }
 }
 

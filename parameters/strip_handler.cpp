@@ -247,10 +247,9 @@ struct SoloPrefix {
     std::string_view prefix;
 };
 constexpr std::array SoloPrefixes{
-    SoloPrefix{"chan", "CH"},    SoloPrefix{"bus", "BUS"},    SoloPrefix{"aux", "AUX"},
-    SoloPrefix{"matr", "MTX"},   SoloPrefix{"dca", "DCA"},    SoloPrefix{"fxrt", "FXRTN"},
-    SoloPrefix{"fxre", "FXRTN"}, SoloPrefix{"send", "SEND"},  SoloPrefix{"fxse", "SEND"},
-    SoloPrefix{"main", "L/R"},   SoloPrefix{"lr", "L/R"},     SoloPrefix{"mono", "M/C"},
+    SoloPrefix{"chan", "CH"},   SoloPrefix{"bus", "BUS"},    SoloPrefix{"aux", "AUX"},    SoloPrefix{"matr", "MTX"},
+    SoloPrefix{"dca", "DCA"},   SoloPrefix{"fxrt", "FXRTN"}, SoloPrefix{"fxre", "FXRTN"}, SoloPrefix{"send", "SEND"},
+    SoloPrefix{"fxse", "SEND"}, SoloPrefix{"main", "L/R"},   SoloPrefix{"lr", "L/R"},     SoloPrefix{"mono", "M/C"},
     SoloPrefix{"mc", "M/C"},
 };
 
@@ -274,9 +273,9 @@ struct StripCall {
     const std::string& base;
     const std::string& text;
     const std::string& indexText;
-    std::string objectKey;              // word 2, first four letters lower-cased
-    std::array<std::string, 4> words;   // the parameter word, then the value words V1, V2, V3
-    std::string none;                   // what a position past V3 reads
+    std::string objectKey;             // word 2, first four letters lower-cased
+    std::array<std::string, 4> words;  // the parameter word, then the value words V1, V2, V3
+    std::string none;                  // what a position past V3 reads
 
     const std::string& Word(int32_t position) const {
         return position >= 0 && position < static_cast<int32_t>(words.size()) ? words[position] : none;
@@ -416,18 +415,36 @@ void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_vie
 
     std::string value;
     switch (row.val) {
-        case Val::Next: value = call.Word(position + 1); break;
-        case Val::Here: value = call.Word(position); break;
-        case Val::Fixed: value = std::string(row.fixedWord); break;
+        case Val::Next:
+            value = call.Word(position + 1);
+            break;
+        case Val::Here:
+            value = call.Word(position);
+            break;
+        case Val::Fixed:
+            value = std::string(row.fixedWord);
+            break;
     }
 
     switch (row.kind) {
-        case Kind::Linear: SetLinearValue(state, row.lo, row.hi, value, address); break;
-        case Kind::Log: SetLogValue(state, row.lo, row.hi, value, address); break;
-        case Kind::Fader: SetFaderValue(state, value, address); break;
-        case Kind::SwitchO: SetSwitchValue(state, "o", value, address); break;
-        case Kind::SwitchM: SetSwitchValue(state, "m", value, address); break;
-        case Kind::Enum: SetEnumValue(state, std::string(row.enumKey), value, address); break;
+        case Kind::Linear:
+            SetLinearValue(state, row.lo, row.hi, value, address);
+            break;
+        case Kind::Log:
+            SetLogValue(state, row.lo, row.hi, value, address);
+            break;
+        case Kind::Fader:
+            SetFaderValue(state, value, address);
+            break;
+        case Kind::SwitchO:
+            SetSwitchValue(state, "o", value, address);
+            break;
+        case Kind::SwitchM:
+            SetSwitchValue(state, "m", value, address);
+            break;
+        case Kind::Enum:
+            SetEnumValue(state, std::string(row.enumKey), value, address);
+            break;
         case Kind::SourceEnum:
             SetEnumValue(state, call.objectKey == "aux" ? "auxsr" : "insrc", value, address);
             break;
@@ -435,10 +452,18 @@ void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_vie
             // 'set chan 1 dca 3 on': the bit number first, then the on/off word.
             SetMaskBitValue(state, call.Word(position + 2), call.Word(position + 1), address);
             break;
-        case Kind::Sub: ApplyLadder(call, *row.sub, position, suffix, infix); break;
-        case Kind::SendLoop: RunLoop(call, *row.sub, true); break;
-        case Kind::BandLoop: RunLoop(call, *row.sub, false); break;
-        case Kind::Solo: ApplySolo(call, value); break;
+        case Kind::Sub:
+            ApplyLadder(call, *row.sub, position, suffix, infix);
+            break;
+        case Kind::SendLoop:
+            RunLoop(call, *row.sub, true);
+            break;
+        case Kind::BandLoop:
+            RunLoop(call, *row.sub, false);
+            break;
+        case Kind::Solo:
+            ApplySolo(call, value);
+            break;
         case Kind::Phantom: {
             const std::string headamp = HeadampAddress(call, suffix);
             if (!headamp.empty()) SetSwitchValue(state, "o", value, headamp);
@@ -453,7 +478,8 @@ void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_vie
         }
         case Kind::Name:
             // A name is text: toggle, increase and decrease have nothing to step.
-            if (state.Pending.ActionLetter == "T" || state.Pending.ActionLetter == "I" || state.Pending.ActionLetter == "D") {
+            if (state.Pending.ActionLetter == "T" || state.Pending.ActionLetter == "I" ||
+                state.Pending.ActionLetter == "D") {
                 state.Pending.MessageReady = false;
                 break;
             }
@@ -465,7 +491,8 @@ void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_vie
             break;
         case Kind::Icon: {
             // Icons are numbered without a range the program knows: nothing to step through.
-            if (state.Pending.ActionLetter == "T" || state.Pending.ActionLetter == "I" || state.Pending.ActionLetter == "D") {
+            if (state.Pending.ActionLetter == "T" || state.Pending.ActionLetter == "I" ||
+                state.Pending.ActionLetter == "D") {
                 state.Pending.MessageReady = false;
                 break;
             }
@@ -477,7 +504,9 @@ void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_vie
             }
             break;
         }
-        case Kind::Link: ApplyLink(call, value); break;
+        case Kind::Link:
+            ApplyLink(call, value);
+            break;
     }
 }
 

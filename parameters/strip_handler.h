@@ -14,7 +14,6 @@ namespace qn {
 // ("01", "3", "000"), empty for the strips without an index.
 // Leaves the message in the pending slots with MessageReady set for the caller to send (or capture);
 // the send and EQ-band loops send (or capture) each message themselves and clear MessageReady.
-void DoStripCommand(SharedState& state, const std::string& base, const std::string& text,
-                    const std::string& indexText);
+void DoStripCommand(SharedState& state, const std::string& base, const std::string& text, const std::string& indexText);
 
 }  // namespace qn

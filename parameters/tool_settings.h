@@ -16,5 +16,4 @@ namespace qn {
 bool RunToolSetting(SharedState& state, std::string_view objectKey, const std::string& workingText,
                     const std::string& indexWord);
 
-
 }  // namespace qn

@@ -68,11 +68,9 @@ float KeepInRange(float v, float lo, float hi);
 // or minus the number, the result clamped into the range. A word that is not a number leaves a
 // query of the address. Under T the address is left as the handler set it (nothing is sent after
 // the prologue).
-void SetLinearValue(SharedState& state, float lo, float hi, const std::string& word,
-                    const std::string& address);
+void SetLinearValue(SharedState& state, float lo, float hi, const std::string& word, const std::string& address);
 // The same on a logarithmic range.
-void SetLogValue(SharedState& state, float lo, float hi, const std::string& word,
-                 const std::string& address);
+void SetLogValue(SharedState& state, float lo, float hi, const std::string& word, const std::string& address);
 // A level in dB on the fader law, kept within -90..+10 dB for S as for the result of I/D (the law
 // itself would hand a level above +10 dB through as a fader position above 1).
 void SetFaderValue(SharedState& state, const std::string& word, const std::string& address);
@@ -82,8 +80,7 @@ void SetIntValue(SharedState& state, int32_t step, const std::string& address);
 // "/on"). The word is compared lower-cased: "on" or empty is on, "off" is off; any other word names
 // neither and is refused ("Incorrect value", nothing sent). T, I and D step within 0..1. Sets
 // MuteSense ("ON" / "MU").
-void SetSwitchValue(SharedState& state, std::string_view sense, const std::string& word,
-                    const std::string& address);
+void SetSwitchValue(SharedState& state, std::string_view sense, const std::string& word, const std::string& address);
 // One bit of an integer bit mask (DCA and mute-group membership). bitText counts from 1 at the
 // lowest bit. S and T query the current mask, then write it with the bit set/cleared (S, by the
 // word: anything but "off..." is on) or flipped (T); without an answer nothing is written. A bit text that is not an integer throws

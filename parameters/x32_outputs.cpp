@@ -20,30 +20,12 @@ namespace {
 // Source words joined into the keys of the source table: 'main left' -> 'l', 'monitor right' ->
 // 'monr', 'matrix 2' -> 'mtx 2', 'direct channel 5' -> 'dch 5', 'direct fx 2r' -> 'dfx2r'.
 constexpr std::array<Rewrite, 24> kSourceRewrites{{
-    {" insert", " ins"},
-    {" left", " l"},
-    {" main l", " l"},
-    {" mainl", " l"},
-    {" right", " r"},
-    {" main r", " r"},
-    {" mainr", " r"},
-    {" mono", " mc"},
-    {" m/c", " mc"},
-    {" mixbus ", " bus "},
-    {" bus ", " bus "},
-    {" matrix ", " mtx "},
-    {" channel ", " ch "},
-    {" chan ", " ch "},
-    {" fx ", " fx"},
-    {" effects ", " fx"},
-    {" direct ", " d"},
-    {" dirout ", " d"},
-    {" monitor l", " monl"},
-    {" mon l", " monl"},
-    {" monitor r", " monr"},
-    {" mon r", " monr"},
-    {" talkback", " tb"},
-    {" in ", " "},
+    {" insert", " ins"},     {" left", " l"},       {" main l", " l"},       {" mainl", " l"},
+    {" right", " r"},        {" main r", " r"},     {" mainr", " r"},        {" mono", " mc"},
+    {" m/c", " mc"},         {" mixbus ", " bus "}, {" bus ", " bus "},      {" matrix ", " mtx "},
+    {" channel ", " ch "},   {" chan ", " ch "},    {" fx ", " fx"},         {" effects ", " fx"},
+    {" direct ", " d"},      {" dirout ", " d"},    {" monitor l", " monl"}, {" mon l", " monl"},
+    {" monitor r", " monr"}, {" mon r", " monr"},   {" talkback", " tb"},    {" in ", " "},
 }};
 
 // Output source values by the five-letter source key. A numbered source adds word 7 to its base.
@@ -53,11 +35,10 @@ struct SourceKey {
     bool numbered;
 };
 constexpr std::array<SourceKey, 20> kSources{{
-    {"tb", 76, false},    {"r", 2, false},      {"off", 0, false},    {"mtx", 19, true},
-    {"monr", 75, false},  {"monl", 74, false},  {"mc", 3, false},     {"l", 1, false},
-    {"ins", 0, false},    {"dfx4r", 73, false}, {"dfx4l", 72, false}, {"dfx3r", 71, false},
-    {"dfx3l", 70, false}, {"dfx2r", 69, false}, {"dfx2l", 68, false}, {"dfx1r", 67, false},
-    {"dfx1l", 66, false}, {"dch", 25, true},    {"daux", 57, true},   {"bus", 3, true},
+    {"tb", 76, false},    {"r", 2, false},      {"off", 0, false},    {"mtx", 19, true},    {"monr", 75, false},
+    {"monl", 74, false},  {"mc", 3, false},     {"l", 1, false},      {"ins", 0, false},    {"dfx4r", 73, false},
+    {"dfx4l", 72, false}, {"dfx3r", 71, false}, {"dfx3l", 70, false}, {"dfx2r", 69, false}, {"dfx2l", 68, false},
+    {"dfx1r", 67, false}, {"dfx1l", 66, false}, {"dch", 25, true},    {"daux", 57, true},   {"bus", 3, true},
 }};
 
 enum class Param { Tap, Speaker, Source, Model, Invert, Group, Eq, Delay, None };
@@ -68,10 +49,18 @@ struct ParamKey {
 };
 // 'src' is the short word for the source that the typical commands use ('src mc').
 constexpr std::array<ParamKey, 13> kParams{{
-    {"tap", Param::Tap},     {"spk", Param::Speaker}, {"spe", Param::Speaker}, {"sou", Param::Source},
+    {"tap", Param::Tap},
+    {"spk", Param::Speaker},
+    {"spe", Param::Speaker},
+    {"sou", Param::Source},
     {"src", Param::Source},
-    {"pos", Param::Tap},     {"mod", Param::Model},   {"inv", Param::Invert},  {"grp", Param::Group},
-    {"gro", Param::Group},   {"eq", Param::Eq},       {"del", Param::Delay},
+    {"pos", Param::Tap},
+    {"mod", Param::Model},
+    {"inv", Param::Invert},
+    {"grp", Param::Group},
+    {"gro", Param::Group},
+    {"eq", Param::Eq},
+    {"del", Param::Delay},
     {"", Param::Source},  // no parameter word: the source
 }};
 
@@ -88,10 +77,6 @@ constexpr float kDelayHigh = 500.0f;  // ms
 constexpr float kMetresPerMs = 0.343f;
 constexpr float kFeetPerMsSet = 1.126f;
 constexpr float kFeetPerMsStep = 1.127f;
-
-
-
-
 
 // The value word as a table name: its first eight letters, upper-cased.
 std::string NameWord(const std::string& word) { return ToUpperAscii(KeyPrefix(word, 8)); }

@@ -104,10 +104,23 @@ constexpr std::array<Rewrite, 6> kSideRewrites{{
 
 // Kind words of a user routing source, replaced inside the word.
 constexpr std::array<Rewrite, 17> kUserKindRewrites{{
-    {"local", "l"},   {"auxin", "ai"},   {"in", "l"},       {"card", "c"},    {"auxout", "ao"},
-    {"aux", "ao"},    {"out", "o"},      {"ultranet", "p"}, {"ultra", "p"},   {"p16", "p"},
-    {"monitor", "m"}, {"mon", "m"},      {"talkback", "t"}, {"talk", "t"},    {"tb", "t"},
-    {"aes50-a", "aa"}, {"aes50-b", "ab"},
+    {"local", "l"},
+    {"auxin", "ai"},
+    {"in", "l"},
+    {"card", "c"},
+    {"auxout", "ao"},
+    {"aux", "ao"},
+    {"out", "o"},
+    {"ultranet", "p"},
+    {"ultra", "p"},
+    {"p16", "p"},
+    {"monitor", "m"},
+    {"mon", "m"},
+    {"talkback", "t"},
+    {"talk", "t"},
+    {"tb", "t"},
+    {"aes50-a", "aa"},
+    {"aes50-b", "ab"},
 }};
 
 // The block source values 0..37 by their four-letter source keys: as a block source, as the
@@ -120,15 +133,12 @@ struct BlockSourceKeys {
 constexpr std::array<BlockSourceKeys, 38> kBlockSources{{
     {"an1-", "an1-", "an5-"}, {"an9-", "an9-", "an13"}, {"an17", "an17", "an21"}, {"an25", "an25", "an29"},
     {"a1-8", "a1-4", "a5-8"}, {"a9-1", "a9-1", "a13-"}, {"a17-", "a17-", "a21-"}, {"a25-", "a25-", "a29-"},
-    {"a33-", "a33-", "a37-"}, {"a41-", "a41-", "a45-"},
-    {"b1-8", "b1-4", "b5-8"}, {"b9-1", "b9-1", "b13-"}, {"b17-", "b17-", "b21-"}, {"b25-", "b25-", "b29-"},
-    {"b33-", "b33-", "b37-"}, {"b41-", "b41-", "b45-"},
+    {"a33-", "a33-", "a37-"}, {"a41-", "a41-", "a45-"}, {"b1-8", "b1-4", "b5-8"}, {"b9-1", "b9-1", "b13-"},
+    {"b17-", "b17-", "b21-"}, {"b25-", "b25-", "b29-"}, {"b33-", "b33-", "b37-"}, {"b41-", "b41-", "b45-"},
     {"c1-8", "c1-4", "c5-8"}, {"c9-1", "c9-1", "c13-"}, {"c17-", "c17-", "c21-"}, {"c25-", "c25-", "c29-"},
-    {"out1", "out1", "out5"}, {"out9", "out9", "out1"},
-    {"p161", "p161", "p165"}, {"p169", "p169", "p161"},
-    {"auxo", "auxo", "auxo"}, {"auxi", "auxi", "auxi"},
-    {"uo1-", "uo1-", "uo5-"}, {"uo9-", "uo9-", "uo13"}, {"uo17", "uo17", "uo21"}, {"uo25", "uo25", "uo29"},
-    {"uo33", "uo33", "uo37"}, {"uo41", "uo41", "uo45"},
+    {"out1", "out1", "out5"}, {"out9", "out9", "out1"}, {"p161", "p161", "p165"}, {"p169", "p169", "p161"},
+    {"auxo", "auxo", "auxo"}, {"auxi", "auxi", "auxi"}, {"uo1-", "uo1-", "uo5-"}, {"uo9-", "uo9-", "uo13"},
+    {"uo17", "uo17", "uo21"}, {"uo25", "uo25", "uo29"}, {"uo33", "uo33", "uo37"}, {"uo41", "uo41", "uo45"},
     {"ui1-", "ui1-", "ui5-"}, {"ui9-", "ui9-", "ui13"}, {"ui17", "ui17", "ui21"}, {"ui25", "ui25", "ui29"},
     {"ui33", "ui33", "ui37"}, {"ui41", "ui41", "ui45"},
 }};
@@ -140,15 +150,33 @@ struct KeyAddress {
 
 // Number keys of the input, playback and card blocks (the address suffix after the block name).
 constexpr std::array<KeyAddress, 8> kBlockNumbers{{
-    {"1-", "1-8"}, {"1", "1-8"}, {"9-", "9-16"}, {"2", "9-16"},
-    {"17", "17-24"}, {"3", "17-24"}, {"25", "25-32"}, {"4", "25-32"},
+    {"1-", "1-8"},
+    {"1", "1-8"},
+    {"9-", "9-16"},
+    {"2", "9-16"},
+    {"17", "17-24"},
+    {"3", "17-24"},
+    {"25", "25-32"},
+    {"4", "25-32"},
 }};
 
 constexpr std::array<KeyAddress, 16> kAes50Sides{{
-    {"a1-", "AES50A/1-8"},   {"a1", "AES50A/1-8"},   {"a9-", "AES50A/9-16"},  {"a2", "AES50A/9-16"},
-    {"a17", "AES50A/17-24"}, {"a3", "AES50A/17-24"}, {"a25", "AES50A/25-32"}, {"a4", "AES50A/25-32"},
-    {"b1-", "AES50B/1-8"},   {"b1", "AES50B/1-8"},   {"b9-", "AES50B/9-16"},  {"b2", "AES50B/9-16"},
-    {"b17", "AES50B/17-24"}, {"b3", "AES50B/17-24"}, {"b25", "AES50B/25-32"}, {"b4", "AES50B/25-32"},
+    {"a1-", "AES50A/1-8"},
+    {"a1", "AES50A/1-8"},
+    {"a9-", "AES50A/9-16"},
+    {"a2", "AES50A/9-16"},
+    {"a17", "AES50A/17-24"},
+    {"a3", "AES50A/17-24"},
+    {"a25", "AES50A/25-32"},
+    {"a4", "AES50A/25-32"},
+    {"b1-", "AES50B/1-8"},
+    {"b1", "AES50B/1-8"},
+    {"b9-", "AES50B/9-16"},
+    {"b2", "AES50B/9-16"},
+    {"b17", "AES50B/17-24"},
+    {"b3", "AES50B/17-24"},
+    {"b25", "AES50B/25-32"},
+    {"b4", "AES50B/25-32"},
 }};
 
 struct XlrGroup {
@@ -157,12 +185,18 @@ struct XlrGroup {
     bool odd;  // outputs 1-4 and 9-12 take the first half of a block
 };
 constexpr std::array<XlrGroup, 8> kXlrGroups{{
-    {"x1", "1-4", true},   {"1-", "1-4", true},   {"x2", "5-8", false},  {"5-", "5-8", false},
-    {"x3", "9-12", true},  {"9-", "9-12", true},  {"x4", "13-16", false}, {"13", "13-16", false},
+    {"x1", "1-4", true},
+    {"1-", "1-4", true},
+    {"x2", "5-8", false},
+    {"5-", "5-8", false},
+    {"x3", "9-12", true},
+    {"9-", "9-12", true},
+    {"x4", "13-16", false},
+    {"13", "13-16", false},
 }};
 
 constexpr std::array<std::string_view, 16> kAuxInRemapKeys{
-    "aux", "l1-2", "l1-4", "l1-6", "a1-2", "a1-4", "a1-6", "b1-2",
+    "aux",  "l1-2", "l1-4", "l1-6", "a1-2", "a1-4", "a1-6", "b1-2",
     "b1-4", "b1-6", "c1-2", "c1-4", "c1-6", "u1-2", "u1-4", "u1-6",
 };
 
@@ -173,8 +207,16 @@ struct UserKind {
     int32_t count;
 };
 constexpr std::array<UserKind, 10> kUserKinds{{
-    {"l", 0, 32}, {"aa", 32, 48}, {"ab", 80, 48}, {"c", 128, 32}, {"ai", 160, 6},
-    {"t", 166, 2}, {"o", 168, 16}, {"p", 184, 16}, {"ao", 200, 6}, {"m", 206, 2},
+    {"l", 0, 32},
+    {"aa", 32, 48},
+    {"ab", 80, 48},
+    {"c", 128, 32},
+    {"ai", 160, 6},
+    {"t", 166, 2},
+    {"o", 168, 16},
+    {"p", 184, 16},
+    {"ao", 200, 6},
+    {"m", 206, 2},
 }};
 
 // The choices of each kind of message, for the wrap range of a step.
@@ -190,7 +232,6 @@ std::string ReplaceWord(const std::string& text, int32_t n, const std::string& w
     const std::string old = NthWord(n, text);
     return head + word + text.substr(head.size() + old.size());
 }
-
 
 enum class BlockColumn { Block, Odd, Even };
 
@@ -219,7 +260,8 @@ std::optional<int32_t> BlockValue(const std::string& text, BlockColumn column) {
 // The address of the input, playback or card block named by word 4 ("" when none).
 std::string BlockNumberAddress(const std::string& word4, std::string_view block) {
     for (const KeyAddress& row : kBlockNumbers) {
-        if (KeyMatches(word4, 2, row.key)) return "/config/routing/" + std::string(block) + "/" + std::string(row.suffix);
+        if (KeyMatches(word4, 2, row.key))
+            return "/config/routing/" + std::string(block) + "/" + std::string(row.suffix);
     }
     return {};
 }
@@ -227,7 +269,8 @@ std::string BlockNumberAddress(const std::string& word4, std::string_view block)
 void InputOrPlayBlocks(SharedState& state, const std::string& text, bool input) {
     const std::string word4 = NthWord(4, text);
     const bool routSwitch = input && (KeyMatches(word4, 2, "rs") || KeyMatches(word4, 2, "ro"));
-    state.Pending.PendingAddress = routSwitch ? "/config/routing/routswitch" : BlockNumberAddress(word4, input ? "IN" : "PLAY");
+    state.Pending.PendingAddress =
+        routSwitch ? "/config/routing/routswitch" : BlockNumberAddress(word4, input ? "IN" : "PLAY");
     SetChoiceValue(state, routSwitch ? 2 : kBlockSourceCount, [&] { return ParseRoutingBlockSource(text); });
 }
 

@@ -47,26 +47,17 @@ struct UsbPairKey {
     int32_t value;
 };
 constexpr std::array<UsbPairKey, 23> kUsbPairs{{
-    {"1", 2},  {"1/", 2}, {"2", 2},
-    {"3", 3},  {"3/", 3}, {"4", 3},
-    {"5", 4},  {"5/", 4}, {"6", 4},
-    {"7", 5},  {"7/", 5}, {"8", 5},
-    {"9", 6},  {"9/", 6}, {"10", 6},
-    {"11", 7}, {"12", 7},
-    {"13", 8}, {"14", 8},
-    {"15", 9}, {"16", 9},
-    {"17", 10}, {"18", 10},
+    {"1", 2},  {"1/", 2}, {"2", 2},  {"3", 3},  {"3/", 3}, {"4", 3},   {"5", 4},   {"5/", 4},
+    {"6", 4},  {"7", 5},  {"7/", 5}, {"8", 5},  {"9", 6},  {"9/", 6},  {"10", 6},  {"11", 7},
+    {"12", 7}, {"13", 8}, {"14", 8}, {"15", 9}, {"16", 9}, {"17", 10}, {"18", 10},
 }};
 
 constexpr int32_t kChannelSourceMax = 18;  // channel input and USB return sources 0..18 (18: off)
 constexpr int32_t kUsbPairMax = 8;         // USB pairs 1/2 .. 17/18
 
-
 bool IsTapWord(std::string_view word) {
     return KeyMatches(word, 4, "tap") || KeyMatches(word, 4, "pos") || KeyMatches(word, 4, "posi");
 }
-
-
 
 // The pair value of a USB channel number: 1 or 2 give pair 0 (1/2), 3 or 4 pair 1 (3/4) ...; the
 // result stays within the eight pairs. A word that is not an integer names no pair.
@@ -165,7 +156,8 @@ void DoXAirOutputRouting(SharedState& state, const std::string& sentence, const 
         const std::string base = prefix + ZeroPad(static_cast<int32_t>(n), 2);
         RunHandlerPrologue(state);
         state.Pending.PendingAddress = base + (tapOnly ? "/pos" : "/src");
-        StepWithinChoices(state, tapOnly ? state.Names.XAirRoutingTapNames.size() : state.Names.XAirRoutingSourceNames.size());
+        StepWithinChoices(state,
+                          tapOnly ? state.Names.XAirRoutingTapNames.size() : state.Names.XAirRoutingSourceNames.size());
         if (state.Pending.ActionLetter == "S") {
             if (tapOnly) {
                 state.Pending.PendingInt = LookupEnumValue(state, "routt", KeyPrefix(word6, 8));

@@ -3,24 +3,24 @@
 #include <algorithm>
 #include <iostream>
 
-#include "shell/dispatch.h"
 #include "helpers/errors.h"
-#include "shell/output.h"
 #include "helpers/text_lines.h"
 #include "helpers/words.h"
-#include "shell/ini_file.h"
 #include "language/triggers.h"
 #include "language/verb_dispatcher.h"
 #include "osc/mixer_link.h"
+#include "shell/dispatch.h"
+#include "shell/ini_file.h"
+#include "shell/output.h"
 
 namespace qn {
 
 namespace {
 
 const std::vector<OptionSpec> kOptions = {
-    {'h', "help", false},   {'e', "exit", false},  {'n', "nodisplay", false}, {'c', "connect", false},
-    {'s', "search", false}, {'o', "osc", true},    {'l', "log", true},        {'r', "run", true},
-    {'i', "ip", true},      {'p', "port", true},   {'t', "tidbit", true},
+    {'h', "help", false},   {'e', "exit", false}, {'n', "nodisplay", false}, {'c', "connect", false},
+    {'s', "search", false}, {'o', "osc", true},   {'l', "log", true},        {'r', "run", true},
+    {'i', "ip", true},      {'p', "port", true},  {'t', "tidbit", true},
 };
 
 constexpr const char* kSection = "Details";
@@ -71,15 +71,19 @@ void TMyApplication::ConnectAsAsked() {
     SharedState& s = state_;
     ShellState& sh = shell_;
     auto connect = [&] {
-        if (sh.IP.empty()) OutputLine(sh, "Error: No IP address provided");
-        else if (ipUsable_) ConnectOrSearch(s, sh.IP, sh.Port, "C");
+        if (sh.IP.empty())
+            OutputLine(sh, "Error: No IP address provided");
+        else if (ipUsable_)
+            ConnectOrSearch(s, sh.IP, sh.Port, "C");
     };
     if (options_.Has('c')) connect();
     if (options_.Has('s')) ConnectOrSearch(s, "", sh.Port, "S");
     if (options_.Has('r')) {
         const std::string word = ToUpperAscii(options_.Value('r').substr(0, 3));
-        if (word == "SEA") ConnectOrSearch(s, sh.IP, sh.Port, "S");
-        else if (word == "CON") connect();
+        if (word == "SEA")
+            ConnectOrSearch(s, sh.IP, sh.Port, "S");
+        else if (word == "CON")
+            connect();
     }
 }
 
@@ -135,10 +139,13 @@ void TMyApplication::Create() {
         // Commands given at start go to the address given, never to everyone.
         if (!sh.IP.empty() && ipUsable_) ConnectOrSearch(s, sh.IP, sh.Port, "C");
         if (options_.Has('o')) DispatchLine(sh, options_.Value('o'));
-        if (options_.Has('t') && !options_.Value('t').empty()) RunEnglishCommand(s, "Launch tidbit " + options_.Value('t'));
+        if (options_.Has('t') && !options_.Value('t').empty())
+            RunEnglishCommand(s, "Launch tidbit " + options_.Value('t'));
         if (FileExists(sh.TidbitFn)) {
-            if (sh.IP.empty()) ConnectOrSearch(s, "", sh.Port, "S");
-            else if (ipUsable_) ConnectOrSearch(s, sh.IP, sh.Port, "C");
+            if (sh.IP.empty())
+                ConnectOrSearch(s, "", sh.Port, "S");
+            else if (ipUsable_)
+                ConnectOrSearch(s, sh.IP, sh.Port, "C");
             RunEnglishCommand(s, "Launch tidbit \"" + sh.TidbitFn + "\"");
         }
     }
@@ -198,11 +205,12 @@ void TMyApplication::TerminalStepWork() {
     s.NotConnectedShown = false;  // said once for each command
     if (read == TextLine::TooLong) {
         OutputLine(sh, "Error: A terminal line is longer than " + std::to_string(kMaxTextLineBytes) +
-                          " bytes and is left out");
+                           " bytes and is left out");
         return;
     }
     // The end of the input acts like "EXIT": the terminal never spins on a closed input.
-    const std::string keyword = read == TextLine::Whole ? ToUpperAscii(NthWord(1, sh.TerminalLine).substr(0, 4)) : "EXIT";
+    const std::string keyword =
+        read == TextLine::Whole ? ToUpperAscii(NthWord(1, sh.TerminalLine).substr(0, 4)) : "EXIT";
     if (keyword == "VERS" || keyword == "VER") {
         OutputLine(sh, "QN_Command (ver " + sh.VersionText + ")");
     } else if (keyword == "SEAR") {
@@ -226,8 +234,10 @@ void TMyApplication::TerminalStepWork() {
     } else if (keyword == "CONN") {
         sh.IP = NthWord(2, sh.TerminalLine);
         if (std::string port = NthWord(3, sh.TerminalLine); !port.empty()) sh.Port = port;
-        if (sh.IP.empty()) OutputLine(sh, "Error: No IP address provided");
-        else ConnectOrSearch(s, sh.IP, sh.Port, "C");
+        if (sh.IP.empty())
+            OutputLine(sh, "Error: No IP address provided");
+        else
+            ConnectOrSearch(s, sh.IP, sh.Port, "C");
     } else {
         DispatchLine(sh, sh.TerminalLine);
     }
@@ -271,8 +281,10 @@ int ProgramMain(ShellState& shell, const std::vector<std::string>& parameters) {
         // A one-shot run tells a script whether what it asked happened: 1 when a line could not be
         // logged, 2 when a query or read-back went unanswered or a message was not sent.
         if (app.EndedAtStartUp()) {
-            if (shell.LogWriteFailed) code = 1;
-            else if (state.UserQueryUnanswered || state.MessageNotSent) code = 2;
+            if (shell.LogWriteFailed)
+                code = 1;
+            else if (state.UserQueryUnanswered || state.MessageNotSent)
+                code = 2;
         }
     } catch (const std::exception& error) {
         // An error ends the program: the lines the commands already output are shown and logged

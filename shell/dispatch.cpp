@@ -1,9 +1,9 @@
 #include "shell/dispatch.h"
 
-#include "shell/output.h"
 #include "language/verb_dispatcher.h"
 #include "osc/engine.h"
 #include "parameters/fx_reply_formatter.h"
+#include "shell/output.h"
 
 namespace qn {
 

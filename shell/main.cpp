@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "osc/udp_link.h"
 #include "shell/application.h"
 #include "shell/system_services.h"
-#include "osc/udp_link.h"
 #include "state/shared_state.h"
 
 int main(int argc, char** argv) {

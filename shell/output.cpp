@@ -26,9 +26,7 @@ void LogWriteFailed(ShellState& sh, int error) {
 }
 
 // What an open that failed says of the log already open: it goes on.
-std::string LogKept(const ShellState& sh) {
-    return sh.LogFile.is_open() ? "; the log stays " + sh.LogFn : "";
-}
+std::string LogKept(const ShellState& sh) { return sh.LogFile.is_open() ? "; the log stays " + sh.LogFn : ""; }
 
 }  // namespace
 

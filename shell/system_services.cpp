@@ -99,8 +99,8 @@ void SystemSleeper::SleepUs(int64_t us) {
     // A pause of nothing still looks for a stop signal, but at most once a millisecond: a bulk run
     // at 'delay 0' then spends no system call per message on it and still stops on Ctrl-C at once.
     if (us <= 0) {
-        const int64_t now = std::chrono::duration_cast<std::chrono::microseconds>(
-                                Clock::now().time_since_epoch()).count();
+        const int64_t now =
+            std::chrono::duration_cast<std::chrono::microseconds>(Clock::now().time_since_epoch()).count();
         if (now - lastLookUs_ < 1000) return;
         lastLookUs_ = now;
         stops_.WaitUs(-1, 0);
@@ -207,8 +207,10 @@ TextLine TerminalConsole::ReadLine(std::string& line) {
         char buffer[4096];
         const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
         if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-        if (n <= 0) input_.EndInput();
-        else input_.Append(std::string_view(buffer, static_cast<size_t>(n)));
+        if (n <= 0)
+            input_.EndInput();
+        else
+            input_.Append(std::string_view(buffer, static_cast<size_t>(n)));
     }
 }
 
@@ -245,8 +247,10 @@ void TerminalConsole::Clear() {
 SystemFolders::SystemFolders(const char* argv0) {
     char buffer[4096];
     ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (n > 0) exePath_.assign(buffer, static_cast<size_t>(n));
-    else if (argv0) exePath_ = argv0;
+    if (n > 0)
+        exePath_.assign(buffer, static_cast<size_t>(n));
+    else if (argv0)
+        exePath_ = argv0;
 }
 
 std::string SystemFolders::ExePath() { return exePath_; }

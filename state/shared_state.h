@@ -18,8 +18,8 @@ namespace qn {
 
 // One scheduled command.
 struct TTriggerRec {
-    double DueTime = 0;               // date-time (days since 1899-12-30)
-    std::string Command;              // empty: the slot is inactive
+    double DueTime = 0;   // date-time (days since 1899-12-30)
+    std::string Command;  // empty: the slot is inactive
     std::string RepeatMode = "once";
     std::string Interval;
     std::string Kind = "t";
@@ -102,8 +102,8 @@ struct SharedState {
     Services& Env;
 
     // Settings switches.
-    int32_t SendDelay = 5;       // ms after every message sent
-    int32_t BufferDelay = 3;     // ms between the messages of a wave
+    int32_t SendDelay = 5;    // ms after every message sent
+    int32_t BufferDelay = 3;  // ms between the messages of a wave
     bool StripCommandLine = true;
     bool RealWorldValues = false;
     bool ShowOutput = true;
@@ -111,7 +111,7 @@ struct SharedState {
     // Mixer and link.
     MixerLink& UdpLink;
     bool Connected = false;
-    std::string MixerFamily;     // "X32" or "X-Air" once known
+    std::string MixerFamily;  // "X32" or "X-Air" once known
     std::string MixerModel;
 
     PendingMessage Pending;  // the message under construction (the answer to a query lands here too)
@@ -124,7 +124,7 @@ struct SharedState {
     // Something asked did not happen (one-shot exit code 2): a message that could not be sent, or
     // was not sent because the link is aimed at no console.
     bool MessageNotSent = false;
-    bool MessageLeft = false;  // the datagram of the last SendOscMessage left (set before its pause)
+    bool MessageLeft = false;        // the datagram of the last SendOscMessage left (set before its pause)
     bool NotConnectedShown = false;  // the command under way already said the link is aimed at no console
 
     CommandContext Context;
@@ -142,7 +142,7 @@ struct SharedState {
     std::array<std::vector<std::string>, CaptureBufferCount> CaptureBuffers;
     EnumNameTables Names;
     std::array<TTriggerRec, TriggerSlots> TriggerTable;  // slot n is TriggerTable[n - 1]
-    int TidbitDepth = 0;  // nesting of tidbit files launching tidbit files
+    int TidbitDepth = 0;                                 // nesting of tidbit files launching tidbit files
 };
 
 // The start-up: defaults, the lists, the name tables, the trigger table. Sends nothing, reads no file.

@@ -9,11 +9,11 @@
 namespace vardel {
 
 inline QFont ArialFont(int points) {
-  QFont font;
-  font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                    QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans Condensed")});
-  font.setPointSize(points > 0 ? points : 8);
-  return font;
+    QFont font;
+    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                      QStringLiteral("DejaVu Sans Condensed")});
+    font.setPointSize(points > 0 ? points : 8);
+    return font;
 }
 
 }  // namespace vardel

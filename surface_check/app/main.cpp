@@ -6,12 +6,12 @@
 #include "app/system_services.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  vardel::TRealSystemServices services;
-  // The window ends only through File > Exit or a fatal error, never by closing.
-  QApplication::setQuitOnLastWindowClosed(false);
-  vardel::TVardelShell shell(services);
-  QObject::connect(&shell, &vardel::TVardelShell::EndRequested, &app, &QApplication::exit);
-  if (!shell.Start()) return *shell.EndCode();
-  return app.exec();
+    QApplication app(argc, argv);
+    vardel::TRealSystemServices services;
+    // The window ends only through File > Exit or a fatal error, never by closing.
+    QApplication::setQuitOnLastWindowClosed(false);
+    vardel::TVardelShell shell(services);
+    QObject::connect(&shell, &vardel::TVardelShell::EndRequested, &app, &QApplication::exit);
+    if (!shell.Start()) return *shell.EndCode();
+    return app.exec();
 }

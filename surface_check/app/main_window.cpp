@@ -22,15 +22,13 @@ namespace vardel {
 
 namespace {
 
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 void SetBackground(QWidget* widget, const QColor& colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::Window, colour);
-  widget->setPalette(palette);
-  widget->setAutoFillBackground(true);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
 }
 
 QColor ToColour(Rgb rgb) { return QColor(rgb.Red, rgb.Green, rgb.Blue); }
@@ -39,157 +37,155 @@ QColor ToColour(Rgb rgb) { return QColor(rgb.Red, rgb.Green, rgb.Blue); }
 // checklist font, up to the window's right edge. Every row keeps the checklist font's size;
 // a text that is wider still is cut at the edge.
 int ChecklistRowWidth(const QFont& font, const QString& text) {
-  const int needed = QFontMetrics(font).horizontalAdvance(text);
-  return std::clamp(needed, kChecklistWidth, kWindowWidth - kChecklistX);
+    const int needed = QFontMetrics(font).horizontalAdvance(text);
+    return std::clamp(needed, kChecklistWidth, kWindowWidth - kChecklistX);
 }
 
 }  // namespace
 
-TPictureArea::TPictureArea(QWidget* parent) : QWidget(parent) {
-  setFixedSize(kPictureWidth, kPictureHeight);
-}
+TPictureArea::TPictureArea(QWidget* parent) : QWidget(parent) { setFixedSize(kPictureWidth, kPictureHeight); }
 
 void TPictureArea::ShowImage(const QImage& image) {
-  image_ = image;
-  // Painted at once, so that the picture is up while a check pauses.
-  repaint();
+    image_ = image;
+    // Painted at once, so that the picture is up while a check pauses.
+    repaint();
 }
 
 void TPictureArea::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.fillRect(rect(), Qt::white);
-  if (!image_.isNull()) painter.drawImage(QPoint(0, 0), image_);
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    if (!image_.isNull()) painter.drawImage(QPoint(0, 0), image_);
 }
 
 int GetWindowFontSize(const QWidget* widget) {
-  if (widget == nullptr) return 0;
-  const int pixels = std::abs(QFontInfo(widget->font()).pixelSize());
-  const int dpi = widget->logicalDpiY();
-  if (pixels == 0 || dpi <= 0) return 0;
-  return static_cast<int>(std::lround(pixels * 72.0 / dpi));
+    if (widget == nullptr) return 0;
+    const int pixels = std::abs(QFontInfo(widget->font()).pixelSize());
+    const int dpi = widget->logicalDpiY();
+    if (pixels == 0 || dpi <= 0) return 0;
+    return static_cast<int>(std::lround(pixels * 72.0 / dpi));
 }
 
 TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
-  // A title bar only: no system menu, no close box.
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  SetBackground(this, ToColour(kWindowBackground));
+    // A title bar only: no system menu, no close box.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    SetBackground(this, ToColour(kWindowBackground));
 
-  checklistFont_ = ArialFont(kChecklistFontPoints);
+    checklistFont_ = ArialFont(kChecklistFontPoints);
 
-  status_ = new TStatusField(statusBar());
-  statusBar()->setSizeGripEnabled(false);
-  statusBar()->addWidget(status_, 1);
-  statusFont_ = ArialFont(GetWindowFontSize(statusBar()) + kStatusFontExtraPoints);
-  status_->setFont(statusFont_);
-  status_->SetParts({-1});
+    status_ = new TStatusField(statusBar());
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->addWidget(status_, 1);
+    statusFont_ = ArialFont(GetWindowFontSize(statusBar()) + kStatusFontExtraPoints);
+    status_->setFont(statusFont_);
+    status_->SetParts({-1});
 
-  central_ = new QWidget(this);
-  SetBackground(central_, ToColour(kWindowBackground));
-  picture_ = new TPictureArea(central_);
-  picture_->move(0, 0);
-  setCentralWidget(central_);
+    central_ = new QWidget(this);
+    SetBackground(central_, ToColour(kWindowBackground));
+    picture_ = new TPictureArea(central_);
+    picture_->move(0, 0);
+    setCentralWidget(central_);
 
-  // The inner size (picture area, checklist and status bar) is 900 x 540.
-  const int statusHeight = status_->sizeHint().height() + 4;
-  statusBar()->setFixedHeight(statusHeight);
-  central_->setFixedSize(kWindowWidth, kWindowHeight - statusHeight);
+    // The inner size (picture area, checklist and status bar) is 900 x 540.
+    const int statusHeight = status_->sizeHint().height() + 4;
+    statusBar()->setFixedHeight(statusHeight);
+    central_->setFixedSize(kWindowWidth, kWindowHeight - statusHeight);
 }
 
 void TMainWindow::BuildMenus(std::span<const MenuEntry> entries, const QIcon& icon) {
-  std::map<QString, std::map<QString, QMenu*>> submenus;
-  for (const MenuEntry& entry : entries) {
-    const QString title = Text(entry.Title);
-    QMenu*& menu = titles_[title];
-    if (menu == nullptr) menu = menuBar()->addMenu(title);
-    QMenu* target = menu;
-    if (!entry.Submenu.empty()) {
-      const QString name = Text(entry.Submenu);
-      QMenu*& sub = submenus[title][name];
-      if (sub == nullptr) {
-        sub = menu->addMenu(icon, name);
-      }
-      target = sub;
+    std::map<QString, std::map<QString, QMenu*>> submenus;
+    for (const MenuEntry& entry : entries) {
+        const QString title = Text(entry.Title);
+        QMenu*& menu = titles_[title];
+        if (menu == nullptr) menu = menuBar()->addMenu(title);
+        QMenu* target = menu;
+        if (!entry.Submenu.empty()) {
+            const QString name = Text(entry.Submenu);
+            QMenu*& sub = submenus[title][name];
+            if (sub == nullptr) {
+                sub = menu->addMenu(icon, name);
+            }
+            target = sub;
+        }
+        if (entry.Action == MenuAction::kSeparator) {
+            target->addSeparator();
+            continue;
+        }
+        QAction* action = target->addAction(icon, Text(entry.Caption));
+        action->setIconVisibleInMenu(true);
+        actions_[entry.Id] = action;
+        const int id = entry.Id;
+        connect(action, &QAction::triggered, this, [this, id] { emit MenuItemChosen(id); });
     }
-    if (entry.Action == MenuAction::kSeparator) {
-      target->addSeparator();
-      continue;
-    }
-    QAction* action = target->addAction(icon, Text(entry.Caption));
-    action->setIconVisibleInMenu(true);
-    actions_[entry.Id] = action;
-    const int id = entry.Id;
-    connect(action, &QAction::triggered, this, [this, id] { emit MenuItemChosen(id); });
-  }
-  // The menu bar adds to the height; the inner size stays 900 x 540.
-  setFixedSize(sizeHint());
+    // The menu bar adds to the height; the inner size stays 900 x 540.
+    setFixedSize(sizeHint());
 }
 
 void TMainWindow::BuildChecklist(std::span<const std::string_view> rows) {
-  for (QLabel* row : rows_) delete row;
-  rows_.clear();
-  int k = 0;
-  for (std::string_view text : rows) {
-    auto* row = new QLabel(central_);
-    row->setTextFormat(Qt::PlainText);
-    row->setText(Text(text));
-    row->setFont(checklistFont_);
-    row->setGeometry(kChecklistX, ChecklistRowY(k), ChecklistRowWidth(checklistFont_, row->text()),
-                     kChecklistRowHeight);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    SetBackground(row, ToColour(kChecklistWhite));
-    row->show();
-    rows_.push_back(row);
-    ++k;
-  }
+    for (QLabel* row : rows_) delete row;
+    rows_.clear();
+    int k = 0;
+    for (std::string_view text : rows) {
+        auto* row = new QLabel(central_);
+        row->setTextFormat(Qt::PlainText);
+        row->setText(Text(text));
+        row->setFont(checklistFont_);
+        row->setGeometry(kChecklistX, ChecklistRowY(k), ChecklistRowWidth(checklistFont_, row->text()),
+                         kChecklistRowHeight);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        SetBackground(row, ToColour(kChecklistWhite));
+        row->show();
+        rows_.push_back(row);
+        ++k;
+    }
 }
 
 void TMainWindow::SetChecklistRowColour(int number, const QColor& colour) {
-  if (number < 1 || number > static_cast<int>(rows_.size())) return;
-  QLabel* row = rows_[static_cast<std::size_t>(number - 1)];
-  SetBackground(row, colour);
-  row->repaint();
+    if (number < 1 || number > static_cast<int>(rows_.size())) return;
+    QLabel* row = rows_[static_cast<std::size_t>(number - 1)];
+    SetBackground(row, colour);
+    row->repaint();
 }
 
 bool TMainWindow::SetMenuEnabled(int id, bool enabled) {
-  const auto it = actions_.find(id);
-  if (it == actions_.end()) return false;
-  it->second->setEnabled(enabled);
-  return true;
+    const auto it = actions_.find(id);
+    if (it == actions_.end()) return false;
+    it->second->setEnabled(enabled);
+    return true;
 }
 
 QAction* TMainWindow::MenuAction(int id) const {
-  const auto it = actions_.find(id);
-  return it == actions_.end() ? nullptr : it->second;
+    const auto it = actions_.find(id);
+    return it == actions_.end() ? nullptr : it->second;
 }
 
 QMenu* TMainWindow::TitleMenu(const QString& title) const {
-  const auto it = titles_.find(title);
-  return it == titles_.end() ? nullptr : it->second;
+    const auto it = titles_.find(title);
+    return it == titles_.end() ? nullptr : it->second;
 }
 
 void TMainWindow::ShowCentred() {
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect available = screen->availableGeometry();
-    const QSize frame = frameGeometry().size();
-    move(available.center() - QPoint(frame.width() / 2, frame.height() / 2));
-  }
-  show();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        const QSize frame = frameGeometry().size();
+        move(available.center() - QPoint(frame.width() / 2, frame.height() / 2));
+    }
+    show();
 }
 
 void TMainWindow::closeEvent(QCloseEvent* event) {
-  // The close request (a keyboard shortcut, the window manager) does nothing;
-  // only File > Exit ends the program.
-  if (allowClose_) {
-    event->accept();
-  } else {
-    event->ignore();
-  }
+    // The close request (a keyboard shortcut, the window manager) does nothing;
+    // only File > Exit ends the program.
+    if (allowClose_) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
 }
 
 void TMainWindow::moveEvent(QMoveEvent* event) {
-  QMainWindow::moveEvent(event);
-  if (isVisible() && event->spontaneous()) emit Moved();
+    QMainWindow::moveEvent(event);
+    if (isVisible() && event->spontaneous()) emit Moved();
 }
 
 }  // namespace vardel

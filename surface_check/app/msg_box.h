@@ -28,51 +28,51 @@ QFont MsgBoxFont();
 QStringList MsgBoxShownLines(const QString& text, int width, bool wrap, const QFont& font);
 
 class TMsgBox : public QDialog {
-  Q_OBJECT
- public:
-  // tickMs is the step of the window timer; every tick counts as 1,000 ms of the
-  // countdown, whatever the step (tests make it short).
-  TMsgBox(const QString& text, const QString& caption, int buttons, int seconds, int defaultCode,
-          QWidget* parent = nullptr, int tickMs = 1000);
+    Q_OBJECT
+public:
+    // tickMs is the step of the window timer; every tick counts as 1,000 ms of the
+    // countdown, whatever the step (tests make it short).
+    TMsgBox(const QString& text, const QString& caption, int buttons, int seconds, int defaultCode,
+            QWidget* parent = nullptr, int tickMs = 1000);
 
-  // Shows the box, runs its event loop until it ends and returns the result code
-  // of the button that has the focus then. The window is left open.
-  int Run();
+    // Shows the box, runs its event loop until it ends and returns the result code
+    // of the button that has the focus then. The window is left open.
+    int Run();
 
-  // One timer tick: adds 1,000 ms to the elapsed time and updates the caption of
-  // the default button; ends the box when the countdown is over.
-  void Tick();
+    // One timer tick: adds 1,000 ms to the elapsed time and updates the caption of
+    // the default button; ends the box when the countdown is over.
+    void Tick();
 
-  const MsgBoxLayout& Layout() const { return layout_; }
-  int ButtonCount() const { return static_cast<int>(buttons_.size()); }
-  QPushButton* Button(int index) const { return buttons_[static_cast<std::size_t>(index)]; }
-  // 0-based index of the button that has the focus.
-  int FocusIndex() const { return focusIndex_; }
-  int DefaultIndex() const { return defaultIndex_; }
-  bool Finished() const { return finished_; }
-  int ResultCode() const { return MsgBoxResult(focusIndex_ + 1); }
-  QTimer& CountdownTimer() { return timer_; }
+    const MsgBoxLayout& Layout() const { return layout_; }
+    int ButtonCount() const { return static_cast<int>(buttons_.size()); }
+    QPushButton* Button(int index) const { return buttons_[static_cast<std::size_t>(index)]; }
+    // 0-based index of the button that has the focus.
+    int FocusIndex() const { return focusIndex_; }
+    int DefaultIndex() const { return defaultIndex_; }
+    bool Finished() const { return finished_; }
+    int ResultCode() const { return MsgBoxResult(focusIndex_ + 1); }
+    QTimer& CountdownTimer() { return timer_; }
 
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-  bool focusNextPrevChild(bool next) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
- private:
-  void End();
-  void SetFocusIndex(int index);
+private:
+    void End();
+    void SetFocusIndex(int index);
 
-  MsgBoxLayout layout_;
-  std::vector<QPushButton*> buttons_;
-  int defaultIndex_ = 0;
-  int focusIndex_ = 0;
-  int seconds_ = 0;
-  int elapsedMs_ = 0;
-  std::string defaultCaption_;
-  QTimer timer_;
-  bool finished_ = false;
-  QEventLoop* loop_ = nullptr;
+    MsgBoxLayout layout_;
+    std::vector<QPushButton*> buttons_;
+    int defaultIndex_ = 0;
+    int focusIndex_ = 0;
+    int seconds_ = 0;
+    int elapsedMs_ = 0;
+    std::string defaultCaption_;
+    QTimer timer_;
+    bool finished_ = false;
+    QEventLoop* loop_ = nullptr;
 };
 
 }  // namespace vardel

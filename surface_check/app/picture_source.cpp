@@ -5,11 +5,11 @@
 namespace vardel {
 
 std::vector<QImage> LoadReferencePictures() {
-  std::vector<QImage> pictures;
-  const int count = ReferencePictureCount();
-  pictures.reserve(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) pictures.push_back(DrawReferencePicture(i));
-  return pictures;
+    std::vector<QImage> pictures;
+    const int count = ReferencePictureCount();
+    pictures.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) pictures.push_back(DrawReferencePicture(i));
+    return pictures;
 }
 
 QImage LoadMenuIcon() { return DrawMenuIcon(); }

@@ -7,17 +7,15 @@
 #include <QPixmap>
 
 #include "app/msg_box.h"
+#include "app/picture_source.h"
 #include "app/small_windows.h"
 #include "core/disk_files.h"
-#include "app/picture_source.h"
 
 namespace vardel {
 
 namespace {
 
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 std::string Bytes(const QString& text) { return text.toUtf8().toStdString(); }
 
@@ -27,20 +25,19 @@ TQtEnvironment::TQtEnvironment(TSystemServices& services, int msgBoxTickMs)
     : services_(services), msgBoxTickMs_(msgBoxTickMs) {}
 
 TQtEnvironment::~TQtEnvironment() {
-  if (window_) window_->AllowClose();
+    if (window_) window_->AllowClose();
 }
 
 void TQtEnvironment::RunDialogHook(QDialog* dialog) {
-  if (dialogHook_) dialogHook_(dialog);
+    if (dialogHook_) dialogHook_(dialog);
 }
 
 // ---- Processes -------------------------------------------------------------------------------
 
 void TQtEnvironment::EndStaleCommandProcesses() { services_.EndStaleCommandProcesses(); }
 
-int TQtEnvironment::Launch(const std::string& program, const std::vector<std::string>& args,
-                           std::string& failure) {
-  return services_.Launch(program, args, CurrentFolder(), failure);
+int TQtEnvironment::Launch(const std::string& program, const std::vector<std::string>& args, std::string& failure) {
+    return services_.Launch(program, args, CurrentFolder(), failure);
 }
 
 std::vector<EndedLaunch> TQtEnvironment::TakeEndedLaunches() { return services_.TakeEndedLaunches(); }
@@ -51,106 +48,98 @@ void TQtEnvironment::OpenWebPage(const std::string& address) { services_.OpenWeb
 
 std::string TQtEnvironment::CurrentFolder() { return Bytes(QDir::currentPath()); }
 
-bool TQtEnvironment::FileOpensForReading(const std::string& path) {
-  return DiskFileOpensForReading(path);
-}
+bool TQtEnvironment::FileOpensForReading(const std::string& path) { return DiskFileOpensForReading(path); }
 
-std::optional<std::string> TQtEnvironment::ReadFile(const std::string& path) {
-  return DiskReadFile(path);
-}
+std::optional<std::string> TQtEnvironment::ReadFile(const std::string& path) { return DiskReadFile(path); }
 
 bool TQtEnvironment::ReplaceFile(const std::string& path, const std::string& bytes) {
-  // Written to a temporary file and renamed, so a failed write keeps the old file.
-  return DiskReplaceFile(path, bytes);
+    // Written to a temporary file and renamed, so a failed write keeps the old file.
+    return DiskReplaceFile(path, bytes);
 }
 
 // ---- Window ----------------------------------------------------------------------------------
 
 void TQtEnvironment::LoadPictures() {
-  pictures_ = LoadReferencePictures();
-  menuIcon_ = LoadMenuIcon();
+    pictures_ = LoadReferencePictures();
+    menuIcon_ = LoadMenuIcon();
 }
 
 void TQtEnvironment::CreateMainWindow(const std::string& title) {
-  window_ = std::make_unique<TMainWindow>();
-  window_->setWindowTitle(Text(title));
-  connect(window_.get(), &TMainWindow::MenuItemChosen, this, &TQtEnvironment::MenuItemChosen);
-  connect(window_.get(), &TMainWindow::Moved, this, &TQtEnvironment::WindowMoved);
+    window_ = std::make_unique<TMainWindow>();
+    window_->setWindowTitle(Text(title));
+    connect(window_.get(), &TMainWindow::MenuItemChosen, this, &TQtEnvironment::MenuItemChosen);
+    connect(window_.get(), &TMainWindow::Moved, this, &TQtEnvironment::WindowMoved);
 }
 
 void TQtEnvironment::BuildMenus(std::span<const MenuEntry> entries) {
-  if (!window_) return;
-  const QIcon icon(QPixmap::fromImage(menuIcon_));
-  window_->BuildMenus(entries, icon);
+    if (!window_) return;
+    const QIcon icon(QPixmap::fromImage(menuIcon_));
+    window_->BuildMenus(entries, icon);
 }
 
 void TQtEnvironment::BuildChecklist(std::span<const std::string_view> rows) {
-  if (window_) window_->BuildChecklist(rows);
+    if (window_) window_->BuildChecklist(rows);
 }
 
 void TQtEnvironment::ShowMainWindow() {
-  if (window_) window_->ShowCentred();
+    if (window_) window_->ShowCentred();
 }
 
 void TQtEnvironment::DrawPicture(int image) {
-  if (!window_ || image < 0 || image >= static_cast<int>(pictures_.size())) return;
-  window_->PictureArea()->ShowImage(pictures_[static_cast<std::size_t>(image)]);
+    if (!window_ || image < 0 || image >= static_cast<int>(pictures_.size())) return;
+    window_->PictureArea()->ShowImage(pictures_[static_cast<std::size_t>(image)]);
 }
 
-bool TQtEnvironment::SetStatusField(int part, const std::string& text, Rgb textColour,
-                                    Rgb backColour, int format) {
-  if (!window_) return false;
-  return window_->StatusField()->SetStatusField(
-      part, Text(text), ColourValue(textColour), ColourValue(backColour), format,
-      &window_->StatusFont());
+bool TQtEnvironment::SetStatusField(int part, const std::string& text, Rgb textColour, Rgb backColour, int format) {
+    if (!window_) return false;
+    return window_->StatusField()->SetStatusField(part, Text(text), ColourValue(textColour), ColourValue(backColour),
+                                                  format, &window_->StatusFont());
 }
 
 void TQtEnvironment::SetChecklistRowColour(int number, Rgb colour) {
-  if (window_) window_->SetChecklistRowColour(number, QColor(colour.Red, colour.Green, colour.Blue));
+    if (window_) window_->SetChecklistRowColour(number, QColor(colour.Red, colour.Green, colour.Blue));
 }
 
 void TQtEnvironment::SetMenuEnabled(int id, bool enabled) {
-  if (window_) window_->SetMenuEnabled(id, enabled);
+    if (window_) window_->SetMenuEnabled(id, enabled);
 }
 
 void TQtEnvironment::DrainEvents() {
-  // Every pending event is handled; menu selections reach the core, which ignores
-  // them while it is busy, all but "Stop Batch".
-  QCoreApplication::sendPostedEvents();
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
+    // Every pending event is handled; menu selections reach the core, which ignores
+    // them while it is busy, all but "Stop Batch".
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 // ---- Dialogs ---------------------------------------------------------------------------------
 
 void TQtEnvironment::ShowErrorBox(const std::string& caption, const std::string& text) {
-  QMessageBox box(QMessageBox::NoIcon, Text(caption), Text(text), QMessageBox::Ok,
-                  window_ ? window_.get() : nullptr);
-  RunDialogHook(&box);
-  box.exec();
+    QMessageBox box(QMessageBox::NoIcon, Text(caption), Text(text), QMessageBox::Ok, window_ ? window_.get() : nullptr);
+    RunDialogHook(&box);
+    box.exec();
 }
 
-int TQtEnvironment::ShowMsgBox(const std::string& text, const std::string& caption, int buttons,
-                               int seconds, int defaultCode) {
-  TMsgBox box(Text(text), Text(caption), buttons, seconds, defaultCode,
-              window_ ? window_.get() : nullptr, msgBoxTickMs_);
-  RunDialogHook(&box);
-  const int result = box.Run();
-  box.hide();
-  return result;
+int TQtEnvironment::ShowMsgBox(const std::string& text, const std::string& caption, int buttons, int seconds,
+                               int defaultCode) {
+    TMsgBox box(Text(text), Text(caption), buttons, seconds, defaultCode, window_ ? window_.get() : nullptr,
+                msgBoxTickMs_);
+    RunDialogHook(&box);
+    const int result = box.Run();
+    box.hide();
+    return result;
 }
 
-void TQtEnvironment::RunIpDialog(
-    const std::function<std::string(const std::string& entered)>& onSave) {
-  TIpDialog dialog([&onSave](const QString& entered) { return Text(onSave(Bytes(entered))); },
-                   Text(kIpDialogPreset), window_ ? window_.get() : nullptr);
-  RunDialogHook(&dialog);
-  dialog.exec();
+void TQtEnvironment::RunIpDialog(const std::function<std::string(const std::string& entered)>& onSave) {
+    TIpDialog dialog([&onSave](const QString& entered) { return Text(onSave(Bytes(entered))); }, Text(kIpDialogPreset),
+                     window_ ? window_.get() : nullptr);
+    RunDialogHook(&dialog);
+    dialog.exec();
 }
 
 void TQtEnvironment::ShowInfoWindow(const std::string& title, const std::string& text) {
-  TInfoWindow window(Text(title), Text(text), window_ ? window_.get() : nullptr);
-  RunDialogHook(&window);
-  window.exec();
+    TInfoWindow window(Text(title), Text(text), window_ ? window_.get() : nullptr);
+    RunDialogHook(&window);
+    window.exec();
 }
 
 // ---- Time ------------------------------------------------------------------------------------

@@ -2,9 +2,9 @@
 // and (through TSystemServices) processes, web pages, the clock and pauses.
 #pragma once
 
-#include <QObject>
 #include <QIcon>
 #include <QImage>
+#include <QObject>
 
 #include <functional>
 #include <memory>
@@ -19,71 +19,69 @@ class QDialog;
 namespace vardel {
 
 class TQtEnvironment : public QObject, public VardelEnvironment {
-  Q_OBJECT
- public:
-  // msgBoxTickMs is the step of the message box's countdown timer (1,000 ms in
-  // the program; tests make it short).
-  explicit TQtEnvironment(TSystemServices& services, int msgBoxTickMs = 1000);
-  ~TQtEnvironment() override;
+    Q_OBJECT
+public:
+    // msgBoxTickMs is the step of the message box's countdown timer (1,000 ms in
+    // the program; tests make it short).
+    explicit TQtEnvironment(TSystemServices& services, int msgBoxTickMs = 1000);
+    ~TQtEnvironment() override;
 
-  // Called with every dialog right before it runs (error boxes, the message box,
-  // the IP dialog and the information windows); tests answer dialogs from here.
-  void SetDialogHook(std::function<void(QDialog*)> hook) { dialogHook_ = std::move(hook); }
+    // Called with every dialog right before it runs (error boxes, the message box,
+    // the IP dialog and the information windows); tests answer dialogs from here.
+    void SetDialogHook(std::function<void(QDialog*)> hook) { dialogHook_ = std::move(hook); }
 
-  TMainWindow* Window() const { return window_.get(); }
-  const std::vector<QImage>& Pictures() const { return pictures_; }
-  const QImage& MenuIconImage() const { return menuIcon_; }
+    TMainWindow* Window() const { return window_.get(); }
+    const std::vector<QImage>& Pictures() const { return pictures_; }
+    const QImage& MenuIconImage() const { return menuIcon_; }
 
-  // Processes
-  void EndStaleCommandProcesses() override;
-  int Launch(const std::string& program, const std::vector<std::string>& args,
-             std::string& failure) override;
-  std::vector<EndedLaunch> TakeEndedLaunches() override;
-  void OpenWebPage(const std::string& address) override;
+    // Processes
+    void EndStaleCommandProcesses() override;
+    int Launch(const std::string& program, const std::vector<std::string>& args, std::string& failure) override;
+    std::vector<EndedLaunch> TakeEndedLaunches() override;
+    void OpenWebPage(const std::string& address) override;
 
-  // Folders and files
-  std::string CurrentFolder() override;
-  bool FileOpensForReading(const std::string& path) override;
-  std::optional<std::string> ReadFile(const std::string& path) override;
-  bool ReplaceFile(const std::string& path, const std::string& bytes) override;
+    // Folders and files
+    std::string CurrentFolder() override;
+    bool FileOpensForReading(const std::string& path) override;
+    std::optional<std::string> ReadFile(const std::string& path) override;
+    bool ReplaceFile(const std::string& path, const std::string& bytes) override;
 
-  // Window
-  void LoadPictures() override;
-  void CreateMainWindow(const std::string& title) override;
-  void BuildMenus(std::span<const MenuEntry> entries) override;
-  void BuildChecklist(std::span<const std::string_view> rows) override;
-  void ShowMainWindow() override;
-  void DrawPicture(int image) override;
-  bool SetStatusField(int part, const std::string& text, Rgb textColour, Rgb backColour,
-                      int format) override;
-  void SetChecklistRowColour(int number, Rgb colour) override;
-  void SetMenuEnabled(int id, bool enabled) override;
-  void DrainEvents() override;
+    // Window
+    void LoadPictures() override;
+    void CreateMainWindow(const std::string& title) override;
+    void BuildMenus(std::span<const MenuEntry> entries) override;
+    void BuildChecklist(std::span<const std::string_view> rows) override;
+    void ShowMainWindow() override;
+    void DrawPicture(int image) override;
+    bool SetStatusField(int part, const std::string& text, Rgb textColour, Rgb backColour, int format) override;
+    void SetChecklistRowColour(int number, Rgb colour) override;
+    void SetMenuEnabled(int id, bool enabled) override;
+    void DrainEvents() override;
 
-  // Dialogs
-  void ShowErrorBox(const std::string& caption, const std::string& text) override;
-  int ShowMsgBox(const std::string& text, const std::string& caption, int buttons, int seconds,
-                 int defaultCode) override;
-  void RunIpDialog(const std::function<std::string(const std::string& entered)>& onSave) override;
-  void ShowInfoWindow(const std::string& title, const std::string& text) override;
+    // Dialogs
+    void ShowErrorBox(const std::string& caption, const std::string& text) override;
+    int ShowMsgBox(const std::string& text, const std::string& caption, int buttons, int seconds,
+                   int defaultCode) override;
+    void RunIpDialog(const std::function<std::string(const std::string& entered)>& onSave) override;
+    void ShowInfoWindow(const std::string& title, const std::string& text) override;
 
-  // Time
-  LocalDateTime Now() override;
-  void SleepMs(int ms) override;
+    // Time
+    LocalDateTime Now() override;
+    void SleepMs(int ms) override;
 
- signals:
-  void MenuItemChosen(int id);
-  void WindowMoved();
+signals:
+    void MenuItemChosen(int id);
+    void WindowMoved();
 
- private:
-  void RunDialogHook(QDialog* dialog);
+private:
+    void RunDialogHook(QDialog* dialog);
 
-  TSystemServices& services_;
-  int msgBoxTickMs_;
-  std::unique_ptr<TMainWindow> window_;
-  std::vector<QImage> pictures_;
-  QImage menuIcon_;
-  std::function<void(QDialog*)> dialogHook_;
+    TSystemServices& services_;
+    int msgBoxTickMs_;
+    std::unique_ptr<TMainWindow> window_;
+    std::vector<QImage> pictures_;
+    QImage menuIcon_;
+    std::function<void(QDialog*)> dialogHook_;
 };
 
 }  // namespace vardel

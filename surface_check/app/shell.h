@@ -18,36 +18,36 @@ inline constexpr int kExitNormal = 0;
 inline constexpr int kExitFatal = 1;
 
 class TVardelShell : public QObject {
-  Q_OBJECT
- public:
-  explicit TVardelShell(TSystemServices& services, int msgBoxTickMs = 1000);
+    Q_OBJECT
+public:
+    explicit TVardelShell(TSystemServices& services, int msgBoxTickMs = 1000);
 
-  // Runs the start-up; false when the program ends at once (the command program
-  // is missing).
-  bool Start();
+    // Runs the start-up; false when the program ends at once (the command program
+    // is missing).
+    bool Start();
 
-  // Set once the program has to end: the exit status. EndRequested tells the
-  // same to whoever runs the event loop.
-  std::optional<int> EndCode() const { return endCode_; }
+    // Set once the program has to end: the exit status. EndRequested tells the
+    // same to whoever runs the event loop.
+    std::optional<int> EndCode() const { return endCode_; }
 
-  TQtEnvironment& Environment() { return env_; }
-  VardelCore& Core() { return core_; }
-  TMainWindow* Window() const { return env_.Window(); }
+    TQtEnvironment& Environment() { return env_; }
+    VardelCore& Core() { return core_; }
+    TMainWindow* Window() const { return env_.Window(); }
 
- signals:
-  void EndRequested(int exitCode);
+signals:
+    void EndRequested(int exitCode);
 
- private:
-  void OnMenuItem(int id);
-  void OnWindowMoved();
-  void End(int exitCode);
+private:
+    void OnMenuItem(int id);
+    void OnWindowMoved();
+    void End(int exitCode);
 
-  TQtEnvironment env_;
-  VardelCore core_;
-  std::optional<int> endCode_;
-  // While idle, looks now and then at the command programs a check left running, so that one
-  // that failed is reported although no check runs.
-  QTimer launchWatch_;
+    TQtEnvironment env_;
+    VardelCore core_;
+    std::optional<int> endCode_;
+    // While idle, looks now and then at the command programs a check left running, so that one
+    // that failed is reported although no check runs.
+    QTimer launchWatch_;
 };
 
 // How often the idle window looks at the command programs still running.

@@ -16,12 +16,11 @@ namespace vardel {
 
 namespace {
 
-constexpr Qt::WindowFlags kTitleOnly =
-    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+constexpr Qt::WindowFlags kTitleOnly = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 
 // Four numbers of 0 to 255 without leading zeros.
 QRegularExpression OctetPattern() {
-  return QRegularExpression(QStringLiteral("^(25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])$"));
+    return QRegularExpression(QStringLiteral("^(25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])$"));
 }
 
 std::string Bytes(const QString& text) { return text.toStdString(); }
@@ -31,234 +30,232 @@ QString FromBytes(const std::string& text) { return QString::fromStdString(text)
 }  // namespace
 
 void CentreOnScreen(QWidget* window) {
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->geometry();
-    window->move(area.x() + (area.width() - window->width()) / 2,
-                 area.y() + (area.height() - window->height()) / 2);
-  }
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        window->move(area.x() + (area.width() - window->width()) / 2,
+                     area.y() + (area.height() - window->height()) / 2);
+    }
 }
 
 TIpAddressEdit::TIpAddressEdit(QWidget* parent) : QWidget(parent) {
-  setAutoFillBackground(true);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, Qt::white);
-  setPalette(palette);
-  // Four fields of equal width with a dot label between two fields.
-  constexpr int kFieldWidth = 34;
-  constexpr int kDotWidth = 8;
-  for (int i = 0; i < 4; ++i) {
-    auto* field = new QLineEdit(this);
-    field->setFrame(false);
-    field->setAlignment(Qt::AlignCenter);
-    field->setMaxLength(kIpPartDigits);
-    // Every edit goes through the entry's rules: no paste from a menu.
-    field->setContextMenuPolicy(Qt::NoContextMenu);
-    field->setGeometry(2 + i * (kFieldWidth + kDotWidth), 1, kFieldWidth, 18);
-    field->installEventFilter(this);
-    fields_[static_cast<std::size_t>(i)] = field;
-    if (i < 3) {
-      auto* dot = new QLabel(QStringLiteral("."), this);
-      dot->setAlignment(Qt::AlignCenter);
-      dot->setGeometry(2 + i * (kFieldWidth + kDotWidth) + kFieldWidth, 1, kDotWidth, 18);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+    // Four fields of equal width with a dot label between two fields.
+    constexpr int kFieldWidth = 34;
+    constexpr int kDotWidth = 8;
+    for (int i = 0; i < 4; ++i) {
+        auto* field = new QLineEdit(this);
+        field->setFrame(false);
+        field->setAlignment(Qt::AlignCenter);
+        field->setMaxLength(kIpPartDigits);
+        // Every edit goes through the entry's rules: no paste from a menu.
+        field->setContextMenuPolicy(Qt::NoContextMenu);
+        field->setGeometry(2 + i * (kFieldWidth + kDotWidth), 1, kFieldWidth, 18);
+        field->installEventFilter(this);
+        fields_[static_cast<std::size_t>(i)] = field;
+        if (i < 3) {
+            auto* dot = new QLabel(QStringLiteral("."), this);
+            dot->setAlignment(Qt::AlignCenter);
+            dot->setGeometry(2 + i * (kFieldWidth + kDotWidth) + kFieldWidth, 1, kDotWidth, 18);
+        }
     }
-  }
 }
 
 int TIpAddressEdit::FieldIndex(const QObject* object) const {
-  for (int i = 0; i < kIpParts; ++i) {
-    if (fields_[static_cast<std::size_t>(i)] == object) return i;
-  }
-  return -1;
+    for (int i = 0; i < kIpParts; ++i) {
+        if (fields_[static_cast<std::size_t>(i)] == object) return i;
+    }
+    return -1;
 }
 
 QString TIpAddressEdit::Text() const {
-  IpEntryState state = state_;
-  for (int i = 0; i < kIpParts; ++i) state.Parts[static_cast<std::size_t>(i)] = Bytes(Field(i)->text());
-  return FromBytes(IpEntryText(state));
+    IpEntryState state = state_;
+    for (int i = 0; i < kIpParts; ++i) state.Parts[static_cast<std::size_t>(i)] = Bytes(Field(i)->text());
+    return FromBytes(IpEntryText(state));
 }
 
 QString TIpAddressEdit::Message() const { return FromBytes(state_.Message); }
 
 bool TIpAddressEdit::SetText(const QString& text) {
-  const QStringList parts = text.split(QLatin1Char('.'));
-  if (parts.size() != kIpParts) return false;
-  const QRegularExpression pattern = OctetPattern();
-  for (const QString& part : parts) {
-    if (!pattern.match(part).hasMatch()) return false;
-  }
-  state_ = IpEntryFrom(Bytes(text));
-  ShowState();
-  return true;
+    const QStringList parts = text.split(QLatin1Char('.'));
+    if (parts.size() != kIpParts) return false;
+    const QRegularExpression pattern = OctetPattern();
+    for (const QString& part : parts) {
+        if (!pattern.match(part).hasMatch()) return false;
+    }
+    state_ = IpEntryFrom(Bytes(text));
+    ShowState();
+    return true;
 }
 
 void TIpAddressEdit::TakeFields() {
-  for (int i = 0; i < kIpParts; ++i) state_.Parts[static_cast<std::size_t>(i)] = Bytes(Field(i)->text());
-  for (int i = 0; i < kIpParts; ++i) {
-    if (Field(i)->hasFocus()) state_.Current = i;
-  }
-  const QLineEdit* current = Field(state_.Current);
-  state_.Selected = !current->text().isEmpty() && current->selectedText() == current->text();
+    for (int i = 0; i < kIpParts; ++i) state_.Parts[static_cast<std::size_t>(i)] = Bytes(Field(i)->text());
+    for (int i = 0; i < kIpParts; ++i) {
+        if (Field(i)->hasFocus()) state_.Current = i;
+    }
+    const QLineEdit* current = Field(state_.Current);
+    state_.Selected = !current->text().isEmpty() && current->selectedText() == current->text();
 }
 
 void TIpAddressEdit::ShowState() {
-  for (int i = 0; i < kIpParts; ++i) {
-    const QString text = FromBytes(state_.Parts[static_cast<std::size_t>(i)]);
-    if (Field(i)->text() != text) Field(i)->setText(text);
-  }
-  QLineEdit* current = Field(state_.Current);
-  if (!current->hasFocus() && window()->isVisible()) {
-    moving_ = true;
-    current->setFocus(Qt::OtherFocusReason);
-    moving_ = false;
-  }
-  if (state_.Selected) {
-    current->selectAll();
-  } else {
-    current->deselect();
-    current->setCursorPosition(static_cast<int>(current->text().size()));
-  }
-  emit MessageChanged(Message());
+    for (int i = 0; i < kIpParts; ++i) {
+        const QString text = FromBytes(state_.Parts[static_cast<std::size_t>(i)]);
+        if (Field(i)->text() != text) Field(i)->setText(text);
+    }
+    QLineEdit* current = Field(state_.Current);
+    if (!current->hasFocus() && window()->isVisible()) {
+        moving_ = true;
+        current->setFocus(Qt::OtherFocusReason);
+        moving_ = false;
+    }
+    if (state_.Selected) {
+        current->selectAll();
+    } else {
+        current->deselect();
+        current->setCursorPosition(static_cast<int>(current->text().size()));
+    }
+    emit MessageChanged(Message());
 }
 
 bool TIpAddressEdit::eventFilter(QObject* watched, QEvent* event) {
-  const int index = FieldIndex(watched);
-  if (index < 0) return QWidget::eventFilter(watched, event);
-  switch (event->type()) {
-    case QEvent::FocusIn:
-      if (!moving_) {
-        TakeFields();
-        EnterIpPart(state_, index);
-        // The field's own focus handling (which may place the caret) comes first; the
-        // selection is made once it is done.
-        moving_ = true;
-        QCoreApplication::sendEvent(watched, event);
-        moving_ = false;
-        ShowState();
-        return true;
-      }
-      break;
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-      // A click enters the field with its text selected; it does not place the caret.
-      auto* field = static_cast<QLineEdit*>(watched);
-      TakeFields();
-      EnterIpPart(state_, index);
-      if (!field->hasFocus()) {
-        moving_ = true;
-        field->setFocus(Qt::MouseFocusReason);
-        moving_ = false;
-      }
-      ShowState();
-      return true;
+    const int index = FieldIndex(watched);
+    if (index < 0) return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::FocusIn:
+            if (!moving_) {
+                TakeFields();
+                EnterIpPart(state_, index);
+                // The field's own focus handling (which may place the caret) comes first; the
+                // selection is made once it is done.
+                moving_ = true;
+                QCoreApplication::sendEvent(watched, event);
+                moving_ = false;
+                ShowState();
+                return true;
+            }
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            // A click enters the field with its text selected; it does not place the caret.
+            auto* field = static_cast<QLineEdit*>(watched);
+            TakeFields();
+            EnterIpPart(state_, index);
+            if (!field->hasFocus()) {
+                moving_ = true;
+                field->setFocus(Qt::MouseFocusReason);
+                moving_ = false;
+            }
+            ShowState();
+            return true;
+        }
+        case QEvent::MouseMove:
+            return true;  // no selection by dragging
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const QString text = key->text();
+            char typed = 0;
+            if (key->key() == Qt::Key_Backspace) {
+                typed = kIpBackspace;
+            } else if (text.size() == 1 && text[0].unicode() < 128 && text[0].isPrint()) {
+                typed = static_cast<char>(text[0].unicode());
+            } else if (key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Cut) ||
+                       key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) {
+                return true;  // edits that bypass the rules
+            } else {
+                break;  // Tab, Return, Escape, arrows ... as the field and the dialog handle them
+            }
+            TakeFields();
+            state_.Current = index;
+            TypeIntoIpEntry(state_, typed);
+            ShowState();
+            return true;
+        }
+        default:
+            break;
     }
-    case QEvent::MouseMove:
-      return true;  // no selection by dragging
-    case QEvent::KeyPress: {
-      const auto* key = static_cast<QKeyEvent*>(event);
-      const QString text = key->text();
-      char typed = 0;
-      if (key->key() == Qt::Key_Backspace) {
-        typed = kIpBackspace;
-      } else if (text.size() == 1 && text[0].unicode() < 128 && text[0].isPrint()) {
-        typed = static_cast<char>(text[0].unicode());
-      } else if (key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Cut) ||
-                 key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) {
-        return true;  // edits that bypass the rules
-      } else {
-        break;  // Tab, Return, Escape, arrows ... as the field and the dialog handle them
-      }
-      TakeFields();
-      state_.Current = index;
-      TypeIntoIpEntry(state_, typed);
-      ShowState();
-      return true;
-    }
-    default:
-      break;
-  }
-  return QWidget::eventFilter(watched, event);
+    return QWidget::eventFilter(watched, event);
 }
 
-TIpDialog::TIpDialog(std::function<QString(const QString&)> onSave, const QString& preset,
-                     QWidget* parent)
+TIpDialog::TIpDialog(std::function<QString(const QString&)> onSave, const QString& preset, QWidget* parent)
     : QDialog(parent), onSave_(std::move(onSave)) {
-  setWindowFlags(kTitleOnly);
-  setWindowTitle(QStringLiteral("Mixer IP..."));
-  setModal(true);
-  setFixedSize(180, 90);
+    setWindowFlags(kTitleOnly);
+    setWindowTitle(QStringLiteral("Mixer IP..."));
+    setModal(true);
+    setFixedSize(180, 90);
 
-  entry_ = new TIpAddressEdit(this);
-  entry_->setGeometry(10, 15, 160, 20);
+    entry_ = new TIpAddressEdit(this);
+    entry_->setGeometry(10, 15, 160, 20);
 
-  save_ = new QPushButton(QStringLiteral("Save"), this);
-  save_->setGeometry(14, 50, 75, 22);
-  save_->setDefault(true);
-  cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
-  cancel_->setGeometry(94, 50, 75, 22);
-  cancel_->setAutoDefault(false);
+    save_ = new QPushButton(QStringLiteral("Save"), this);
+    save_->setGeometry(14, 50, 75, 22);
+    save_->setDefault(true);
+    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_->setGeometry(94, 50, 75, 22);
+    cancel_->setAutoDefault(false);
 
-  // Why the address cannot be saved, in the dialog itself.
-  message_ = new QLabel(this);
-  message_->setGeometry(4, 73, 172, 15);
-  message_->setAlignment(Qt::AlignCenter);
-  message_->setFont(ArialFont(7));
-  QPalette palette = message_->palette();
-  palette.setColor(QPalette::WindowText, QColor(192, 0, 0));
-  message_->setPalette(palette);
-  connect(entry_, &TIpAddressEdit::MessageChanged, message_, &QLabel::setText);
-  entry_->SetText(preset);
+    // Why the address cannot be saved, in the dialog itself.
+    message_ = new QLabel(this);
+    message_->setGeometry(4, 73, 172, 15);
+    message_->setAlignment(Qt::AlignCenter);
+    message_->setFont(ArialFont(7));
+    QPalette palette = message_->palette();
+    palette.setColor(QPalette::WindowText, QColor(192, 0, 0));
+    message_->setPalette(palette);
+    connect(entry_, &TIpAddressEdit::MessageChanged, message_, &QLabel::setText);
+    entry_->SetText(preset);
 
-  connect(save_, &QPushButton::clicked, this, [this] {
-    // The dialog stays open, saying why, when the address cannot be saved.
-    const QString problem = onSave_(entry_->Text());
-    if (problem.isEmpty()) {
-      accept();
-    } else {
-      message_->setText(problem);
-    }
-  });
-  connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
-  CentreOnScreen(this);
+    connect(save_, &QPushButton::clicked, this, [this] {
+        // The dialog stays open, saying why, when the address cannot be saved.
+        const QString problem = onSave_(entry_->Text());
+        if (problem.isEmpty()) {
+            accept();
+        } else {
+            message_->setText(problem);
+        }
+    });
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    CentreOnScreen(this);
 }
 
 // The title bar has no close box; Escape (QDialog's own handling) cancels like Cancel.
 void TIpDialog::closeEvent(QCloseEvent* event) { event->ignore(); }
 
-TInfoWindow::TInfoWindow(const QString& title, const QString& text, QWidget* parent)
-    : QDialog(parent) {
-  setWindowFlags(kTitleOnly);
-  setWindowTitle(title);
-  setModal(true);
-  setFixedSize(350, 165);
+TInfoWindow::TInfoWindow(const QString& title, const QString& text, QWidget* parent) : QDialog(parent) {
+    setWindowFlags(kTitleOnly);
+    setWindowTitle(title);
+    setModal(true);
+    setFixedSize(350, 165);
 
-  text_ = new QPlainTextEdit(this);
-  text_->setReadOnly(true);
-  text_->setFrameShape(QFrame::StyledPanel);
-  text_->setFrameShadow(QFrame::Sunken);
-  text_->setGeometry(20, 8, 310, 100);
-  // The lines stand as written, in the program's small text font.
-  text_->setFont(ArialFont(8));
-  text_->setLineWrapMode(QPlainTextEdit::NoWrap);
-  QString lines = text;
-  lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  text_->setPlainText(lines);
+    text_ = new QPlainTextEdit(this);
+    text_->setReadOnly(true);
+    text_->setFrameShape(QFrame::StyledPanel);
+    text_->setFrameShadow(QFrame::Sunken);
+    text_->setGeometry(20, 8, 310, 100);
+    // The lines stand as written, in the program's small text font.
+    text_->setFont(ArialFont(8));
+    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    text_->setPlainText(lines);
 
-  ok_ = new QPushButton(QStringLiteral("OK"), this);
-  ok_->setGeometry(150, 120, 60, 40);
-  ok_->setDefault(true);
-  connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
-  CentreOnScreen(this);
+    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_->setGeometry(150, 120, 60, 40);
+    ok_->setDefault(true);
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    CentreOnScreen(this);
 }
 
 void TInfoWindow::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 void TInfoWindow::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    event->accept();
-    return;
-  }
-  QDialog::keyPressEvent(event);
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 }  // namespace vardel

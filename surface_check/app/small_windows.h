@@ -23,80 +23,79 @@ namespace vardel {
 // its text, so typing replaces it; a dot moves on to the next field; a field over 255 stays as
 // typed and is named in MessageChanged.
 class TIpAddressEdit : public QWidget {
-  Q_OBJECT
- public:
-  explicit TIpAddressEdit(QWidget* parent = nullptr);
+    Q_OBJECT
+public:
+    explicit TIpAddressEdit(QWidget* parent = nullptr);
 
-  // Dotted decimal text; an empty field stays empty ("192..1.16").
-  QString Text() const;
-  // Sets the four fields from dotted decimal text and enters the first; false (and
-  // nothing changed) when the text is not four numbers of 0 to 255.
-  bool SetText(const QString& text);
-  QLineEdit* Field(int index) const { return fields_[static_cast<std::size_t>(index)]; }
-  // What the entry says about its address now ("" = nothing).
-  QString Message() const;
-  // The field that has the caret (0..3).
-  int CurrentField() const { return state_.Current; }
+    // Dotted decimal text; an empty field stays empty ("192..1.16").
+    QString Text() const;
+    // Sets the four fields from dotted decimal text and enters the first; false (and
+    // nothing changed) when the text is not four numbers of 0 to 255.
+    bool SetText(const QString& text);
+    QLineEdit* Field(int index) const { return fields_[static_cast<std::size_t>(index)]; }
+    // What the entry says about its address now ("" = nothing).
+    QString Message() const;
+    // The field that has the caret (0..3).
+    int CurrentField() const { return state_.Current; }
 
- signals:
-  void MessageChanged(const QString& message);
+signals:
+    void MessageChanged(const QString& message);
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
- private:
-  int FieldIndex(const QObject* object) const;
-  // Takes the fields' texts and selection into the entry state (a test or the field
-  // itself may have changed them), then shows the state the rules produced.
-  void TakeFields();
-  void ShowState();
+private:
+    int FieldIndex(const QObject* object) const;
+    // Takes the fields' texts and selection into the entry state (a test or the field
+    // itself may have changed them), then shows the state the rules produced.
+    void TakeFields();
+    void ShowState();
 
-  std::array<QLineEdit*, 4> fields_{};
-  IpEntryState state_;
-  bool moving_ = false;  // the entry itself moves the focus: no "entered" from that
+    std::array<QLineEdit*, 4> fields_{};
+    IpEntryState state_;
+    bool moving_ = false;  // the entry itself moves the focus: no "entered" from that
 };
 
 // The "Mixer IP..." dialog. Save hands the entry's text to `onSave`; the dialog
 // closes when that returns an empty text and otherwise stays open and shows the
 // returned reason in its message line. Cancel and Escape close it.
 class TIpDialog : public QDialog {
-  Q_OBJECT
- public:
-  TIpDialog(std::function<QString(const QString&)> onSave, const QString& preset,
-            QWidget* parent = nullptr);
+    Q_OBJECT
+public:
+    TIpDialog(std::function<QString(const QString&)> onSave, const QString& preset, QWidget* parent = nullptr);
 
-  TIpAddressEdit* Entry() const { return entry_; }
-  QPushButton* SaveButton() const { return save_; }
-  QPushButton* CancelButton() const { return cancel_; }
-  QLabel* MessageLine() const { return message_; }
+    TIpAddressEdit* Entry() const { return entry_; }
+    QPushButton* SaveButton() const { return save_; }
+    QPushButton* CancelButton() const { return cancel_; }
+    QLabel* MessageLine() const { return message_; }
 
- protected:
-  void closeEvent(QCloseEvent* event) override;
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
- private:
-  std::function<QString(const QString&)> onSave_;
-  TIpAddressEdit* entry_ = nullptr;
-  QPushButton* save_ = nullptr;
-  QPushButton* cancel_ = nullptr;
-  QLabel* message_ = nullptr;
+private:
+    std::function<QString(const QString&)> onSave_;
+    TIpAddressEdit* entry_ = nullptr;
+    QPushButton* save_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    QLabel* message_ = nullptr;
 };
 
 // An information window: a read-only text (CR-separated lines) and an OK button.
 class TInfoWindow : public QDialog {
-  Q_OBJECT
- public:
-  TInfoWindow(const QString& title, const QString& text, QWidget* parent = nullptr);
+    Q_OBJECT
+public:
+    TInfoWindow(const QString& title, const QString& text, QWidget* parent = nullptr);
 
-  QPlainTextEdit* TextField() const { return text_; }
-  QPushButton* OkButton() const { return ok_; }
+    QPlainTextEdit* TextField() const { return text_; }
+    QPushButton* OkButton() const { return ok_; }
 
- protected:
-  void closeEvent(QCloseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
- private:
-  QPlainTextEdit* text_ = nullptr;
-  QPushButton* ok_ = nullptr;
+private:
+    QPlainTextEdit* text_ = nullptr;
+    QPushButton* ok_ = nullptr;
 };
 
 // Places a window of the given size in the middle of the primary screen.

@@ -14,46 +14,46 @@
 namespace vardel {
 
 class TSystemServices {
- public:
-  virtual ~TSystemServices() = default;
+public:
+    virtual ~TSystemServices() = default;
 
-  // Ends the stale command processes that a Vardel of the same user started (see
-  // EndProcessesNamed).
-  virtual void EndStaleCommandProcesses() = 0;
-  // Starts `program` with the argument vector `args` in `folder`, not waited for,
-  // its environment carrying kLaunchMark, input and output on the null device.
-  // Returns a launch number (> 0), or 0 with the reason in `failure` when the
-  // process could not be created.
-  virtual int Launch(const std::string& program, const std::vector<std::string>& args,
-                     const std::string& folder, std::string& failure) = 0;
-  // The launches that have ended since the last call and their exit codes (128 + n
-  // after signal n); never waits. A program still running when Vardel ends runs on.
-  virtual std::vector<EndedLaunch> TakeEndedLaunches() = 0;
-  virtual void OpenWebPage(const std::string& address) = 0;
-  virtual LocalDateTime Now() = 0;
-  // Waits `ms` milliseconds of real time. The real wait keeps the window painted
-  // (timers and paint events run) but handles no input; a fake returns at once.
-  virtual void WaitMs(int ms) = 0;
+    // Ends the stale command processes that a Vardel of the same user started (see
+    // EndProcessesNamed).
+    virtual void EndStaleCommandProcesses() = 0;
+    // Starts `program` with the argument vector `args` in `folder`, not waited for,
+    // its environment carrying kLaunchMark, input and output on the null device.
+    // Returns a launch number (> 0), or 0 with the reason in `failure` when the
+    // process could not be created.
+    virtual int Launch(const std::string& program, const std::vector<std::string>& args, const std::string& folder,
+                       std::string& failure) = 0;
+    // The launches that have ended since the last call and their exit codes (128 + n
+    // after signal n); never waits. A program still running when Vardel ends runs on.
+    virtual std::vector<EndedLaunch> TakeEndedLaunches() = 0;
+    virtual void OpenWebPage(const std::string& address) = 0;
+    virtual LocalDateTime Now() = 0;
+    // Waits `ms` milliseconds of real time. The real wait keeps the window painted
+    // (timers and paint events run) but handles no input; a fake returns at once.
+    virtual void WaitMs(int ms) = 0;
 };
 
 // The real services of a running program.
 class TRealSystemServices : public TSystemServices {
- public:
-  void EndStaleCommandProcesses() override;
-  int Launch(const std::string& program, const std::vector<std::string>& args,
-             const std::string& folder, std::string& failure) override;
-  std::vector<EndedLaunch> TakeEndedLaunches() override;
-  void OpenWebPage(const std::string& address) override;
-  LocalDateTime Now() override;
-  void WaitMs(int ms) override;
+public:
+    void EndStaleCommandProcesses() override;
+    int Launch(const std::string& program, const std::vector<std::string>& args, const std::string& folder,
+               std::string& failure) override;
+    std::vector<EndedLaunch> TakeEndedLaunches() override;
+    void OpenWebPage(const std::string& address) override;
+    LocalDateTime Now() override;
+    void WaitMs(int ms) override;
 
- private:
-  struct Child {
-    pid_t Pid;
-    int Launch;
-  };
-  std::vector<Child> children_;
-  int lastLaunch_ = 0;
+private:
+    struct Child {
+        pid_t Pid;
+        int Launch;
+    };
+    std::vector<Child> children_;
+    int lastLaunch_ = 0;
 };
 
 // The name of the command program's processes that the start-up ends.
@@ -67,11 +67,11 @@ inline constexpr const char* kLaunchMarkValue = "1";
 
 // One entry of the process table as far as the task-kill needs it.
 struct ProcessInfo {
-  pid_t Pid = 0;
-  uid_t Uid = 0;
-  std::string Comm;      // the process name ("comm")
-  std::string ExeName;   // last path element of the running executable; empty when unknown
-  bool LaunchMark = false;  // its start-up environment holds kLaunchMarkName=kLaunchMarkValue
+    pid_t Pid = 0;
+    uid_t Uid = 0;
+    std::string Comm;         // the process name ("comm")
+    std::string ExeName;      // last path element of the running executable; empty when unknown
+    bool LaunchMark = false;  // its start-up environment holds kLaunchMarkName=kLaunchMarkValue
 };
 
 // Reads the process table from a proc file system (normally "/proc"). The launch
@@ -82,8 +82,8 @@ std::vector<ProcessInfo> ReadProcessTable(const std::string& procRoot);
 // The processes to end: named exactly `name` (by process name or by the name of
 // the running executable), owned by `uid`, carrying the launch mark, never the
 // process `self`.
-std::vector<pid_t> SelectProcessesToEnd(const std::vector<ProcessInfo>& table,
-                                        const std::string& name, uid_t uid, pid_t self);
+std::vector<pid_t> SelectProcessesToEnd(const std::vector<ProcessInfo>& table, const std::string& name, uid_t uid,
+                                        pid_t self);
 
 // Ends with SIGKILL every process of the same user named exactly `name` that
 // carries the launch mark; no shell is involved. Returns the number of processes

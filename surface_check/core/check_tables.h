@@ -8,30 +8,30 @@
 namespace vardel {
 
 enum class CheckFamily {
-  kToggle,       // on/off command pairs, five times
-  kSweep,        // an encoder value up and down in steps of 5
-  kEqBand,       // one EQ band select and a long look
-  kSelect,       // check 16
-  kSolo,         // check 18
-  kMute,         // check 20
-  kInputs,       // check 21
-  kBusesGroups,  // check 22
-  kMuteGroups,   // check 23
-  kLcdColor,     // check 24
-  kLcdScreen,    // check 25
-  kLcdText,      // check 26
-  kFaders,       // check 27
-  kViewButtons,  // check 28
+    kToggle,       // on/off command pairs, five times
+    kSweep,        // an encoder value up and down in steps of 5
+    kEqBand,       // one EQ band select and a long look
+    kSelect,       // check 16
+    kSolo,         // check 18
+    kMute,         // check 20
+    kInputs,       // check 21
+    kBusesGroups,  // check 22
+    kMuteGroups,   // check 23
+    kLcdColor,     // check 24
+    kLcdScreen,    // check 25
+    kLcdText,      // check 26
+    kFaders,       // check 27
+    kViewButtons,  // check 28
 };
 
 struct CheckStep {
-  int Number;                  // check number and checklist row, 1..37
-  std::string_view Procedure;  // name of the check
-  int MenuItem;
-  int Picture;
-  int BatchPosition;          // 1..37
-  std::string_view Label;      // status text, followed by the time stamp
-  CheckFamily Family;
+    int Number;                  // check number and checklist row, 1..37
+    std::string_view Procedure;  // name of the check
+    int MenuItem;
+    int Picture;
+    int BatchPosition;       // 1..37
+    std::string_view Label;  // status text, followed by the time stamp
+    CheckFamily Family;
 };
 
 inline constexpr std::array<CheckStep, 37> kTestStepTable = {{
@@ -78,15 +78,15 @@ inline constexpr std::array<CheckStep, 37> kTestStepTable = {{
 enum class StepPause { kNone, kT, kTwoT, kHalfT };
 
 struct ToggleCheck {
-  int Number;
-  std::string_view OnCommand;
-  std::string_view OffCommand;
-  StepPause Lead;    // pause before the first repetition
-  StepPause AfterOn;   // pause A
-  StepPause AfterOff;  // pause B
-  bool DrainAfterLead;
-  bool DrainAfterOn;    // drain after pause A of each repetition
-  bool DrainAfterReps;  // drain after the five repetitions
+    int Number;
+    std::string_view OnCommand;
+    std::string_view OffCommand;
+    StepPause Lead;      // pause before the first repetition
+    StepPause AfterOn;   // pause A
+    StepPause AfterOff;  // pause B
+    bool DrainAfterLead;
+    bool DrainAfterOn;    // drain after pause A of each repetition
+    bool DrainAfterReps;  // drain after the five repetitions
 };
 
 inline constexpr int kToggleRepetitions = 5;
@@ -94,28 +94,38 @@ inline constexpr int kToggleRepetitions = 5;
 inline constexpr std::array<ToggleCheck, 13> kToggleChecks = {{
     {1, "/-stat/talk/A ,i 1", "/-stat/talk/A ,i 0", StepPause::kT, StepPause::kT, StepPause::kT, false, true, true},
     {2, "/-stat/talk/B ,i 1", "/-stat/talk/B ,i 0", StepPause::kNone, StepPause::kT, StepPause::kT, false, true, true},
-    {3, "/config/solo/dim ,i 1", "/config/solo/dim ,i 0", StepPause::kNone, StepPause::kT, StepPause::kT, false, true, false},
-    {4, "/headamp/000/phantom ,i 1", "/headamp/000/phantom ,i 0", StepPause::kNone, StepPause::kT, StepPause::kT, false, true, false},
-    {5, "/ch/01/preamp/invert ,i 1", "/ch/01/preamp/invert ,i 0", StepPause::kNone, StepPause::kT, StepPause::kT, false, true, false},
-    {6, "set chan 1 eq lowcut To on", "set chan 1 eq lowcut To off", StepPause::kNone, StepPause::kT, StepPause::kT, false, true, false},
-    {7, "/ch/01/mix/mono ,i 1", "/ch/01/mix/mono ,i 0", StepPause::kNone, StepPause::kT, StepPause::kT, false, true, false},
-    {8, "set chan 1 gate To on", "set chan 1 gate To off", StepPause::kNone, StepPause::kT, StepPause::kT, false, true, false},
-    {9, "set chan 1 compressor To on", "set chan 1 compressor To off", StepPause::kNone, StepPause::kT, StepPause::kT, false, true, false},
-    {10, "set chan 1 eq To on", "set chan 1 eq To off", StepPause::kNone, StepPause::kT, StepPause::kT, false, true, false},
-    {15, "set chan 1 st to on", "set chan 1 st to off", StepPause::kNone, StepPause::kT, StepPause::kTwoT, false, true, false},
+    {3, "/config/solo/dim ,i 1", "/config/solo/dim ,i 0", StepPause::kNone, StepPause::kT, StepPause::kT, false, true,
+     false},
+    {4, "/headamp/000/phantom ,i 1", "/headamp/000/phantom ,i 0", StepPause::kNone, StepPause::kT, StepPause::kT, false,
+     true, false},
+    {5, "/ch/01/preamp/invert ,i 1", "/ch/01/preamp/invert ,i 0", StepPause::kNone, StepPause::kT, StepPause::kT, false,
+     true, false},
+    {6, "set chan 1 eq lowcut To on", "set chan 1 eq lowcut To off", StepPause::kNone, StepPause::kT, StepPause::kT,
+     false, true, false},
+    {7, "/ch/01/mix/mono ,i 1", "/ch/01/mix/mono ,i 0", StepPause::kNone, StepPause::kT, StepPause::kT, false, true,
+     false},
+    {8, "set chan 1 gate To on", "set chan 1 gate To off", StepPause::kNone, StepPause::kT, StepPause::kT, false, true,
+     false},
+    {9, "set chan 1 compressor To on", "set chan 1 compressor To off", StepPause::kNone, StepPause::kT, StepPause::kT,
+     false, true, false},
+    {10, "set chan 1 eq To on", "set chan 1 eq To off", StepPause::kNone, StepPause::kT, StepPause::kT, false, true,
+     false},
+    {15, "set chan 1 st to on", "set chan 1 st to off", StepPause::kNone, StepPause::kT, StepPause::kTwoT, false, true,
+     false},
     {17, "/-stat/remote ,i 1", "/-stat/remote ,i 0", StepPause::kT, StepPause::kT, StepPause::kT, true, false, true},
-    {19, "/-stat/sendsonfader ,i 1", "/-stat/sendsonfader ,i 0", StepPause::kT, StepPause::kTwoT, StepPause::kHalfT, false, true, true},
+    {19, "/-stat/sendsonfader ,i 1", "/-stat/sendsonfader ,i 0", StepPause::kT, StepPause::kTwoT, StepPause::kHalfT,
+     false, true, true},
 }};
 
 struct SweepCheck {
-  int Number;
-  std::string_view Prefix;  // followed by the decimal value
-  int UpStart;
-  int UpLimit;
-  int DownStart;
-  int DownLimit;
-  bool SelectEqBand;  // SelectEqBand1 before the sweep
-  bool DrainFirst;     // drain before the sweep
+    int Number;
+    std::string_view Prefix;  // followed by the decimal value
+    int UpStart;
+    int UpLimit;
+    int DownStart;
+    int DownLimit;
+    bool SelectEqBand;  // SelectEqBand1 before the sweep
+    bool DrainFirst;    // drain before the sweep
 };
 
 inline constexpr int kSweepStep = 5;
@@ -133,8 +143,8 @@ inline constexpr std::array<SweepCheck, 9> kSweepChecks = {{
 }};
 
 struct EqBandCheck {
-  int Number;
-  std::string_view BandCommand;
+    int Number;
+    std::string_view BandCommand;
 };
 
 inline constexpr std::array<EqBandCheck, 4> kEqBandChecks = {{
@@ -146,8 +156,8 @@ inline constexpr std::array<EqBandCheck, 4> kEqBandChecks = {{
 
 // Check 23: the on and off commands of the six mute groups.
 struct MuteGroupCommands {
-  std::string_view OnCommand;
-  std::string_view OffCommand;
+    std::string_view OnCommand;
+    std::string_view OffCommand;
 };
 
 inline constexpr std::array<MuteGroupCommands, 6> kMuteGroupCommands = {{
@@ -162,8 +172,8 @@ inline constexpr int kMuteGroupRepetitions = 3;
 
 // Check 24: colour passes in order. An empty colour is the ALL OFF pass.
 struct ColourPass {
-  std::string_view Status;
-  std::string_view Colour;
+    std::string_view Status;
+    std::string_view Colour;
 };
 
 inline constexpr std::array<ColourPass, 8> kColourPasses = {{
@@ -179,22 +189,21 @@ inline constexpr std::array<ColourPass, 8> kColourPasses = {{
 
 // Check 25: the opening screen and lock commands, each followed by 2T and a drain.
 inline constexpr std::array<std::string_view, 6> kLcdScreenOpening = {
-    "/-stat/screen ,i 0", "/-stat/screen/CHAN/page ,i 0", "/-stat/lock ,i 0",
-    "/-stat/lock ,i 1",   "/-stat/lock ,i 1",             "/-stat/lock ,i 0"};
+    "/-stat/screen ,i 0", "/-stat/screen/CHAN/page ,i 0", "/-stat/lock ,i 0", "/-stat/lock ,i 1", "/-stat/lock ,i 1",
+    "/-stat/lock ,i 0"};
 inline constexpr std::string_view kChanPagePrefix = "/-stat/screen/CHAN/page ,i ";
 inline constexpr int kLcdScreenTopPage = 6;
 
 // Check 26: the scribble-strip name texts.
-inline constexpr std::array<std::string_view, 4> kLcdNameTexts = {"aAbBcCd", "DeEfFgG", "HhiIlLmM",
-                                                                  "nNoOpPqQr"};
+inline constexpr std::array<std::string_view, 4> kLcdNameTexts = {"aAbBcCd", "DeEfFgG", "HhiIlLmM", "nNoOpPqQr"};
 inline constexpr int kLcdIconPauseMs = 256;
 inline constexpr int kLcdNamePauseMs = 2048;
 
 // Check 28: view pages. Phase 1 uses the channel page command, phase 2 the screen command.
 struct ViewPage {
-  int Phase;
-  int Value;
-  std::string_view Status;
+    int Phase;
+    int Value;
+    std::string_view Status;
 };
 
 inline constexpr std::array<ViewPage, 10> kViewPages = {{
@@ -214,14 +223,14 @@ inline constexpr int kViewRepetitions = 3;
 
 // The batch: check numbers in the order they run.
 inline constexpr std::array<int, 37> kBatchOrder = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
-                                                   14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 25, 24, 26,
-                                                   27, 29, 30, 31, 32, 33, 34, 35, 36, 37, 28};
+                                                    14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 25, 24, 26,
+                                                    27, 29, 30, 31, 32, 33, 34, 35, 36, 37, 28};
 
 // Mixer initialise sequence; the reset sequence is the same without the first command. The
 // group fader-bank command is sent only while ModelCode is 1.
 struct InitCommand {
-  std::string_view Command;
-  bool NeedsModelCompact;
+    std::string_view Command;
+    bool NeedsModelCompact;
 };
 
 inline constexpr std::array<InitCommand, 7> kInitSequence = {{
@@ -237,9 +246,10 @@ inline constexpr int kInitPauseMs = 128;
 
 // Menu items that need a known mixer address, as inclusive ranges of identifiers.
 struct IdRange {
-  int First;
-  int Last;
+    int First;
+    int Last;
 };
-inline constexpr std::array<IdRange, 6> kAddressItems = {{{10, 28}, {33, 41}, {43, 43}, {52, 59}, {61, 61}, {115, 115}}};
+inline constexpr std::array<IdRange, 6> kAddressItems = {
+    {{10, 28}, {33, 41}, {43, 43}, {52, 59}, {61, 61}, {115, 115}}};
 
 }  // namespace vardel

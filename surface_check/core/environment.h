@@ -79,70 +79,68 @@ namespace vardel {
 
 // A colour as red, green and blue bytes.
 struct Rgb {
-  int Red = 0;
-  int Green = 0;
-  int Blue = 0;
-  friend bool operator==(const Rgb&, const Rgb&) = default;
+    int Red = 0;
+    int Green = 0;
+    int Blue = 0;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 
 // Local date and time as the wall clock gives it.
 struct LocalDateTime {
-  int Year = 1899;
-  int Month = 12;
-  int Day = 30;
-  int Hour = 0;
-  int Minute = 0;
-  int Second = 0;
+    int Year = 1899;
+    int Month = 12;
+    int Day = 30;
+    int Hour = 0;
+    int Minute = 0;
+    int Second = 0;
 };
 
 struct MenuEntry;  // menu_table.h
 
 // A started program that has ended, and how.
 struct EndedLaunch {
-  int Launch = 0;     // the number Launch gave it
-  int ExitCode = 0;  // 0 done, 1 an error ended it, 2 something asked did not happen
+    int Launch = 0;    // the number Launch gave it
+    int ExitCode = 0;  // 0 done, 1 an error ended it, 2 something asked did not happen
 };
 
 class VardelEnvironment {
- public:
-  virtual ~VardelEnvironment() = default;
+public:
+    virtual ~VardelEnvironment() = default;
 
-  // Processes
-  virtual void EndStaleCommandProcesses() = 0;
-  virtual int Launch(const std::string& program, const std::vector<std::string>& args,
-                     std::string& failure) = 0;
-  virtual std::vector<EndedLaunch> TakeEndedLaunches() = 0;
-  virtual void OpenWebPage(const std::string& address) = 0;
+    // Processes
+    virtual void EndStaleCommandProcesses() = 0;
+    virtual int Launch(const std::string& program, const std::vector<std::string>& args, std::string& failure) = 0;
+    virtual std::vector<EndedLaunch> TakeEndedLaunches() = 0;
+    virtual void OpenWebPage(const std::string& address) = 0;
 
-  // Folders and files
-  virtual std::string CurrentFolder() = 0;
-  virtual bool FileOpensForReading(const std::string& path) = 0;
-  virtual std::optional<std::string> ReadFile(const std::string& path) = 0;
-  virtual bool ReplaceFile(const std::string& path, const std::string& bytes) = 0;
+    // Folders and files
+    virtual std::string CurrentFolder() = 0;
+    virtual bool FileOpensForReading(const std::string& path) = 0;
+    virtual std::optional<std::string> ReadFile(const std::string& path) = 0;
+    virtual bool ReplaceFile(const std::string& path, const std::string& bytes) = 0;
 
-  // Window
-  virtual void LoadPictures() = 0;
-  virtual void CreateMainWindow(const std::string& title) = 0;
-  virtual void BuildMenus(std::span<const MenuEntry> entries) = 0;
-  virtual void BuildChecklist(std::span<const std::string_view> rows) = 0;
-  virtual void ShowMainWindow() = 0;
-  virtual void DrawPicture(int image) = 0;
-  virtual bool SetStatusField(int part, const std::string& text, Rgb textColour, Rgb backColour,
-                              int format) = 0;
-  virtual void SetChecklistRowColour(int number, Rgb colour) = 0;
-  virtual void SetMenuEnabled(int id, bool enabled) = 0;
-  virtual void DrainEvents() = 0;
+    // Window
+    virtual void LoadPictures() = 0;
+    virtual void CreateMainWindow(const std::string& title) = 0;
+    virtual void BuildMenus(std::span<const MenuEntry> entries) = 0;
+    virtual void BuildChecklist(std::span<const std::string_view> rows) = 0;
+    virtual void ShowMainWindow() = 0;
+    virtual void DrawPicture(int image) = 0;
+    virtual bool SetStatusField(int part, const std::string& text, Rgb textColour, Rgb backColour, int format) = 0;
+    virtual void SetChecklistRowColour(int number, Rgb colour) = 0;
+    virtual void SetMenuEnabled(int id, bool enabled) = 0;
+    virtual void DrainEvents() = 0;
 
-  // Dialogs
-  virtual void ShowErrorBox(const std::string& caption, const std::string& text) = 0;
-  virtual int ShowMsgBox(const std::string& text, const std::string& caption, int buttons, int seconds,
-                         int defaultCode) = 0;
-  virtual void RunIpDialog(const std::function<std::string(const std::string& entered)>& onSave) = 0;
-  virtual void ShowInfoWindow(const std::string& title, const std::string& text) = 0;
+    // Dialogs
+    virtual void ShowErrorBox(const std::string& caption, const std::string& text) = 0;
+    virtual int ShowMsgBox(const std::string& text, const std::string& caption, int buttons, int seconds,
+                           int defaultCode) = 0;
+    virtual void RunIpDialog(const std::function<std::string(const std::string& entered)>& onSave) = 0;
+    virtual void ShowInfoWindow(const std::string& title, const std::string& text) = 0;
 
-  // Time
-  virtual LocalDateTime Now() = 0;
-  virtual void SleepMs(int ms) = 0;
+    // Time
+    virtual LocalDateTime Now() = 0;
+    virtual void SleepMs(int ms) = 0;
 };
 
 }  // namespace vardel

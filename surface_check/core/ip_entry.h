@@ -14,11 +14,11 @@ inline constexpr int kIpPartDigits = 3;
 inline constexpr int kIpPartMax = 255;
 
 struct IpEntryState {
-  std::array<std::string, kIpParts> Parts;  // the digits shown in each part, as typed
-  int Current = 0;                          // the part that has the caret
-  bool Selected = false;                    // the current part's text is selected (typing replaces it)
-  bool JustJumped = false;                 // the caret moved on by itself after a third digit
-  std::string Message;                      // what the entry says about its address ("" = nothing)
+    std::array<std::string, kIpParts> Parts;  // the digits shown in each part, as typed
+    int Current = 0;                          // the part that has the caret
+    bool Selected = false;                    // the current part's text is selected (typing replaces it)
+    bool JustJumped = false;                  // the caret moved on by itself after a third digit
+    std::string Message;                      // what the entry says about its address ("" = nothing)
 };
 
 // The keys the entry acts on besides digits: '.' and ',' end a part, '\b' is Backspace.

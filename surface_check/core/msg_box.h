@@ -42,25 +42,25 @@ std::string MsgBoxCaption(std::string_view caption);
 std::string MsgBoxCountdownCaption(std::string_view caption, int seconds, int elapsedMs);
 
 struct MsgBoxButtonPlace {
-  int X = 0;
-  int Y = 0;
-  int Width = 0;
-  int Height = 0;
+    int X = 0;
+    int Y = 0;
+    int Width = 0;
+    int Height = 0;
 };
 
 struct MsgBoxLayout {
-  std::string Text;    // text with leading and trailing blanks removed
-  int Width = 0;       // window inner width W
-  int Height = 0;      // window inner height H
-  int X = 0;           // window position on the screen
-  int Y = 0;
-  int Lines = 0;       // L
-  int TextLeft = 0;   // left margin of the text field
-  int TextWidth = 0;  // text area width
-  bool Scrolling = false;
-  int ButtonWidth = 0;
-  int ButtonGap = 0;
-  std::vector<MsgBoxButtonPlace> Buttons;
+    std::string Text;  // text with leading and trailing blanks removed
+    int Width = 0;     // window inner width W
+    int Height = 0;    // window inner height H
+    int X = 0;         // window position on the screen
+    int Y = 0;
+    int Lines = 0;      // L
+    int TextLeft = 0;   // left margin of the text field
+    int TextWidth = 0;  // text area width
+    bool Scrolling = false;
+    int ButtonWidth = 0;
+    int ButtonGap = 0;
+    std::vector<MsgBoxButtonPlace> Buttons;
 };
 
 // Lays out a box. `measure` gives the width in pixels of a text set on one line in the box's

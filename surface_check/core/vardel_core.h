@@ -18,146 +18,146 @@ namespace vardel {
 
 // The program-wide state; every member starts at its start-up value.
 struct VardelState {
-  std::string ConfigIp;         // mixer IPv4 address, put into every command line
-  int ConfigLoaded = 0;         // 1 once an address has been read from "config.ini"
-  int ModelCode = 999;          // 999 none, 1 X32 Compact (group fader-bank commands only then)
-  int RunFlag = 10;             // 10 run, 0 stop requested
-  int BatchFlag = 0;            // 100 while a batch runs, else 0
-  std::string ModelListText;    // text of the model box, built at start-up
-  std::string BatchStartTime;   // FormatTimeStamp() when the checks of a batch begin
-  std::string EnteredIp;        // entry field text of the last Save that wrote "config.ini"
-  int StepDelay = 420;          // ms, base pause of the checks
-  int SweepDelay = 200;         // ms, after each value of an encoder sweep
-  int ColorDelay = 250;         // ms, after a colour command
-  int InvertedColorDelay = 600; // ms, after an inverted-colour command
-  int PictureDelay = 500;       // ms, settle time after a picture is drawn
-  int ChecklistTop = kChecklistTop;
-  std::string ToolPath;         // current folder + separator + "qnk.exe"
+    std::string ConfigIp;          // mixer IPv4 address, put into every command line
+    int ConfigLoaded = 0;          // 1 once an address has been read from "config.ini"
+    int ModelCode = 999;           // 999 none, 1 X32 Compact (group fader-bank commands only then)
+    int RunFlag = 10;              // 10 run, 0 stop requested
+    int BatchFlag = 0;             // 100 while a batch runs, else 0
+    std::string ModelListText;     // text of the model box, built at start-up
+    std::string BatchStartTime;    // FormatTimeStamp() when the checks of a batch begin
+    std::string EnteredIp;         // entry field text of the last Save that wrote "config.ini"
+    int StepDelay = 420;           // ms, base pause of the checks
+    int SweepDelay = 200;          // ms, after each value of an encoder sweep
+    int ColorDelay = 250;          // ms, after a colour command
+    int InvertedColorDelay = 600;  // ms, after an inverted-colour command
+    int PictureDelay = 500;        // ms, settle time after a picture is drawn
+    int ChecklistTop = kChecklistTop;
+    std::string ToolPath;  // current folder + separator + "qnk.exe"
 };
 
 // What the shell does after an entry point returns.
 enum class Outcome { kContinue, kEndProgram };
 
 class VardelCore {
- public:
-  explicit VardelCore(VardelEnvironment& env) : env_(env) {}
-  VardelCore(const VardelCore&) = delete;
-  VardelCore& operator=(const VardelCore&) = delete;
+public:
+    explicit VardelCore(VardelEnvironment& env) : env_(env) {}
+    VardelCore(const VardelCore&) = delete;
+    VardelCore& operator=(const VardelCore&) = delete;
 
-  // The start-up sequence, up to (not including) the event loop. kEndProgram when "qnk.exe"
-  // cannot be opened in the current folder (the error box has been shown).
-  Outcome StartUp();
+    // The start-up sequence, up to (not including) the event loop. kEndProgram when "qnk.exe"
+    // cannot be opened in the current folder (the error box has been shown).
+    Outcome StartUp();
 
-  // A menu item was chosen. While a check, batch or dialog runs (Busy()), every item but
-  // "Stop Batch" is ignored. Unknown identifiers are ignored.
-  Outcome SelectMenuItem(int id);
+    // A menu item was chosen. While a check, batch or dialog runs (Busy()), every item but
+    // "Stop Batch" is ignored. Unknown identifiers are ignored.
+    Outcome SelectMenuItem(int id);
 
-  // "Stop Batch": RunFlag := 0 and the stopping text in the status field.
-  void StopBatch();
+    // "Stop Batch": RunFlag := 0 and the stopping text in the status field.
+    void StopBatch();
 
-  // The main window was moved: draws the home picture while idle; ignored while busy.
-  void WindowMoved();
+    // The main window was moved: draws the home picture while idle; ignored while busy.
+    void WindowMoved();
 
-  // Learns which command programs have ended and reports a failed one in the status field (the
-  // core also does so at every drain and launch). The shell calls it while idle.
-  void CollectEndedLaunches();
+    // Learns which command programs have ended and reports a failed one in the status field (the
+    // core also does so at every drain and launch). The shell calls it while idle.
+    void CollectEndedLaunches();
 
-  // True while a menu handler (check, batch, dialog, info window) runs.
-  bool Busy() const { return busy_; }
+    // True while a menu handler (check, batch, dialog, info window) runs.
+    bool Busy() const { return busy_; }
 
-  const VardelState& State() const { return state_; }
-  VardelState& MutableState() { return state_; }
+    const VardelState& State() const { return state_; }
+    VardelState& MutableState() { return state_; }
 
-  // ---- Engine operations (also used by the check procedures) -----------------------------
-  // Starts the command program once for `command`, not waited for, with the argument vector
-  // -c -i <ConfigIp> -p 10023 -o <command> -e -n. A command that moves faders first waits until
-  // no earlier command program still moves any of them. A program that cannot be started, or
-  // ends with an exit code other than 0, is reported once per check in the status field.
-  void LaunchCommandTool(const std::string& command);
-  // Waits (pausing and draining) until no command program started before moves any of `faders`,
-  // at most kFaderWaitLimitMs.
-  void WaitForFaders(FaderSet faders);
-  void BeginTestStep(const std::string& label, int checklistNumber, int picture);
-  void ShowHomePicture();
-  std::string FormatTimeStamp();
-  void SelectChannel1();
-  void SelectEqBand1();
-  void SetStatus(const std::string& text);
-  void Pause(int ms) { env_.SleepMs(ms); }
-  void Drain() {
-    env_.DrainEvents();
-    CollectEndedLaunches();
-  }
-  bool Running() const { return state_.RunFlag != 0; }
+    // ---- Engine operations (also used by the check procedures) -----------------------------
+    // Starts the command program once for `command`, not waited for, with the argument vector
+    // -c -i <ConfigIp> -p 10023 -o <command> -e -n. A command that moves faders first waits until
+    // no earlier command program still moves any of them. A program that cannot be started, or
+    // ends with an exit code other than 0, is reported once per check in the status field.
+    void LaunchCommandTool(const std::string& command);
+    // Waits (pausing and draining) until no command program started before moves any of `faders`,
+    // at most kFaderWaitLimitMs.
+    void WaitForFaders(FaderSet faders);
+    void BeginTestStep(const std::string& label, int checklistNumber, int picture);
+    void ShowHomePicture();
+    std::string FormatTimeStamp();
+    void SelectChannel1();
+    void SelectEqBand1();
+    void SetStatus(const std::string& text);
+    void Pause(int ms) { env_.SleepMs(ms); }
+    void Drain() {
+        env_.DrainEvents();
+        CollectEndedLaunches();
+    }
+    bool Running() const { return state_.RunFlag != 0; }
 
-  // ---- Procedures -------------------------------------------------------------------------
-  void RunCheck(int number);  // one of the 37 checks, 1..37 (others ignored)
-  void RunBatch();
-  void InitMixerSurface();
-  void ResetMixer();
-  void EnableTestMenus();
-  // Re-reads "config.ini"; kEndProgram after "Couldn't find data".
-  Outcome LoadConfigIni();
-  // The IP dialog and what follows it; kEndProgram when the re-read finds no address.
-  Outcome RunMixerIpDialog();
+    // ---- Procedures -------------------------------------------------------------------------
+    void RunCheck(int number);  // one of the 37 checks, 1..37 (others ignored)
+    void RunBatch();
+    void InitMixerSurface();
+    void ResetMixer();
+    void EnableTestMenus();
+    // Re-reads "config.ini"; kEndProgram after "Couldn't find data".
+    Outcome LoadConfigIni();
+    // The IP dialog and what follows it; kEndProgram when the re-read finds no address.
+    Outcome RunMixerIpDialog();
 
-  // Path of a file in the current folder.
-  std::string PathInCurrentFolder(std::string_view name);
+    // Path of a file in the current folder.
+    std::string PathInCurrentFolder(std::string_view name);
 
-  // The enable state the core last gave a menu item (false for unknown identifiers).
-  bool MenuItemEnabled(int id) const;
+    // The enable state the core last gave a menu item (false for unknown identifiers).
+    bool MenuItemEnabled(int id) const;
 
- private:
-  // Reads the first line of "config.ini" into `address`. kNoFile when it does not open; an
-  // address that is neither empty nor a dotted IPv4 address is refused with an error box
-  // (kRefused) and `address` is left alone.
-  enum class ReadResult { kNoFile, kRefused, kRead };
-  ReadResult ReadConfigAddress(std::string& address);
-  // "" when the address was saved, else why not (shown in the dialog).
-  std::string SaveEnteredAddress(const std::string& entered);
-  void RunDonate();
-  void SetMenu(int id, bool enabled);
-  Outcome RunMenuAction(const MenuEntry& entry);
+private:
+    // Reads the first line of "config.ini" into `address`. kNoFile when it does not open; an
+    // address that is neither empty nor a dotted IPv4 address is refused with an error box
+    // (kRefused) and `address` is left alone.
+    enum class ReadResult { kNoFile, kRefused, kRead };
+    ReadResult ReadConfigAddress(std::string& address);
+    // "" when the address was saved, else why not (shown in the dialog).
+    std::string SaveEnteredAddress(const std::string& entered);
+    void RunDonate();
+    void SetMenu(int id, bool enabled);
+    Outcome RunMenuAction(const MenuEntry& entry);
 
-  // The check procedures.
-  void RunToggleCheck(int number);
-  void RunSweepCheck(int number);
-  void RunEqBandCheck(int number);
-  void TestSelect();
-  void TestSoloOrMute(bool solo);
-  void TestInputs();
-  void TestBusesGroups();
-  void ReturnToFirstFaderBanks(int t);
-  void TestMuteGroups();
-  void TestLcdColor();
-  void TestLcdScreen();
-  void TestLcdText();
-  void TestFaders();
-  void TestViewButtons();
-  void ShowPhaseStatus(std::string_view text);
-  int StepPauseMs(StepPause which) const;
-  void BeginStep(const CheckStep& step, bool extraDrains);
-  void BeginStepWith(const std::string& label, int checklistNumber, int picture, bool extraDrains);
+    // The check procedures.
+    void RunToggleCheck(int number);
+    void RunSweepCheck(int number);
+    void RunEqBandCheck(int number);
+    void TestSelect();
+    void TestSoloOrMute(bool solo);
+    void TestInputs();
+    void TestBusesGroups();
+    void ReturnToFirstFaderBanks(int t);
+    void TestMuteGroups();
+    void TestLcdColor();
+    void TestLcdScreen();
+    void TestLcdText();
+    void TestFaders();
+    void TestViewButtons();
+    void ShowPhaseStatus(std::string_view text);
+    int StepPauseMs(StepPause which) const;
+    void BeginStep(const CheckStep& step, bool extraDrains);
+    void BeginStepWith(const std::string& label, int checklistNumber, int picture, bool extraDrains);
 
-  // A command program that has not been seen to end.
-  struct RunningLaunch {
-    int Launch;
-    FaderSet Faders;
-    int Scope;  // the check (or sequence) that started it
-  };
-  // A check, the initialise or the reset sequence begins: its failures are reported once.
-  void BeginReportScope() { ++scope_; }
-  void ReportLaunchProblem(int scope, const std::string& text);
+    // A command program that has not been seen to end.
+    struct RunningLaunch {
+        int Launch;
+        FaderSet Faders;
+        int Scope;  // the check (or sequence) that started it
+    };
+    // A check, the initialise or the reset sequence begins: its failures are reported once.
+    void BeginReportScope() { ++scope_; }
+    void ReportLaunchProblem(int scope, const std::string& text);
 
-  static constexpr int kMaxMenuId = 125;
+    static constexpr int kMaxMenuId = 125;
 
-  VardelEnvironment& env_;
-  VardelState state_;
-  bool busy_ = false;
-  bool menuEnabled_[kMaxMenuId + 1] = {};
-  std::vector<RunningLaunch> running_;
-  int scope_ = 0;
-  int reportedScope_ = -1;
+    VardelEnvironment& env_;
+    VardelState state_;
+    bool busy_ = false;
+    bool menuEnabled_[kMaxMenuId + 1] = {};
+    std::vector<RunningLaunch> running_;
+    int scope_ = 0;
+    int reportedScope_ = -1;
 };
 
 // Pause between two looks at the running command programs while a fader command waits, and the

@@ -13,7 +13,7 @@ namespace vardel {
 
 // ---- Window ----------------------------------------------------------------------------------
 inline constexpr std::string_view kWindowTitle = " Vardel 2022";
-inline constexpr int kWindowWidth = 900;   // inner size
+inline constexpr int kWindowWidth = 900;  // inner size
 inline constexpr int kWindowHeight = 540;
 inline constexpr Rgb kWindowBackground{255, 255, 255};
 
@@ -74,44 +74,43 @@ inline constexpr std::array<std::string_view, 37> kChecklistRows = {
 inline constexpr int kStatusPart = 0;
 inline constexpr Rgb kStatusTextColour{255, 255, 0};
 inline constexpr Rgb kStatusBackColour{15, 192, 208};
-inline constexpr int kStatusFormat = 37;  // centred horizontally (1) + vertically (4) + single line (32)
+inline constexpr int kStatusFormat = 37;          // centred horizontally (1) + vertically (4) + single line (32)
 inline constexpr int kStatusFontExtraPoints = 4;  // Arial, status bar font size + 4
-inline constexpr std::string_view kCreditsLine =
-    "Vardel 2022 - thanks to everyone who helped to test it";
+inline constexpr std::string_view kCreditsLine = "Vardel 2022 - thanks to everyone who helped to test it";
 
 // ---- Menus -----------------------------------------------------------------------------------
 enum class MenuAction {
-  kCreateConfig,   // "Create new config.ini"
-  kLoadConfig,     // "Load config.ini"
-  kDonate,         // the three "Donate" items
-  kExit,           // File > Exit: end the program at once
-  kModelCompact,   // "Behringer X32 Compact": drain, nothing else
-  kNone,           // the model items that are never enabled
-  kStartScript,    // Batch > Start Script
-  kCheck,          // run check `Check` (1..37)
-  kMixerReset,     // Single Check > Mixer reset
-  kAbout,
-  kStopBatch,      // bound as a callback: acts even while a check or batch runs
-  kReportBug,
-  kSeparator,      // a separator line (id 0, no caption)
+    kCreateConfig,  // "Create new config.ini"
+    kLoadConfig,    // "Load config.ini"
+    kDonate,        // the three "Donate" items
+    kExit,          // File > Exit: end the program at once
+    kModelCompact,  // "Behringer X32 Compact": drain, nothing else
+    kNone,          // the model items that are never enabled
+    kStartScript,   // Batch > Start Script
+    kCheck,         // run check `Check` (1..37)
+    kMixerReset,    // Single Check > Mixer reset
+    kAbout,
+    kStopBatch,  // bound as a callback: acts even while a check or batch runs
+    kReportBug,
+    kSeparator,  // a separator line (id 0, no caption)
 };
 
 // When an item is enabled: always, only once a mixer address is known, or never.
 enum class MenuEnable { kAlways, kWithAddress, kNever };
 
 struct MenuEntry {
-  std::string_view Title;    // menu bar title
-  std::string_view Submenu;  // empty, "Encoder" or "Equalizer" (inside "Single Check")
-  int Id;                    // menu item identifier (0 for a separator)
-  std::string_view Caption;
-  MenuAction Action;
-  int Check;                 // check number for kCheck, else 0
-  MenuEnable Enable;
+    std::string_view Title;    // menu bar title
+    std::string_view Submenu;  // empty, "Encoder" or "Equalizer" (inside "Single Check")
+    int Id;                    // menu item identifier (0 for a separator)
+    std::string_view Caption;
+    MenuAction Action;
+    int Check;  // check number for kCheck, else 0
+    MenuEnable Enable;
 };
 
 // The eight menu bar titles, left to right.
-inline constexpr std::array<std::string_view, 8> kMenuTitles = {
-    "File", "Mixer Model", "Batch", "Single Check", "Donate", "About", "Stop Batch", "Report Bug"};
+inline constexpr std::array<std::string_view, 8> kMenuTitles = {"File",   "Mixer Model", "Batch",      "Single Check",
+                                                                "Donate", "About",       "Stop Batch", "Report Bug"};
 
 inline constexpr MenuEntry kMenuTable[] = {
     {"File", "", 62, "Create new config.ini", MenuAction::kCreateConfig, 0, MenuEnable::kAlways},
@@ -179,14 +178,12 @@ inline constexpr int kStopBatchItem = 123;
 inline constexpr std::string_view kErrorCaption = "Vardel Error...";
 inline constexpr std::string_view kConfigErrorCaption = "Config Error";
 inline constexpr std::string_view kExeMissingText = "Couldn't open the EXE file.";
-inline constexpr std::string_view kCreateConfigText =
-    "Please, first create your 'config.ini' configuration file.";
+inline constexpr std::string_view kCreateConfigText = "Please, first create your 'config.ini' configuration file.";
 inline constexpr std::string_view kConfigOpenFailedText = "Couldn't open config.ini";
 inline constexpr std::string_view kConfigNoDataText = "Couldn't find data";
 // Shown when the first line of "config.ini" is not a dotted IPv4 address; such a text never
 // reaches a command line.
-inline constexpr std::string_view kConfigBadAddressText =
-    "The address in config.ini is not a valid IPv4 address";
+inline constexpr std::string_view kConfigBadAddressText = "The address in config.ini is not a valid IPv4 address";
 // Shown in the IP dialog when Save cannot write the file.
 inline constexpr std::string_view kConfigWriteFailedText = "Couldn't write config.ini";
 inline constexpr std::string_view kModelBoxCaption = "Mixer Model Selected";
@@ -213,8 +210,8 @@ inline constexpr std::string_view kBugReportText =
     "  Thank You.\r";
 
 // The two donation pages, opened one after the other 100 ms apart.
-inline constexpr std::array<std::string_view, 2> kDonationPages = {
-    "https://example.org/vardel/donate", "https://example.org/vardel/donate-card"};
+inline constexpr std::array<std::string_view, 2> kDonationPages = {"https://example.org/vardel/donate",
+                                                                   "https://example.org/vardel/donate-card"};
 inline constexpr int kDonationPauseMs = 100;
 
 }  // namespace vardel

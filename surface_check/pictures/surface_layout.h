@@ -17,33 +17,33 @@ namespace vardel {
 
 // A named rectangle of a reference picture (top-left corner, width, height).
 struct ControlRect {
-  const char* Name;
-  int X, Y, W, H;
+    const char* Name;
+    int X, Y, W, H;
 };
 
 enum class ControlKind {
-  kSection,        // framed group with its title at the top
-  kButton,         // push button, label inside
-  kEncoder,        // rotary encoder, label under the knob
-  kFader,          // motor fader: slot, scale and cap
-  kScribbleStrip,  // small colour display above a channel's buttons
-  kScreen,         // the main display
-  kScreenKey,      // key beside the main display
-  kScreenEncoder,  // unlabelled encoder under the main display
+    kSection,        // framed group with its title at the top
+    kButton,         // push button, label inside
+    kEncoder,        // rotary encoder, label under the knob
+    kFader,          // motor fader: slot, scale and cap
+    kScribbleStrip,  // small colour display above a channel's buttons
+    kScreen,         // the main display
+    kScreenKey,      // key beside the main display
+    kScreenEncoder,  // unlabelled encoder under the main display
 };
 
 // Where a picture's red arrow comes from, seen from the controls it points at.
 enum class ArrowFrom { kLeft, kRight, kAbove, kBelow, kAboveLeft, kAboveRight, kBelowLeft, kBelowRight };
 
 struct SurfaceControl {
-  ControlRect Rect;
-  ControlKind Kind;
-  const char* Label;  // UTF-8 text printed on it ("\n" splits two lines); "" for none
-  const char* Group;  // controls that checks mark together share a group; "" for none
-  // Side from which an arrow at this control alone comes, and its length: chosen so that
-  // the arrow crosses no other control's label.
-  ArrowFrom Callout = ArrowFrom::kLeft;
-  int CalloutLength = 30;
+    ControlRect Rect;
+    ControlKind Kind;
+    const char* Label;  // UTF-8 text printed on it ("\n" splits two lines); "" for none
+    const char* Group;  // controls that checks mark together share a group; "" for none
+    // Side from which an arrow at this control alone comes, and its length: chosen so that
+    // the arrow crosses no other control's label.
+    ArrowFrom Callout = ArrowFrom::kLeft;
+    int CalloutLength = 30;
 };
 
 // A picture that marks one control, or whose `ArrowEach` is set, points one arrow at each
@@ -51,15 +51,15 @@ struct SurfaceControl {
 // the rectangle around all its marked controls, from `ArrowSide`, moved `ArrowShift`
 // pixels along that side (right or down).
 struct PictureSpec {
-  int Index;        // image number
-  int Check;        // number of the check that shows it; 0 for the home and batch pictures
-  const char* Caption;
-  const char* Group;                  // marks every control of this group ("" for none)
-  std::array<const char*, 3> Names;   // and these single controls (nullptr ends the list)
-  ArrowFrom ArrowSide;
-  int ArrowLength;                   // pixels from tail to tip
-  int ArrowShift;
-  bool ArrowEach;
+    int Index;  // image number
+    int Check;  // number of the check that shows it; 0 for the home and batch pictures
+    const char* Caption;
+    const char* Group;                 // marks every control of this group ("" for none)
+    std::array<const char*, 3> Names;  // and these single controls (nullptr ends the list)
+    ArrowFrom ArrowSide;
+    int ArrowLength;  // pixels from tail to tip
+    int ArrowShift;
+    bool ArrowEach;
 };
 
 inline constexpr int kReferencePictureCount = kPictureCount;  // images 0 to 38
@@ -176,8 +176,12 @@ inline constexpr SurfaceControl kFixedControls[] = {
     {{"INPUTS BUS 1-16", 15, 463, 44, 17}, ControlKind::kButton, "BUS 1-16", "inputs"},
 
     {{"BUSES/GROUPS", 566, 258, 54, 232}, ControlKind::kSection, "BUSES /\nGROUPS", ""},
-    {{"BUSES/GROUPS SENDS ON FADER", 571, 288, 44, 26}, ControlKind::kButton, "SENDS ON\nFADER", "",
-     ArrowFrom::kBelow, 30},
+    {{"BUSES/GROUPS SENDS ON FADER", 571, 288, 44, 26},
+     ControlKind::kButton,
+     "SENDS ON\nFADER",
+     "",
+     ArrowFrom::kBelow,
+     30},
     {{"BUSES/GROUPS DCA 1-8", 571, 360, 44, 17}, ControlKind::kButton, "DCA 1-8", "groups"},
     {{"BUSES/GROUPS BUS 1-8", 571, 381, 44, 17}, ControlKind::kButton, "BUS 1-8", "groups"},
     {{"BUSES/GROUPS BUS 9-16", 571, 402, 44, 17}, ControlKind::kButton, "BUS 9-16", "groups"},
@@ -186,12 +190,12 @@ inline constexpr SurfaceControl kFixedControls[] = {
 
 // The five controls of a channel strip, top to bottom, placed relative to the strip.
 struct StripPart {
-  const char* Word;
-  ControlKind Kind;
-  const char* Label;
-  const char* Group;
-  int Dx, Y, W, H;            // in a channel strip (29 wide)
-  int MainDx, MainW;        // in the main strip (42 wide)
+    const char* Word;
+    ControlKind Kind;
+    const char* Label;
+    const char* Group;
+    int Dx, Y, W, H;    // in a channel strip (29 wide)
+    int MainDx, MainW;  // in the main strip (42 wide)
 };
 inline constexpr StripPart kStripParts[] = {
     {"SCRIBBLE", ControlKind::kScribbleStrip, "", "scribble", 0, 262, 29, 30, 0, 42},
@@ -204,66 +208,68 @@ inline constexpr int kStripPartCount = static_cast<int>(std::size(kStripParts));
 
 // "CH 7 SELECT", "MAIN FADER": the names of the strip controls, built once at compile time.
 struct StripName {
-  char Text[20];
+    char Text[20];
 };
 
 constexpr StripName MakeStripName(int channel, std::string_view word) {
-  StripName name{};
-  std::size_t k = 0;
-  auto put = [&](std::string_view s) {
-    for (char c : s) name.Text[k++] = c;
-  };
-  if (channel == 0) {
-    put("MAIN");
-  } else {
-    put("CH ");
-    if (channel >= 10) name.Text[k++] = static_cast<char>('0' + channel / 10);
-    name.Text[k++] = static_cast<char>('0' + channel % 10);
-  }
-  put(" ");
-  put(word);
-  return name;
+    StripName name{};
+    std::size_t k = 0;
+    auto put = [&](std::string_view s) {
+        for (char c : s) name.Text[k++] = c;
+    };
+    if (channel == 0) {
+        put("MAIN");
+    } else {
+        put("CH ");
+        if (channel >= 10) name.Text[k++] = static_cast<char>('0' + channel / 10);
+        name.Text[k++] = static_cast<char>('0' + channel % 10);
+    }
+    put(" ");
+    put(word);
+    return name;
 }
 
 inline constexpr int kStripControlCount = (kStripCount + 1) * kStripPartCount;
 
 // Entry s * kStripPartCount + p names part p of strip s (0 to 15 the channels, 16 the main strip).
 constexpr std::array<StripName, kStripControlCount> MakeStripNames() {
-  std::array<StripName, kStripControlCount> names{};
-  for (int s = 0; s <= kStripCount; ++s) {
-    for (int p = 0; p < kStripPartCount; ++p) {
-      names[static_cast<std::size_t>(s * kStripPartCount + p)] =
-          MakeStripName(s == kStripCount ? 0 : s + 1, kStripParts[p].Word);
+    std::array<StripName, kStripControlCount> names{};
+    for (int s = 0; s <= kStripCount; ++s) {
+        for (int p = 0; p < kStripPartCount; ++p) {
+            names[static_cast<std::size_t>(s * kStripPartCount + p)] =
+                MakeStripName(s == kStripCount ? 0 : s + 1, kStripParts[p].Word);
+        }
     }
-  }
-  return names;
+    return names;
 }
 inline constexpr std::array<StripName, kStripControlCount> kStripNames = MakeStripNames();
 
 // Channel-number labels printed under the faders and on the scribble strips.
-inline constexpr const char* kStripNumbers[kStripCount + 1] = {
-    "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16", "MAIN"};
+inline constexpr const char* kStripNumbers[kStripCount + 1] = {"1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",   "9",
+                                                               "10", "11", "12", "13", "14", "15", "16", "MAIN"};
 
 inline constexpr std::size_t kFixedCount = std::size(kFixedControls);
 inline constexpr std::size_t kControlCount = kFixedCount + kStripControlCount;
 
 constexpr std::array<SurfaceControl, kControlCount> MakeSurfaceControls() {
-  std::array<SurfaceControl, kControlCount> all{};
-  std::size_t k = 0;
-  for (const SurfaceControl& c : kFixedControls) all[k++] = c;
-  for (int s = 0; s <= kStripCount; ++s) {
-    const bool main = s == kStripCount;
-    const int left = main ? kMainStripLeft : kStripLeft + kStripPitch * s;
-    for (int p = 0; p < kStripPartCount; ++p) {
-      const StripPart& part = kStripParts[p];
-      const char* label = part.Kind == ControlKind::kScribbleStrip ? kStripNumbers[s] : part.Label;
-      all[k++] = SurfaceControl{{kStripNames[static_cast<std::size_t>(s * kStripPartCount + p)].Text,
-                                 left + (main ? part.MainDx : part.Dx), part.Y,
-                                 main ? part.MainW : part.W, part.H},
-                                part.Kind, label, part.Group};
+    std::array<SurfaceControl, kControlCount> all{};
+    std::size_t k = 0;
+    for (const SurfaceControl& c : kFixedControls) all[k++] = c;
+    for (int s = 0; s <= kStripCount; ++s) {
+        const bool main = s == kStripCount;
+        const int left = main ? kMainStripLeft : kStripLeft + kStripPitch * s;
+        for (int p = 0; p < kStripPartCount; ++p) {
+            const StripPart& part = kStripParts[p];
+            const char* label = part.Kind == ControlKind::kScribbleStrip ? kStripNumbers[s] : part.Label;
+            all[k++] =
+                SurfaceControl{{kStripNames[static_cast<std::size_t>(s * kStripPartCount + p)].Text,
+                                left + (main ? part.MainDx : part.Dx), part.Y, main ? part.MainW : part.W, part.H},
+                               part.Kind,
+                               label,
+                               part.Group};
+        }
     }
-  }
-  return all;
+    return all;
 }
 
 }  // namespace layout_detail

@@ -31,7 +31,11 @@ TEST(BitsSingleBits, TestSetClearModulo64) {
 }
 
 TEST(BitsBitString, MostSignificantDigitFirst) {
-    struct Case { std::string text; bool ok; int32_t value; };
+    struct Case {
+        std::string text;
+        bool ok;
+        int32_t value;
+    };
     const Case cases[] = {
         {"101", true, 5},
         {"1", true, 1},

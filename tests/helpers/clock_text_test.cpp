@@ -26,7 +26,7 @@ TEST(ClockDateTime, CalendarRoundTrip) {
     EXPECT_DOUBLE_EQ(Moment(1899, 12, 29, 6), -1.25);
 
     const CivilTime samples[] = {
-        {2025, 3, 1, 8, 5, 3, 7},  {1899, 12, 30, 0, 0, 0, 0}, {2024, 2, 29, 23, 59, 59, 999},
+        {2025, 3, 1, 8, 5, 3, 7},   {1899, 12, 30, 0, 0, 0, 0},   {2024, 2, 29, 23, 59, 59, 999},
         {1899, 12, 29, 6, 0, 0, 0}, {1850, 7, 4, 13, 14, 15, 16}, {9999, 12, 31, 23, 59, 59, 0},
     };
     for (const CivilTime& t : samples) {
@@ -43,7 +43,11 @@ TEST(ClockDateTime, CalendarRoundTrip) {
 
 TEST(ClockFormat, KindsAndFields) {
     const double sample = Moment(2025, 3, 1, 8, 5, 3, 7);
-    struct Case { double time; const char* kind; const char* expected; };
+    struct Case {
+        double time;
+        const char* kind;
+        const char* expected;
+    };
     const Case cases[] = {
         {0.0, "both", "0:0:0:0-1899:12:30"},
         {sample, "both", "8:5:3:7-2025:3:1"},
@@ -66,7 +70,11 @@ TEST(ClockFormat, LogTime) {
 
 TEST(ClockParse, CountdownSpans) {
     const double today = Moment(2025, 3, 1, 17, 0, 0);
-    struct Case { const char* text; char mode; double expected; };
+    struct Case {
+        const char* text;
+        char mode;
+        double expected;
+    };
     const Case cases[] = {
         {"45", 'c', 45 * kSecond},
         {"1:30", 'c', 90 * kSecond},
@@ -74,17 +82,21 @@ TEST(ClockParse, CountdownSpans) {
         {"2.10,5", 'C', (2 * 3600 + 10 * 60 + 5) * kSecond},
         {"23/59-59", 'c', (23 * 3600 + 59 * 60 + 59) * kSecond},
         {"", 'c', 0.0},
-        {"::", 'c', 0.0},                  // no field
-        {"1:2:3:4", 'c', 0.0},             // more than three fields
-        {"1::30", 'c', 90 * kSecond},      // empty pieces between delimiters are no fields
-        {"65545", 'c', 9 * kSecond},       // a field keeps its low 16 bits
+        {"::", 'c', 0.0},              // no field
+        {"1:2:3:4", 'c', 0.0},         // more than three fields
+        {"1::30", 'c', 90 * kSecond},  // empty pieces between delimiters are no fields
+        {"65545", 'c', 9 * kSecond},   // a field keeps its low 16 bits
     };
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(ParseClock(c.text, c.mode, today), c.expected) << c.text;
 }
 
 TEST(ClockParse, Moments) {
     const double today = Moment(2025, 3, 1, 17, 45, 12, 500);
-    struct Case { const char* text; char mode; double expected; };
+    struct Case {
+        const char* text;
+        char mode;
+        double expected;
+    };
     const Case cases[] = {
         {"8:30:00", 't', Moment(2025, 3, 1, 8, 30)},
         {"8:30:00", 'T', Moment(2025, 3, 1, 8, 30)},
@@ -100,7 +112,11 @@ TEST(ClockParse, Moments) {
 
 TEST(ClockParse, BadTextsThrowConversionErrors) {
     const double today = Moment(2025, 3, 1);
-    struct Case { const char* text; char mode; const char* message; };
+    struct Case {
+        const char* text;
+        char mode;
+        const char* message;
+    };
     const Case cases[] = {
         {"90", 'c', "\"90\" is not a valid second in the clock text \"90\""},
         {"24:00:00", 'c', "\"24\" is not a valid hour in the clock text \"24:00:00\""},

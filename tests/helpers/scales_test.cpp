@@ -22,13 +22,24 @@ struct FloatCase {
 
 TEST(ScalesDbToFader, SegmentBoundsAndInnerPoints) {
     const FloatCase cases[] = {
-        {-100.0f, 0x00000000}, {-90.0f, 0x00000000},                        // at or below -90: 0
-        {-75.0f, 0x3d000000},  {-60.0f, 0x3d800000},                        // first segment, its top
-        {-59.5f, 0x3d866666},  {-45.0f, 0x3e200000},  {-30.0f, 0x3e800000},  // second segment
-        {-29.5f, 0x3e833333},  {-20.0f, 0x3ec00000},  {-10.0f, 0x3f000000},  // third segment
-        {-9.5f, 0x3f033333},   {-3.0f, 0x3f2ccccd},   {0.0f, 0x3f400000},
-        {0.1f, 0x3f40a3d7},    {5.0f, 0x3f600000},    {10.0f, 0x3f800000},   // fourth segment
-        {10.5f, 0x41280000},   {12.0f, 0x41400000},                         // above +10: unchanged
+        {-100.0f, 0x00000000},
+        {-90.0f, 0x00000000},  // at or below -90: 0
+        {-75.0f, 0x3d000000},
+        {-60.0f, 0x3d800000},  // first segment, its top
+        {-59.5f, 0x3d866666},
+        {-45.0f, 0x3e200000},
+        {-30.0f, 0x3e800000},  // second segment
+        {-29.5f, 0x3e833333},
+        {-20.0f, 0x3ec00000},
+        {-10.0f, 0x3f000000},  // third segment
+        {-9.5f, 0x3f033333},
+        {-3.0f, 0x3f2ccccd},
+        {0.0f, 0x3f400000},
+        {0.1f, 0x3f40a3d7},
+        {5.0f, 0x3f600000},
+        {10.0f, 0x3f800000},  // fourth segment
+        {10.5f, 0x41280000},
+        {12.0f, 0x41400000},  // above +10: unchanged
         // Computed as ((d + 90) / 3000) x 6.25; the shortened (d + 90) / 480 would give 0x3a888889.
         {-89.5f, 0x3a888888},
         // A fused multiply-add would round once and give 0x3dcccccd.
@@ -39,11 +50,23 @@ TEST(ScalesDbToFader, SegmentBoundsAndInnerPoints) {
 
 TEST(ScalesFaderToDb, SegmentBoundsAndInnerPoints) {
     const FloatCase cases[] = {
-        {0.0f, 0xc2b40000},    {0.01f, 0xc2aa6666},  {0.03f, 0xc2973333},  {0.0625f, 0xc2700000},
-        {0.07f, 0xc26b3333},   {0.1f, 0xc2580000},   {0.2f, 0xc2180000},   {0.25f, 0xc1f00000},
-        {0.3f, 0xc1d00000},    {0.4f, 0xc1900000},   {0.5f, 0xc1200000},   {0.6f, 0xc0bffffe},
-        {0.75f, 0x00000000},   {0.9f, 0x40bffffc},  {1.0f, 0x41200000},
-        {1.5f, 0x3fc00000},    {-0.2f, 0xbe4ccccd},                       // outside 0..1: unchanged
+        {0.0f, 0xc2b40000},
+        {0.01f, 0xc2aa6666},
+        {0.03f, 0xc2973333},
+        {0.0625f, 0xc2700000},
+        {0.07f, 0xc26b3333},
+        {0.1f, 0xc2580000},
+        {0.2f, 0xc2180000},
+        {0.25f, 0xc1f00000},
+        {0.3f, 0xc1d00000},
+        {0.4f, 0xc1900000},
+        {0.5f, 0xc1200000},
+        {0.6f, 0xc0bffffe},
+        {0.75f, 0x00000000},
+        {0.9f, 0x40bffffc},
+        {1.0f, 0x41200000},
+        {1.5f, 0x3fc00000},
+        {-0.2f, 0xbe4ccccd},  // outside 0..1: unchanged
         // Computed as (f - 0.5) x 200 / 5 - 10; the shortened (f - 0.5) x 40 - 10 would give exactly 2.
         {0.8f, 0x40000004},
     };

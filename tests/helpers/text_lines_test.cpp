@@ -148,7 +148,8 @@ TEST(IncomingLines, LinesAsTheBytesArrive) {
         {"last line without LF, its CR dropped", {"x\r"}, {{TextLine::Whole, "x"}}},
         {"at the limit", {"12345678\r\n", "12345678"}, {{TextLine::Whole, "12345678"}, {TextLine::Whole, "12345678"}}},
         {"over the limit", {"123456789\nok\n"}, {{TextLine::TooLong, ""}, {TextLine::Whole, "ok"}}},
-        {"over the limit in pieces", {"1234", "5678", "9abc", "def\r", "\nok"},
+        {"over the limit in pieces",
+         {"1234", "5678", "9abc", "def\r", "\nok"},
          {{TextLine::TooLong, ""}, {TextLine::Whole, "ok"}}},
         {"over the limit at the end", {"123456789", "0"}, {{TextLine::TooLong, ""}}},
     };

@@ -12,10 +12,13 @@ namespace {
 using namespace std::string_literals;
 
 TEST(WordsZeroPad, PadsToWidth) {
-    struct Case { int32_t n, width; const char* expected; };
+    struct Case {
+        int32_t n, width;
+        const char* expected;
+    };
     const Case cases[] = {
-        {1, 2, "01"}, {7, 2, "07"}, {123, 2, "123"}, {12, 2, "12"}, {5, 0, ""}, {5, -1, ""},
-        {-5, 3, "0-5"}, {7, 3, "007"}, {0, 1, "0"},
+        {1, 2, "01"}, {7, 2, "07"},   {123, 2, "123"}, {12, 2, "12"}, {5, 0, ""},
+        {5, -1, ""},  {-5, 3, "0-5"}, {7, 3, "007"},   {0, 1, "0"},
     };
     for (const Case& c : cases) EXPECT_EQ(ZeroPad(c.n, c.width), c.expected) << c.n << " width " << c.width;
 }
@@ -29,12 +32,16 @@ TEST(WordsKeyPrefix, LowerCasesTheFirstLetters) {
 }
 
 TEST(WordsKeyMatches, ShortKeyMatchesOnlyItsOwnLength) {
-    struct Case { const char* word; int32_t n; const char* key; bool expected; };
+    struct Case {
+        const char* word;
+        int32_t n;
+        const char* key;
+        bool expected;
+    };
     const Case cases[] = {
-        {"fx", 4, "fx", true},       {"fxab", 4, "fx", false},  {"FX", 4, "fx", true},
-        {"CHANNEL", 4, "chan", true}, {"chan", 4, "chan", true}, {"cha", 4, "chan", false},
-        {"Fader", 5, "fader", true},  {"faders", 5, "fader", true}, {"", 4, "", true},
-        {"", 4, "chan", false},
+        {"fx", 4, "fx", true},     {"fxab", 4, "fx", false},  {"FX", 4, "fx", true},       {"CHANNEL", 4, "chan", true},
+        {"chan", 4, "chan", true}, {"cha", 4, "chan", false}, {"Fader", 5, "fader", true}, {"faders", 5, "fader", true},
+        {"", 4, "", true},         {"", 4, "chan", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(KeyMatches(c.word, c.n, c.key), c.expected) << c.word << " " << c.n << " " << c.key;
@@ -42,7 +49,11 @@ TEST(WordsKeyMatches, ShortKeyMatchesOnlyItsOwnLength) {
 
 TEST(WordsNthWord, WalksWordsAndQuotedNames) {
     const std::string launch = R"(Launch tidbit "c:\Utils\Tidbits\Test 2.tid")";
-    struct Case { int32_t n; std::string s; std::string expected; };
+    struct Case {
+        int32_t n;
+        std::string s;
+        std::string expected;
+    };
     const Case cases[] = {
         {1, "a b c", "a"},
         {3, "a b c", "c"},
@@ -93,9 +104,17 @@ TEST(WordsNthQuoted, TakesTextBetweenQuotePairs) {
 }
 
 TEST(WordsLastWord, StopsAtTheFirstEmptyWord) {
-    struct Case { std::string s; std::string expected; };
+    struct Case {
+        std::string s;
+        std::string expected;
+    };
     const Case cases[] = {
-        {"a b c", "c"}, {"a b ", "b"}, {"a  b", "a"}, {"", ""}, {" a", ""}, {"single", "single"},
+        {"a b c", "c"},
+        {"a b ", "b"},
+        {"a  b", "a"},
+        {"", ""},
+        {" a", ""},
+        {"single", "single"},
         {R"(load "my file.tid")", R"("my file.tid")"},
     };
     for (const Case& c : cases) EXPECT_EQ(LastWord(c.s), c.expected) << "'" << c.s << "'";
@@ -113,7 +132,10 @@ TEST(WordsStripQuotes, RemovesEveryQuote) {
 }
 
 TEST(WordsNormalizeSentence, DropsFillerWordsAndUnits) {
-    struct Case { std::string in; std::string expected; };
+    struct Case {
+        std::string in;
+        std::string expected;
+    };
     const Case cases[] = {
         {"Set chan 1 fader to -10 db", "Set chan 1 fader -10"},
         {"fade mainlr fader by 10 seconds", "fade mainlr fader 10"},
@@ -140,7 +162,10 @@ TEST(WordsNormalizeSentence, DropsFillerWordsAndUnits) {
 }
 
 TEST(WordsNormalizeSentence, LeavesQuotedTextUntouched) {
-    struct Case { std::string in; std::string expected; };
+    struct Case {
+        std::string in;
+        std::string expected;
+    };
     const Case cases[] = {
         {R"(load tidbit "my to do.tid")", R"(load tidbit "my to do.tid")"},
         {R"(set chan 1 name to "Kick to Sub")", R"(set chan 1 name "Kick to Sub")"},
@@ -153,7 +178,11 @@ TEST(WordsNormalizeSentence, LeavesQuotedTextUntouched) {
 }
 
 TEST(WordsOutsideQuotes, SparesOnlyTextBetweenAQuotePair) {
-    struct Case { std::string in; std::string replaced; bool contains; };
+    struct Case {
+        std::string in;
+        std::string replaced;
+        bool contains;
+    };
     const Case cases[] = {
         {R"(set to "a to b" to c)", R"(set _ "a to b" _ c)", true},
         {R"("to" and "to")", R"("to" and "to")", false},
@@ -171,11 +200,14 @@ TEST(WordsOutsideQuotes, SparesOnlyTextBetweenAQuotePair) {
 TEST(WordsRewrites, ApplyInTableOrderAndSpareTheLeadingWords) {
     constexpr Rewrite rows[] = {{" ch ", " ch"}, {" main l", " l"}, {" left", " l"}};
     EXPECT_EQ(ApplyRewrites("set x Ch 5 Main Left", rows), "set x ch5 l");
-    struct Case { std::string in; std::string expected; };
+    struct Case {
+        std::string in;
+        std::string expected;
+    };
     const Case cases[] = {
-        {"set out ch 1 ch 5", "set out ch 1 ch5"},      // the words in front stay as typed
-        {"set out ch 1", "set out ch 1"},               // nothing after them
-        {"set out ch", "set out ch"},                   // fewer words than that
+        {"set out ch 1 ch 5", "set out ch 1 ch5"},  // the words in front stay as typed
+        {"set out ch 1", "set out ch 1"},           // nothing after them
+        {"set out ch", "set out ch"},               // fewer words than that
     };
     for (const Case& c : cases) EXPECT_EQ(RewriteAfterWord(c.in, 4, rows), c.expected) << c.in;
 }
@@ -185,7 +217,10 @@ TEST(WordsNormalizeSentence, StripOffReturnsInput) {
 }
 
 TEST(WordsSplitList, KeepsEmptyAndUntrimmedItems) {
-    struct Case { std::string in; std::vector<std::string> expected; };
+    struct Case {
+        std::string in;
+        std::vector<std::string> expected;
+    };
     const Case cases[] = {
         {"1,2,5-8", {"1", "2", "5-8"}},
         {"1,,3", {"1", "", "3"}},
@@ -203,10 +238,13 @@ TEST(WordsSplitList, KeepsEmptyAndUntrimmedItems) {
 }
 
 TEST(WordsRangeBound, ReadsEachEnd) {
-    struct Case { const char* word; int32_t first, second; };
+    struct Case {
+        const char* word;
+        int32_t first, second;
+    };
     const Case cases[] = {
-        {"1-8", 1, 8}, {"5", 5, 5}, {"1-", 1, 0}, {"-3", 0, 3}, {"x", 0, 0}, {"", 0, 0},
-        {"2-4-6", 2, 0}, {"10-x", 10, 0},
+        {"1-8", 1, 8}, {"5", 5, 5}, {"1-", 1, 0},    {"-3", 0, 3},
+        {"x", 0, 0},   {"", 0, 0},  {"2-4-6", 2, 0}, {"10-x", 10, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(RangeBound(c.word, 1), c.first) << c.word;

@@ -46,8 +46,8 @@ TEST(CaptureLine, AnsweredQueriesKeepTheAddressWithTheConsolesValue) {
     rig.Run("store 4 /ch/01/mix/on");
     rig.Run("store 4 /ch/01/config/name");
     rig.Run("store 4 /ch/02/mix/fader");  // nobody answers this one: it keeps no line
-    EXPECT_EQ(rig.State.CaptureBuffers[4], (Lines{"/ch/01/mix/fader ,f 0.75", "/ch/01/mix/on ,i 1",
-                                                   "/ch/01/config/name ,s \"Kick Drum\""}));
+    EXPECT_EQ(rig.State.CaptureBuffers[4],
+              (Lines{"/ch/01/mix/fader ,f 0.75", "/ch/01/mix/on ,i 1", "/ch/01/config/name ,s \"Kick Drum\""}));
     // Each capture is one bare query (address and the empty type tag) with the pause after it; the
     // unanswered one's wait for its answer has already covered its pause.
     const auto sent = rig.Sent();
@@ -91,7 +91,8 @@ TEST(StoreBuffer, RangesNumberTheSubject) {
         const char* command;
         Lines addresses;
     } cases[] = {
-        {"X32", "store 1 /ch/##/mix/fader 1-4,9",
+        {"X32",
+         "store 1 /ch/##/mix/fader 1-4,9",
          {"/ch/01/mix/fader", "/ch/02/mix/fader", "/ch/03/mix/fader", "/ch/04/mix/fader", "/ch/09/mix/fader"}},
         {"X32", "store 1 /ch/#/mix/on 8-10", {"/ch/8/mix/on", "/ch/9/mix/on", "/ch/10/mix/on"}},
         {"X32", "store 1 /ch/##/mix/fader 5-2", {}},
@@ -150,10 +151,9 @@ TEST(StoreBuffer, RangeCapturesWithAnswers) {
 }
 
 const Lines X32NetworkAddresses{
-    "/-prefs/ip/addr/0",    "/-prefs/ip/addr/1",    "/-prefs/ip/addr/2",    "/-prefs/ip/addr/3",
-    "/-prefs/ip/dhcp",      "/-prefs/ip/gateway/0", "/-prefs/ip/gateway/1", "/-prefs/ip/gateway/2",
-    "/-prefs/ip/gateway/3", "/-prefs/ip/mask/0",    "/-prefs/ip/mask/1",    "/-prefs/ip/mask/2",
-    "/-prefs/ip/mask/3"};
+    "/-prefs/ip/addr/0",    "/-prefs/ip/addr/1",    "/-prefs/ip/addr/2",    "/-prefs/ip/addr/3",    "/-prefs/ip/dhcp",
+    "/-prefs/ip/gateway/0", "/-prefs/ip/gateway/1", "/-prefs/ip/gateway/2", "/-prefs/ip/gateway/3", "/-prefs/ip/mask/0",
+    "/-prefs/ip/mask/1",    "/-prefs/ip/mask/2",    "/-prefs/ip/mask/3"};
 
 TEST(StoreBuffer, PreferenceSectionsPerFamily) {
     struct Case {
@@ -216,9 +216,9 @@ TEST(StoreBuffer, PreferenceAddressesInCaptureOrder) {
     Silent(xair);
     xair.Run("store 2 misc");
     EXPECT_EQ(xair.SentText(),
-              Queries({"/-prefs/clockrate", "/-prefs/dcamute", "/-prefs/hardmute", "/-prefs/midiconfig",
-                       "/-prefs/name", "/-prefs/playnext", "/-prefs/ponmute", "/-prefs/rta/decay",
-                       "/-prefs/rta/det", "/-prefs/usbifcmode", "/-prefs/x/osc"}));
+              Queries({"/-prefs/clockrate", "/-prefs/dcamute", "/-prefs/hardmute", "/-prefs/midiconfig", "/-prefs/name",
+                       "/-prefs/playnext", "/-prefs/ponmute", "/-prefs/rta/decay", "/-prefs/rta/det",
+                       "/-prefs/usbifcmode", "/-prefs/x/osc"}));
 }
 
 TEST(StoreBuffer, AllSectionsInTheirOrder) {

@@ -67,10 +67,9 @@ void RunCases(const std::vector<Case>& cases) {
 
 // Input 1 of an X32 stored at 21 dB (0.5 on -18..60) and now at 28.8 dB (0.6): up by 7.8 dB.
 const std::vector<std::string> HeadOne{"/headamp/000/gain ,f 0.5"};
-const std::map<std::string, float> HeadOneNow{{"/headamp/000/gain", 0.6f},
-                                              {"/ch/01/gate/thr", 0.5f},  // -40 dB
-                                              {"/ch/01/dyn/thr", 0.5f},   // -30 dB
-                                              {"/ch/01/mix/fader", 0.75f}, // 0 dB
+const std::map<std::string, float> HeadOneNow{{"/headamp/000/gain", 0.6f},    {"/ch/01/gate/thr", 0.5f},  // -40 dB
+                                              {"/ch/01/dyn/thr", 0.5f},                                   // -30 dB
+                                              {"/ch/01/mix/fader", 0.75f},                                // 0 dB
                                               {"/ch/01/mix/13/level", 0.75f}, {"/ch/01/mix/14/level", 0.5f},
                                               {"/ch/01/mix/15/level", 0.75f}, {"/ch/01/mix/16/level", 0.75f},
                                               {"/ch/01/mix/05/level", 0.75f}};
@@ -78,26 +77,65 @@ const Expected HeadQuery{"/headamp/000/gain", {}};
 
 TEST(GainCompensation, EachTargetWord) {
     RunCases({
-        {"X32", HeadOne, HeadOneNow, "reset 1 gate", {HeadQuery, {"/ch/01/gate/thr", {}}, {"/ch/01/gate/thr", 0.5975f}}},
-        {"X32", HeadOne, HeadOneNow, "reset 1 igate", {HeadQuery, {"/ch/01/gate/thr", {}}, {"/ch/01/gate/thr", 0.4025f}}},
+        {"X32",
+         HeadOne,
+         HeadOneNow,
+         "reset 1 gate",
+         {HeadQuery, {"/ch/01/gate/thr", {}}, {"/ch/01/gate/thr", 0.5975f}}},
+        {"X32",
+         HeadOne,
+         HeadOneNow,
+         "reset 1 igate",
+         {HeadQuery, {"/ch/01/gate/thr", {}}, {"/ch/01/gate/thr", 0.4025f}}},
         {"X32", HeadOne, HeadOneNow, "reset 1 comp", {HeadQuery, {"/ch/01/dyn/thr", {}}, {"/ch/01/dyn/thr", 0.63f}}},
         {"X32", HeadOne, HeadOneNow, "reset 1 icomp", {HeadQuery, {"/ch/01/dyn/thr", {}}, {"/ch/01/dyn/thr", 0.37f}}},
         {"X32", HeadOne, HeadOneNow, "reset 1 gain", {HeadQuery, HeadQuery, {"/headamp/000/gain", 0.7f}}},
         {"X32", HeadOne, HeadOneNow, "reset 1 igain", {HeadQuery, HeadQuery, {"/headamp/000/gain", 0.5f}}},
         // "fader" and "fade" are the same word; on the fader law 0 dB + 7.8 dB is 0.945, 0 dB - 7.8 dB 0.555.
-        {"X32", HeadOne, HeadOneNow, "reset 1 fader", {HeadQuery, {"/ch/01/mix/fader", {}}, {"/ch/01/mix/fader", 0.945f}}},
-        {"X32", HeadOne, HeadOneNow, "reset 1 fade", {HeadQuery, {"/ch/01/mix/fader", {}}, {"/ch/01/mix/fader", 0.945f}}},
-        {"X32", HeadOne, HeadOneNow, "reset 1 ifad", {HeadQuery, {"/ch/01/mix/fader", {}}, {"/ch/01/mix/fader", 0.555f}}},
-        {"X32", HeadOne, HeadOneNow, "reset 1 bus 5", {HeadQuery, {"/ch/01/mix/05/level", {}}, {"/ch/01/mix/05/level", 0.945f}}},
-        {"X32", HeadOne, HeadOneNow, "reset 1 ibus 5", {HeadQuery, {"/ch/01/mix/05/level", {}}, {"/ch/01/mix/05/level", 0.555f}}},
+        {"X32",
+         HeadOne,
+         HeadOneNow,
+         "reset 1 fader",
+         {HeadQuery, {"/ch/01/mix/fader", {}}, {"/ch/01/mix/fader", 0.945f}}},
+        {"X32",
+         HeadOne,
+         HeadOneNow,
+         "reset 1 fade",
+         {HeadQuery, {"/ch/01/mix/fader", {}}, {"/ch/01/mix/fader", 0.945f}}},
+        {"X32",
+         HeadOne,
+         HeadOneNow,
+         "reset 1 ifad",
+         {HeadQuery, {"/ch/01/mix/fader", {}}, {"/ch/01/mix/fader", 0.555f}}},
+        {"X32",
+         HeadOne,
+         HeadOneNow,
+         "reset 1 bus 5",
+         {HeadQuery, {"/ch/01/mix/05/level", {}}, {"/ch/01/mix/05/level", 0.945f}}},
+        {"X32",
+         HeadOne,
+         HeadOneNow,
+         "reset 1 ibus 5",
+         {HeadQuery, {"/ch/01/mix/05/level", {}}, {"/ch/01/mix/05/level", 0.555f}}},
         // Effect sends are buses 13 to 16 on X32; -10 dB + 7.8 dB on bus 14.
-        {"X32", HeadOne, HeadOneNow, "reset 1 fx 1-4",
+        {"X32",
+         HeadOne,
+         HeadOneNow,
+         "reset 1 fx 1-4",
          {HeadQuery,
-          {"/ch/01/mix/13/level", {}}, {"/ch/01/mix/13/level", 0.945f},
-          {"/ch/01/mix/14/level", {}}, {"/ch/01/mix/14/level", 0.695f},
-          {"/ch/01/mix/15/level", {}}, {"/ch/01/mix/15/level", 0.945f},
-          {"/ch/01/mix/16/level", {}}, {"/ch/01/mix/16/level", 0.945f}}},
-        {"X32", HeadOne, HeadOneNow, "reset 1 ifx 2", {HeadQuery, {"/ch/01/mix/14/level", {}}, {"/ch/01/mix/14/level", 0.4025f}}},
+          {"/ch/01/mix/13/level", {}},
+          {"/ch/01/mix/13/level", 0.945f},
+          {"/ch/01/mix/14/level", {}},
+          {"/ch/01/mix/14/level", 0.695f},
+          {"/ch/01/mix/15/level", {}},
+          {"/ch/01/mix/15/level", 0.945f},
+          {"/ch/01/mix/16/level", {}},
+          {"/ch/01/mix/16/level", 0.945f}}},
+        {"X32",
+         HeadOne,
+         HeadOneNow,
+         "reset 1 ifx 2",
+         {HeadQuery, {"/ch/01/mix/14/level", {}}, {"/ch/01/mix/14/level", 0.4025f}}},
     });
 }
 
@@ -116,20 +154,38 @@ TEST(GainCompensation, WordsThatNameNoTargetOnlyAsk) {
 TEST(GainCompensation, ChannelNumbersOfTheLines) {
     RunCases({
         // X-Air counts head amplifiers from 1, X32 from 0.
-        {"X-Air", {"/headamp/03/gain ,f 0.5"}, {{"/headamp/03/gain", 0.6f}}, "reset 1 gain",
+        {"X-Air",
+         {"/headamp/03/gain ,f 0.5"},
+         {{"/headamp/03/gain", 0.6f}},
+         "reset 1 gain",
          {{"/headamp/03/gain", {}}, {"/headamp/03/gain", {}}, {"/headamp/03/gain", 0.7f}}},
-        {"X-Air", {"/headamp/03/gain ,f 0.5"}, {{"/headamp/03/gain", 0.6f}, {"/ch/03/gate/thr", 0.5f}}, "reset 1 gate",
+        {"X-Air",
+         {"/headamp/03/gain ,f 0.5"},
+         {{"/headamp/03/gain", 0.6f}, {"/ch/03/gate/thr", 0.5f}},
+         "reset 1 gate",
          {{"/headamp/03/gain", {}}, {"/ch/03/gate/thr", {}}, {"/ch/03/gate/thr", 0.5975f}}},
-        {"X32", {"/headamp/002/gain ,f 0.5"}, {{"/headamp/002/gain", 0.6f}}, "reset 1 gain",
+        {"X32",
+         {"/headamp/002/gain ,f 0.5"},
+         {{"/headamp/002/gain", 0.6f}},
+         "reset 1 gain",
          {{"/headamp/002/gain", {}}, {"/headamp/002/gain", {}}, {"/headamp/002/gain", 0.7f}}},
-        {"X32", {"/headamp/002/gain ,f 0.5"}, {{"/headamp/002/gain", 0.6f}, {"/ch/03/gate/thr", 0.5f}}, "reset 1 gate",
+        {"X32",
+         {"/headamp/002/gain ,f 0.5"},
+         {{"/headamp/002/gain", 0.6f}, {"/ch/03/gate/thr", 0.5f}},
+         "reset 1 gate",
          {{"/headamp/002/gain", {}}, {"/ch/03/gate/thr", {}}, {"/ch/03/gate/thr", 0.5975f}}},
         // Effect sends on X-Air are buses 7 to 10.
-        {"X-Air", {"/ch/07/mix/fader ,f 0.75"}, {{"/ch/07/mix/fader", 0.5f}, {"/ch/07/mix/08/level", 0.75f}}, "reset 1 fx 2",
+        {"X-Air",
+         {"/ch/07/mix/fader ,f 0.75"},
+         {{"/ch/07/mix/fader", 0.5f}, {"/ch/07/mix/08/level", 0.75f}},
+         "reset 1 fx 2",
          {{"/ch/07/mix/fader", {}}, {"/ch/07/mix/08/level", {}}, {"/ch/07/mix/08/level", 0.5f}}},
         // A fader line: its change in dB (fader law) moves the gain on the -18 to 60 dB scale:
         // 0 dB to -10 dB, and 21 dB - 10 dB = 11 dB.
-        {"X32", {"/ch/02/mix/fader ,f 0.75"}, {{"/ch/02/mix/fader", 0.5f}, {"/headamp/001/gain", 0.5f}}, "reset 1 gain",
+        {"X32",
+         {"/ch/02/mix/fader ,f 0.75"},
+         {{"/ch/02/mix/fader", 0.5f}, {"/headamp/001/gain", 0.5f}},
+         "reset 1 gain",
          {{"/ch/02/mix/fader", {}}, {"/headamp/001/gain", {}}, {"/headamp/001/gain", 29.0f / 78.0f}}},
     });
 }
@@ -140,8 +196,12 @@ TEST(GainCompensation, EveryLineInOrder) {
          {"/ch/01/mix/fader ,f 0.75", "/ch/02/mix/fader ,f 0.5"},
          {{"/ch/01/mix/fader", 0.5f}, {"/ch/02/mix/fader", 0.75f}, {"/ch/01/dyn/thr", 0.5f}, {"/ch/02/dyn/thr", 0.5f}},
          "reset 1 comp",
-         {{"/ch/01/mix/fader", {}}, {"/ch/01/dyn/thr", {}}, {"/ch/01/dyn/thr", 20.0f / 60.0f},
-          {"/ch/02/mix/fader", {}}, {"/ch/02/dyn/thr", {}}, {"/ch/02/dyn/thr", 40.0f / 60.0f}}},
+         {{"/ch/01/mix/fader", {}},
+          {"/ch/01/dyn/thr", {}},
+          {"/ch/01/dyn/thr", 20.0f / 60.0f},
+          {"/ch/02/mix/fader", {}},
+          {"/ch/02/dyn/thr", {}},
+          {"/ch/02/dyn/thr", 40.0f / 60.0f}}},
     });
 }
 
@@ -152,23 +212,44 @@ TEST(GainCompensation, ResultsStayInTheParametersRange) {
     const Expected FaderQuery{"/ch/01/mix/fader", {}};
     RunCases({
         // -4 dB + 7.8 dB is above the gate's range (0 dB at most).
-        {"X32", HeadOne, {{"/headamp/000/gain", 0.6f}, {"/ch/01/gate/thr", 0.95f}}, "reset 1 gate",
+        {"X32",
+         HeadOne,
+         {{"/headamp/000/gain", 0.6f}, {"/ch/01/gate/thr", 0.95f}},
+         "reset 1 gate",
          {HeadQuery, {"/ch/01/gate/thr", {}}, {"/ch/01/gate/thr", 1.0f}}},
         // -76 dB - 7.8 dB is below it (-80 dB at least).
-        {"X32", HeadOne, {{"/headamp/000/gain", 0.6f}, {"/ch/01/gate/thr", 0.05f}}, "reset 1 igate",
+        {"X32",
+         HeadOne,
+         {{"/headamp/000/gain", 0.6f}, {"/ch/01/gate/thr", 0.05f}},
+         "reset 1 igate",
          {HeadQuery, {"/ch/01/gate/thr", {}}, {"/ch/01/gate/thr", 0.0f}}},
         // 21 dB - 90 dB lowers the gain to its bottom, -18 dB (unclamped, the linear law would
         // mirror -69 dB back up to 33 dB).
-        {"X32", FaderUp, {{"/ch/01/mix/fader", 0.75f}, {"/headamp/000/gain", 0.5f}}, "reset 1 igai",
+        {"X32",
+         FaderUp,
+         {{"/ch/01/mix/fader", 0.75f}, {"/headamp/000/gain", 0.5f}},
+         "reset 1 igai",
          {FaderQuery, {"/headamp/000/gain", {}}, {"/headamp/000/gain", 0.0f}}},
-        {"X32", FaderUp, {{"/ch/01/mix/fader", 0.75f}, {"/headamp/000/gain", 0.5f}}, "reset 1 gain",
+        {"X32",
+         FaderUp,
+         {{"/ch/01/mix/fader", 0.75f}, {"/headamp/000/gain", 0.5f}},
+         "reset 1 gain",
          {FaderQuery, {"/headamp/000/gain", {}}, {"/headamp/000/gain", 1.0f}}},
         // 0 dB + 90 dB on the fader law: +10 dB, the fader's top, not the figure 90.
-        {"X32", FaderUp, {{"/ch/01/mix/fader", 0.75f}}, "reset 1 fade",
+        {"X32",
+         FaderUp,
+         {{"/ch/01/mix/fader", 0.75f}},
+         "reset 1 fade",
          {FaderQuery, FaderQuery, {"/ch/01/mix/fader", 1.0f}}},
-        {"X32", FaderUp, {{"/ch/01/mix/fader", 0.75f}, {"/ch/01/mix/03/level", 0.75f}}, "reset 1 bus 3",
+        {"X32",
+         FaderUp,
+         {{"/ch/01/mix/fader", 0.75f}, {"/ch/01/mix/03/level", 0.75f}},
+         "reset 1 bus 3",
          {FaderQuery, {"/ch/01/mix/03/level", {}}, {"/ch/01/mix/03/level", 1.0f}}},
-        {"X32", FaderUp, {{"/ch/01/mix/fader", 0.75f}, {"/ch/01/dyn/thr", 0.5f}}, "reset 1 icomp",
+        {"X32",
+         FaderUp,
+         {{"/ch/01/mix/fader", 0.75f}, {"/ch/01/dyn/thr", 0.5f}},
+         "reset 1 icomp",
          {FaderQuery, {"/ch/01/dyn/thr", {}}, {"/ch/01/dyn/thr", 0.0f}}},
     });
 }
@@ -187,12 +268,23 @@ TEST(GainCompensation, NothingToCompare) {
 TEST(GainCompensation, UnansweredQueriesMoveNothing) {
     RunCases({
         // The console does not report the captured parameter: no difference, no target touched.
-        {"X32", HeadOne, {{"/ch/01/gate/thr", 0.5f}}, "reset 1 gate", {HeadQuery},
+        {"X32",
+         HeadOne,
+         {{"/ch/01/gate/thr", 0.5f}},
+         "reset 1 gate",
+         {HeadQuery},
          {"Error: No answer from the console for /headamp/000/gain"}},
         // The target's value is unknown: it is asked for and left alone.
-        {"X32", HeadOne, {{"/headamp/000/gain", 0.6f}}, "reset 1 gate", {HeadQuery, {"/ch/01/gate/thr", {}}},
+        {"X32",
+         HeadOne,
+         {{"/headamp/000/gain", 0.6f}},
+         "reset 1 gate",
+         {HeadQuery, {"/ch/01/gate/thr", {}}},
          {"Error: No answer from the console for /ch/01/gate/thr"}},
-        {"X32", HeadOne, {{"/headamp/000/gain", 0.6f}, {"/ch/01/mix/14/level", 0.5f}}, "reset 1 bus 13-14",
+        {"X32",
+         HeadOne,
+         {{"/headamp/000/gain", 0.6f}, {"/ch/01/mix/14/level", 0.5f}},
+         "reset 1 bus 13-14",
          {HeadQuery, {"/ch/01/mix/13/level", {}}, {"/ch/01/mix/14/level", {}}, {"/ch/01/mix/14/level", 0.695f}},
          {"Error: No answer from the console for /ch/01/mix/13/level"}},
     });
@@ -208,7 +300,7 @@ TEST(GainCompensation, ExactBytesOfTheSet) {
     const float diff = (78.0f * 0.6f + -18.0f) - (78.0f * 0.5f + -18.0f);
     const float expected = ((diff + 10.0f) / 200.0f) * 5.0f + 0.5f;
     EXPECT_EQ(rig.Sent(), (std::vector<std::string>{OscQuery("/headamp/000/gain"), OscQuery("/ch/01/mix/fader"),
-                                                     OscFloat("/ch/01/mix/fader", expected)}));
+                                                    OscFloat("/ch/01/mix/fader", expected)}));
 }
 
 }  // namespace

@@ -4,11 +4,11 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
 #include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <limits>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -33,9 +33,9 @@ void Silent(TestRig& rig) { rig.Link.ReplyTimeoutMs = 0; }
 
 TEST(RecallBuffer, ResendSendsEveryStoredLineAsStored) {
     TestRig rig;
-    rig.State.CaptureBuffers[1] = {"/ch/01/mix/fader ,f 0.75", "Delay 5", "/ch/01/mix/on ,i 1",
-                                   "/ch/01/config/name ,s Kick Drum", "/ch/02/mix/fader ,f x",
-                                   "/ch/02/mix/fader , "};
+    rig.State.CaptureBuffers[1] = {"/ch/01/mix/fader ,f 0.75", "Delay 5",
+                                   "/ch/01/mix/on ,i 1",       "/ch/01/config/name ,s Kick Drum",
+                                   "/ch/02/mix/fader ,f x",    "/ch/02/mix/fader , "};
     const Lines before = rig.State.CaptureBuffers[1];
     Silent(rig);
     rig.Run("recall 1");
@@ -70,9 +70,14 @@ TEST(RecallBuffer, ReplaceSendsUnderTheTemplate) {
         std::string command;
         Lines sent;
     } cases[] = {
-        {"numbered passes", {"/ch/01/mix/fader ,f 0.75"}, "recall 1 /ch/##/mix/fader 2-4",
+        {"numbered passes",
+         {"/ch/01/mix/fader ,f 0.75"},
+         "recall 1 /ch/##/mix/fader 2-4",
          {"/ch/02/mix/fader ,f 0.75", "/ch/03/mix/fader ,f 0.75", "/ch/04/mix/fader ,f 0.75"}},
-        {"plain number", {"/ch/1/mix/on ,i 0"}, "recall 1 /ch/#/mix/on 9-10", {"/ch/9/mix/on ,i 0", "/ch/10/mix/on ,i 0"}},
+        {"plain number",
+         {"/ch/1/mix/on ,i 0"},
+         "recall 1 /ch/#/mix/on 9-10",
+         {"/ch/9/mix/on ,i 0", "/ch/10/mix/on ,i 0"}},
         {"every line of each pass",
          {"/ch/01/mix/fader ,f 0.5", "/ch/01/mix/on ,i 1"},
          "recall 1 /ch/## 5-6",
@@ -81,16 +86,23 @@ TEST(RecallBuffer, ReplaceSendsUnderTheTemplate) {
          {"/ch/01/mix/fader ,f 0.1", "/ch/02/mix/fader ,f 0.2", "/ch/08/mix/fader ,f 0.8"},
          "recall 1 /ch/1*/mix/fader",
          {"/ch/11/mix/fader ,f 0.1", "/ch/12/mix/fader ,f 0.2", "/ch/18/mix/fader ,f 0.8"}},
-        {"stars with numbers", {"/ch/03/eq/2/g ,f 0.5"}, "recall 1 /ch/##/eq/* 7",
-         {"/ch/07/eq/2/g ,f 0.5"}},
+        {"stars with numbers", {"/ch/03/eq/2/g ,f 0.5"}, "recall 1 /ch/##/eq/* 7", {"/ch/07/eq/2/g ,f 0.5"}},
         // The head is the line's first characters; it is replaced wherever it stands, in any case.
-        {"every occurrence of the head", {"/ch/01/config/name ,s /CH/01"}, "recall 1 /ch/02",
+        {"every occurrence of the head",
+         {"/ch/01/config/name ,s /CH/01"},
+         "recall 1 /ch/02",
          {"/ch/02/config/name ,s /ch/02"}},
-        {"a shorter template replaces the start", {"/bus/01/mix/fader ,f 0.5"}, "recall 1 /dca", {"/dca/01/mix/fader ,f 0.5"}},
+        {"a shorter template replaces the start",
+         {"/bus/01/mix/fader ,f 0.5"},
+         "recall 1 /dca",
+         {"/dca/01/mix/fader ,f 0.5"}},
         // Longer than the address, the template eats the blank: the line no longer parses.
         {"template longer than the address", {"/ch/01/mix/on ,i 1"}, "recall 1 /ch/02/mix/onx", {}},
         // A range word that does not begin with a digit is no range.
-        {"word that is no range", {"/ch/05/mix/fader ,f 0.5"}, "recall 1 /ch/07/mix/fader x1-3", {"/ch/07/mix/fader ,f 0.5"}},
+        {"word that is no range",
+         {"/ch/05/mix/fader ,f 0.5"},
+         "recall 1 /ch/07/mix/fader x1-3",
+         {"/ch/07/mix/fader ,f 0.5"}},
         {"range below its start", {"/ch/05/mix/fader ,f 0.5"}, "recall 1 /ch/##/mix/fader 4-2", {}},
         // A "*" past the end of the stored line has nothing to keep and is dropped: left in, it
         // would be an address pattern matching many parameters.
@@ -398,8 +410,8 @@ TEST_F(RecallExport, StoredAnswersGoIntoTheFiles) {
     // Recalled into channel 2: the stored values go out under the new addresses.
     rig.ClearSent();
     rig.Run("recall 4 /ch/02");
-    EXPECT_EQ(rig.SentText(), (Lines{"/ch/02/config/name ,s \"Lead Vox\"", "/ch/02/mix/fader ,f 0.75",
-                                     "/ch/02/mix/on ,i 1"}));
+    EXPECT_EQ(rig.SentText(),
+              (Lines{"/ch/02/config/name ,s \"Lead Vox\"", "/ch/02/mix/fader ,f 0.75", "/ch/02/mix/on ,i 1"}));
 }
 
 // An answer holding line ends is one line of the exported file: read back through the tidbit runner
@@ -452,7 +464,12 @@ TEST_F(RecallExport, StoreExportAndReplaySendTheBytesTheConsoleAnswered) {
         {"/s/05", OscStr("/s/05", "lead  "), "/s/05 ,s \"lead  \""},
         {"/s/06", OscStr("/s/06", "Kick Drum"), "/s/06 ,s \"Kick Drum\""},
         {"/s/07", OscStr("/s/07", "a  b"), "/s/07 ,s \"a  b\""},
-        {"/s/08", OscStr("/s/08", "Gr\xC3\xBC\xC3\x9F" "e\xE2\x9C\x93"), "/s/08 ,s Gr\xC3\xBC\xC3\x9F" "e\xE2\x9C\x93"},
+        {"/s/08",
+         OscStr("/s/08",
+                "Gr\xC3\xBC\xC3\x9F"
+                "e\xE2\x9C\x93"),
+         "/s/08 ,s Gr\xC3\xBC\xC3\x9F"
+         "e\xE2\x9C\x93"},
         {"/s/09", OscStr("/s/09", "\xE9t\xE9 \xFF"), "/s/09 ,s \"\xE9t\xE9 \xFF\""},
         {"/s/10", OscStr("/s/10", "#1"), "/s/10 ,s #1"},
         {"/s/11", OscStr("/s/11", "/ch/01"), "/s/11 ,s /ch/01"},
@@ -498,8 +515,9 @@ TEST_F(RecallExport, StoreExportAndReplaySendTheBytesTheConsoleAnswered) {
     // The snippet keeps its readable form: a string in double quotes, as it stands.
     rig.State.CaptureBuffers[5] = {stored[0], stored[3], stored[5]};
     rig.Run("recall 5 snp " + Path("s.snp"));
-    EXPECT_EQ(Bytes(Path("s.snp")), "#2.1# \"X32 Config\" 0 0 0 0 1\r\n/s/01 \"\"\r\n/s/04 \"  lead\"\r\n"
-                                    "/s/06 \"Kick Drum\"\r\n");
+    EXPECT_EQ(Bytes(Path("s.snp")),
+              "#2.1# \"X32 Config\" 0 0 0 0 1\r\n/s/01 \"\"\r\n/s/04 \"  lead\"\r\n"
+              "/s/06 \"Kick Drum\"\r\n");
 }
 
 // A capture keeps a line only for an answer it can keep as it was: none at all, a late one, one
@@ -523,8 +541,7 @@ TEST_F(RecallExport, ACaptureWithoutAnAnswerKeepsNoLine) {
         {"NaN beside a value", Message("/ch/01/mix/fader", "ff", {0.5f, std::nanf("")}), 0,
          NoAnswerLine("/ch/01/mix/fader")},
         {"no value", OscQuery("/ch/01/mix/fader"), 0, NoAnswerLine("/ch/01/mix/fader")},
-        {"a blob", Message("/ch/01/mix/fader", "b", {OscBlob{"x"}}), 0,
-         NoAnswerLine("/ch/01/mix/fader")},
+        {"a blob", Message("/ch/01/mix/fader", "b", {OscBlob{"x"}}), 0, NoAnswerLine("/ch/01/mix/fader")},
         {"a true", Message("/ch/01/mix/fader", "T", {}), 0, NoAnswerLine("/ch/01/mix/fader")},
         {"a quote", OscStr("/ch/01/mix/fader", "Say \"hi\""), 0,
          "Error: The answer for /ch/01/mix/fader holds a double quote; the line is left out"},

@@ -72,9 +72,7 @@ TEST(LoadVerb, MissingWordsAndUnknownKinds) {
     });
 }
 
-TEST(LoadVerb, BottomOfTheIntegerRangeDoesNotWrap) {
-    RunCases({{"load routing -2147483648", {"/load"}, {NoMatch}}});
-}
+TEST(LoadVerb, BottomOfTheIntegerRangeDoesNotWrap) { RunCases({{"load routing -2147483648", {"/load"}, {NoMatch}}}); }
 
 TEST(DeleteVerb, SendsTheDeleteMessageOfEachKind) {
     RunCases({
@@ -238,7 +236,8 @@ TEST_F(SceneFiles, ExportKeepsEachAnswerWithItsNodeAndNamesTheNodesNotRead) {
     };
     RunEnglishCommand(state, "export scene out.scn Show");
     EXPECT_EQ(Read("out.scn"), "#2.7# \"Show\" \"\" %000000000 1\r\n/ch/01/mix ON -10.0\r\n/ch/02/mix OFF -oo\r\n");
-    EXPECT_EQ(state.OutputList, (std::vector<std::string>{NoAnswerLine("/ch/01/config"), NoAnswerLine("/ch/02/config")}));
+    EXPECT_EQ(state.OutputList,
+              (std::vector<std::string>{NoAnswerLine("/ch/01/config"), NoAnswerLine("/ch/02/config")}));
     const auto sent = link.Mixer.Received();
     ASSERT_EQ(sent.size(), 4u);
     EXPECT_EQ(OscText(sent[3]), "/node ,s ch/02/mix");

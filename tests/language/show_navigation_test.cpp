@@ -130,12 +130,8 @@ TEST(GoVerb, MissingAndUnknownWords) {
         const char* sentence;
         std::vector<std::string> output;
     } cases[] = {
-        {"go", {Missing}},
-        {"go scene", {Missing}},
-        {"go  next", {Missing}},
-        {"go scene sideways", {}},
-        {"go library next", {}},
-        {"go scn next", {}},  // the go verb knows no short scene word
+        {"go", {Missing}},       {"go scene", {Missing}}, {"go  next", {Missing}}, {"go scene sideways", {}},
+        {"go library next", {}}, {"go scn next", {}},  // the go verb knows no short scene word
     };
     for (const auto& c : cases) {
         TestRig rig;
@@ -190,14 +186,26 @@ TEST(SaveVerb, Scenes) {
     const std::string notes4 = Scene + "004/notes";
     RunSaveCases({
         {"X32", "save scene 12 Intro", {}, {}, {"/save ,sis scene 12 Intro"}, {}},
-        {"X32", "save scene 12 \"Big Intro\" \"Slow start\"", {}, {},
-         {"/save ,siss scene 12 \"Big Intro\" \"Slow start\""}, {}},
+        {"X32",
+         "save scene 12 \"Big Intro\" \"Slow start\"",
+         {},
+         {},
+         {"/save ,siss scene 12 \"Big Intro\" \"Slow start\""},
+         {}},
         // "*" keeps the current number, name and note.
-        {"X32", "save scene * * *", {{Position, 4}}, {{name4, "Song"}, {notes4, "Loud"}},
-         {Position + " ,", name4 + " ,", notes4 + " ,", "/save ,siss scene 4 Song Loud"}, {}},
+        {"X32",
+         "save scene * * *",
+         {{Position, 4}},
+         {{name4, "Song"}, {notes4, "Loud"}},
+         {Position + " ,", name4 + " ,", notes4 + " ,", "/save ,siss scene 4 Song Loud"},
+         {}},
         // A current name with blanks stays one argument.
-        {"X32", "save scene", {{Position, 4}}, {{name4, "My Song"}},
-         {Position + " ,", name4 + " ,", "/save ,sis scene 4 \"My Song\""}, {}},
+        {"X32",
+         "save scene",
+         {{Position, 4}},
+         {{name4, "My Song"}},
+         {Position + " ,", name4 + " ,", "/save ,sis scene 4 \"My Song\""},
+         {}},
         {"X32", "save scn 4", {}, {{name4, ""}}, {name4 + " ,", "/save ,si scene 4"}, {}},
         {"X32", "save scene 4 * Note", {}, {{name4, "Song"}}, {name4 + " ,", "/save ,siss scene 4 Song Note"}, {}},
         // A note without a name is not sent.
@@ -218,12 +226,15 @@ TEST(SaveVerb, SnippetsCopyTheirSettingsToANewNumber) {
     RunSaveCases({
         {"X32",
          "save snippet 7",
-         {{Position, 3}, {from + "/eventtyp", 1}, {from + "/channels", 255}, {from + "/auxbuses", 0},
+         {{Position, 3},
+          {from + "/eventtyp", 1},
+          {from + "/channels", 255},
+          {from + "/auxbuses", 0},
           {from + "/maingrps", 3}},
          {{to + "/name", "Chorus"}},
-         {Position + " ,", from + "/eventtyp ,", to + "/eventtyp ,i 1", from + "/channels ,",
-          to + "/channels ,i 255", from + "/auxbuses ,", to + "/auxbuses ,i 0", from + "/maingrps ,",
-          to + "/maingrps ,i 3", to + "/name ,", "/save ,sis snippet 7 Chorus"},
+         {Position + " ,", from + "/eventtyp ,", to + "/eventtyp ,i 1", from + "/channels ,", to + "/channels ,i 255",
+          from + "/auxbuses ,", to + "/auxbuses ,i 0", from + "/maingrps ,", to + "/maingrps ,i 3", to + "/name ,",
+          "/save ,sis snippet 7 Chorus"},
          {}},
         // A setting the console does not report is not written.
         {"X32",
@@ -234,9 +245,19 @@ TEST(SaveVerb, SnippetsCopyTheirSettingsToANewNumber) {
           from + "/maingrps ,", "/save ,sis snippet 7 Chorus"},
          {NoAnswerLine(from + "/channels"), NoAnswerLine(from + "/auxbuses"), NoAnswerLine(from + "/maingrps")}},
         // The current snippet copies nothing.
-        {"X32", "save snippet", {{Position, 3}}, {{from + "/name", ""}}, {Position + " ,", from + "/name ,", "/save ,si snippet 3"}, {}},
+        {"X32",
+         "save snippet",
+         {{Position, 3}},
+         {{from + "/name", ""}},
+         {Position + " ,", from + "/name ,", "/save ,si snippet 3"},
+         {}},
         {"X32", "save snp 3 Verse", {{Position, 3}}, {}, {Position + " ,", "/save ,sis snippet 3 Verse"}, {}},
-        {"X32", "save snippet * \"Two words\"", {{Position, 3}}, {}, {Position + " ,", "/save ,sis snippet 3 \"Two words\""}, {}},
+        {"X32",
+         "save snippet * \"Two words\"",
+         {{Position, 3}},
+         {},
+         {Position + " ,", "/save ,sis snippet 3 \"Two words\""},
+         {}},
     });
 }
 
@@ -263,8 +284,12 @@ TEST(SaveVerb, Snapshots) {
         {"X-Air", "save snapshot 5 Live", {}, {}, {"/-snap/save ,i 5", "/-snap/05/name ,s Live"}, {}},
         {"X-Air", "save snapshot 12 \"Late Set\"", {}, {}, {"/-snap/save ,i 12", "/-snap/12/name ,s \"Late Set\""}, {}},
         {"X-Air", "save snapshot", {{SnapIndex, 9}}, {}, {SnapIndex + " ,", "/-snap/save ,i 9"}, {}},
-        {"X-Air", "save snapshot * *", {{SnapIndex, 9}}, {{"/-snap/name", "Big~Show~"}},
-         {SnapIndex + " ,", "/-snap/save ,i 9", "/-snap/name ,", "/-snap/09/name ,s BigShow"}, {}},
+        {"X-Air",
+         "save snapshot * *",
+         {{SnapIndex, 9}},
+         {{"/-snap/name", "Big~Show~"}},
+         {SnapIndex + " ,", "/-snap/save ,i 9", "/-snap/name ,", "/-snap/09/name ,s BigShow"},
+         {}},
         {"X-Air", "save snapshot 3 *", {}, {{"/-snap/name", "~"}}, {"/-snap/save ,i 3", "/-snap/name ,"}, {}},
     });
 }
@@ -330,11 +355,21 @@ TEST_F(UpdateVerb, ScenesAreLoadedChangedAndSavedUnderTheirOwnNamesOnX32) {
     rig.Mixer.AnswerString(s2 + "/notes", "");
     rig.Run("update tidbit " + tidbit + " scenes 1-2");
     EXPECT_EQ(rig.SentText(), (std::vector<std::string>{
-                                  s1 + "/safes ,", s1 + "/safes ,i 0", "/load ,si scene 1", "/ch/01/mix/on ,i 0",
-                                  s1 + "/safes ,i 5", s1 + "/name ,", s1 + "/notes ,",
+                                  s1 + "/safes ,",
+                                  s1 + "/safes ,i 0",
+                                  "/load ,si scene 1",
+                                  "/ch/01/mix/on ,i 0",
+                                  s1 + "/safes ,i 5",
+                                  s1 + "/name ,",
+                                  s1 + "/notes ,",
                                   "/save ,siss scene 1 Intro \"Soft start\"",
-                                  s2 + "/safes ,", s2 + "/safes ,i 0", "/load ,si scene 2", "/ch/01/mix/on ,i 0",
-                                  s2 + "/safes ,i 0", s2 + "/name ,", s2 + "/notes ,",
+                                  s2 + "/safes ,",
+                                  s2 + "/safes ,i 0",
+                                  "/load ,si scene 2",
+                                  "/ch/01/mix/on ,i 0",
+                                  s2 + "/safes ,i 0",
+                                  s2 + "/name ,",
+                                  s2 + "/notes ,",
                                   "/save ,sis scene 2 \"Verse Two\"",
                               }));
     // Every message is followed by the send delay; the load and the change by their waits.
@@ -353,8 +388,12 @@ TEST_F(UpdateVerb, SnapshotsOnXAirAndTheLow16BitsOfEachWait) {
     rig.Mixer.AnswerInt("/-snap/003/scope", 12);
     rig.Run("update snippet 4 snapshot 3");
     EXPECT_EQ(rig.SentText(), (std::vector<std::string>{
-                                  "/-snap/003/scope ,", "/-snap/003/scope ,i 57", "/-snap/load ,i 3",
-                                  "/-snap/003/scope ,i 12", "/load ,si snippet 4", "/-snap/save ,i 3",
+                                  "/-snap/003/scope ,",
+                                  "/-snap/003/scope ,i 57",
+                                  "/-snap/load ,i 3",
+                                  "/-snap/003/scope ,i 12",
+                                  "/load ,si snippet 4",
+                                  "/-snap/save ,i 3",
                               }));
     EXPECT_EQ(rig.Fake.Sleep.Pauses, (std::vector<uint32_t>{1, 1, 1, 250, 1, 1, 3000, 1}));
 }
@@ -366,11 +405,13 @@ TEST_F(UpdateVerb, SilentConsoleLeavesSafesAndScopeAlone) {
         TestRig rig;
         rig.Run("update snippet 2 scene 4");
         EXPECT_EQ(rig.SentText(), (std::vector<std::string>{
-                                      Scene + "004/safes ,", "/load ,si scene 4", "/load ,si snippet 2",
+                                      Scene + "004/safes ,",
+                                      "/load ,si scene 4",
+                                      "/load ,si snippet 2",
                                       Scene + "004/name ,",
                                   }));
-        EXPECT_EQ(rig.Output(), (std::vector<std::string>{NoAnswerLine(Scene + "004/safes"),
-                                                          NoAnswerLine(Scene + "004/name")}));
+        EXPECT_EQ(rig.Output(),
+                  (std::vector<std::string>{NoAnswerLine(Scene + "004/safes"), NoAnswerLine(Scene + "004/name")}));
         // The waits for the two answers that do not come (100 ms each) cover their pauses.
         EXPECT_EQ(rig.Fake.Sleep.Pauses, (std::vector<uint32_t>{5, 7000, 5, 3000}));
     }
@@ -381,8 +422,12 @@ TEST_F(UpdateVerb, SilentConsoleLeavesSafesAndScopeAlone) {
         rig.Mixer.AnswerString(Scene + "004/name", "Intro");
         rig.Run("update snippet 2 scene 4");
         EXPECT_EQ(rig.SentText(), (std::vector<std::string>{
-                                      Scene + "004/safes ,", Scene + "004/safes ,i 0", "/load ,si scene 4",
-                                      "/load ,si snippet 2", Scene + "004/safes ,i 3", Scene + "004/name ,",
+                                      Scene + "004/safes ,",
+                                      Scene + "004/safes ,i 0",
+                                      "/load ,si scene 4",
+                                      "/load ,si snippet 2",
+                                      Scene + "004/safes ,i 3",
+                                      Scene + "004/name ,",
                                       Scene + "004/notes ,",
                                   }));
         EXPECT_EQ(rig.Output(), (std::vector<std::string>{NoAnswerLine(Scene + "004/notes")}));
@@ -422,15 +467,19 @@ TEST_F(UpdateVerb, TheNumberMayComeFirst) {
 TEST_F(UpdateVerb, RangeListsAndItemKinds) {
     struct Case {
         const char* sentence;
-        std::vector<std::string> loaded;  // the snapshots loaded
+        std::vector<std::string> loaded;   // the snapshots loaded
         std::vector<std::string> applied;  // what the item sends to each
         std::vector<std::string> output;
     } cases[] = {
-        {"update snippet 1 snapshots 1,3", {"/-snap/load ,i 1", "/-snap/load ,i 3"},
-         {"/load ,si snippet 1", "/load ,si snippet 1"}, {}},
+        {"update snippet 1 snapshots 1,3",
+         {"/-snap/load ,i 1", "/-snap/load ,i 3"},
+         {"/load ,si snippet 1", "/load ,si snippet 1"},
+         {}},
         {"update snippet 1 snapshots 3-2,5", {"/-snap/load ,i 5"}, {"/load ,si snippet 1"}, {}},
-        {"update snippet 1 snapshots 2-3", {"/-snap/load ,i 2", "/-snap/load ,i 3"},
-         {"/load ,si snippet 1", "/load ,si snippet 1"}, {}},
+        {"update snippet 1 snapshots 2-3",
+         {"/-snap/load ,i 2", "/-snap/load ,i 3"},
+         {"/load ,si snippet 1", "/load ,si snippet 1"},
+         {}},
         // Items without a number are passed over; '-3' reads as 0 to 3. No numbered item at all is
         // a missing range: its error line, and nothing goes out.
         {"update snippet 1", {}, {}, {Missing}},
@@ -438,8 +487,10 @@ TEST_F(UpdateVerb, RangeListsAndItemKinds) {
         {"update snippet 1 snapshots x", {}, {}, {Missing}},
         {"update tidbit fix.tid", {}, {}, {Missing}},
         {"update snippet 1 snapshots 2,,x", {"/-snap/load ,i 2"}, {"/load ,si snippet 1"}, {}},
-        {"update snippet 1 -1", {"/-snap/load ,i 0", "/-snap/load ,i 1"},
-         {"/load ,si snippet 1", "/load ,si snippet 1"}, {}},
+        {"update snippet 1 -1",
+         {"/-snap/load ,i 0", "/-snap/load ,i 1"},
+         {"/load ,si snippet 1", "/load ,si snippet 1"},
+         {}},
         // Library items go to the load verb in its own forms.
         {"update routing 6 1", {"/-snap/load ,i 1"}, {"/load ,si librout 5"}, {}},
         {"update fx 3 1 5", {"/-snap/load ,i 1"}, {"/load ,sii libfx 4 2"}, {}},

@@ -60,8 +60,9 @@ TEST(TapTempo, TempoWordSetsTheDelayTime) {
         Bytes expected{OscQuery("/fx/1/type")};
         expected.insert(expected.end(), c.afterQuery.begin(), c.afterQuery.end());
         EXPECT_EQ(taps.At(0, c.sentence), expected) << c.sentence;
-        EXPECT_EQ(taps.rig.Output(), c.type ? std::vector<std::string>{}
-                                            : std::vector<std::string>{"Error: No answer from the console for /fx/1/type"})
+        EXPECT_EQ(taps.rig.Output(), c.type
+                                         ? std::vector<std::string>{}
+                                         : std::vector<std::string>{"Error: No answer from the console for /fx/1/type"})
             << c.sentence;
     }
 }

@@ -21,8 +21,7 @@ class TidbitFiles : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() /
-               ("qn-tidbit-" + std::to_string(::getpid()) + "-" + info->name());
+        dir_ = fs::temp_directory_path() / ("qn-tidbit-" + std::to_string(::getpid()) + "-" + info->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
@@ -41,8 +40,7 @@ protected:
 };
 
 TEST_F(TidbitFiles, OscAndEnglishLinesRunInOrder) {
-    const std::string path =
-        Write("show.tid", "#2.1# header line\r\n/ch/01/mix/on ,i 0\r\nSet chan 2 mute on\r\n");
+    const std::string path = Write("show.tid", "#2.1# header line\r\n/ch/01/mix/on ,i 0\r\nSet chan 2 mute on\r\n");
     TestRig rig;
     rig.Run("Launch tidbit " + path);
     EXPECT_EQ(rig.SentText(), (std::vector<std::string>{"/ch/01/mix/on ,i 0", "/ch/02/mix/on ,i 0"}));
@@ -82,9 +80,9 @@ TEST_F(TidbitFiles, OscLinesAreSentOnceAndBadOnesReported) {
     TestRig rig;
     rig.Run("launch tidbit " + path);
     EXPECT_EQ(rig.SentText(), (std::vector<std::string>{"/ch/##/mix/on ,i 0", "/ch/01/mix/fader ,f 0.5"}));
-    EXPECT_EQ(rig.Output(), (std::vector<std::string>{"Sent: /ch/##/mix/on ,i 0 1-4",
-                                                      "Error: Value does not match the type",
-                                                      "Sent: /ch/01/mix/fader ,f 0.5"}));
+    EXPECT_EQ(rig.Output(),
+              (std::vector<std::string>{"Sent: /ch/##/mix/on ,i 0 1-4", "Error: Value does not match the type",
+                                        "Sent: /ch/01/mix/fader ,f 0.5"}));
 }
 
 TEST_F(TidbitFiles, QuotedNamesMayHoldBlanks) {
@@ -137,8 +135,7 @@ TEST_F(TidbitFiles, NestedFilesRunToTheirEndBeforeTheNextLine) {
     const std::string outer = Write("outer.tid", "/outer/1\nlaunch tidbit " + inner + "\n/outer/2\n");
     TestRig rig;
     rig.Run("launch tidbit " + outer);
-    EXPECT_EQ(rig.SentText(),
-              (std::vector<std::string>{"/outer/1 ,", "/inner/1 ,", "/inner/2 ,", "/outer/2 ,"}));
+    EXPECT_EQ(rig.SentText(), (std::vector<std::string>{"/outer/1 ,", "/inner/1 ,", "/inner/2 ,", "/outer/2 ,"}));
     EXPECT_EQ(rig.State.TidbitDepth, 0);
 }
 
@@ -199,7 +196,8 @@ TEST_F(TidbitFiles, SentIsWrittenOnlyForADatagramThatLeft) {
     const std::string path = Write("big.tid", "/big ,s " + big + "\n/small ,i 1\n");
     TestRig rig;
     rig.Run("launch tidbit " + path);
-    EXPECT_EQ(rig.Output(), (std::vector<std::string>{"Error: Cannot send /big: Message too long", "Sent: /small ,i 1"}));
+    EXPECT_EQ(rig.Output(),
+              (std::vector<std::string>{"Error: Cannot send /big: Message too long", "Sent: /small ,i 1"}));
     EXPECT_EQ(rig.SentText(), std::vector<std::string>{"/small ,i 1"});
 
     rig.State.OutputList.clear();
@@ -225,18 +223,22 @@ TEST_F(TidbitFiles, SentComesAheadOfTheLinesTheSendAdds) {
 // holds, an English sentence, the end of the file).
 TEST_F(TidbitFiles, BatchedMessagesKeepTheOrderOfDatagramsAndLines) {
     std::string body;
-    for (int i = 0; i < 150; ++i) body += "/ch/" + ZeroPad(i % 32 + 1, 2) + "/mix/fader ,f 0." + std::to_string(i) + "\n";
-    body += "/ch/01/mix/fader ,f x\n"
-            "/ch/01/config/name ,s Kick\n"
-            "/big ,s " + std::string(70000, 'x') + "\n"
-            "/ch/02/mix/on ,i 1\n"
-            "/ch/02/mix/fader\n"
-            "/ch/03/mix/on ,t\n"
-            "/ch/04/mix/on ,i 0\n"
-            "/ch/05/mix/fader ,f 1e40\n"
-            "/ch/06/mix/on ,i 1\n"
-            "set chan 7 mute on\n"
-            "/ch/08/mix/on ,i 1";
+    for (int i = 0; i < 150; ++i)
+        body += "/ch/" + ZeroPad(i % 32 + 1, 2) + "/mix/fader ,f 0." + std::to_string(i) + "\n";
+    body +=
+        "/ch/01/mix/fader ,f x\n"
+        "/ch/01/config/name ,s Kick\n"
+        "/big ,s " +
+        std::string(70000, 'x') +
+        "\n"
+        "/ch/02/mix/on ,i 1\n"
+        "/ch/02/mix/fader\n"
+        "/ch/03/mix/on ,t\n"
+        "/ch/04/mix/on ,i 0\n"
+        "/ch/05/mix/fader ,f 1e40\n"
+        "/ch/06/mix/on ,i 1\n"
+        "set chan 7 mute on\n"
+        "/ch/08/mix/on ,i 1";
     struct Run {
         std::vector<std::string> Sent, Output;
     };
@@ -260,12 +262,13 @@ TEST_F(TidbitFiles, BatchedMessagesKeepTheOrderOfDatagramsAndLines) {
                                         "/ch/03/mix/on", "/ch/03/mix/on ,i 1", "/ch/04/mix/on ,i 0",
                                         "/ch/06/mix/on ,i 1", "/ch/07/mix/on ,i 0", "/ch/08/mix/on ,i 1"}));
     ASSERT_EQ(batched.Output.size(), 161u);
-    EXPECT_EQ(std::vector<std::string>(batched.Output.begin() + 149, batched.Output.end()),
-              (std::vector<std::string>{"Sent: /ch/22/mix/fader ,f 0.149", "Error: Value does not match the type",
-                                        "Sent: /ch/01/config/name ,s Kick", "Error: Cannot send /big: Message too long",
-                                        "Sent: /ch/02/mix/on ,i 1", "Sent: /ch/02/mix/fader",
-                                        "/ch/02/mix/fader ,f 0.25", "Sent: /ch/03/mix/on ,t", "Sent: /ch/04/mix/on ,i 0",
-                                        "Incorrect value", "Sent: /ch/06/mix/on ,i 1", "Sent: /ch/08/mix/on ,i 1"}));
+    EXPECT_EQ(
+        std::vector<std::string>(batched.Output.begin() + 149, batched.Output.end()),
+        (std::vector<std::string>{"Sent: /ch/22/mix/fader ,f 0.149", "Error: Value does not match the type",
+                                  "Sent: /ch/01/config/name ,s Kick", "Error: Cannot send /big: Message too long",
+                                  "Sent: /ch/02/mix/on ,i 1", "Sent: /ch/02/mix/fader", "/ch/02/mix/fader ,f 0.25",
+                                  "Sent: /ch/03/mix/on ,t", "Sent: /ch/04/mix/on ,i 0", "Incorrect value",
+                                  "Sent: /ch/06/mix/on ,i 1", "Sent: /ch/08/mix/on ,i 1"}));
 }
 
 TEST_F(TidbitFiles, AnErrorThatEndsTheProgramLeavesTheDepthRight) {

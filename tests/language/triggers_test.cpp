@@ -46,8 +46,8 @@ TEST(Triggers, ADueSlotRunsAndMovesOnByItsRepeatMode) {
     const double now = At(2025, 12, 9, 12, 0, 0);
     struct Case {
         const char* mode;
-        double due;          // before the run
-        double dueAfter;     // after it
+        double due;       // before the run
+        double dueAfter;  // after it
     } cases[] = {
         {"once", now, 0},
         {"daily", now - Hour, now - Hour + 1},
@@ -148,8 +148,8 @@ TEST(Triggers, SlotsRunInTheirOrder) {
     rig.State.TriggerTable[0] = Slot(now - 1, "launch cue 1", "once");
     rig.State.TriggerTable[9] = Slot(now, "launch cue 10", "once");
     RunTriggers(rig.State);
-    EXPECT_EQ(Cues(rig), (std::vector<std::string>{"/-action/gocue ,i 1", "/-action/gocue ,i 10",
-                                                   "/-action/gocue ,i 20"}));
+    EXPECT_EQ(Cues(rig),
+              (std::vector<std::string>{"/-action/gocue ,i 1", "/-action/gocue ,i 10", "/-action/gocue ,i 20"}));
 }
 
 TEST(Triggers, ACountdownIntervalOutOfRangeEndsTheProgram) {

@@ -15,21 +15,62 @@ TEST(VerbTable, FirstWordChoosesTheVerb) {
         const char* word;
         const char* key;  // nullptr: no verb
     } cases[] = {
-        {"xlive", "xlive"}, {"X-Live", "x-liv"}, {"xfade", "xfade"}, {"crossfade", "cross"},
-        {"Toggle", "toggl"}, {"toggled", "toggl"}, {"increase", "incre"}, {"incremented", "incre"},
-        {"decrease", "decre"}, {"change", "chang"}, {"unmute", "unmut"}, {"tapTempo", "tapte"},
-        {"Disconnect", "disco"}, {"connect", "conne"}, {"search", "searc"}, {"updates", "updat"},
-        {"recall", "recal"}, {"reset", "reset"}, {"launch", "launc"}, {"import", "impor"},
-        {"export", "expor"}, {"delete", "delet"}, {"delay", "delay"}, {"buffer", "buffe"},
-        {"pause", "pause"}, {"store", "store"}, {"clear", "clear"},
+        {"xlive", "xlive"},
+        {"X-Live", "x-liv"},
+        {"xfade", "xfade"},
+        {"crossfade", "cross"},
+        {"Toggle", "toggl"},
+        {"toggled", "toggl"},
+        {"increase", "incre"},
+        {"incremented", "incre"},
+        {"decrease", "decre"},
+        {"change", "chang"},
+        {"unmute", "unmut"},
+        {"tapTempo", "tapte"},
+        {"Disconnect", "disco"},
+        {"connect", "conne"},
+        {"search", "searc"},
+        {"updates", "updat"},
+        {"recall", "recal"},
+        {"reset", "reset"},
+        {"launch", "launc"},
+        {"import", "impor"},
+        {"export", "expor"},
+        {"delete", "delet"},
+        {"delay", "delay"},
+        {"buffer", "buffe"},
+        {"pause", "pause"},
+        {"store", "store"},
+        {"clear", "clear"},
         // Keys shorter than five letters match only a word of exactly their length.
-        {"set", "set"}, {"SET", "set"}, {"sets", nullptr}, {"get", "get"}, {"gets", nullptr},
-        {"show", "show"}, {"shows", nullptr}, {"mute", "mute"}, {"muted", nullptr},
-        {"go", "go"}, {"goto", nullptr}, {"add", "add"}, {"adds", nullptr}, {"usb", "usb"},
-        {"load", "load"}, {"loads", nullptr}, {"save", "save"}, {"wave", "wave"}, {"waves", nullptr},
+        {"set", "set"},
+        {"SET", "set"},
+        {"sets", nullptr},
+        {"get", "get"},
+        {"gets", nullptr},
+        {"show", "show"},
+        {"shows", nullptr},
+        {"mute", "mute"},
+        {"muted", nullptr},
+        {"go", "go"},
+        {"goto", nullptr},
+        {"add", "add"},
+        {"adds", nullptr},
+        {"usb", "usb"},
+        {"load", "load"},
+        {"loads", nullptr},
+        {"save", "save"},
+        {"wave", "wave"},
+        {"waves", nullptr},
         // "fader" comes before "fade"; "fades" is neither.
-        {"fade", "fade"}, {"fader", "fader"}, {"faders", "fader"}, {"fades", nullptr},
-        {"#2.1#", nullptr}, {"", nullptr}, {"raise", nullptr}, {"hello", nullptr},
+        {"fade", "fade"},
+        {"fader", "fader"},
+        {"faders", "fader"},
+        {"fades", nullptr},
+        {"#2.1#", nullptr},
+        {"", nullptr},
+        {"raise", nullptr},
+        {"hello", nullptr},
     };
     for (const auto& c : cases) {
         const VerbEntry* entry = FindVerb(c.word);
@@ -47,9 +88,9 @@ TEST(VerbTable, ActionLetterOfEachVerb) {
         const char* word;
         const char* letter;
     } cases[] = {
-        {"unmute", "S"}, {"Toggle", "T"}, {"store", "O"}, {"show", "S"}, {"set", "S"}, {"mute", "S"},
-        {"increase", "I"}, {"get", "G"}, {"delete", "S"}, {"decrease", "D"}, {"change", "C"},
-        {"add", "S"}, {"fade", ""}, {"launch", ""}, {"sets", ""}, {"", ""},
+        {"unmute", "S"},   {"Toggle", "T"}, {"store", "O"},  {"show", "S"},     {"set", "S"},    {"mute", "S"},
+        {"increase", "I"}, {"get", "G"},    {"delete", "S"}, {"decrease", "D"}, {"change", "C"}, {"add", "S"},
+        {"fade", ""},      {"launch", ""},  {"sets", ""},    {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(ActionLetterFor(c.word), c.letter) << c.word;
 }
@@ -108,8 +149,8 @@ TEST(EnglishVerbs, SentencesToDatagrams) {
         TestRig rig;
         // The toggles read the mute first: the console answers it.
         const bool toggle = std::string(c.letter) == "T";
-        ExpectSentenceText(rig, {c.sentence, toggle ? std::vector<Answer>{Int("/ch/01/mix/on", 0)} : std::vector<Answer>{}},
-                           c.sent);
+        ExpectSentenceText(
+            rig, {c.sentence, toggle ? std::vector<Answer>{Int("/ch/01/mix/on", 0)} : std::vector<Answer>{}}, c.sent);
         EXPECT_EQ(rig.State.Pending.ActionLetter, c.letter) << c.sentence;
     }
 }
@@ -128,7 +169,7 @@ TEST(EnglishVerbs, ASentenceWithoutVerbClearsTheActionLetter) {
 // A NUL (from a tidbit file's bytes) would end an address or a name early inside the datagram.
 TEST(EnglishVerbs, ASentenceHoldingANulSendsNothing) {
     for (const std::string& sentence : {std::string("taptempo 1\0x 60", 16), std::string("mute chan 1\0", 12),
-                                       std::string("set chan 1 name \"a\0b\"", 22)}) {
+                                        std::string("set chan 1 name \"a\0b\"", 22)}) {
         TestRig rig;
         rig.Run(sentence);
         rig.Run("/end");
@@ -143,10 +184,8 @@ TEST(EnglishVerbs, ParameterVerbsReachTheObjectStageWithTheirLetter) {
         int32_t bufferDelay;
         std::vector<std::string> output;
     } cases[] = {
-        {"increase delay", 10, 3, {}},
-        {"decrease buffer 2", 5, 1, {}},
-        {"set delay 12", 12, 3, {}},
-        {"get delay", 5, 3, {"Delay is set to 5 ms"}},
+        {"increase delay", 10, 3, {}}, {"decrease buffer 2", 5, 1, {}},
+        {"set delay 12", 12, 3, {}},   {"get delay", 5, 3, {"Delay is set to 5 ms"}},
         {"change delay 12", 5, 3, {}},
     };
     for (const auto& c : cases) {
@@ -192,8 +231,8 @@ TEST(EnglishVerbs, PauseSleepsTheLow16BitsOfItsNumberAndNothingWhenNegative) {
     struct Case {
         const char* sentence;
         uint32_t ms;
-    } cases[] = {{"pause 250", 250}, {"Pause 250 ms", 250}, {"pause 70000", 70000 - 65536}, {"pause 0", 0},
-                 {"pause -1", 0}, {"pause -70000", 0}};
+    } cases[] = {{"pause 250", 250}, {"Pause 250 ms", 250}, {"pause 70000", 70000 - 65536},
+                 {"pause 0", 0},     {"pause -1", 0},       {"pause -70000", 0}};
     for (const auto& c : cases) {
         TestRig rig;
         rig.Run(c.sentence);
@@ -207,10 +246,14 @@ TEST(EnglishVerbs, DelayAndBufferSetTheirPauses) {
         int32_t sendDelay;
         int32_t bufferDelay;
     } cases[] = {
-        {"delay 20", 20, 3},       {"delay 20 ms", 20, 3}, {"delay to 0", 0, 3},
-        {"buffer 7", 5, 7},        {"Buffer 100", 5, 100},
+        {"delay 20", 20, 3},
+        {"delay 20 ms", 20, 3},
+        {"delay to 0", 0, 3},
+        {"buffer 7", 5, 7},
+        {"Buffer 100", 5, 100},
         // A negative setting counts as 0 (the sleep would take its low 16 bits: 65 s per message).
-        {"delay -5", 0, 3},        {"buffer -1", 5, 0},
+        {"delay -5", 0, 3},
+        {"buffer -1", 5, 0},
     };
     for (const auto& c : cases) {
         TestRig rig;
@@ -230,7 +273,7 @@ TEST(EnglishVerbs, NumbersThatAreNotIntegersEndTheProgram) {
         const char* sentence;
         const char* message;
     } cases[] = {
-        {"pause", "\"\" is an invalid integer"},       {"pause abc", "\"abc\" is an invalid integer"},
+        {"pause", "\"\" is an invalid integer"},        {"pause abc", "\"abc\" is an invalid integer"},
         {"pause 1.5", "\"1.5\" is an invalid integer"}, {"delay", "\"\" is an invalid integer"},
         {"delay x", "\"x\" is an invalid integer"},     {"buffer", "\"\" is an invalid integer"},
         {"buffer 3x", "\"3x\" is an invalid integer"},
@@ -274,22 +317,35 @@ TEST(EnglishVerbs, AGetShowsTheConsolesAnswerWhateverTheObject) {
         std::vector<std::pair<std::string, std::string>> answers;  // queried address, answer bytes
         std::vector<std::string> output;
     } cases[] = {
-        {"X32", "get chan 1 fader", {{"/ch/01/mix/fader", OscFloat("/ch/01/mix/fader", 0.75f)}},
+        {"X32",
+         "get chan 1 fader",
+         {{"/ch/01/mix/fader", OscFloat("/ch/01/mix/fader", 0.75f)}},
          {"/ch/01/mix/fader ,f 0.75"}},
-        {"X32", "get chan 1 name", {{"/ch/01/config/name", OscStr("/ch/01/config/name", "Kick In")}},
+        {"X32",
+         "get chan 1 name",
+         {{"/ch/01/config/name", OscStr("/ch/01/config/name", "Kick In")}},
          {"/ch/01/config/name ,s \"Kick In\""}},
         {"X32", "get dca 3 fader", {{"/dca/3/fader", OscFloat("/dca/3/fader", 0.5f)}}, {"/dca/3/fader ,f 0.5"}},
-        {"X32", "get chan 1 color", {{"/ch/01/config/color", OscInt("/ch/01/config/color", 4)}},
+        {"X32",
+         "get chan 1 color",
+         {{"/ch/01/config/color", OscInt("/ch/01/config/color", 4)}},
          {"/ch/01/config/color ,i 4"}},
         {"X-Air", "get lr insert sel", {{"/lr/insert/sel", OscInt("/lr/insert/sel", 2)}}, {"/lr/insert/sel ,i 2"}},
-        {"X32", "get global hard mutes", {{"/-prefs/hardmute", OscInt("/-prefs/hardmute", 1)}},
+        {"X32",
+         "get global hard mutes",
+         {{"/-prefs/hardmute", OscInt("/-prefs/hardmute", 1)}},
          {"/-prefs/hardmute ,i 1"}},
-        {"X32", "get xlive position", {{"/-stat/urec/etime", OscInt("/-stat/urec/etime", 9000)}},
+        {"X32",
+         "get xlive position",
+         {{"/-stat/urec/etime", OscInt("/-stat/urec/etime", 9000)}},
          {"/-stat/urec/etime ,i 9000"}},
-        {"X32", "get dp48 broadcast", {{"/config/dp48/broadcast", OscInt("/config/dp48/broadcast", 1)}},
+        {"X32",
+         "get dp48 broadcast",
+         {{"/config/dp48/broadcast", OscInt("/config/dp48/broadcast", 1)}},
          {"/config/dp48/broadcast ,i 1"}},
         // The effect's type is asked first for the program's own use: only the parameter is shown.
-        {"X32", "get fx 1 time",
+        {"X32",
+         "get fx 1 time",
          {{"/fx/1/type", OscInt("/fx/1/type", 10)}, {"/fx/1/par/02", OscFloat("/fx/1/par/02", 0.25f)}},
          {"/fx/1/par/02 ,f 0.25"}},
         {"X32", "get bus 3 fader", {}, {"Error: No answer from the console for /bus/03/mix/fader"}},

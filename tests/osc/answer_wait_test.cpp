@@ -117,12 +117,9 @@ TEST(AnswerWait, ANodeAnswerNamesTheNodeOrOneBelowIt) {
         const char* answer;
         bool taken;
     } cases[] = {
-        {"ch/01/mix", "/ch/01/mix ON -10.0", true},
-        {"/ch/01/mix", "/ch/01/mix ON -10.0", true},
-        {"ch/01/mix", "/ch/01/mix/01 ON -oo", true},
-        {"ch/01/mix", "/ch/01/mix", true},
-        {"ch/01/mix", "/ch/01/mixer ON", false},
-        {"ch/01/mix/01", "/ch/01/mix ON -10.0", false},
+        {"ch/01/mix", "/ch/01/mix ON -10.0", true},  {"/ch/01/mix", "/ch/01/mix ON -10.0", true},
+        {"ch/01/mix", "/ch/01/mix/01 ON -oo", true}, {"ch/01/mix", "/ch/01/mix", true},
+        {"ch/01/mix", "/ch/01/mixer ON", false},     {"ch/01/mix/01", "/ch/01/mix ON -10.0", false},
         {"ch/01/mix", "/ch/02/mix ON -10.0", false},
     };
     for (const auto& c : cases) {

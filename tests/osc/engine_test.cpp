@@ -26,10 +26,9 @@ TEST(OscEngine, WireFormOfTheBasicMessages) {
     } cases[] = {
         {"/ch/01/mix/fader ,f 0.5",
          Bytes({0x2f, 0x63, 0x68, 0x2f, 0x30, 0x31, 0x2f, 0x6d, 0x69, 0x78, 0x2f, 0x66, 0x61, 0x64,
-                0x65, 0x72, 0, 0, 0, 0, 0x2c, 0x66, 0, 0, 0x3f, 0, 0, 0})},
-        {"/ch/01/mix/on ,i 0",
-         Bytes({0x2f, 0x63, 0x68, 0x2f, 0x30, 0x31, 0x2f, 0x6d, 0x69, 0x78, 0x2f, 0x6f, 0x6e, 0, 0, 0,
-                0x2c, 0x69, 0, 0, 0, 0, 0, 0})},
+                0x65, 0x72, 0,    0,    0,    0,    0x2c, 0x66, 0,    0,    0x3f, 0,    0,    0})},
+        {"/ch/01/mix/on ,i 0", Bytes({0x2f, 0x63, 0x68, 0x2f, 0x30, 0x31, 0x2f, 0x6d, 0x69, 0x78, 0x2f, 0x6f,
+                                      0x6e, 0,    0,    0,    0x2c, 0x69, 0,    0,    0,    0,    0,    0})},
         {"/info", Bytes({0x2f, 0x69, 0x6e, 0x66, 0x6f, 0, 0, 0, 0x2c, 0, 0, 0})},
         // The comma of the type word is optional.
         {"/ch/01/mix/on i 0", OscInt("/ch/01/mix/on", 0)},
@@ -45,8 +44,8 @@ TEST(OscEngine, WireFormOfTheBasicMessages) {
         // The value is kept within the range the line gives.
         {"/ch/01/mix/fader ,l -5 0 10", OscFloat("/ch/01/mix/fader", 0.0f)},
         {"/ch/01/mix/fader ,l 15 0 10", OscFloat("/ch/01/mix/fader", 1.0f)},
-        {"/a ,sif x 3 0.25", OscString("/a") + OscString(",sif") + OscString("x") + Bytes({0, 0, 0, 3}) +
-                                 Bytes({0x3e, 0x80, 0, 0})},
+        {"/a ,sif x 3 0.25",
+         OscString("/a") + OscString(",sif") + OscString("x") + Bytes({0, 0, 0, 3}) + Bytes({0x3e, 0x80, 0, 0})},
         {"/a ,ss \"one two\" three", OscString("/a") + OscString(",ss") + OscString("one two") + OscString("three")},
         // A quote never closed takes the rest of the line as its string.
         {"/a ,ss x \"one two", OscString("/a") + OscString(",ss") + OscString("x") + OscString("one two")},
@@ -178,10 +177,8 @@ TEST(OscEngine, ALateWakeUpIsMadeUpOverTheFollowingPauses) {
         int64_t lateUs;
         std::vector<int64_t> pauses;
     } cases[] = {
-        {0, {5000, 5000, 5000, 5000, 5000, 5000}},
-        {300, {5000, 4700, 5000, 5000, 5000, 5000}},
-        {1200, {5000, 4500, 4500, 4800, 5000, 5000}},
-        {5000, {5000, 4500, 4500, 4500, 4500, 4500}},
+        {0, {5000, 5000, 5000, 5000, 5000, 5000}},    {300, {5000, 4700, 5000, 5000, 5000, 5000}},
+        {1200, {5000, 4500, 4500, 4800, 5000, 5000}}, {5000, {5000, 4500, 4500, 4500, 4500, 4500}},
         {5001, {5000, 5000, 5000, 5000, 5000, 5000}},  // a new schedule from the late message
     };
     for (const auto& c : cases) {
@@ -297,7 +294,8 @@ TEST(OscEngine, RelativeTypesWriteNothingWithoutAnAnswer) {
         TestRig rig;
         rig.Run(c.line);
         ExpectDatagrams(rig.Sent(1), {OscBareQuery(c.address)}, c.line);
-        EXPECT_EQ(rig.Output(), (std::vector<std::string>{std::string("Error: No answer from the console for ") + c.address}))
+        EXPECT_EQ(rig.Output(),
+                  (std::vector<std::string>{std::string("Error: No answer from the console for ") + c.address}))
             << c.line;
     }
 }
@@ -385,10 +383,10 @@ TEST(OscEngine, DbStepMovesTheFaderAlongTheFaderLaw) {
         const char* step;
         float sent;
     } cases[] = {
-        {0.5f, "10", 0.75f},    // -10 dB + 10 dB = 0 dB
-        {0.75f, "20", 1.0f},    // limited to +10 dB
+        {0.5f, "10", 0.75f},                              // -10 dB + 10 dB = 0 dB
+        {0.75f, "20", 1.0f},                              // limited to +10 dB
         {0.0f, "5", (-85.0f + 90.0f) / 3000.0f * 6.25f},  // -90 dB + 5 stays in the bottom segment
-        {0.5f, "-200", 0.0f},   // limited to -90 dB
+        {0.5f, "-200", 0.0f},                             // limited to -90 dB
     };
     for (const auto& c : cases) {
         TestRig rig;
@@ -441,8 +439,8 @@ TEST(OscEngine, AnswersFromAnotherPortAreIgnored) {
 // A NUL in a text line (a tidbit file's bytes) would end the address or a string early and shift
 // every byte after it: such a line is not a message.
 TEST(OscEngine, ALineHoldingANulIsNotSent) {
-    for (const std::string& line : {std::string("/a\0b ,i 1", 9), std::string("/a ,s x\0y", 9),
-                                   std::string("/a ,si x\0 1", 11)}) {
+    for (const std::string& line :
+         {std::string("/a\0b ,i 1", 9), std::string("/a ,s x\0y", 9), std::string("/a ,si x\0 1", 11)}) {
         TestRig rig;
         rig.Run(line);
         rig.Run("/end");
@@ -594,8 +592,9 @@ TEST(OscEngine, AnswerTextIsOneLineThatReadsBackTheSame) {
     EXPECT_EQ(QueryLine(rig.State, "/ch/02/config/name"), "/ch/02/config/name ,s \"Kick Drum \"");
     EXPECT_TRUE(rig.Output().empty());
     EXPECT_EQ(QueryLine(rig.State, "/ch/03/config/name"), "");
-    EXPECT_EQ(rig.Output(), (std::vector<std::string>{
-                                "Error: The answer for /ch/03/config/name holds a double quote; the line is left out"}));
+    EXPECT_EQ(rig.Output(),
+              (std::vector<std::string>{
+                  "Error: The answer for /ch/03/config/name holds a double quote; the line is left out"}));
 }
 
 TEST(OscEngine, OnlyTheAnswerToTheQueryFillsTheSlot) {
@@ -628,7 +627,8 @@ TEST(OscEngine, TheUsersQueriesShowTheirAnswers) {
         {"/ch/01/mix/fader ,s", {"/ch/01/mix/fader ,f 0.75"}},  // a string type without a value asks
         {"node ,s ch/01/mix", {"node ,s /ch/01/mix ON -10.0"}},
         // One line per message of a range, in order; an unanswered one says so.
-        {"/ch/##/mix/fader 1-2", {"/ch/01/mix/fader ,f 0.75", "Error: No answer from the console for /ch/02/mix/fader"}},
+        {"/ch/##/mix/fader 1-2",
+         {"/ch/01/mix/fader ,f 0.75", "Error: No answer from the console for /ch/02/mix/fader"}},
         // Messages with values show nothing, whatever the console sends back.
         {"/ch/01/mix/fader ,f 0.5", {}},
     };
@@ -680,8 +680,8 @@ TEST(OscEngine, SetParameterBitChangesOneBitOfTheAnsweredValue) {
         int bit;
         int result;
     } cases[] = {
-        {"T", 0, 0b101, 1, 0b111}, {"T", 0, 0b101, 0, 0b100}, {"I", 0, 0, 3, 8},  {"D", 0, 8, 3, 0},
-        {"S", 0, 0b111, 1, 0b101}, {"S", 1, 0, 4, 16},        {"S", 2, 6, 1, 6},  {"G", 1, 6, 0, 6},
+        {"T", 0, 0b101, 1, 0b111}, {"T", 0, 0b101, 0, 0b100}, {"I", 0, 0, 3, 8}, {"D", 0, 8, 3, 0},
+        {"S", 0, 0b111, 1, 0b101}, {"S", 1, 0, 4, 16},        {"S", 2, 6, 1, 6}, {"G", 1, 6, 0, 6},
     };
     for (const auto& c : cases) {
         TestRig rig;

@@ -44,7 +44,7 @@ struct Launch {
 };
 
 struct Outcome {
-    int Code = -1;    // -1: ended by a signal (Signal says which), -2: killed after the time allowed
+    int Code = -1;  // -1: ended by a signal (Signal says which), -2: killed after the time allowed
     int Signal = 0;
     std::string Out, Err;
 };
@@ -91,8 +91,10 @@ Outcome RunProgram(const Launch& launch) {
         const int null = ::open("/dev/null", O_RDONLY);
         ::dup2(null, 0);
         ::dup2(err[1], 2);
-        if (launch.Out == Output::Full) ::dup2(::open("/dev/full", O_WRONLY), 1);
-        else ::dup2(out[1], 1);
+        if (launch.Out == Output::Full)
+            ::dup2(::open("/dev/full", O_WRONLY), 1);
+        else
+            ::dup2(out[1], 1);
         if (launch.InputClosed) ::close(0);
         if (launch.Out == Output::Closed) ::close(1);
         ::close(null);
@@ -125,9 +127,8 @@ Outcome RunProgram(const Launch& launch) {
 }
 
 struct TempFolder {
-    fs::path Path = fs::temp_directory_path() /
-                    ("qn-hostile-faults-" + std::to_string(::getpid()) + "-" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path Path = fs::temp_directory_path() / ("qn-hostile-faults-" + std::to_string(::getpid()) + "-" +
+                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
     TempFolder() { fs::create_directories(Path); }
     ~TempFolder() { fs::remove_all(Path); }
     std::string File(const std::string& name) const { return (Path / name).string(); }
@@ -190,8 +191,8 @@ TEST(HostileProcessFaults, AFadeOfTheLongestTimeEndsAtOnceOrOnItsStopSignal) {
             AwaitMessages(mixer, 6);  // the two start queries and two steps
             ::kill(child, signal);
         };
-        const Outcome o =
-            RunProgram({.Parameters = With(Connect(mixer), {"-o", "fade chan 1-2 2147483647 0", "-e"}), .During = stop});
+        const Outcome o = RunProgram(
+            {.Parameters = With(Connect(mixer), {"-o", "fade chan 1-2 2147483647 0", "-e"}), .During = stop});
         EXPECT_EQ(o.Code, 128 + signal);
         EXPECT_EQ(o.Err, "");
     }
@@ -204,7 +205,8 @@ TEST(HostileProcessFaults, ALogThatCannotBeWrittenLosesNoLineOfTheScreen) {
     FakeMixer mixer;
     const std::string log = temp.File("full.log");
     const std::string tidbit = WriteTidbit(temp, 0, 300);
-    const Outcome o = RunProgram({.Parameters = With(Connect(mixer), {"-l", log, "-t", tidbit, "-e"}), .FileSizeLimit = 4096});
+    const Outcome o =
+        RunProgram({.Parameters = With(Connect(mixer), {"-l", log, "-t", tidbit, "-e"}), .FileSizeLimit = 4096});
     EXPECT_EQ(o.Code, 1);
     EXPECT_EQ(o.Signal, 0);
     EXPECT_EQ(Count(o.Out, "Sent: /ch/01/mix/on ,i "), 300u);
@@ -237,7 +239,8 @@ TEST(HostileProcessFaults, AnOutputThatCannotBeWrittenStillLogsEveryLineAndEndsW
         FakeMixer mixer;
         mixer.AnswerFloat("/ch/01/mix/fader", 0.75f);
         const std::string log = temp.File("full.log");
-        const Outcome o = RunProgram({.Parameters = With(Connect(mixer), {"-l", log, "-o", "/ch/01/mix/fader", "-e"}), .Out = Output::Full});
+        const Outcome o = RunProgram(
+            {.Parameters = With(Connect(mixer), {"-l", log, "-o", "/ch/01/mix/fader", "-e"}), .Out = Output::Full});
         EXPECT_EQ(o.Code, 1);
         EXPECT_EQ(o.Err, "Error: Cannot write to the standard output: No space left on device\n");
         EXPECT_NE(Slurp(log).find("\n/ch/01/mix/fader ,f 0.75\n"), std::string::npos);
@@ -255,8 +258,8 @@ TEST(HostileProcessFaults, AHangUpInAPauseEndsWithItsCodeAndKeepsTheLinesOfWhatW
         AwaitMessages(mixer, 3);
         for (int signal : {SIGHUP, SIGINT, SIGTERM}) ::kill(child, signal);
     };
-    const Outcome o = RunProgram({.Parameters = With(Connect(mixer), {"-l", log, "-t", WriteTidbit(temp, 200, 30), "-e"}),
-                                  .During = hangUp});
+    const Outcome o = RunProgram(
+        {.Parameters = With(Connect(mixer), {"-l", log, "-t", WriteTidbit(temp, 200, 30), "-e"}), .During = hangUp});
     EXPECT_EQ(o.Code, 129);
     EXPECT_EQ(o.Signal, 0);
     EXPECT_EQ(o.Err, "");
@@ -275,7 +278,8 @@ TEST(HostileProcessFaults, ClosedStandardDescriptorsAreNeverTakenByTheProgramsFi
     FakeMixer mixer;
     {
         const std::string log = temp.File("closed.log");
-        const Outcome o = RunProgram({.Parameters = With(Connect(mixer), {"-l", log}), .Out = Output::Closed, .InputClosed = true});
+        const Outcome o =
+            RunProgram({.Parameters = With(Connect(mixer), {"-l", log}), .Out = Output::Closed, .InputClosed = true});
         EXPECT_EQ(o.Code, 1);
         EXPECT_EQ(o.Err, "Error: Cannot write to the standard output: Bad file descriptor\n");
         const std::string logged = Slurp(log);
@@ -302,10 +306,11 @@ TEST(HostileProcessFaults, ClosedStandardDescriptorsAreNeverTakenByTheProgramsFi
 TEST(HostileProcessFaults, NoConsoleToSendToIsSaidOnceAndEndsWithTwo) {
     TempFolder temp;
     const std::string line = NotConnectedLine() + "\n>> ";
-    for (const std::vector<std::string>& parameters :
-         {std::vector<std::string>{"-o", "mute chan 1", "-e"}, {"-o", "/ch/01/mix/fader", "-e"},
-          {"-o", "toggle chan 1 mute", "-e"}, {"-o", "fade chan 1-8 2 0", "-e"},
-          {"-t", WriteTidbit(temp, 0, 3), "-e"}}) {
+    for (const std::vector<std::string>& parameters : {std::vector<std::string>{"-o", "mute chan 1", "-e"},
+                                                       {"-o", "/ch/01/mix/fader", "-e"},
+                                                       {"-o", "toggle chan 1 mute", "-e"},
+                                                       {"-o", "fade chan 1-8 2 0", "-e"},
+                                                       {"-t", WriteTidbit(temp, 0, 3), "-e"}}) {
         const Outcome o = RunProgram({.Parameters = parameters});
         EXPECT_EQ(o.Code, 2) << parameters[1];
         EXPECT_EQ(o.Out, line) << parameters[1];

@@ -106,15 +106,20 @@ TEST(HostileProcess, AReadModifyWriteTakesOnlyAWholeFiniteAnswerFromTheConsole) 
         {"fader, well-formed", kFader + " ,d 3", kFader, OscFloat(kFader, 0.5f), false, {OscFloat(kFader, 0.575f)}},
         {"fader, NaN", kFader + " ,d 3", kFader, OscString(kFader) + OscString(",f") + nan, false, {}},
         {"fader, infinity", kFader + " ,d 3", kFader, OscString(kFader) + OscString(",f") + infinity, false, {}},
-        {"fader, half a value", kFader + " ,d 3", kFader, OscString(kFader) + OscString(",f") + std::string(2, '\0'),
-         false, {}},
+        {"fader, half a value",
+         kFader + " ,d 3",
+         kFader,
+         OscString(kFader) + OscString(",f") + std::string(2, '\0'),
+         false,
+         {}},
         {"fader, from another port", kFader + " ,d 3", kFader, OscFloat(kFader, 0.5f), true, {}},
     };
     for (const auto& c : cases) {
         FakeMixer mixer;
         mixer.AnswerRaw(c.address, c.answer);
         mixer.AnswerFromAnotherPort(c.fromAnotherPort);
-        const Outcome o = RunBounded({"-c", "-i", "127.0.0.1", "-p", std::to_string(mixer.Port()), "-o", c.command, "-e"});
+        const Outcome o =
+            RunBounded({"-c", "-i", "127.0.0.1", "-p", std::to_string(mixer.Port()), "-o", c.command, "-e"});
         std::vector<std::string> expected{OscBareQuery(c.address)};
         expected.insert(expected.end(), c.written.begin(), c.written.end());
         ExpectDatagrams(SentAfterConnecting(mixer), expected, c.label);
@@ -126,8 +131,8 @@ TEST(HostileProcess, AReadModifyWriteTakesOnlyAWholeFiniteAnswerFromTheConsole) 
 }
 
 struct TempFolder {
-    std::filesystem::path Path = std::filesystem::temp_directory_path() /
-                                 ("qn-hostile-tidbit-" + std::to_string(::getpid()));
+    std::filesystem::path Path =
+        std::filesystem::temp_directory_path() / ("qn-hostile-tidbit-" + std::to_string(::getpid()));
     TempFolder() { std::filesystem::create_directories(Path); }
     ~TempFolder() { std::filesystem::remove_all(Path); }
 };
@@ -157,7 +162,7 @@ TEST(HostileProcess, TidbitLinesOfOneMegabyteDoNotStopTheLinesAfterThem) {
     const std::string path = (temp.Path / "long.tid").string();
     const std::string megabyte(1 << 20, 'y');
     std::ofstream(path, std::ios::binary) << "/ch/01/mix/name ,s " << megabyte << "\n"  // too long for a datagram
-                                          << megabyte << "\n"                            // no English word
+                                          << megabyte << "\n"                           // no English word
                                           << "/ch/02/mix/on ,i 1\n";
     FakeMixer mixer;
     const Outcome o = RunBounded({"-c", "-i", "127.0.0.1", "-p", std::to_string(mixer.Port()), "-t", path, "-e"});
@@ -182,7 +187,8 @@ TEST(HostileProcess, TidbitLinesOverFourMegabytesAreLeftOut) {
     const Outcome o = RunBounded({"-c", "-i", "127.0.0.1", "-p", std::to_string(mixer.Port()), "-t", path, "-e"});
     ExpectDatagrams(SentAfterConnecting(mixer), {OscInt("/ch/03/mix/on", 1), OscInt("/ch/02/mix/on", 1)},
                     "4 MiB lines");
-    const std::string error = "Error: A line of tidbit file " + path + " is longer than 4194304 bytes and is left out\n";
+    const std::string error =
+        "Error: A line of tidbit file " + path + " is longer than 4194304 bytes and is left out\n";
     EXPECT_EQ(o.Out, "Sent: /ch/03/mix/on ,i 1\n>> " + error + ">> " + error + ">> Sent: /ch/02/mix/on ,i 1\n>> " +
                          error + ">> ");
     EXPECT_EQ(o.Err, "");

@@ -85,8 +85,8 @@ TEST(MixerLink, AnAddressThatIsNotIPv4IsReportedAndConnectsNothing) {
         TestRig rig;
         rig.Link.Disconnect();
         ConnectOrSearch(rig.State, address, std::to_string(rig.Mixer.Port()), "C");
-        EXPECT_EQ(rig.Output(), (std::vector<std::string>{"Error: \"" + std::string(address) +
-                                                           "\" is not an IPv4 address"}));
+        EXPECT_EQ(rig.Output(),
+                  (std::vector<std::string>{"Error: \"" + std::string(address) + "\" is not an IPv4 address"}));
         EXPECT_FALSE(rig.Link.HasSocket()) << address;
         EXPECT_TRUE(rig.Sent().empty()) << address;
     }

@@ -84,8 +84,8 @@ TEST(OscDump, DecodesWhatTheEngineSends) {
     ShellState shell{state};
     InitializeOscTxRx(state);
     link.Connect("127.0.0.1", port);
-    for (const char* line : {"/ch/01/mix/fader ,f 0.5", "/ch/01/mix/on ,i 0", "/ch/01/config/name ,s Kick",
-                             "/a ,sif x 3 0.25"}) {
+    for (const char* line :
+         {"/ch/01/mix/fader ,f 0.5", "/ch/01/mix/on ,i 0", "/ch/01/config/name ,s Kick", "/a ,sif x 3 0.25"}) {
         DispatchLine(shell, line);
     }
     const char* expected[] = {"/ch/01/mix/fader f 0.5", "/ch/01/mix/on i 0", "/ch/01/config/name s \"Kick\"",

@@ -19,7 +19,7 @@ struct Dp48Case {
     std::vector<std::string> expected;
     std::optional<int32_t> scopeAnswer = std::nullopt;  // the console's answer, when it answers
     std::vector<std::string> output = {};
-    const char* answerAddress = kScope;                 // the address it answers
+    const char* answerAddress = kScope;  // the address it answers
 };
 
 std::string NoScope() { return std::string("Error: No answer from the console for ") + kScope; }

@@ -158,8 +158,8 @@ TEST(FxParameterTable, KeywordsReachTheTypesThatListThem) {
 
 TEST(FxParameterTable, KeywordSpellings) {
     const std::pair<const char*, const char*> cases[] = {
-        {"lo", "low"}, {"hi", "high"}, {"env", "envi"}, {"pre", "pred"}, {"x-ov", "xove"}, {"att", "atte"},
-        {"low", "low"}, {"atta", "atta"}, {"a", "a"},
+        {"lo", "low"},   {"hi", "high"}, {"env", "envi"},  {"pre", "pred"}, {"x-ov", "xove"},
+        {"att", "atte"}, {"low", "low"}, {"atta", "atta"}, {"a", "a"},
     };
     for (const auto& [key, folded] : cases) EXPECT_EQ(FxKeywordAlias(key), folded) << key;
 }

@@ -25,8 +25,8 @@ void Check(const std::vector<Reply>& replies) {
         rig.State.Pending.PendingInt = r.i;
         std::string text = "left over";
         FormatFxValue(rig.State, text);
-        const std::string label = std::string(r.address) + " type " + std::to_string(r.type) +
-                                  " F " + std::to_string(r.f) + " i " + std::to_string(r.i);
+        const std::string label = std::string(r.address) + " type " + std::to_string(r.type) + " F " +
+                                  std::to_string(r.f) + " i " + std::to_string(r.i);
         EXPECT_EQ(text, r.text) << label;
         EXPECT_EQ(rig.State.Context.CurrentFxType, -1) << label;
     }
@@ -117,28 +117,17 @@ TEST(FxReplyFormatter, ScaledValues) {
 
 TEST(FxReplyFormatter, SwitchesLabelsAndFactors) {
     Check({
-        {"/fx/1/par/04", 6, 0.0f, 0, "Off"},
-        {"/fx/1/par/05", 6, 0.0f, 0, "Front"},
-        {"/fx/1/par/05", 6, 0.0f, 3, "Rear"},
-        {"/fx/1/par/02", 16, 0.0f, 1, "Stereo"},
-        {"/fx/1/par/05", 17, 0.0f, 3, "Notch"},
-        {"/fx/1/par/05", 17, 0.0f, 4, ""},
-        {"/fx/1/par/07", 17, 0.0f, 3, "Saw-"},
-        {"/fx/1/par/08", 26, 0.0f, 0, "Parallel"},
-        {"/fx/1/par/08", 26, 0.0f, 7, "Serial"},
-        {"/fx/1/par/09", 26, 0.0f, 2, "Hall"},
-        {"/fx/1/par/07", 11, 0.0f, 5, "4/3"},
-        {"/fx/1/par/02", 21, 0.0f, 13, "1X"},
-        {"/fx/1/par/02", 26, 0.0f, 3, "3/2"},
-        {"/fx/1/par/02", 39, 0.0f, 5, "BD5"},
-        {"/fx/1/par/02", 39, 0.0f, 6, ""},
-        {"/fx/1/par/11", 39, 0.0f, 13, "Limiter"},
-        {"/fx/1/par/10", 39, 0.0f, 1, "24"},
-        {"/fx/1/par/29", 39, 0.0f, 2, "Auto Spectrum Balance"},
-        {"/fx/1/par/06", 32, 0.0f, 1, "Mid/Side"},
-        {"/fx/1/par/06", 46, 0.0f, 4, "All"},
-        {"/fx/1/par/04", 44, 0.0f, 1, "Limiter"},
-        {"/fx/1/par/07", 35, 0.0f, 4, "5k"},
+        {"/fx/1/par/04", 6, 0.0f, 0, "Off"},       {"/fx/1/par/05", 6, 0.0f, 0, "Front"},
+        {"/fx/1/par/05", 6, 0.0f, 3, "Rear"},      {"/fx/1/par/02", 16, 0.0f, 1, "Stereo"},
+        {"/fx/1/par/05", 17, 0.0f, 3, "Notch"},    {"/fx/1/par/05", 17, 0.0f, 4, ""},
+        {"/fx/1/par/07", 17, 0.0f, 3, "Saw-"},     {"/fx/1/par/08", 26, 0.0f, 0, "Parallel"},
+        {"/fx/1/par/08", 26, 0.0f, 7, "Serial"},   {"/fx/1/par/09", 26, 0.0f, 2, "Hall"},
+        {"/fx/1/par/07", 11, 0.0f, 5, "4/3"},      {"/fx/1/par/02", 21, 0.0f, 13, "1X"},
+        {"/fx/1/par/02", 26, 0.0f, 3, "3/2"},      {"/fx/1/par/02", 39, 0.0f, 5, "BD5"},
+        {"/fx/1/par/02", 39, 0.0f, 6, ""},         {"/fx/1/par/11", 39, 0.0f, 13, "Limiter"},
+        {"/fx/1/par/10", 39, 0.0f, 1, "24"},       {"/fx/1/par/29", 39, 0.0f, 2, "Auto Spectrum Balance"},
+        {"/fx/1/par/06", 32, 0.0f, 1, "Mid/Side"}, {"/fx/1/par/06", 46, 0.0f, 4, "All"},
+        {"/fx/1/par/04", 44, 0.0f, 1, "Limiter"},  {"/fx/1/par/07", 35, 0.0f, 4, "5k"},
     });
 }
 
@@ -166,9 +155,9 @@ TEST(FxReplyFormatter, SecondSidesRepeatTheFirst) {
 
 TEST(FxReplyFormatter, UpperSlotsConvertTheirOwnType) {
     Check({
-        {"/fx/5/par/01", 30, 0.0f, 0, "0.05 Hz"},   // own 30: Stereo Phaser
-        {"/fx/8/par/02", 33, 0.0f, 2, "Hi"},        // own 33: Suboctaver
-        {"/fx/5/par/01", 12, 1.0f, 1, "On"},        // own 12: Stereo Fair Compressor
+        {"/fx/5/par/01", 30, 0.0f, 0, "0.05 Hz"},  // own 30: Stereo Phaser
+        {"/fx/8/par/02", 33, 0.0f, 2, "Hi"},       // own 33: Suboctaver
+        {"/fx/5/par/01", 12, 1.0f, 1, "On"},       // own 12: Stereo Fair Compressor
         {"/fx/5/par/01", 34, 0.0f, 0, ""},
         {"/fx/5/par/01", -5, 0.0f, 0, ""},
     });
@@ -179,8 +168,8 @@ TEST(FxReplyFormatter, FactorLists) {
         int32_t kind, index;
         const char* text;
     } cases[] = {
-        {1, 0, "1/4"}, {1, 13, "1X"}, {1, 14, ""}, {2, 0, "1"}, {2, 3, "3/2"}, {2, 4, ""},
-        {3, 0, "Off"}, {3, 5, "BD5"}, {4, 8, "3"},  {4, 9, ""},  {4, -1, ""},  {0, 0, ""}, {5, 0, ""},
+        {1, 0, "1/4"}, {1, 13, "1X"}, {1, 14, ""}, {2, 0, "1"}, {2, 3, "3/2"}, {2, 4, ""}, {3, 0, "Off"},
+        {3, 5, "BD5"}, {4, 8, "3"},   {4, 9, ""},  {4, -1, ""}, {0, 0, ""},    {5, 0, ""},
     };
     for (const auto& c : cases) EXPECT_EQ(FormatFxFactor(c.kind, c.index), c.text) << c.kind << " " << c.index;
 }

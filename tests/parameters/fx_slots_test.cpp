@@ -19,9 +19,9 @@ constexpr int32_t kNoAnswer = -1000;
 struct Case {
     int32_t slotType;  // what the console answers for the slot's type; kNoAnswer: silence
     const char* sentence;
-    std::vector<std::string> expected;  // after the type query
-    int32_t currentType = kNoAnswer;    // CurrentFxType afterwards (kNoAnswer: not checked)
-    bool refused = false;               // the command says "Incorrect value"
+    std::vector<std::string> expected;     // after the type query
+    int32_t currentType = kNoAnswer;       // CurrentFxType afterwards (kNoAnswer: not checked)
+    bool refused = false;                  // the command says "Incorrect value"
     std::vector<std::string> output = {};  // other lines the command outputs
 };
 
@@ -274,9 +274,7 @@ TEST(FxSlots, SlotRangesSendOneMessageEach) {
     EXPECT_EQ(rig.State.Context.CurrentFxType, 3);
 }
 
-TEST(FxSlots, XAirSlotsAreSingleDigits) {
-    RunCases({{0, "set fx 2 style hall", {OscInt("/fx/2/type", 0)}}}, "X-Air");
-}
+TEST(FxSlots, XAirSlotsAreSingleDigits) { RunCases({{0, "set fx 2 style hall", {OscInt("/fx/2/type", 0)}}}, "X-Air"); }
 
 TEST(FxSlots, StoreCapturesTheAddress) {
     TestRig rig("X32");
@@ -296,9 +294,9 @@ TEST(FxSlots, TheCommandsTypeLabelsTheNextReply) {
         float f;
         const char* text;
     } cases[] = {
-        {"set fx 6 a 1k -3", 0, "/fx/6/par/18", 0.5f, "0 db"},      // own 0: Dual Graphics EQ
+        {"set fx 6 a 1k -3", 0, "/fx/6/par/18", 0.5f, "0 db"},       // own 0: Dual Graphics EQ
         {"set fx 2 time 500", 10, "/fx/2/par/02", 1.0f, "3000 ms"},  // Stereo Delay
-        {"get fx 8 drive", 31, "/fx/8/par/12", 1.0f, "100 %"},      // own 31: Mood Filter
+        {"get fx 8 drive", 31, "/fx/8/par/12", 1.0f, "100 %"},       // own 31: Mood Filter
     };
     for (const auto& c : cases) {
         TestRig rig("X32");

@@ -75,7 +75,9 @@ TEST(PrefsCommand, SwitchesAndChoicesOnX32) {
         {"X32", "set global hard mutes whatever", {}, {}, std::nullopt, {"Incorrect value"}},
         {"X32", "set global hard mutes yes", {}, {}, std::nullopt, {"Incorrect value"}},
         {"X32", "get global hard mutes", {OscQuery("/-prefs/hardmute")}},
-        {"X32", "toggle global hard mutes", {OscBareQuery("/-prefs/hardmute"), OscInt("/-prefs/hardmute", 0)},
+        {"X32",
+         "toggle global hard mutes",
+         {OscBareQuery("/-prefs/hardmute"), OscInt("/-prefs/hardmute", 0)},
          {{"/-prefs/hardmute", 1}}},
         {"X32", "set global preamp link on", {}},
         {"X32", "set global", {}},
@@ -208,7 +210,9 @@ TEST(ConfigCommand, PlayNext) {
         {"X32", "set config tape auto on", {}},
         {"X32", "get config usb auto", {OscQuery("/config/tape/autoplay")}},
         {"X-Air", "set config usb auto on", {OscInt("/-prefs/playnext", 1)}},
-        {"X-Air", "toggle config usb auto", {OscBareQuery("/-prefs/playnext"), OscInt("/-prefs/playnext", 1)},
+        {"X-Air",
+         "toggle config usb auto",
+         {OscBareQuery("/-prefs/playnext"), OscInt("/-prefs/playnext", 1)},
          {{"/-prefs/playnext", 0}}},
     });
 }

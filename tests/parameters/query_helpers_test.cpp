@@ -31,12 +31,11 @@ TEST_P(HeadampLookup, QueriesAndResult) {
     const HeadampCase& c = GetParam();
     TestRig rig(c.family);
     const std::string channel = (c.channel < 10 ? "0" : "") + std::to_string(c.channel);
-    const std::string sourceAddress =
-        "/ch/" + channel + (c.family == "X32" ? "/config/source" : "/config/insrc");
+    const std::string sourceAddress = "/ch/" + channel + (c.family == "X32" ? "/config/source" : "/config/insrc");
     if (c.source) rig.Mixer.AnswerInt(sourceAddress, *c.source);
     if (c.block) {
-        for (const char* block : {"/config/routing/IN/1-8", "/config/routing/IN/9-16",
-                                  "/config/routing/IN/17-24", "/config/routing/IN/25-32"}) {
+        for (const char* block : {"/config/routing/IN/1-8", "/config/routing/IN/9-16", "/config/routing/IN/17-24",
+                                  "/config/routing/IN/25-32"}) {
             rig.Mixer.AnswerInt(block, *c.block);
         }
     }
@@ -51,33 +50,45 @@ TEST_P(HeadampLookup, QueriesAndResult) {
     if (c.unanswered == nullptr) {
         EXPECT_TRUE(rig.Output().empty());
     } else {
-        EXPECT_EQ(rig.Output(), (std::vector<std::string>{std::string("Error: No answer from the console for ") + c.unanswered}));
+        EXPECT_EQ(rig.Output(),
+                  (std::vector<std::string>{std::string("Error: No answer from the console for ") + c.unanswered}));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Families, HeadampLookup,
     ::testing::Values(
-        HeadampCase{"X32LocalBlock", "X32", 12, 12, 1, 11,
-                    {"/ch/12/config/source ,", "/config/routing/IN/9-16 ,"}},
+        HeadampCase{"X32LocalBlock", "X32", 12, 12, 1, 11, {"/ch/12/config/source ,", "/config/routing/IN/9-16 ,"}},
         HeadampCase{"X32FirstBlock", "X32", 3, 3, 0, 2, {"/ch/03/config/source ,", "/config/routing/IN/1-8 ,"}},
         HeadampCase{"X32Aes50A", "X32", 3, 3, 5, 42, {"/ch/03/config/source ,", "/config/routing/IN/1-8 ,"}},
-        HeadampCase{"X32LastSlotLastBlock", "X32", 32, 32, 15, 127,
-                    {"/ch/32/config/source ,", "/config/routing/IN/25-32 ,"}},
-        HeadampCase{"X32SlotInThirdBlock", "X32", 1, 17, 2, 16,
-                    {"/ch/01/config/source ,", "/config/routing/IN/17-24 ,"}},
+        HeadampCase{
+            "X32LastSlotLastBlock", "X32", 32, 32, 15, 127, {"/ch/32/config/source ,", "/config/routing/IN/25-32 ,"}},
+        HeadampCase{
+            "X32SlotInThirdBlock", "X32", 1, 17, 2, 16, {"/ch/01/config/source ,", "/config/routing/IN/17-24 ,"}},
         HeadampCase{"X32SourceOff", "X32", 3, 0, 0, -1, {"/ch/03/config/source ,"}},
         HeadampCase{"X32AuxSource", "X32", 3, 40, 0, -1, {"/ch/03/config/source ,"}},
         HeadampCase{"X32SourceAboveLocal", "X32", 3, 33, 0, -1, {"/ch/03/config/source ,"}},
         HeadampCase{"X32CardBlock", "X32", 3, 3, 16, -1, {"/ch/03/config/source ,", "/config/routing/IN/1-8 ,"}},
-        HeadampCase{"X32SourceUnanswered", "X32", 3, std::nullopt, 0, -1, {"/ch/03/config/source ,"},
-                    "/ch/03/config/source"},
-        HeadampCase{"X32BlockUnanswered", "X32", 3, 3, std::nullopt, -1,
-                    {"/ch/03/config/source ,", "/config/routing/IN/1-8 ,"}, "/config/routing/IN/1-8"},
+        HeadampCase{
+            "X32SourceUnanswered", "X32", 3, std::nullopt, 0, -1, {"/ch/03/config/source ,"}, "/ch/03/config/source"},
+        HeadampCase{"X32BlockUnanswered",
+                    "X32",
+                    3,
+                    3,
+                    std::nullopt,
+                    -1,
+                    {"/ch/03/config/source ,", "/config/routing/IN/1-8 ,"},
+                    "/config/routing/IN/1-8"},
         HeadampCase{"XAirFirstInput", "X-Air", 5, 0, std::nullopt, 1, {"/ch/05/config/insrc ,"}},
         HeadampCase{"XAirLastInput", "X-Air", 5, 15, std::nullopt, 16, {"/ch/05/config/insrc ,"}},
         HeadampCase{"XAirLineInput", "X-Air", 5, 16, std::nullopt, -1, {"/ch/05/config/insrc ,"}},
-        HeadampCase{"XAirUnanswered", "X-Air", 5, std::nullopt, std::nullopt, -1, {"/ch/05/config/insrc ,"},
+        HeadampCase{"XAirUnanswered",
+                    "X-Air",
+                    5,
+                    std::nullopt,
+                    std::nullopt,
+                    -1,
+                    {"/ch/05/config/insrc ,"},
                     "/ch/05/config/insrc"},
         // With no family known yet no answer is interpreted: the channel is its own headamp.
         HeadampCase{"NoFamily", "", 7, std::nullopt, std::nullopt, 7, {"/ch/07/config/insrc ,"}}),

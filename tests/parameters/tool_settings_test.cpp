@@ -107,10 +107,9 @@ TEST(MixerSetting, AcceptedModelsSetModelAndFamily) {
         const char* family;
     };
     const std::vector<Case> cases = {
-        {"xr18", "XR18", "X-Air"}, {"XR16", "XR16", "X-Air"}, {"xr12", "XR12", "X-Air"},
-        {"x18", "X18", "X-Air"},   {"mr18", "MR18", "X-Air"}, {"MR12", "MR12", "X-Air"},
-        {"x32r", "X32", "X32"},    {"x32p", "X32", "X32"},    {"x32c", "X32", "X32"},
-        {"X32", "X32", "X32"},     {"m32r", "M32", "X32"},    {"m32c", "M32", "X32"},
+        {"xr18", "XR18", "X-Air"}, {"XR16", "XR16", "X-Air"}, {"xr12", "XR12", "X-Air"}, {"x18", "X18", "X-Air"},
+        {"mr18", "MR18", "X-Air"}, {"MR12", "MR12", "X-Air"}, {"x32r", "X32", "X32"},    {"x32p", "X32", "X32"},
+        {"x32c", "X32", "X32"},    {"X32", "X32", "X32"},     {"m32r", "M32", "X32"},    {"m32c", "M32", "X32"},
         {"m32", "M32", "X32"},
     };
     for (const Case& c : cases) {
@@ -128,8 +127,8 @@ TEST(MixerSetting, UnknownModelIsReportedAndChangesNothing) {
     RunObject(rig, "S", "set mixer xr18");
     rig.State.OutputList.clear();
     RunObject(rig, "S", "set mixer foo");
-    EXPECT_EQ(rig.Output(), (Lines{"Mixer can only be XR12, XR16, XR18, X18, MR12, MR18, X32, M32",
-                                   "Mixer is set to XR18"}));
+    EXPECT_EQ(rig.Output(),
+              (Lines{"Mixer can only be XR12, XR16, XR18, X18, MR12, MR18, X32, M32", "Mixer is set to XR18"}));
     EXPECT_EQ(rig.State.MixerModel, "XR18");
     EXPECT_EQ(rig.State.MixerFamily, "X-Air");
 
@@ -140,8 +139,8 @@ TEST(MixerSetting, UnknownModelIsReportedAndChangesNothing) {
     // ("x32x") is no model.
     TestRig fresh;
     RunObject(fresh, "S", "set mixer x32x");
-    EXPECT_EQ(fresh.Output(), (Lines{"Mixer can only be XR12, XR16, XR18, X18, MR12, MR18, X32, M32",
-                                     "Mixer is set to "}));
+    EXPECT_EQ(fresh.Output(),
+              (Lines{"Mixer can only be XR12, XR16, XR18, X18, MR12, MR18, X32, M32", "Mixer is set to "}));
     EXPECT_EQ(fresh.State.MixerFamily, "X32");
     EXPECT_TRUE(fresh.SentText().empty());
 }

@@ -19,8 +19,8 @@ namespace {
 // Runs the prologue for the verb, then the encoder, then sends what it left (as the caller does
 // when MessageReady is set). Returns the datagrams the console received, waiting for at least
 // `expected` of them (the fake console records them on its own thread).
-std::vector<std::string> Encode(TestRig& rig, const std::string& verb,
-                                const std::function<void(SharedState&)>& encoder, size_t expected = 0) {
+std::vector<std::string> Encode(TestRig& rig, const std::string& verb, const std::function<void(SharedState&)>& encoder,
+                                size_t expected = 0) {
     ClearOscState(rig.State);
     rig.State.Pending.ActionLetter = verb;
     RunHandlerPrologue(rig.State);
@@ -70,62 +70,80 @@ void RunNumberCases(const std::string& address, const std::vector<NumberCase>& c
     for (const auto& c : cases) {
         TestRig rig;
         if (c.answer) rig.Mixer.AnswerFloat(address, *c.answer);
-        const auto sent = Encode(rig, c.verb, [&](SharedState& s) {
-            if (c.kind == 'l') SetLinearValue(s, c.lo, c.hi, c.word, address);
-            if (c.kind == 'g') SetLogValue(s, c.lo, c.hi, c.word, address);
-            if (c.kind == 'f') SetFaderValue(s, c.word, address);
-        }, c.expected.size());
+        const auto sent = Encode(
+            rig, c.verb,
+            [&](SharedState& s) {
+                if (c.kind == 'l') SetLinearValue(s, c.lo, c.hi, c.word, address);
+                if (c.kind == 'g') SetLogValue(s, c.lo, c.hi, c.word, address);
+                if (c.kind == 'f') SetFaderValue(s, c.word, address);
+            },
+            c.expected.size());
         ExpectDatagrams(sent, c.expected, c.label);
         EXPECT_FALSE(std::isnan(rig.State.Pending.PendingFloat)) << c.label;
-        EXPECT_EQ(rig.Output(), c.noAnswer ? std::vector<std::string>{NoAnswerLine(address)} : std::vector<std::string>{})
+        EXPECT_EQ(rig.Output(),
+                  c.noAnswer ? std::vector<std::string>{NoAnswerLine(address)} : std::vector<std::string>{})
             << c.label;
     }
 }
 
 TEST(ValueEncoders, LinearRange) {
     const std::string a = "/ch/01/p";
-    RunNumberCases(a, {
-        {"pan 50", "S", 'l', -100, 100, "50", {}, {OscFloat(a, 0.75f)}},
-        {"pan 250 is clamped to 100", "S", 'l', -100, 100, "250", {}, {OscFloat(a, 1.0f)}},
-        {"pan -250 is clamped to -100", "S", 'l', -100, 100, "-250", {}, {OscFloat(a, 0.0f)}},
-        {"a word that is no number is a query", "S", 'l', -100, 100, "left", {}, {OscQuery(a)}},
-        {"no word is a query", "S", 'l', -100, 100, "", {}, {OscQuery(a)}},
-        {"get is a query", "G", 'l', -100, 100, "50", {}, {OscQuery(a)}},
-        {"store is a query", "O", 'l', -100, 100, "50", {}, {OscQuery(a)}},
-        {"change is a query", "C", 'l', -100, 100, "50", {}, {OscQuery(a)}},
-        {"toggle sends nothing", "T", 'l', -100, 100, "50", {}, {}},
-        // Increase works from the console's answer: unanswered, nothing is written.
-        {"increase unanswered", "I", 'l', -100, 100, "10", {}, {OscQuery(a)}, true},
-        {"increase from centre", "I", 'l', -100, 100, "10", 0.5f, {OscQuery(a), OscFloat(a, 0.55f)}},
-        {"decrease from centre", "D", 'l', -100, 100, "10", 0.5f, {OscQuery(a), OscFloat(a, 0.45f)}},
-        // The result is kept within the range, not the step.
-        {"increase past the top", "I", 'l', -100, 100, "300", 0.5f, {OscQuery(a), OscFloat(a, 1.0f)}},
-        {"decrease past the bottom", "D", 'l', -100, 100, "10", 0.0f, {OscQuery(a), OscFloat(a, 0.0f)}},
-        {"threshold -80..0 moves by 3", "I", 'l', -80, 0, "3", 0.5f, {OscQuery(a), OscFloat(a, 43.0f / 80.0f)}},
-        {"threshold -80..0 moves down by 3", "D", 'l', -80, 0, "3", 0.5f,
-         {OscQuery(a), OscFloat(a, 37.0f / 80.0f)}},
-        {"increase by a word that is no number is a query", "I", 'l', -100, 100, "up", 0.5f, {OscQuery(a)}},
-        // A reply that is not a number is no answer: it never reaches the scale.
-        {"garbage reply", "I", 'l', -100, 100, "10", std::nanf(""), {OscQuery(a)}, true},
-    });
+    RunNumberCases(
+        a, {
+               {"pan 50", "S", 'l', -100, 100, "50", {}, {OscFloat(a, 0.75f)}},
+               {"pan 250 is clamped to 100", "S", 'l', -100, 100, "250", {}, {OscFloat(a, 1.0f)}},
+               {"pan -250 is clamped to -100", "S", 'l', -100, 100, "-250", {}, {OscFloat(a, 0.0f)}},
+               {"a word that is no number is a query", "S", 'l', -100, 100, "left", {}, {OscQuery(a)}},
+               {"no word is a query", "S", 'l', -100, 100, "", {}, {OscQuery(a)}},
+               {"get is a query", "G", 'l', -100, 100, "50", {}, {OscQuery(a)}},
+               {"store is a query", "O", 'l', -100, 100, "50", {}, {OscQuery(a)}},
+               {"change is a query", "C", 'l', -100, 100, "50", {}, {OscQuery(a)}},
+               {"toggle sends nothing", "T", 'l', -100, 100, "50", {}, {}},
+               // Increase works from the console's answer: unanswered, nothing is written.
+               {"increase unanswered", "I", 'l', -100, 100, "10", {}, {OscQuery(a)}, true},
+               {"increase from centre", "I", 'l', -100, 100, "10", 0.5f, {OscQuery(a), OscFloat(a, 0.55f)}},
+               {"decrease from centre", "D", 'l', -100, 100, "10", 0.5f, {OscQuery(a), OscFloat(a, 0.45f)}},
+               // The result is kept within the range, not the step.
+               {"increase past the top", "I", 'l', -100, 100, "300", 0.5f, {OscQuery(a), OscFloat(a, 1.0f)}},
+               {"decrease past the bottom", "D", 'l', -100, 100, "10", 0.0f, {OscQuery(a), OscFloat(a, 0.0f)}},
+               {"threshold -80..0 moves by 3", "I", 'l', -80, 0, "3", 0.5f, {OscQuery(a), OscFloat(a, 43.0f / 80.0f)}},
+               {"threshold -80..0 moves down by 3",
+                "D",
+                'l',
+                -80,
+                0,
+                "3",
+                0.5f,
+                {OscQuery(a), OscFloat(a, 37.0f / 80.0f)}},
+               {"increase by a word that is no number is a query", "I", 'l', -100, 100, "up", 0.5f, {OscQuery(a)}},
+               // A reply that is not a number is no answer: it never reaches the scale.
+               {"garbage reply", "I", 'l', -100, 100, "10", std::nanf(""), {OscQuery(a)}, true},
+           });
 }
 
 TEST(ValueEncoders, LogarithmicRange) {
     const std::string a = "/ch/01/p";
-    RunNumberCases(a, {
-        // EQ quality runs downwards: 10 at 0.0, 0.3 at 1.0.
-        {"quality 20 is clamped to 10", "S", 'g', 10, 0.3f, "20", {}, {OscFloat(a, 0.0f)}},
-        {"quality 0.1 is clamped to 0.3", "S", 'g', 10, 0.3f, "0.1", {}, {OscFloat(a, 1.0f)}},
-        {"frequency 20000", "S", 'g', 20, 20000, "20000", {}, {OscFloat(a, 1.0f)}},
-        {"frequency as a query", "S", 'g', 20, 20000, "high", {}, {OscQuery(a)}},
-        {"toggle sends nothing", "T", 'g', 20, 20000, "100", {}, {}},
-        // From the low end a decrease below it stays there (no NaN).
-        {"decrease from the bottom", "D", 'g', 20, 20000, "1000", 0.0f, {OscQuery(a), OscFloat(a, 0.0f)}},
-        {"decrease unanswered", "D", 'g', 20, 20000, "1000", {}, {OscQuery(a)}, true},
-        {"increase past the top", "I", 'g', 20, 20000, "50000", 0.5f, {OscQuery(a), OscFloat(a, 1.0f)}},
-        {"increase from the bottom", "I", 'g', 20, 20000, "80", 0.0f,
-         {OscQuery(a), OscFloat(a, LogToUnit(100.0f, 20.0f, 20000.0f))}},
-    });
+    RunNumberCases(
+        a, {
+               // EQ quality runs downwards: 10 at 0.0, 0.3 at 1.0.
+               {"quality 20 is clamped to 10", "S", 'g', 10, 0.3f, "20", {}, {OscFloat(a, 0.0f)}},
+               {"quality 0.1 is clamped to 0.3", "S", 'g', 10, 0.3f, "0.1", {}, {OscFloat(a, 1.0f)}},
+               {"frequency 20000", "S", 'g', 20, 20000, "20000", {}, {OscFloat(a, 1.0f)}},
+               {"frequency as a query", "S", 'g', 20, 20000, "high", {}, {OscQuery(a)}},
+               {"toggle sends nothing", "T", 'g', 20, 20000, "100", {}, {}},
+               // From the low end a decrease below it stays there (no NaN).
+               {"decrease from the bottom", "D", 'g', 20, 20000, "1000", 0.0f, {OscQuery(a), OscFloat(a, 0.0f)}},
+               {"decrease unanswered", "D", 'g', 20, 20000, "1000", {}, {OscQuery(a)}, true},
+               {"increase past the top", "I", 'g', 20, 20000, "50000", 0.5f, {OscQuery(a), OscFloat(a, 1.0f)}},
+               {"increase from the bottom",
+                "I",
+                'g',
+                20,
+                20000,
+                "80",
+                0.0f,
+                {OscQuery(a), OscFloat(a, LogToUnit(100.0f, 20.0f, 20000.0f))}},
+           });
 
     struct Near {
         float lo, hi;
@@ -142,23 +160,24 @@ TEST(ValueEncoders, LogarithmicRange) {
 
 TEST(ValueEncoders, FaderLaw) {
     const std::string a = "/ch/01/mix/fader";
-    RunNumberCases(a, {
-        {"-10 dB", "S", 'f', 0, 0, "-10", {}, {OscFloat(a, 0.5f)}},
-        {"0 dB", "S", 'f', 0, 0, "0", {}, {OscFloat(a, 0.75f)}},
-        {"-100 dB", "S", 'f', 0, 0, "-100", {}, {OscFloat(a, 0.0f)}},
-        // A set is kept within -90..+10 dB: the law itself hands +12 dB through as 12.0.
-        {"+11 dB is +10 dB", "S", 'f', 0, 0, "11", {}, {OscFloat(a, 1.0f)}},
-        {"+20 dB is +10 dB", "S", 'f', 0, 0, "20", {}, {OscFloat(a, 1.0f)}},
-        {"no word", "S", 'f', 0, 0, "", {}, {OscQuery(a)}},
-        {"get", "G", 'f', 0, 0, "-10", {}, {OscQuery(a)}},
-        {"toggle", "T", 'f', 0, 0, "-10", {}, {}},
-        {"decrease 6 from -10 dB", "D", 'f', 0, 0, "6", 0.5f, {OscQuery(a), OscFloat(a, DbToFader(-16.0f))}},
-        {"increase from -90 dB", "I", 'f', 0, 0, "3", 0.0f, {OscQuery(a), OscFloat(a, DbToFader(-87.0f))}},
-        {"increase unanswered", "I", 'f', 0, 0, "3", {}, {OscQuery(a)}, true},
-        // A step never leaves -90..+10 dB.
-        {"increase past +10 dB", "I", 'f', 0, 0, "20", 0.75f, {OscQuery(a), OscFloat(a, 1.0f)}},
-        {"decrease past -90 dB", "D", 'f', 0, 0, "20", 0.0f, {OscQuery(a), OscFloat(a, 0.0f)}},
-    });
+    RunNumberCases(
+        a, {
+               {"-10 dB", "S", 'f', 0, 0, "-10", {}, {OscFloat(a, 0.5f)}},
+               {"0 dB", "S", 'f', 0, 0, "0", {}, {OscFloat(a, 0.75f)}},
+               {"-100 dB", "S", 'f', 0, 0, "-100", {}, {OscFloat(a, 0.0f)}},
+               // A set is kept within -90..+10 dB: the law itself hands +12 dB through as 12.0.
+               {"+11 dB is +10 dB", "S", 'f', 0, 0, "11", {}, {OscFloat(a, 1.0f)}},
+               {"+20 dB is +10 dB", "S", 'f', 0, 0, "20", {}, {OscFloat(a, 1.0f)}},
+               {"no word", "S", 'f', 0, 0, "", {}, {OscQuery(a)}},
+               {"get", "G", 'f', 0, 0, "-10", {}, {OscQuery(a)}},
+               {"toggle", "T", 'f', 0, 0, "-10", {}, {}},
+               {"decrease 6 from -10 dB", "D", 'f', 0, 0, "6", 0.5f, {OscQuery(a), OscFloat(a, DbToFader(-16.0f))}},
+               {"increase from -90 dB", "I", 'f', 0, 0, "3", 0.0f, {OscQuery(a), OscFloat(a, DbToFader(-87.0f))}},
+               {"increase unanswered", "I", 'f', 0, 0, "3", {}, {OscQuery(a)}, true},
+               // A step never leaves -90..+10 dB.
+               {"increase past +10 dB", "I", 'f', 0, 0, "20", 0.75f, {OscQuery(a), OscFloat(a, 1.0f)}},
+               {"decrease past -90 dB", "D", 'f', 0, 0, "20", 0.0f, {OscQuery(a), OscFloat(a, 0.0f)}},
+           });
 }
 
 TEST(ValueEncoders, IntegerStep) {
@@ -182,9 +201,9 @@ TEST(ValueEncoders, IntegerStep) {
     for (const auto& c : cases) {
         TestRig rig;
         if (c.answer) rig.Mixer.AnswerInt(a, *c.answer);
-        ExpectDatagrams(Encode(rig, c.verb, [&](SharedState& s) { SetIntValue(s, c.step, a); }, c.expected.size()),
-                        c.expected,
-                        std::string(c.verb) + " " + std::to_string(c.step));
+        ExpectDatagrams(Encode(
+                            rig, c.verb, [&](SharedState& s) { SetIntValue(s, c.step, a); }, c.expected.size()),
+                        c.expected, std::string(c.verb) + " " + std::to_string(c.step));
     }
 }
 
@@ -231,9 +250,10 @@ TEST(ValueEncoders, Switch) {
         rig.State.Pending.WrapMax = 15;
         if (c.answer) rig.Mixer.AnswerInt(a, *c.answer);
         const std::string label = std::string(c.verb) + " " + c.sense + " '" + c.word + "'";
-        ExpectDatagrams(Encode(rig, c.verb, [&](SharedState& s) { SetSwitchValue(s, c.sense, c.word, a); },
-                               c.expected.size()),
-                        c.expected, label);
+        ExpectDatagrams(
+            Encode(
+                rig, c.verb, [&](SharedState& s) { SetSwitchValue(s, c.sense, c.word, a); }, c.expected.size()),
+            c.expected, label);
         EXPECT_EQ(rig.State.Context.MuteSense, c.muteSense) << label;
     }
 }
@@ -270,9 +290,10 @@ TEST(ValueEncoders, MaskBit) {
         TestRig rig;
         if (c.answer) rig.Mixer.AnswerInt(a, *c.answer);
         const std::string label = std::string(c.verb) + " '" + c.word + "' bit " + c.bit;
-        ExpectDatagrams(Encode(rig, c.verb, [&](SharedState& s) { SetMaskBitValue(s, c.word, c.bit, a); },
-                               c.expected.size()),
-                        c.expected, label);
+        ExpectDatagrams(
+            Encode(
+                rig, c.verb, [&](SharedState& s) { SetMaskBitValue(s, c.word, c.bit, a); }, c.expected.size()),
+            c.expected, label);
         const bool unanswered = !c.answer && (std::string(c.verb) == "S" || std::string(c.verb) == "T");
         EXPECT_EQ(rig.Output(), unanswered ? std::vector<std::string>{NoAnswerLine(a)} : std::vector<std::string>{})
             << label;

@@ -203,8 +203,7 @@ TEST(WordLists, FxNumberStepsFromTheConsolesFloat) {
                    {OscQuery("/fx/2/type"), OscQuery(wave)}, {"Error: No answer from the console for " + wave});
     // A set is a float in the same units.
     TestRig set("X32");
-    ExpectSentence(set, {"set fx 2 wave 25", {Int("/fx/2/type", 13)}},
-                   {OscQuery("/fx/2/type"), OscFloat(wave, 0.25f)});
+    ExpectSentence(set, {"set fx 2 wave 25", {Int("/fx/2/type", 13)}}, {OscQuery("/fx/2/type"), OscFloat(wave, 0.25f)});
 }
 
 }  // namespace

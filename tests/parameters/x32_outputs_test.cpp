@@ -31,15 +31,37 @@ float DelayUnit(float ms) { return LinToUnit(ms, 0.3f, 500.0f); }
 
 TEST(X32Outputs, Sources) {
     const char* prefix = "/outputs/main/02/src";
-    struct Source { const char* words; int32_t value; };
+    struct Source {
+        const char* words;
+        int32_t value;
+    };
     const Source sources[] = {
-        {"bus 5", 8},          {"mixbus 16", 19},       {"mtx 2", 21},          {"matrix 6", 25},
-        {"direct channel 5", 30}, {"direct chan 32", 57}, {"dirout ch 1", 26},   {"direct aux 3", 60},
-        {"direct fx 2r", 69},  {"direct effects 1l", 66}, {"dirout fx 4r", 73}, {"monitor left", 74},
-        {"mon r", 75},         {"monr", 75},            {"talkback", 76},       {"tb", 76},
-        {"main right", 2},     {"mainl", 1},            {"left", 1},            {"r", 2},
-        {"mono", 3},           {"m/c", 3},              {"mc", 3},              {"insert", 0},
-        {"off", 0},            {"in mc", 3},
+        {"bus 5", 8},
+        {"mixbus 16", 19},
+        {"mtx 2", 21},
+        {"matrix 6", 25},
+        {"direct channel 5", 30},
+        {"direct chan 32", 57},
+        {"dirout ch 1", 26},
+        {"direct aux 3", 60},
+        {"direct fx 2r", 69},
+        {"direct effects 1l", 66},
+        {"dirout fx 4r", 73},
+        {"monitor left", 74},
+        {"mon r", 75},
+        {"monr", 75},
+        {"talkback", 76},
+        {"tb", 76},
+        {"main right", 2},
+        {"mainl", 1},
+        {"left", 1},
+        {"r", 2},
+        {"mono", 3},
+        {"m/c", 3},
+        {"mc", 3},
+        {"insert", 0},
+        {"off", 0},
+        {"in mc", 3},
     };
     std::vector<Case> cases;
     std::vector<std::string> lines;
@@ -53,8 +75,10 @@ TEST(X32Outputs, RangesTapsAndBlocks) {
         {"set routing output 1-4 src mc",
          {OscInt("/outputs/main/01/src", 3), OscInt("/outputs/main/02/src", 3), OscInt("/outputs/main/03/src", 3),
           OscInt("/outputs/main/04/src", 3)}},
-        {"set routing output 3 src bus 5 tap pre", {OscInt("/outputs/main/03/src", 8), OscInt("/outputs/main/03/pos", 6)}},
-        {"set routing output 3 src mc x pos post", {OscInt("/outputs/main/03/src", 3), OscInt("/outputs/main/03/pos", 8)}},
+        {"set routing output 3 src bus 5 tap pre",
+         {OscInt("/outputs/main/03/src", 8), OscInt("/outputs/main/03/pos", 6)}},
+        {"set routing output 3 src mc x pos post",
+         {OscInt("/outputs/main/03/src", 3), OscInt("/outputs/main/03/pos", 8)}},
         {"set routing output 3 tap pre+m", {OscInt("/outputs/main/03/pos", 7)}},
         {"set routing output 3 pos in/lc", {OscInt("/outputs/main/03/pos", 0)}},
         {"set routing output 3 tap nowhere", {}, {"Incorrect value"}},
@@ -110,7 +134,8 @@ TEST(X32Outputs, DelaySetAndGet) {
     RunCases({
         {"set routing output 1 delay 10 ms", {OscFloat("/outputs/main/01/delay/time", DelayUnit(10.0f))}},
         {"set routing output 1 delay 3.43 m", {OscFloat("/outputs/main/01/delay/time", DelayUnit(3.43f / 0.343f))}},
-        {"set routing output 1 delay 11.26 feet", {OscFloat("/outputs/main/01/delay/time", DelayUnit(11.26f / 1.126f))}},
+        {"set routing output 1 delay 11.26 feet",
+         {OscFloat("/outputs/main/01/delay/time", DelayUnit(11.26f / 1.126f))}},
         {"set routing output 1 delay 10", {OscFloat("/outputs/main/01/delay/time", DelayUnit(10.0f))}},
         {"set routing output 1 delay 1 meters", {OscFloat("/outputs/main/01/delay/time", DelayUnit(1.0f / 0.343f))}},
         // The time is kept within the console's 0.3 to 500 ms.
@@ -119,18 +144,24 @@ TEST(X32Outputs, DelaySetAndGet) {
         {"set routing output 1 delay on", {OscInt("/outputs/main/01/delay/on", 1)}},
         {"set routing output 1 delay off", {OscInt("/outputs/main/01/delay/on", 0)}},
         {"set routing output 1 delay soon", {}, {"Incorrect value"}},
-        {"toggle routing output 3 delay", {OscBareQuery("/outputs/main/03/delay/on"), OscInt("/outputs/main/03/delay/on", 1)},
-         {}, {{"/outputs/main/03/delay/on", OscInt("/outputs/main/03/delay/on", 0)}}},
-        {"toggle routing output 3 delay", {OscBareQuery("/outputs/main/03/delay/on")},
+        {"toggle routing output 3 delay",
+         {OscBareQuery("/outputs/main/03/delay/on"), OscInt("/outputs/main/03/delay/on", 1)},
+         {},
+         {{"/outputs/main/03/delay/on", OscInt("/outputs/main/03/delay/on", 0)}}},
+        {"toggle routing output 3 delay",
+         {OscBareQuery("/outputs/main/03/delay/on")},
          {"Error: No answer from the console for /outputs/main/03/delay/on"}},
         {"get routing output 1 delay", {OscQuery("/outputs/main/01/delay/on")}},
         {"get routing output 1 delay on", {OscQuery("/outputs/main/01/delay/on")}},
         {"get routing output 1 delay xyz", {OscQuery("/outputs/main/01/delay")}},
     });
-    struct UnitCase { const char* line; const char* unit; };
-    for (const UnitCase& c : {UnitCase{"get routing output 1 delay feet", "ft"}, UnitCase{"get routing output 1 delay m", "m"},
-                              UnitCase{"get routing output 1 delay meters", "m"},
-                              UnitCase{"get routing output 1 delay millis", "ms"}}) {
+    struct UnitCase {
+        const char* line;
+        const char* unit;
+    };
+    for (const UnitCase& c :
+         {UnitCase{"get routing output 1 delay feet", "ft"}, UnitCase{"get routing output 1 delay m", "m"},
+          UnitCase{"get routing output 1 delay meters", "m"}, UnitCase{"get routing output 1 delay millis", "ms"}}) {
         TestRig rig("X32");
         rig.Run(c.line);
         EXPECT_EQ(rig.SentText(1), std::vector<std::string>{"/outputs/main/01/delay/time ,"}) << c.line;
@@ -141,7 +172,8 @@ TEST(X32Outputs, DelaySetAndGet) {
 TEST(X32Outputs, DelaySteps) {
     RunCases({
         // Unanswered: no time to step from, nothing is written.
-        {"increase routing output 1 delay 5", {OscQuery("/outputs/main/01/delay/time")},
+        {"increase routing output 1 delay 5",
+         {OscQuery("/outputs/main/01/delay/time")},
          {"Error: No answer from the console for /outputs/main/01/delay/time"}},
         // From the bottom (0.3 ms).
         {"increase routing output 1 delay 5",
@@ -179,9 +211,11 @@ TEST(X32Outputs, DelaySteps) {
 TEST(X32Outputs, Model) {
     RunCases({
         // No answer: no speaker type to choose the model table by, so nothing is written.
-        {"set routing p16 1 model x", {OscQuery("/outputs/p16/01/iQ/speaker")},
+        {"set routing p16 1 model x",
+         {OscQuery("/outputs/p16/01/iQ/speaker")},
          {"Error: No answer from the console for /outputs/p16/01/iQ/speaker"}},
-        {"get routing p16 1 model", {OscQuery("/outputs/p16/01/iQ/speaker"), OscQuery("/outputs/p16/01/iQ/model")},
+        {"get routing p16 1 model",
+         {OscQuery("/outputs/p16/01/iQ/speaker"), OscQuery("/outputs/p16/01/iQ/model")},
          {"Error: No answer from the console for /outputs/p16/01/iQ/speaker"}},
         // Speaker type 7 has no model table either: no model to set or step, nothing is written.
         {"set routing p16 2 model x",
@@ -207,10 +241,9 @@ TEST(X32Outputs, StepsWrapWithinTheChoices) {
     rig.Run("increase routing output 1 src");
     rig.Run("decrease routing output 1 tap");
     rig.Run("toggle routing p16 1 group");
-    EXPECT_EQ(rig.SentText(6), (std::vector<std::string>{
-                                   "/outputs/main/01/src", "/outputs/main/01/src ,i 0",
-                                   "/outputs/main/01/pos", "/outputs/main/01/pos ,i 8",
-                                   "/outputs/p16/01/iQ/group", "/outputs/p16/01/iQ/group ,i 0"}));
+    EXPECT_EQ(rig.SentText(6), (std::vector<std::string>{"/outputs/main/01/src", "/outputs/main/01/src ,i 0",
+                                                         "/outputs/main/01/pos", "/outputs/main/01/pos ,i 8",
+                                                         "/outputs/p16/01/iQ/group", "/outputs/p16/01/iQ/group ,i 0"}));
 }
 
 // A table without entries gives a step nothing to step through: refused, not stepped within the

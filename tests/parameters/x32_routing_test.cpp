@@ -99,10 +99,10 @@ TEST(X32Routing, AuxInRemap) {
 // The number of a user routing source is the user's: one outside its kind's sources is refused
 // (it would name another kind's source), and the largest number does not overflow.
 TEST(X32Routing, UserSourceWithinTheSources) {
-    for (const char* line : {"set routing user out 12 aux 9", "set routing user in 3 card 2147483647",
-                             "set routing user in 3 local -1", "set routing user in 5 local x",
-                             "set routing user in 5 local 0", "set routing user in 3 local 33",
-                             "set routing user out 12 aux 7", "set routing user in 4 mon 3"}) {
+    for (const char* line :
+         {"set routing user out 12 aux 9", "set routing user in 3 card 2147483647", "set routing user in 3 local -1",
+          "set routing user in 5 local x", "set routing user in 5 local 0", "set routing user in 3 local 33",
+          "set routing user out 12 aux 7", "set routing user in 4 mon 3"}) {
         TestRig rig("X32");
         rig.Run(line);
         EXPECT_TRUE(rig.Sent().empty()) << line;
@@ -155,10 +155,10 @@ TEST(X32Routing, StepsWrapWithinTheChoices) {
     rig.Run("toggle routing input rs");
     rig.Run("increase routing input 1-8");
     rig.Run("decrease routing auxin");
-    EXPECT_EQ(rig.SentText(6), (std::vector<std::string>{
-                                   "/config/routing/routswitch", "/config/routing/routswitch ,i 0",
-                                   "/config/routing/IN/1-8", "/config/routing/IN/1-8 ,i 0",
-                                   "/config/routing/IN/AUX", "/config/routing/IN/AUX ,i 15"}));
+    EXPECT_EQ(rig.SentText(6),
+              (std::vector<std::string>{"/config/routing/routswitch", "/config/routing/routswitch ,i 0",
+                                        "/config/routing/IN/1-8", "/config/routing/IN/1-8 ,i 0",
+                                        "/config/routing/IN/AUX", "/config/routing/IN/AUX ,i 15"}));
 }
 
 TEST(X32Routing, StoreCapturesTheBlockAddress) {
@@ -167,8 +167,7 @@ TEST(X32Routing, StoreCapturesTheBlockAddress) {
     rig.Mixer.AnswerInt("/config/userrout/out/03", 7);
     rig.Run("store routing input 9-16 2");
     rig.Run("store routing user out 3 2");
-    EXPECT_EQ(rig.SentText(2),
-              (std::vector<std::string>{"/config/routing/IN/9-16 ,", "/config/userrout/out/03 ,"}));
+    EXPECT_EQ(rig.SentText(2), (std::vector<std::string>{"/config/routing/IN/9-16 ,", "/config/userrout/out/03 ,"}));
     EXPECT_EQ(rig.State.CaptureBuffers[2],
               (std::vector<std::string>{"/config/routing/IN/9-16 ,i 1", "/config/userrout/out/03 ,i 7"}));
 }
@@ -182,8 +181,7 @@ TEST(X32Routing, OutputSettingsOfEachBlock) {
         {"set routing aes left src mc", {OscInt("/outputs/aes/01/src", 3)}},
         {"set routing aes/ebu r src mc", {OscInt("/outputs/aes/02/src", 3)}},
         {"set routing aes l-r invert on", {OscInt("/outputs/aes/01/invert", 1), OscInt("/outputs/aes/02/invert", 1)}},
-        {"set routing usb left-right src bus 1",
-         {OscInt("/outputs/rec/01/src", 4), OscInt("/outputs/rec/02/src", 4)}},
+        {"set routing usb left-right src bus 1", {OscInt("/outputs/rec/01/src", 4), OscInt("/outputs/rec/02/src", 4)}},
         // Only the side word is rewritten: the source 'main right' keeps its words.
         {"set routing usb right src main right", {OscInt("/outputs/rec/02/src", 2)}},
         {"set routing aes 1 src monitor left", {OscInt("/outputs/aes/01/src", 74)}},

@@ -92,8 +92,7 @@ TEST(XAirRouting, MainAndPhonesSources) {
 
 TEST(XAirRouting, ChannelSources) {
     RunCases({
-        {"set routing channel 1-2 input ch05",
-         {OscInt("/ch/01/config/insrc", 4), OscInt("/ch/02/config/insrc", 4)}},
+        {"set routing channel 1-2 input ch05", {OscInt("/ch/01/config/insrc", 4), OscInt("/ch/02/config/insrc", 4)}},
         {"set routing channel 3 usb off", {OscInt("/ch/03/config/rtnsrc", 18)}},
         {"set routing channel 3 input 40", {OscInt("/ch/03/config/insrc", 18)}},
         {"set routing channel 3 analog 0", {OscInt("/ch/03/config/insrc", 0)}},
@@ -141,10 +140,9 @@ TEST(XAirRouting, StepsWrapWithinTheChoices) {
     rig.Run("increase routing p16 1");
     rig.Run("toggle routing p16 2 tap");
     rig.Run("decrease routing channel 1 input");
-    EXPECT_EQ(rig.SentText(6), (std::vector<std::string>{
-                                   "/routing/p16/01/src", "/routing/p16/01/src ,i 0",
-                                   "/routing/p16/02/pos", "/routing/p16/02/pos ,i 5",
-                                   "/ch/01/config/insrc", "/ch/01/config/insrc ,i 18"}));
+    EXPECT_EQ(rig.SentText(6), (std::vector<std::string>{"/routing/p16/01/src", "/routing/p16/01/src ,i 0",
+                                                         "/routing/p16/02/pos", "/routing/p16/02/pos ,i 5",
+                                                         "/ch/01/config/insrc", "/ch/01/config/insrc ,i 18"}));
 }
 
 // A table without entries gives a step nothing to step through: refused, where a wrap range of
@@ -164,8 +162,8 @@ TEST(XAirRouting, StoreHandsEachAddressToTheBuffer) {
     rig.Mixer.AnswerInt("/routing/p16/02/src", 6);
     rig.Run("store routing main 5");
     rig.Run("store routing p16 1-2 4");
-    EXPECT_EQ(rig.SentText(3), (std::vector<std::string>{"/routing/main/01/src ,", "/routing/p16/01/src ,",
-                                                         "/routing/p16/02/src ,"}));
+    EXPECT_EQ(rig.SentText(3),
+              (std::vector<std::string>{"/routing/main/01/src ,", "/routing/p16/01/src ,", "/routing/p16/02/src ,"}));
     EXPECT_EQ(rig.State.CaptureBuffers[5], std::vector<std::string>{"/routing/main/01/src ,i 2"});
     EXPECT_EQ(rig.State.CaptureBuffers[4],
               (std::vector<std::string>{"/routing/p16/01/src ,i 5", "/routing/p16/02/src ,i 6"}));

@@ -100,7 +100,8 @@ Finished RunProgram(const std::vector<std::string>& parameters, const std::strin
 }
 
 std::string TempFile(const std::string& name) {
-    return (std::filesystem::temp_directory_path() / ("qn-program-" + std::to_string(::getpid()) + "-" + name)).string();
+    return (std::filesystem::temp_directory_path() / ("qn-program-" + std::to_string(::getpid()) + "-" + name))
+        .string();
 }
 
 std::string ReadFile(const std::string& path) {
@@ -112,8 +113,8 @@ std::string ReadFile(const std::string& path) {
 
 TEST(Program, OneCommandLikeTheSurfaceCheckSendsIt) {
     FakeMixer mixer;
-    auto f = RunProgram({"-c", "-i", "127.0.0.1", "-p", std::to_string(mixer.Port()), "-o",
-                         "/-stat/selidx ,i 0", "-e", "-n"});
+    auto f = RunProgram(
+        {"-c", "-i", "127.0.0.1", "-p", std::to_string(mixer.Port()), "-o", "/-stat/selidx ,i 0", "-e", "-n"});
     EXPECT_EQ(f.Code, 0);
     EXPECT_EQ(f.Out, "");
     EXPECT_EQ(f.Err, "");
@@ -135,16 +136,19 @@ TEST(Program, AOneShotQueryPrintsTheAnswerOrEndsWithTwo) {
         {{"-c", "-i", "127.0.0.1", "-p", port, "-o", "/ch/01/mix/fader", "-e"}, "/ch/01/mix/fader ,f 0.75\n>> ", 0},
         {{"-c", "-i", "127.0.0.1", "-p", port, "-o", "get chan 1 fader", "-e"}, "/ch/01/mix/fader ,f 0.75\n>> ", 0},
         {{"-c", "-i", "127.0.0.1", "-p", port, "-o", "/ch/02/mix/fader", "-e"},
-         "Error: No answer from the console for /ch/02/mix/fader\n>> ", 2},
+         "Error: No answer from the console for /ch/02/mix/fader\n>> ",
+         2},
         // Without display nothing is printed; the exit code still tells.
         {{"-c", "-i", "127.0.0.1", "-p", port, "-o", "/ch/02/mix/fader", "-e", "-n"}, "", 2},
         {{"-c", "-i", "127.0.0.1", "-p", port, "-o", "/ch/01/mix/fader", "-e", "-n"}, "", 0},
         // A NaN answer tells no value: no answer, as for a read-back.
         {{"-c", "-i", "127.0.0.1", "-p", port, "-o", "get chan 3 fader", "-e"},
-         "Error: No answer from the console for /ch/03/mix/fader\n>> ", 2},
+         "Error: No answer from the console for /ch/03/mix/fader\n>> ",
+         2},
         // A get whose look-up went unanswered asked nothing: 2, like an unanswered query.
         {{"-c", "-i", "127.0.0.1", "-p", port, "-o", "get fx 1 decay", "-e"},
-         "Error: No answer from the console for /fx/1/type\n>> ", 2},
+         "Error: No answer from the console for /fx/1/type\n>> ",
+         2},
     };
     for (const auto& c : cases) {
         auto f = RunProgram(c.parameters);
@@ -181,8 +185,8 @@ TEST(Program, ATerminateSignalInAPauseStillWritesTheOutputAndClosesTheLog) {
     const std::string log = TempFile("pause.log");
     std::filesystem::remove(log);
     std::ofstream(tidbit) << "/a ,ii 1\npause 60000\n";
-    Started p = StartProgram({"-c", "-i", "127.0.0.1", "-p", std::to_string(mixer.Port()), "-l", log, "-t",
-                              tidbit, "-e", "-n"});
+    Started p = StartProgram(
+        {"-c", "-i", "127.0.0.1", "-p", std::to_string(mixer.Port()), "-l", log, "-t", tidbit, "-e", "-n"});
     // The "/a" message is sent just before the pause: the signal comes while the program waits.
     for (int i = 0; i < 1000 && mixer.Received().size() < 3; ++i) ::usleep(10000);
     ASSERT_EQ(mixer.Received().size(), 3u);

@@ -6,9 +6,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "shell/application.h"
 #include "helpers/clock_text.h"
 #include "osc/engine.h"
+#include "shell/application.h"
 #include "support/test_rig.h"
 
 namespace qn::test {
@@ -19,9 +19,8 @@ namespace fs = std::filesystem;
 class Shell : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("qn-shell-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder_ = fs::temp_directory_path() / ("qn-shell-" + std::to_string(::getpid()) + "-" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder_);
         fs::create_directories(folder_);
         rig_.Fake.Dirs.Exe = (folder_ / "QN_Command").string();
@@ -209,7 +208,7 @@ TEST_F(Shell, TheAnswersToTheUsersQueriesAreShownAndLogged) {
         "/ch/01/mix/fader",
         "get chan 1 fader",
         "get chan 1 name",
-        "/ch/01/mix/on ,t",          // a toggle reads the value and shows nothing
+        "/ch/01/mix/on ,t",  // a toggle reads the value and shows nothing
         "toggle chan 1 mute",
         "/ch/01/mix/fader ,d 3",     // so does a step
         "store 1 /ch/01/mix/fader",  // and a capture
@@ -220,15 +219,15 @@ TEST_F(Shell, TheAnswersToTheUsersQueriesAreShownAndLogged) {
     Run({"-i", "127.0.0.1", "-p", Port(), "-l", log});
     const std::string screen = Screen();
     const std::string stamp = "**Logged at " + FormatLogTime(rig_.Fake.Clock.Days);
-    EXPECT_EQ(screen,
-              stamp + "\n>> "
-              ">> /ch/01/mix/fader ,f 0.75\n>> "
-              ">> /ch/01/mix/fader ,f 0.75\n>> "
-              ">> /ch/01/config/name ,s \"Kick In\"\n>> "
-              ">> >> >> >> "
-              ">> Sent: /ch/01/config/name\n>> /ch/01/config/name ,s \"Kick In\"\n>> "
-              ">> Error: No answer from the console for /ch/02/mix/fader\n>> "
-              ">> ** Bye Bye **\n>> Disconnected\n>> ");
+    EXPECT_EQ(screen, stamp +
+                          "\n>> "
+                          ">> /ch/01/mix/fader ,f 0.75\n>> "
+                          ">> /ch/01/mix/fader ,f 0.75\n>> "
+                          ">> /ch/01/config/name ,s \"Kick In\"\n>> "
+                          ">> >> >> >> "
+                          ">> Sent: /ch/01/config/name\n>> /ch/01/config/name ,s \"Kick In\"\n>> "
+                          ">> Error: No answer from the console for /ch/02/mix/fader\n>> "
+                          ">> ** Bye Bye **\n>> Disconnected\n>> ");
     EXPECT_EQ(Read(log), stamp +
                              "\n/ch/01/mix/fader ,f 0.75\n/ch/01/mix/fader ,f 0.75\n/ch/01/config/name ,s \"Kick In\"\n"
                              "Sent: /ch/01/config/name\n/ch/01/config/name ,s \"Kick In\"\n"
@@ -301,7 +300,8 @@ TEST_F(Shell, AnOutputThatCouldNotBeWrittenEndsWithOneAfterTheLog) {
     EXPECT_EQ(Run({"-l", log, "-i", "127.0.0.1", "-p", Port(), "-o", "/a ,ii 1", "-e"}), 1);
     EXPECT_EQ(errors_, "Error: Cannot write to the standard output: Broken pipe\n");
     EXPECT_EQ(Read(log), "**Logged at " + FormatLogTime(rig_.Fake.Clock.Days) +
-                             "\nError: One of the values seems to be missing\nError: Cannot write to the standard output: Broken pipe\n");
+                             "\nError: One of the values seems to be missing\nError: Cannot write to the standard "
+                             "output: Broken pipe\n");
 }
 
 // A terminal line over 4 MiB is left out with one error line; the next line runs.
@@ -353,11 +353,12 @@ TEST_F(Shell, AnErrorInTheTerminalEndsOnlyTheCommand) {
     EXPECT_EQ(Run({"-l", log, "-i", "127.0.0.1", "-p", Port()}), 0);
     EXPECT_EQ(errors_, "");
     const std::string lines = "\"x\" is an invalid integer\nSent: /a ,i 1\n\"soon\" is an invalid integer\n";
-    EXPECT_NE(Screen().find(">> \"x\" is an invalid integer\n>> >> Sent: /a ,i 1\n>> \"soon\" is an invalid integer\n>> "),
-              std::string::npos)
+    EXPECT_NE(
+        Screen().find(">> \"x\" is an invalid integer\n>> >> Sent: /a ,i 1\n>> \"soon\" is an invalid integer\n>> "),
+        std::string::npos)
         << Screen();
-    EXPECT_EQ(Read(log), "**Logged at " + FormatLogTime(rig_.Fake.Clock.Days) + "\n" + lines +
-                             "** Bye Bye **\nDisconnected\n");
+    EXPECT_EQ(Read(log),
+              "**Logged at " + FormatLogTime(rig_.Fake.Clock.Days) + "\n" + lines + "** Bye Bye **\nDisconnected\n");
     // The tidbit file stopped at its failing line; the next typed command still ran.
     EXPECT_EQ(rig_.SentText(3), (std::vector<std::string>{"/info ,", "/a ,i 1", "/kept ,i 7"}));
 }
@@ -396,7 +397,7 @@ TEST_F(Shell, ACountdownFiresWhileThePromptWaits) {
     rig_.Mixer.AnswerString("/info", "V2.07");  // the answer marks the link connected: triggers run
     rig_.Fake.Con.Input = {"set countdown 1 1 once \"mute chan 5\"", "exit"};
     rig_.Fake.Con.LineDelaysUs = {0, 3'000'000};  // the user types "exit" three seconds later
-    std::vector<double> triggerPauses;  // the wall-clock time at each pause of the trigger's command
+    std::vector<double> triggerPauses;            // the wall-clock time at each pause of the trigger's command
     rig_.Fake.Sleep.OnSleep = [&] {
         if (!rig_.State.TriggerTable[0].Command.empty()) triggerPauses.push_back(rig_.Fake.Clock.Days);
     };

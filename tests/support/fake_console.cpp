@@ -16,7 +16,7 @@ bool QueryAddress(const std::string& bytes, std::string& address) {
     if (bytes.empty() || bytes[0] != '/' || end == std::string::npos) return false;
     address = bytes.substr(0, end);
     size_t at = (end / 4 + 1) * 4;
-    if (at >= bytes.size()) return true;                       // bare address
+    if (at >= bytes.size()) return true;                      // bare address
     return bytes.compare(at, 2, std::string(",\0", 2)) == 0;  // type tag ","
 }
 
@@ -35,7 +35,9 @@ std::string OscString(const std::string& s) {
     out.append(4 - s.size() % 4, '\0');
     return out;
 }
-std::string OscInt(const std::string& a, int32_t v) { return OscString(a) + OscString(",i") + BigEndianBytes(static_cast<uint32_t>(v)); }
+std::string OscInt(const std::string& a, int32_t v) {
+    return OscString(a) + OscString(",i") + BigEndianBytes(static_cast<uint32_t>(v));
+}
 std::string OscFloat(const std::string& a, float v) {
     uint32_t bits;
     std::memcpy(&bits, &v, 4);

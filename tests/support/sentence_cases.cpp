@@ -22,7 +22,7 @@ std::vector<Answer> IntAnswers(const std::vector<std::pair<std::string, int32_t>
 
 void SayToObjectStage(TestRig& rig, const std::string& sentence) {
     static constexpr std::pair<std::string_view, std::string_view> kVerbs[] = {
-        {"set", "S"}, {"get", "G"}, {"toggle", "T"}, {"increase", "I"},
+        {"set", "S"},      {"get", "G"},   {"toggle", "T"}, {"increase", "I"},
         {"decrease", "D"}, {"store", "O"}, {"change", "C"},
     };
     const std::string verb = ToLowerAscii(NthWord(1, sentence));
@@ -36,9 +36,7 @@ void SayToObjectStage(TestRig& rig, const std::string& sentence) {
 
 namespace {
 
-std::string Label(const TestRig& rig, const Sentence& sentence) {
-    return rig.State.MixerFamily + ": " + sentence.text;
-}
+std::string Label(const TestRig& rig, const Sentence& sentence) { return rig.State.MixerFamily + ": " + sentence.text; }
 
 void RunSentence(TestRig& rig, const Sentence& sentence) {
     for (const Answer& a : sentence.answers) rig.Mixer.AnswerRaw(a.address, a.bytes);

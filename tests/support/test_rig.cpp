@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "shell/dispatch.h"
 #include "helpers/words.h"
+#include "shell/dispatch.h"
 
 namespace qn::test {
 

@@ -22,284 +22,284 @@ using testing::RecordingEnvironment;
 
 // Keystrokes: digits and "." as typed, "<" Backspace, "T" Tab, "@n" a click into part n (1..4).
 IpEntryState Typed(std::string_view start, std::string_view keys) {
-  IpEntryState entry = IpEntryFrom(start);
-  for (std::size_t i = 0; i < keys.size(); ++i) {
-    const char k = keys[i];
-    if (k == 'T') {
-      EnterIpPart(entry, entry.Current + 1);
-    } else if (k == '@' && i + 1 < keys.size()) {
-      EnterIpPart(entry, keys[++i] - '1');
-    } else {
-      TypeIntoIpEntry(entry, k == '<' ? kIpBackspace : k);
+    IpEntryState entry = IpEntryFrom(start);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const char k = keys[i];
+        if (k == 'T') {
+            EnterIpPart(entry, entry.Current + 1);
+        } else if (k == '@' && i + 1 < keys.size()) {
+            EnterIpPart(entry, keys[++i] - '1');
+        } else {
+            TypeIntoIpEntry(entry, k == '<' ? kIpBackspace : k);
+        }
     }
-  }
-  return entry;
+    return entry;
 }
 
 TEST(IpEntry, KeystrokesGiveTheAddressSaved) {
-  struct Case {
-    const char* Start;
-    const char* Keys;
-    const char* Text;     // what the entry gives
-    const char* Problem;  // why Save refuses it ("" = saved as it is)
-  };
-  const Case cases[] = {
-      // Over the preset: entering the first part selects "192", so typing replaces it, and the
-      // dot right after a third digit does not skip a part.
-      {"192.168.1.16", "127.0.0.1", "127.0.0.1", ""},
-      {"192.168.1.16", "192.168.1.16", "192.168.1.16", ""},
-      {"192.168.1.16", "10.0.0.2", "10.0.0.2", ""},
-      // Into empty fields.
-      {"", "127.0.0.1", "127.0.0.1", ""},
-      {"", "192.168.1.16", "192.168.1.16", ""},
-      {"", "1271", "127.1..", "Part 3 is empty"},
-      {"", "255.255.255.255", "255.255.255.255", ""},
-      // Without dots: the third digit moves on by itself.
-      {"", "127000000001", "127.0.0.1", ""},
-      // A part over 255 stays as typed, is named, and never turns into a shorter number.
-      {"", "256.0.0.1", "256.0.0.1", "Part 1 is 256, over 255"},
-      {"192.168.1.16", "127.300.1.1", "127.300.1.1", "Part 2 is 300, over 255"},
-      // A fourth digit in a full part begins the next part.
-      {"", "1921681", "192.168.1.", "Part 4 is empty"},
-      // Tab and a click enter a part with its text selected; a dot moves on.
-      {"192.168.1.16", "T7", "192.7.1.16", ""},
-      {"192.168.1.16", "@49", "192.168.1.9", ""},
-      {"192.168.1.16", "@3..5", "192.168.1.5", ""},
-      // Backspace takes the selection, then digits, then goes back a part.
-      {"192.168.1.16", "@4<<<<3", "192.168.3.", "Part 4 is empty"},
-      {"192.168.1.16", "@2<", "192..1.16", "Part 2 is empty"},
-      // Letters and blanks do nothing; a leading zero is dropped from the number.
-      {"", "a1b0 .0.0.1", "10.0.0.1", ""},
-      {"", "010.0.0.1", "10.0.0.1", ""},
-      // The last part does not move on.
-      {"1.2.3.4", "@4255.9", "1.2.3.255", ""},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.Start) + " + " + c.Keys);
-    const IpEntryState entry = Typed(c.Start, c.Keys);
-    EXPECT_EQ(IpEntryText(entry), c.Text);
-    EXPECT_EQ(IpAddressProblem(IpEntryText(entry)), c.Problem);
-  }
+    struct Case {
+        const char* Start;
+        const char* Keys;
+        const char* Text;     // what the entry gives
+        const char* Problem;  // why Save refuses it ("" = saved as it is)
+    };
+    const Case cases[] = {
+        // Over the preset: entering the first part selects "192", so typing replaces it, and the
+        // dot right after a third digit does not skip a part.
+        {"192.168.1.16", "127.0.0.1", "127.0.0.1", ""},
+        {"192.168.1.16", "192.168.1.16", "192.168.1.16", ""},
+        {"192.168.1.16", "10.0.0.2", "10.0.0.2", ""},
+        // Into empty fields.
+        {"", "127.0.0.1", "127.0.0.1", ""},
+        {"", "192.168.1.16", "192.168.1.16", ""},
+        {"", "1271", "127.1..", "Part 3 is empty"},
+        {"", "255.255.255.255", "255.255.255.255", ""},
+        // Without dots: the third digit moves on by itself.
+        {"", "127000000001", "127.0.0.1", ""},
+        // A part over 255 stays as typed, is named, and never turns into a shorter number.
+        {"", "256.0.0.1", "256.0.0.1", "Part 1 is 256, over 255"},
+        {"192.168.1.16", "127.300.1.1", "127.300.1.1", "Part 2 is 300, over 255"},
+        // A fourth digit in a full part begins the next part.
+        {"", "1921681", "192.168.1.", "Part 4 is empty"},
+        // Tab and a click enter a part with its text selected; a dot moves on.
+        {"192.168.1.16", "T7", "192.7.1.16", ""},
+        {"192.168.1.16", "@49", "192.168.1.9", ""},
+        {"192.168.1.16", "@3..5", "192.168.1.5", ""},
+        // Backspace takes the selection, then digits, then goes back a part.
+        {"192.168.1.16", "@4<<<<3", "192.168.3.", "Part 4 is empty"},
+        {"192.168.1.16", "@2<", "192..1.16", "Part 2 is empty"},
+        // Letters and blanks do nothing; a leading zero is dropped from the number.
+        {"", "a1b0 .0.0.1", "10.0.0.1", ""},
+        {"", "010.0.0.1", "10.0.0.1", ""},
+        // The last part does not move on.
+        {"1.2.3.4", "@4255.9", "1.2.3.255", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Start) + " + " + c.Keys);
+        const IpEntryState entry = Typed(c.Start, c.Keys);
+        EXPECT_EQ(IpEntryText(entry), c.Text);
+        EXPECT_EQ(IpAddressProblem(IpEntryText(entry)), c.Problem);
+    }
 }
 
 TEST(IpEntry, ThePartOver255IsNamedWhileTyping) {
-  IpEntryState entry = Typed("", "25");
-  EXPECT_EQ(entry.Message, "");
-  TypeIntoIpEntry(entry, '6');
-  EXPECT_EQ(entry.Message, "Part 1 is 256, over 255");
-  EXPECT_EQ(entry.Current, 0);  // it stays in the part at fault
-  TypeIntoIpEntry(entry, kIpBackspace);
-  EXPECT_EQ(entry.Message, "");
+    IpEntryState entry = Typed("", "25");
+    EXPECT_EQ(entry.Message, "");
+    TypeIntoIpEntry(entry, '6');
+    EXPECT_EQ(entry.Message, "Part 1 is 256, over 255");
+    EXPECT_EQ(entry.Current, 0);  // it stays in the part at fault
+    TypeIntoIpEntry(entry, kIpBackspace);
+    EXPECT_EQ(entry.Message, "");
 }
 
 TEST(IpEntry, ProblemsOfAnAddress) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"127.0.0.1", ""},
-      {"1.2.3", "The address needs four parts"},
-      {"1.2.3.4.5", "The address needs four parts"},
-      {".1.2.3", "Part 1 is empty"},
-      {"1.2.x.4", "Part 3 is not a number"},
-      {"1.2.3.1000", "Part 4 is 1000, over 255"},
-      {"1.02.3.4", "Part 2 has a leading zero"},
-  };
-  for (const auto& [text, problem] : cases) EXPECT_EQ(IpAddressProblem(text), problem) << text;
+    const std::pair<const char*, const char*> cases[] = {
+        {"127.0.0.1", ""},
+        {"1.2.3", "The address needs four parts"},
+        {"1.2.3.4.5", "The address needs four parts"},
+        {".1.2.3", "Part 1 is empty"},
+        {"1.2.x.4", "Part 3 is not a number"},
+        {"1.2.3.1000", "Part 4 is 1000, over 255"},
+        {"1.02.3.4", "Part 2 has a leading zero"},
+    };
+    for (const auto& [text, problem] : cases) EXPECT_EQ(IpAddressProblem(text), problem) << text;
 }
 
 using Core = testing::CoreFixture;
 
 TEST(IpEntry, TheDialogSavesWhatWasTypedAndSaysWhyItRefuses) {
-  Core f;
-  const std::string path = "/home/tech/vardel/config.ini";
-  f.Env.DialogSaves = {IpEntryText(Typed("192.168.1.16", "256.1.1.1")),
-                        IpEntryText(Typed("192.168.1.16", "127.0.0.1"))};
-  ASSERT_EQ(f.Core.RunMixerIpDialog(), Outcome::kContinue);
-  EXPECT_EQ(f.Env.DialogMessages, std::vector<std::string>{"Part 1 is 256, over 255"});
-  EXPECT_EQ(f.Env.Files[path], "127.0.0.1\r\n");
-  EXPECT_EQ(f.Core.State().ConfigIp, "127.0.0.1");
-  // A file that cannot be written is said so.
-  Core g;
-  g.Env.ReplaceFails = true;
-  g.Env.Files[path] = "10.0.0.1\r\n";
-  g.Env.DialogSaves = {"127.0.0.1"};
-  g.Core.RunMixerIpDialog();
-  EXPECT_EQ(g.Env.DialogMessages, std::vector<std::string>{"Couldn't write config.ini"});
+    Core f;
+    const std::string path = "/home/tech/vardel/config.ini";
+    f.Env.DialogSaves = {IpEntryText(Typed("192.168.1.16", "256.1.1.1")),
+                         IpEntryText(Typed("192.168.1.16", "127.0.0.1"))};
+    ASSERT_EQ(f.Core.RunMixerIpDialog(), Outcome::kContinue);
+    EXPECT_EQ(f.Env.DialogMessages, std::vector<std::string>{"Part 1 is 256, over 255"});
+    EXPECT_EQ(f.Env.Files[path], "127.0.0.1\r\n");
+    EXPECT_EQ(f.Core.State().ConfigIp, "127.0.0.1");
+    // A file that cannot be written is said so.
+    Core g;
+    g.Env.ReplaceFails = true;
+    g.Env.Files[path] = "10.0.0.1\r\n";
+    g.Env.DialogSaves = {"127.0.0.1"};
+    g.Core.RunMixerIpDialog();
+    EXPECT_EQ(g.Env.DialogMessages, std::vector<std::string>{"Couldn't write config.ini"});
 }
 
 // ---- Faders ----------------------------------------------------------------------------------
 
 TEST(FaderMoves, WhatEachCommandMoves) {
-  const std::pair<const char*, FaderSet> cases[] = {
-      {"fade chan 1-16 10 1", kMainFader - 1},
-      {"fade chan 3 10 1", FaderSet{1} << 2},
-      {"fade chan 16 1 -90", FaderSet{1} << 15},
-      {"fade chan 1 0 1", 0},  // a fade of 0 seconds only reads the fader
-      {"fade mainlr fader 10 1", kMainFader},
-      {"/-action/initall ,i 1", kEveryFader},
-      {"/-action/initshow ,i 1", kEveryFader},
-      {"/-stat/grpfaderbank ,i 5", 0},
-      {"set chan 1 mute To on", 0},
-      {"fade bus 1-4 5 0", kEveryFader},
-  };
-  for (const auto& [command, faders] : cases) EXPECT_EQ(FadersMovedBy(command), faders) << command;
+    const std::pair<const char*, FaderSet> cases[] = {
+        {"fade chan 1-16 10 1", kMainFader - 1},
+        {"fade chan 3 10 1", FaderSet{1} << 2},
+        {"fade chan 16 1 -90", FaderSet{1} << 15},
+        {"fade chan 1 0 1", 0},  // a fade of 0 seconds only reads the fader
+        {"fade mainlr fader 10 1", kMainFader},
+        {"/-action/initall ,i 1", kEveryFader},
+        {"/-action/initshow ,i 1", kEveryFader},
+        {"/-stat/grpfaderbank ,i 5", 0},
+        {"set chan 1 mute To on", 0},
+        {"fade bus 1-4 5 0", kEveryFader},
+    };
+    for (const auto& [command, faders] : cases) EXPECT_EQ(FadersMovedBy(command), faders) << command;
 }
 
 // Which faders a command moves, written out for the commands of check 27.
 FaderSet Moves(const std::string& c) {
-  if (c == "/-action/initall ,i 1") return kEveryFader;
-  if (c.rfind("fade mainlr fader ", 0) == 0) return c.find(" 0 1") != std::string::npos ? 0 : kMainFader;
-  if (c.rfind("fade chan 1-16 ", 0) == 0) return kMainFader - 1;
-  if (c.rfind("fade chan ", 0) == 0) {
-    if (c.size() > 4 && c.substr(c.size() - 4) == " 0 1") return 0;
-    return FaderSet{1} << (std::stoi(c.substr(10)) - 1);
-  }
-  return 0;
+    if (c == "/-action/initall ,i 1") return kEveryFader;
+    if (c.rfind("fade mainlr fader ", 0) == 0) return c.find(" 0 1") != std::string::npos ? 0 : kMainFader;
+    if (c.rfind("fade chan 1-16 ", 0) == 0) return kMainFader - 1;
+    if (c.rfind("fade chan ", 0) == 0) {
+        if (c.size() > 4 && c.substr(c.size() - 4) == " 0 1") return 0;
+        return FaderSet{1} << (std::stoi(c.substr(10)) - 1);
+    }
+    return 0;
 }
 
 TEST(FaderWaits, CheckTwentySevenNeverMovesAFaderTwoProgramsAtOnce) {
-  for (bool batch : {false, true}) {
-    SCOPED_TRACE(batch ? "in a batch" : "alone");
-    Core f;
-    f.Core.MutableState().BatchFlag = batch ? 100 : 0;
-    f.Core.RunCheck(27);
-    // The commands and their order are the check's own.
-    const std::vector<std::string> commands = f.Env.Commands();
-    ASSERT_EQ(commands.size(), 58u);
-    EXPECT_EQ(commands[1], "fade chan 1-16 10 1");
-    EXPECT_EQ(commands[3], "/-action/initall ,i 1");
-    EXPECT_EQ(commands[57], "/-stat/grpfaderbank ,i 5");
-    // No command that moves a fader starts while an earlier program still moves it.
-    const auto& started = f.Env.Started;
-    for (std::size_t i = 0; i < started.size(); ++i) {
-      for (std::size_t j = 0; j < i; ++j) {
-        if ((Moves(started[i].Command) & Moves(started[j].Command)) == 0) continue;
-        EXPECT_GE(started[i].StartMs, started[j].EndMs)
-            << started[i].Command << " started while " << started[j].Command << " ran";
-      }
+    for (bool batch : {false, true}) {
+        SCOPED_TRACE(batch ? "in a batch" : "alone");
+        Core f;
+        f.Core.MutableState().BatchFlag = batch ? 100 : 0;
+        f.Core.RunCheck(27);
+        // The commands and their order are the check's own.
+        const std::vector<std::string> commands = f.Env.Commands();
+        ASSERT_EQ(commands.size(), 58u);
+        EXPECT_EQ(commands[1], "fade chan 1-16 10 1");
+        EXPECT_EQ(commands[3], "/-action/initall ,i 1");
+        EXPECT_EQ(commands[57], "/-stat/grpfaderbank ,i 5");
+        // No command that moves a fader starts while an earlier program still moves it.
+        const auto& started = f.Env.Started;
+        for (std::size_t i = 0; i < started.size(); ++i) {
+            for (std::size_t j = 0; j < i; ++j) {
+                if ((Moves(started[i].Command) & Moves(started[j].Command)) == 0) continue;
+                EXPECT_GE(started[i].StartMs, started[j].EndMs)
+                    << started[i].Command << " started while " << started[j].Command << " ran";
+            }
+        }
+        // So each fader ends where the last program that moved it put it: the last initialise.
+        std::map<int, std::size_t> lastEnd;  // fader bit -> index of the program that ended last on it
+        for (std::size_t i = 0; i < started.size(); ++i) {
+            for (int bit = 0; bit <= kFaderChannels; ++bit) {
+                if ((Moves(started[i].Command) >> bit & 1) == 0) continue;
+                if (!lastEnd.count(bit) || started[i].EndMs >= started[lastEnd[bit]].EndMs) lastEnd[bit] = i;
+            }
+        }
+        for (int bit = 0; bit <= kFaderChannels; ++bit) {
+            ASSERT_TRUE(lastEnd.count(bit));
+            EXPECT_EQ(started[lastEnd[bit]].Command, "/-action/initall ,i 1") << "fader bit " << bit;
+            EXPECT_EQ(lastEnd[bit], 56u);  // the initialise of the last phase
+        }
     }
-    // So each fader ends where the last program that moved it put it: the last initialise.
-    std::map<int, std::size_t> lastEnd;  // fader bit -> index of the program that ended last on it
-    for (std::size_t i = 0; i < started.size(); ++i) {
-      for (int bit = 0; bit <= kFaderChannels; ++bit) {
-        if ((Moves(started[i].Command) >> bit & 1) == 0) continue;
-        if (!lastEnd.count(bit) || started[i].EndMs >= started[lastEnd[bit]].EndMs) lastEnd[bit] = i;
-      }
-    }
-    for (int bit = 0; bit <= kFaderChannels; ++bit) {
-      ASSERT_TRUE(lastEnd.count(bit));
-      EXPECT_EQ(started[lastEnd[bit]].Command, "/-action/initall ,i 1") << "fader bit " << bit;
-      EXPECT_EQ(lastEnd[bit], 56u);  // the initialise of the last phase
-    }
-  }
 }
 
 TEST(FaderWaits, TheDownTextsShowOnceTheUpFadesHaveEnded) {
-  Core f;
-  std::vector<long long> shownAt;
-  f.Env.OnStatus = [&](const std::string&) { shownAt.push_back(f.Env.SleptMs); };
-  f.Core.RunCheck(27);
-  const std::vector<std::string> status = f.Env.StatusTexts();
-  ASSERT_EQ(status.size(), 5u);
-  // The up fade of the channels started after 600 ms and the main fade 1.5 s later; each runs 10 s.
-  const auto& started = f.Env.Started;
-  EXPECT_EQ(started[1].StartMs, 600);
-  EXPECT_EQ(started[2].StartMs, 2100);
-  EXPECT_EQ(status[2].substr(0, 22), "DOWN ALL FADER FAST - ");
-  EXPECT_EQ(shownAt[2], started[2].EndMs);  // 12,100 ms: not before the main fade ended
-  EXPECT_EQ(started[3].StartMs, 12100);     // the initialise follows at once
-  EXPECT_EQ(status[4].substr(0, 24), "DOWN ALL FADER BY ONE - ");
-  // Not before the main fader's up fade of the by-one pass has ended (waited for in 50 ms steps).
-  EXPECT_EQ(started[37].Command, "fade mainlr fader 10 1");
-  EXPECT_GE(shownAt[4], started[37].EndMs);
-  EXPECT_LT(shownAt[4], started[37].EndMs + kFaderWaitStepMs);
-  // The waiting is done in short pauses with drains, so the window and "Stop Batch" stay alive.
-  bool waiting = false;
-  int waitSteps = 0;
-  for (const auto& e : f.Env.Log) {
-    if (e.Kind == Call::kStatus && e.Text.rfind("UP ALL FADER FAST", 0) == 0) waiting = true;
-    if (e.Kind == Call::kStatus && e.Text.rfind("DOWN ALL FADER FAST", 0) == 0) break;
-    if (waiting && e.Kind == Call::kSleep && e.Number == kFaderWaitStepMs) ++waitSteps;
-  }
-  EXPECT_EQ(waitSteps, 7500 / kFaderWaitStepMs);
+    Core f;
+    std::vector<long long> shownAt;
+    f.Env.OnStatus = [&](const std::string&) { shownAt.push_back(f.Env.SleptMs); };
+    f.Core.RunCheck(27);
+    const std::vector<std::string> status = f.Env.StatusTexts();
+    ASSERT_EQ(status.size(), 5u);
+    // The up fade of the channels started after 600 ms and the main fade 1.5 s later; each runs 10 s.
+    const auto& started = f.Env.Started;
+    EXPECT_EQ(started[1].StartMs, 600);
+    EXPECT_EQ(started[2].StartMs, 2100);
+    EXPECT_EQ(status[2].substr(0, 22), "DOWN ALL FADER FAST - ");
+    EXPECT_EQ(shownAt[2], started[2].EndMs);  // 12,100 ms: not before the main fade ended
+    EXPECT_EQ(started[3].StartMs, 12100);     // the initialise follows at once
+    EXPECT_EQ(status[4].substr(0, 24), "DOWN ALL FADER BY ONE - ");
+    // Not before the main fader's up fade of the by-one pass has ended (waited for in 50 ms steps).
+    EXPECT_EQ(started[37].Command, "fade mainlr fader 10 1");
+    EXPECT_GE(shownAt[4], started[37].EndMs);
+    EXPECT_LT(shownAt[4], started[37].EndMs + kFaderWaitStepMs);
+    // The waiting is done in short pauses with drains, so the window and "Stop Batch" stay alive.
+    bool waiting = false;
+    int waitSteps = 0;
+    for (const auto& e : f.Env.Log) {
+        if (e.Kind == Call::kStatus && e.Text.rfind("UP ALL FADER FAST", 0) == 0) waiting = true;
+        if (e.Kind == Call::kStatus && e.Text.rfind("DOWN ALL FADER FAST", 0) == 0) break;
+        if (waiting && e.Kind == Call::kSleep && e.Number == kFaderWaitStepMs) ++waitSteps;
+    }
+    EXPECT_EQ(waitSteps, 7500 / kFaderWaitStepMs);
 }
 
 TEST(FaderWaits, AProgramThatNeverEndsIsWaitedForOnlyUpToTheLimit) {
-  Core f;
-  f.Env.RunMs = [](const std::string& c) { return c.rfind("fade ", 0) == 0 ? 1000000000 : 0; };
-  f.Core.LaunchCommandTool("fade chan 1-16 10 1");
-  const long long before = f.Env.SleptMs;
-  f.Core.LaunchCommandTool("/-action/initall ,i 1");
-  EXPECT_EQ(f.Env.SleptMs - before, kFaderWaitLimitMs);
-  // Once given up on, it holds up nothing more.
-  f.Core.LaunchCommandTool("fade chan 1 1 -90");
-  EXPECT_EQ(f.Env.SleptMs - before, kFaderWaitLimitMs);
-  // Commands on other faders, or on none, never wait.
-  Core g;
-  g.Core.LaunchCommandTool("fade chan 1 10 1");
-  g.Core.LaunchCommandTool("fade chan 2 10 1");
-  g.Core.LaunchCommandTool("fade mainlr fader 10 1");
-  g.Core.LaunchCommandTool("fade chan 1 0 1");
-  g.Core.LaunchCommandTool("/-stat/grpfaderbank ,i 5");
-  EXPECT_EQ(g.Env.SleptMs, 0);
+    Core f;
+    f.Env.RunMs = [](const std::string& c) { return c.rfind("fade ", 0) == 0 ? 1000000000 : 0; };
+    f.Core.LaunchCommandTool("fade chan 1-16 10 1");
+    const long long before = f.Env.SleptMs;
+    f.Core.LaunchCommandTool("/-action/initall ,i 1");
+    EXPECT_EQ(f.Env.SleptMs - before, kFaderWaitLimitMs);
+    // Once given up on, it holds up nothing more.
+    f.Core.LaunchCommandTool("fade chan 1 1 -90");
+    EXPECT_EQ(f.Env.SleptMs - before, kFaderWaitLimitMs);
+    // Commands on other faders, or on none, never wait.
+    Core g;
+    g.Core.LaunchCommandTool("fade chan 1 10 1");
+    g.Core.LaunchCommandTool("fade chan 2 10 1");
+    g.Core.LaunchCommandTool("fade mainlr fader 10 1");
+    g.Core.LaunchCommandTool("fade chan 1 0 1");
+    g.Core.LaunchCommandTool("/-stat/grpfaderbank ,i 5");
+    EXPECT_EQ(g.Env.SleptMs, 0);
 }
 
 // ---- Failure report --------------------------------------------------------------------------
 
 TEST(LaunchReport, AProgramThatCannotStartIsReportedOncePerCheckAndTheCheckGoesOn) {
-  Core f;
-  f.Env.LaunchFailures = 1000;
-  f.Env.LaunchFailureReason = "Permission denied";
-  f.Core.RunCheck(1);
-  f.Core.RunCheck(2);
-  std::vector<std::string> reports;
-  for (const std::string& text : f.Env.StatusTexts()) {
-    if (text.rfind("Couldn't run", 0) == 0) reports.push_back(text);
-  }
-  EXPECT_EQ(reports, (std::vector<std::string>(2, "Couldn't run qnk.exe: Permission denied")));
-  // Every command was still tried twice, with the check's pauses.
-  EXPECT_EQ(f.Env.Of(Call::kLaunch).size(), 2u * 2u * 11u);
-  EXPECT_EQ(f.Env.TotalSleep(), 5720 + 5300);
+    Core f;
+    f.Env.LaunchFailures = 1000;
+    f.Env.LaunchFailureReason = "Permission denied";
+    f.Core.RunCheck(1);
+    f.Core.RunCheck(2);
+    std::vector<std::string> reports;
+    for (const std::string& text : f.Env.StatusTexts()) {
+        if (text.rfind("Couldn't run", 0) == 0) reports.push_back(text);
+    }
+    EXPECT_EQ(reports, (std::vector<std::string>(2, "Couldn't run qnk.exe: Permission denied")));
+    // Every command was still tried twice, with the check's pauses.
+    EXPECT_EQ(f.Env.Of(Call::kLaunch).size(), 2u * 2u * 11u);
+    EXPECT_EQ(f.Env.TotalSleep(), 5720 + 5300);
 }
 
 TEST(LaunchReport, ExitCodesAreReportedOncePerCheck) {
-  struct Case {
-    int Code;
-    const char* Text;
-  };
-  const Case cases[] = {
-      {2, "The console did not answer"},
-      {1, "Couldn't run qnk.exe: it ended with an error (exit code 1)"},
-      {137, "Couldn't run qnk.exe: it ended with exit code 137"},
-  };
-  for (const Case& c : cases) {
-    Core f;
-    f.Env.ExitCode = [&](const std::string&) { return c.Code; };
-    f.Core.RunCheck(3);
-    std::vector<std::string> reports;
-    for (const std::string& text : f.Env.StatusTexts()) {
-      if (text.rfind("LAST:", 0) != 0) reports.push_back(text);
+    struct Case {
+        int Code;
+        const char* Text;
+    };
+    const Case cases[] = {
+        {2, "The console did not answer"},
+        {1, "Couldn't run qnk.exe: it ended with an error (exit code 1)"},
+        {137, "Couldn't run qnk.exe: it ended with exit code 137"},
+    };
+    for (const Case& c : cases) {
+        Core f;
+        f.Env.ExitCode = [&](const std::string&) { return c.Code; };
+        f.Core.RunCheck(3);
+        std::vector<std::string> reports;
+        for (const std::string& text : f.Env.StatusTexts()) {
+            if (text.rfind("LAST:", 0) != 0) reports.push_back(text);
+        }
+        EXPECT_EQ(reports, std::vector<std::string>{c.Text}) << c.Code;
+        EXPECT_EQ(f.Env.Commands().size(), 11u);
     }
-    EXPECT_EQ(reports, std::vector<std::string>{c.Text}) << c.Code;
-    EXPECT_EQ(f.Env.Commands().size(), 11u);
-  }
-  // Programs that end well report nothing; one failure among them is reported.
-  Core g;
-  g.Env.ExitCode = [](const std::string& c) { return c == "/config/solo/dim ,i 1" ? 2 : 0; };
-  g.Core.RunCheck(3);
-  g.Core.RunCheck(4);
-  int reports = 0;
-  for (const std::string& text : g.Env.StatusTexts()) reports += text == "The console did not answer";
-  EXPECT_EQ(reports, 1);
+    // Programs that end well report nothing; one failure among them is reported.
+    Core g;
+    g.Env.ExitCode = [](const std::string& c) { return c == "/config/solo/dim ,i 1" ? 2 : 0; };
+    g.Core.RunCheck(3);
+    g.Core.RunCheck(4);
+    int reports = 0;
+    for (const std::string& text : g.Env.StatusTexts()) reports += text == "The console did not answer";
+    EXPECT_EQ(reports, 1);
 }
 
 TEST(LaunchReport, AFailureLearnedWhileIdleIsReported) {
-  Core f;
-  f.Env.ExitCode = [](const std::string&) { return 2; };
-  f.Env.RunMs = [](const std::string&) { return 1000; };
-  f.Core.LaunchCommandTool("/-stat/talk/A ,i 1");
-  EXPECT_TRUE(f.Env.StatusTexts().empty());
-  f.Env.SleepMs(1000);
-  f.Core.CollectEndedLaunches();
-  EXPECT_EQ(f.Env.StatusTexts(), std::vector<std::string>{"The console did not answer"});
+    Core f;
+    f.Env.ExitCode = [](const std::string&) { return 2; };
+    f.Env.RunMs = [](const std::string&) { return 1000; };
+    f.Core.LaunchCommandTool("/-stat/talk/A ,i 1");
+    EXPECT_TRUE(f.Env.StatusTexts().empty());
+    f.Env.SleepMs(1000);
+    f.Core.CollectEndedLaunches();
+    EXPECT_EQ(f.Env.StatusTexts(), std::vector<std::string>{"The console did not answer"});
 }
 
 }  // namespace

@@ -20,235 +20,235 @@
 namespace vardel::testing {
 
 enum class Call {
-  kEndStale,
-  kLaunch,
-  kOpenWebPage,
-  kFileOpens,
-  kReadFile,
-  kReplaceFile,
-  kLoadPictures,
-  kCreateWindow,
-  kBuildMenus,
-  kBuildChecklist,
-  kShowWindow,
-  kDrawPicture,
-  kStatus,
-  kRowColour,
-  kMenuEnabled,
-  kDrain,
-  kErrorBox,
-  kMsgBox,
-  kIpDialog,
-  kInfoWindow,
-  kSleep,
+    kEndStale,
+    kLaunch,
+    kOpenWebPage,
+    kFileOpens,
+    kReadFile,
+    kReplaceFile,
+    kLoadPictures,
+    kCreateWindow,
+    kBuildMenus,
+    kBuildChecklist,
+    kShowWindow,
+    kDrawPicture,
+    kStatus,
+    kRowColour,
+    kMenuEnabled,
+    kDrain,
+    kErrorBox,
+    kMsgBox,
+    kIpDialog,
+    kInfoWindow,
+    kSleep,
 };
 
 struct Event {
-  Call Kind;
-  std::string Text;               // program, path, status text, caption, address ...
-  std::string Text2;              // second text (box text, file bytes)
-  std::vector<std::string> Args;  // launch arguments
-  int Number = 0;                 // image, row, menu id, ms, seconds
-  bool Flag = false;              // enabled
-  Rgb Colour{};
+    Call Kind;
+    std::string Text;               // program, path, status text, caption, address ...
+    std::string Text2;              // second text (box text, file bytes)
+    std::vector<std::string> Args;  // launch arguments
+    int Number = 0;                 // image, row, menu id, ms, seconds
+    bool Flag = false;              // enabled
+    Rgb Colour{};
 };
 
 class RecordingEnvironment : public VardelEnvironment {
- public:
-  // A fade ("fade <group> <range> <seconds> <dB>") runs its seconds; any other command 0 ms.
-  static int DefaultRunMs(const std::string& command) {
-    if (command.rfind("fade ", 0) != 0) return 0;
-    std::vector<std::string> words;
-    std::size_t pos = 0;
-    while (pos < command.size()) {
-      const std::size_t end = std::min(command.find(' ', pos), command.size());
-      if (end > pos) words.push_back(command.substr(pos, end - pos));
-      pos = end + 1;
+public:
+    // A fade ("fade <group> <range> <seconds> <dB>") runs its seconds; any other command 0 ms.
+    static int DefaultRunMs(const std::string& command) {
+        if (command.rfind("fade ", 0) != 0) return 0;
+        std::vector<std::string> words;
+        std::size_t pos = 0;
+        while (pos < command.size()) {
+            const std::size_t end = std::min(command.find(' ', pos), command.size());
+            if (end > pos) words.push_back(command.substr(pos, end - pos));
+            pos = end + 1;
+        }
+        return words.size() >= 4 ? std::stoi(words[3]) * 1000 : 0;
     }
-    return words.size() >= 4 ? std::stoi(words[3]) * 1000 : 0;
-  }
 
-  // ---- Settings a test may change -------------------------------------------------------
-  std::string CurrentFolderPath = "/home/tech/vardel";
-  std::map<std::string, std::string> Files;  // path -> bytes
-  bool ReplaceFails = false;
-  int LaunchFailures = 0;        // this many launches report failure first
-  std::string LaunchFailureReason = "No such file or directory";
-  // How long the command program of a command runs, in ms of the fake clock: by default a fade
-  // runs for the seconds of its fourth word, everything else ends at once.
-  std::function<int(const std::string& command)> RunMs = DefaultRunMs;
-  // The exit code each command program ends with (0 by default).
-  std::function<int(const std::string& command)> ExitCode = [](const std::string&) { return 0; };
-  LocalDateTime Clock{2026, 12, 15, 14, 5, 0};
-  bool ClockFollowsPauses = true;
-  std::vector<std::string> DialogSaves;  // texts the IP dialog saves in turn, then Cancel
-  int MsgBoxResult = 6;
-  std::function<void()> OnDrain;         // runs inside every drain
-  std::function<void(const std::string&)> OnStatus;
+    // ---- Settings a test may change -------------------------------------------------------
+    std::string CurrentFolderPath = "/home/tech/vardel";
+    std::map<std::string, std::string> Files;  // path -> bytes
+    bool ReplaceFails = false;
+    int LaunchFailures = 0;  // this many launches report failure first
+    std::string LaunchFailureReason = "No such file or directory";
+    // How long the command program of a command runs, in ms of the fake clock: by default a fade
+    // runs for the seconds of its fourth word, everything else ends at once.
+    std::function<int(const std::string& command)> RunMs = DefaultRunMs;
+    // The exit code each command program ends with (0 by default).
+    std::function<int(const std::string& command)> ExitCode = [](const std::string&) { return 0; };
+    LocalDateTime Clock{2026, 12, 15, 14, 5, 0};
+    bool ClockFollowsPauses = true;
+    std::vector<std::string> DialogSaves;  // texts the IP dialog saves in turn, then Cancel
+    int MsgBoxResult = 6;
+    std::function<void()> OnDrain;  // runs inside every drain
+    std::function<void(const std::string&)> OnStatus;
 
-  // ---- The log --------------------------------------------------------------------------
-  std::vector<Event> Log;
-  // One record per started command program: when it started and ended on the fake clock.
-  struct StartedProgram {
-    int Launch;
-    std::string Command;
-    long long StartMs;
-    long long EndMs;
-    int Exit;
-    bool Taken;
-  };
-  std::vector<StartedProgram> Started;
-  std::vector<std::string> DialogMessages;  // reasons the IP dialog showed for refused Saves
-  long long SleptMs = 0;
+    // ---- The log --------------------------------------------------------------------------
+    std::vector<Event> Log;
+    // One record per started command program: when it started and ended on the fake clock.
+    struct StartedProgram {
+        int Launch;
+        std::string Command;
+        long long StartMs;
+        long long EndMs;
+        int Exit;
+        bool Taken;
+    };
+    std::vector<StartedProgram> Started;
+    std::vector<std::string> DialogMessages;  // reasons the IP dialog showed for refused Saves
+    long long SleptMs = 0;
 
-  // ---- VardelEnvironment ----------------------------------------------------------------
-  void EndStaleCommandProcesses() override { Log.push_back({Call::kEndStale, "", "", {}, 0, false, {}}); }
-  int Launch(const std::string& program, const std::vector<std::string>& args, std::string& failure) override {
-    Log.push_back({Call::kLaunch, program, "", args, 0, false, {}});
-    if (LaunchFailures > 0) {
-      --LaunchFailures;
-      failure = LaunchFailureReason;
-      return 0;
+    // ---- VardelEnvironment ----------------------------------------------------------------
+    void EndStaleCommandProcesses() override { Log.push_back({Call::kEndStale, "", "", {}, 0, false, {}}); }
+    int Launch(const std::string& program, const std::vector<std::string>& args, std::string& failure) override {
+        Log.push_back({Call::kLaunch, program, "", args, 0, false, {}});
+        if (LaunchFailures > 0) {
+            --LaunchFailures;
+            failure = LaunchFailureReason;
+            return 0;
+        }
+        const std::string command = args.size() == 9 ? args[6] : std::string();
+        const long long end = SleptMs + RunMs(command);
+        Started.push_back({static_cast<int>(Started.size()) + 1, command, SleptMs, end, ExitCode(command), false});
+        return Started.back().Launch;
     }
-    const std::string command = args.size() == 9 ? args[6] : std::string();
-    const long long end = SleptMs + RunMs(command);
-    Started.push_back({static_cast<int>(Started.size()) + 1, command, SleptMs, end, ExitCode(command), false});
-    return Started.back().Launch;
-  }
-  std::vector<EndedLaunch> TakeEndedLaunches() override {
-    std::vector<EndedLaunch> out;
-    for (StartedProgram& s : Started) {
-      if (!s.Taken && s.EndMs <= SleptMs) {
-        s.Taken = true;
-        out.push_back({s.Launch, s.Exit});
-      }
+    std::vector<EndedLaunch> TakeEndedLaunches() override {
+        std::vector<EndedLaunch> out;
+        for (StartedProgram& s : Started) {
+            if (!s.Taken && s.EndMs <= SleptMs) {
+                s.Taken = true;
+                out.push_back({s.Launch, s.Exit});
+            }
+        }
+        return out;
     }
-    return out;
-  }
-  void OpenWebPage(const std::string& address) override {
-    Log.push_back({Call::kOpenWebPage, address, "", {}, 0, false, {}});
-  }
-  std::string CurrentFolder() override { return CurrentFolderPath; }
-  bool FileOpensForReading(const std::string& path) override {
-    Log.push_back({Call::kFileOpens, path, "", {}, 0, false, {}});
-    return Files.count(path) != 0;
-  }
-  std::optional<std::string> ReadFile(const std::string& path) override {
-    Log.push_back({Call::kReadFile, path, "", {}, 0, false, {}});
-    const auto it = Files.find(path);
-    if (it == Files.end()) return std::nullopt;
-    return it->second;
-  }
-  bool ReplaceFile(const std::string& path, const std::string& bytes) override {
-    Log.push_back({Call::kReplaceFile, path, bytes, {}, 0, false, {}});
-    if (ReplaceFails) return false;
-    Files[path] = bytes;
-    return true;
-  }
-  void LoadPictures() override { Log.push_back({Call::kLoadPictures, "", "", {}, 0, false, {}}); }
-  void CreateMainWindow(const std::string& title) override {
-    Log.push_back({Call::kCreateWindow, title, "", {}, 0, false, {}});
-  }
-  void BuildMenus(std::span<const MenuEntry> entries) override {
-    Log.push_back({Call::kBuildMenus, "", "", {}, static_cast<int>(entries.size()), false, {}});
-  }
-  void BuildChecklist(std::span<const std::string_view> rows) override {
-    Event e{Call::kBuildChecklist, "", "", {}, static_cast<int>(rows.size()), false, {}};
-    for (std::string_view row : rows) e.Args.emplace_back(row);
-    Log.push_back(std::move(e));
-  }
-  void ShowMainWindow() override { Log.push_back({Call::kShowWindow, "", "", {}, 0, false, {}}); }
-  void DrawPicture(int image) override { Log.push_back({Call::kDrawPicture, "", "", {}, image, false, {}}); }
-  bool SetStatusField(int part, const std::string& text, Rgb textColour, Rgb backColour, int format) override {
-    Event e{Call::kStatus, text, "", {}, part, false, textColour};
-    e.Args = {std::to_string(backColour.Red) + "," + std::to_string(backColour.Green) + "," +
-                  std::to_string(backColour.Blue),
-              std::to_string(format)};
-    Log.push_back(std::move(e));
-    if (OnStatus) OnStatus(text);
-    return part >= 0 && part <= 15;
-  }
-  void SetChecklistRowColour(int number, Rgb colour) override {
-    Log.push_back({Call::kRowColour, "", "", {}, number, false, colour});
-  }
-  void SetMenuEnabled(int id, bool enabled) override {
-    Log.push_back({Call::kMenuEnabled, "", "", {}, id, enabled, {}});
-    MenuState[id] = enabled;
-  }
-  void DrainEvents() override {
-    Log.push_back({Call::kDrain, "", "", {}, 0, false, {}});
-    if (OnDrain) OnDrain();
-  }
-  void ShowErrorBox(const std::string& caption, const std::string& text) override {
-    Log.push_back({Call::kErrorBox, caption, text, {}, 0, false, {}});
-  }
-  int ShowMsgBox(const std::string& text, const std::string& caption, int buttons, int seconds,
-                 int defaultCode) override {
-    Event e{Call::kMsgBox, caption, text, {}, seconds, false, {}};
-    e.Args = {std::to_string(buttons), std::to_string(defaultCode)};
-    Log.push_back(std::move(e));
-    return MsgBoxResult;
-  }
-  void RunIpDialog(const std::function<std::string(const std::string& entered)>& onSave) override {
-    Log.push_back({Call::kIpDialog, "", "", {}, 0, false, {}});
-    for (const std::string& entered : DialogSaves) {
-      const std::string problem = onSave(entered);
-      if (problem.empty()) return;
-      DialogMessages.push_back(problem);
+    void OpenWebPage(const std::string& address) override {
+        Log.push_back({Call::kOpenWebPage, address, "", {}, 0, false, {}});
     }
-  }
-  void ShowInfoWindow(const std::string& title, const std::string& text) override {
-    Log.push_back({Call::kInfoWindow, title, text, {}, 0, false, {}});
-  }
-  LocalDateTime Now() override {
-    if (!ClockFollowsPauses) return Clock;
-    long long totalS = Clock.Hour * 3600LL + Clock.Minute * 60LL + Clock.Second + SleptMs / 1000;
-    LocalDateTime now = Clock;
-    now.Second = static_cast<int>(totalS % 60);
-    now.Minute = static_cast<int>((totalS / 60) % 60);
-    now.Hour = static_cast<int>((totalS / 3600) % 24);
-    return now;
-  }
-  void SleepMs(int ms) override {
-    Log.push_back({Call::kSleep, "", "", {}, ms, false, {}});
-    SleptMs += ms;
-  }
+    std::string CurrentFolder() override { return CurrentFolderPath; }
+    bool FileOpensForReading(const std::string& path) override {
+        Log.push_back({Call::kFileOpens, path, "", {}, 0, false, {}});
+        return Files.count(path) != 0;
+    }
+    std::optional<std::string> ReadFile(const std::string& path) override {
+        Log.push_back({Call::kReadFile, path, "", {}, 0, false, {}});
+        const auto it = Files.find(path);
+        if (it == Files.end()) return std::nullopt;
+        return it->second;
+    }
+    bool ReplaceFile(const std::string& path, const std::string& bytes) override {
+        Log.push_back({Call::kReplaceFile, path, bytes, {}, 0, false, {}});
+        if (ReplaceFails) return false;
+        Files[path] = bytes;
+        return true;
+    }
+    void LoadPictures() override { Log.push_back({Call::kLoadPictures, "", "", {}, 0, false, {}}); }
+    void CreateMainWindow(const std::string& title) override {
+        Log.push_back({Call::kCreateWindow, title, "", {}, 0, false, {}});
+    }
+    void BuildMenus(std::span<const MenuEntry> entries) override {
+        Log.push_back({Call::kBuildMenus, "", "", {}, static_cast<int>(entries.size()), false, {}});
+    }
+    void BuildChecklist(std::span<const std::string_view> rows) override {
+        Event e{Call::kBuildChecklist, "", "", {}, static_cast<int>(rows.size()), false, {}};
+        for (std::string_view row : rows) e.Args.emplace_back(row);
+        Log.push_back(std::move(e));
+    }
+    void ShowMainWindow() override { Log.push_back({Call::kShowWindow, "", "", {}, 0, false, {}}); }
+    void DrawPicture(int image) override { Log.push_back({Call::kDrawPicture, "", "", {}, image, false, {}}); }
+    bool SetStatusField(int part, const std::string& text, Rgb textColour, Rgb backColour, int format) override {
+        Event e{Call::kStatus, text, "", {}, part, false, textColour};
+        e.Args = {std::to_string(backColour.Red) + "," + std::to_string(backColour.Green) + "," +
+                      std::to_string(backColour.Blue),
+                  std::to_string(format)};
+        Log.push_back(std::move(e));
+        if (OnStatus) OnStatus(text);
+        return part >= 0 && part <= 15;
+    }
+    void SetChecklistRowColour(int number, Rgb colour) override {
+        Log.push_back({Call::kRowColour, "", "", {}, number, false, colour});
+    }
+    void SetMenuEnabled(int id, bool enabled) override {
+        Log.push_back({Call::kMenuEnabled, "", "", {}, id, enabled, {}});
+        MenuState[id] = enabled;
+    }
+    void DrainEvents() override {
+        Log.push_back({Call::kDrain, "", "", {}, 0, false, {}});
+        if (OnDrain) OnDrain();
+    }
+    void ShowErrorBox(const std::string& caption, const std::string& text) override {
+        Log.push_back({Call::kErrorBox, caption, text, {}, 0, false, {}});
+    }
+    int ShowMsgBox(const std::string& text, const std::string& caption, int buttons, int seconds,
+                   int defaultCode) override {
+        Event e{Call::kMsgBox, caption, text, {}, seconds, false, {}};
+        e.Args = {std::to_string(buttons), std::to_string(defaultCode)};
+        Log.push_back(std::move(e));
+        return MsgBoxResult;
+    }
+    void RunIpDialog(const std::function<std::string(const std::string& entered)>& onSave) override {
+        Log.push_back({Call::kIpDialog, "", "", {}, 0, false, {}});
+        for (const std::string& entered : DialogSaves) {
+            const std::string problem = onSave(entered);
+            if (problem.empty()) return;
+            DialogMessages.push_back(problem);
+        }
+    }
+    void ShowInfoWindow(const std::string& title, const std::string& text) override {
+        Log.push_back({Call::kInfoWindow, title, text, {}, 0, false, {}});
+    }
+    LocalDateTime Now() override {
+        if (!ClockFollowsPauses) return Clock;
+        long long totalS = Clock.Hour * 3600LL + Clock.Minute * 60LL + Clock.Second + SleptMs / 1000;
+        LocalDateTime now = Clock;
+        now.Second = static_cast<int>(totalS % 60);
+        now.Minute = static_cast<int>((totalS / 60) % 60);
+        now.Hour = static_cast<int>((totalS / 3600) % 24);
+        return now;
+    }
+    void SleepMs(int ms) override {
+        Log.push_back({Call::kSleep, "", "", {}, ms, false, {}});
+        SleptMs += ms;
+    }
 
-  // ---- Views on the log -----------------------------------------------------------------
-  std::map<int, bool> MenuState;
+    // ---- Views on the log -----------------------------------------------------------------
+    std::map<int, bool> MenuState;
 
-  // The command texts launched (the element after "-o"), in order.
-  std::vector<std::string> Commands() const {
-    std::vector<std::string> out;
-    for (const Event& e : Log) {
-      if (e.Kind == Call::kLaunch && e.Args.size() == 9) out.push_back(e.Args[6]);
+    // The command texts launched (the element after "-o"), in order.
+    std::vector<std::string> Commands() const {
+        std::vector<std::string> out;
+        for (const Event& e : Log) {
+            if (e.Kind == Call::kLaunch && e.Args.size() == 9) out.push_back(e.Args[6]);
+        }
+        return out;
     }
-    return out;
-  }
-  std::vector<const Event*> Of(Call call) const {
-    std::vector<const Event*> out;
-    for (const Event& e : Log) {
-      if (e.Kind == call) out.push_back(&e);
+    std::vector<const Event*> Of(Call call) const {
+        std::vector<const Event*> out;
+        for (const Event& e : Log) {
+            if (e.Kind == call) out.push_back(&e);
+        }
+        return out;
     }
-    return out;
-  }
-  std::vector<std::string> StatusTexts() const {
-    std::vector<std::string> out;
-    for (const Event* e : Of(Call::kStatus)) out.push_back(e->Text);
-    return out;
-  }
-  std::vector<int> RowsColoured() const {
-    std::vector<int> out;
-    for (const Event* e : Of(Call::kRowColour)) out.push_back(e->Number);
-    return out;
-  }
-  long long TotalSleep() const {
-    long long total = 0;
-    for (const Event* e : Of(Call::kSleep)) total += e->Number;
-    return total;
-  }
-  // Forgets the log; the clock keeps the time it has reached.
-  void Clear() { Log.clear(); }
+    std::vector<std::string> StatusTexts() const {
+        std::vector<std::string> out;
+        for (const Event* e : Of(Call::kStatus)) out.push_back(e->Text);
+        return out;
+    }
+    std::vector<int> RowsColoured() const {
+        std::vector<int> out;
+        for (const Event* e : Of(Call::kRowColour)) out.push_back(e->Number);
+        return out;
+    }
+    long long TotalSleep() const {
+        long long total = 0;
+        for (const Event* e : Of(Call::kSleep)) total += e->Number;
+        return total;
+    }
+    // Forgets the log; the clock keeps the time it has reached.
+    void Clear() { Log.clear(); }
 };
 
 }  // namespace vardel::testing

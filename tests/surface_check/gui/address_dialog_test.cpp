@@ -2,11 +2,11 @@
 // the information windows and the donation pages, run through the real window.
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QLineEdit>
-#include <QFileInfo>
+#include <QMouseEvent>
 
 #include "shell_fixture.h"
 
@@ -14,348 +14,342 @@ namespace vardel::testing {
 namespace {
 
 class AddressDialogTest : public ShellFixture {
- protected:
-  void StartWithoutConfig() {
-    WithCommandProgram();
-    MakeShell();
-    ASSERT_TRUE(shell_->Start());
-    dialogs_.clear();
-    services_.Launches.clear();
-  }
+protected:
+    void StartWithoutConfig() {
+        WithCommandProgram();
+        MakeShell();
+        ASSERT_TRUE(shell_->Start());
+        dialogs_.clear();
+        services_.Launches.clear();
+    }
 };
 
 TEST_F(AddressDialogTest, SaveWithThePresetWritesExactlyFourteenBytesAndEnablesTheChecks) {
-  StartWithoutConfig();
-  ASSERT_FALSE(Item(10)->isEnabled());
-  Item(62)->trigger();
+    StartWithoutConfig();
+    ASSERT_FALSE(Item(10)->isEnabled());
+    Item(62)->trigger();
 
-  EXPECT_EQ(DialogTexts("ip"), std::vector<std::string>{"Mixer IP...|192.168.1.16"});
-  EXPECT_EQ(folder_->Read(QStringLiteral("config.ini")), QByteArray("192.168.1.16\r\n"));
-  EXPECT_EQ(folder_->Read(QStringLiteral("config.ini")).size(), 14);
-  EXPECT_TRUE(DialogTexts("error").empty());
-  EXPECT_TRUE(Item(10)->isEnabled());
-  EXPECT_TRUE(Item(115)->isEnabled());
-  EXPECT_FALSE(Item(116)->isEnabled());
-  EXPECT_EQ(shell_->Core().State().ConfigIp, "192.168.1.16");
-  // The initialise sequence goes to the saved address.
-  ASSERT_FALSE(services_.Launches.empty());
-  EXPECT_EQ(services_.Launches.front().Args[2], "192.168.1.16");
-  EXPECT_EQ(services_.Commands().front(), "/-stat/dcaspill ,i 0");
-  EXPECT_EQ(Window().StatusField()->Record(0)->Text, "The IP of the X32 Mixer is: 192.168.1.16");
-  // No temporary file is left beside it.
-  EXPECT_EQ(QDir(folder_->Path(QString())).entryList(QDir::Files),
-            (QStringList{"config.ini", "qnk.exe"}));
+    EXPECT_EQ(DialogTexts("ip"), std::vector<std::string>{"Mixer IP...|192.168.1.16"});
+    EXPECT_EQ(folder_->Read(QStringLiteral("config.ini")), QByteArray("192.168.1.16\r\n"));
+    EXPECT_EQ(folder_->Read(QStringLiteral("config.ini")).size(), 14);
+    EXPECT_TRUE(DialogTexts("error").empty());
+    EXPECT_TRUE(Item(10)->isEnabled());
+    EXPECT_TRUE(Item(115)->isEnabled());
+    EXPECT_FALSE(Item(116)->isEnabled());
+    EXPECT_EQ(shell_->Core().State().ConfigIp, "192.168.1.16");
+    // The initialise sequence goes to the saved address.
+    ASSERT_FALSE(services_.Launches.empty());
+    EXPECT_EQ(services_.Launches.front().Args[2], "192.168.1.16");
+    EXPECT_EQ(services_.Commands().front(), "/-stat/dcaspill ,i 0");
+    EXPECT_EQ(Window().StatusField()->Record(0)->Text, "The IP of the X32 Mixer is: 192.168.1.16");
+    // No temporary file is left beside it.
+    EXPECT_EQ(QDir(folder_->Path(QString())).entryList(QDir::Files), (QStringList{"config.ini", "qnk.exe"}));
 }
 
 TEST_F(AddressDialogTest, SaveWritesTheEnteredAddressAndReplacesTheOldFile) {
-  WithConfig("10.0.0.1\r\n");
-  StartWithoutConfig();
-  ipAction_ = [](TIpDialog& dialog) {
-    // The dialog always opens at the preset, not at the address in use.
-    EXPECT_EQ(dialog.Entry()->Text(), QStringLiteral("192.168.1.16"));
-    ASSERT_TRUE(dialog.Entry()->SetText(QStringLiteral("127.0.0.1")));
-    dialog.SaveButton()->click();
-  };
-  Item(62)->trigger();
-  EXPECT_EQ(folder_->Read(QStringLiteral("config.ini")), QByteArray("127.0.0.1\r\n"));
-  EXPECT_EQ(shell_->Core().State().ConfigIp, "127.0.0.1");
+    WithConfig("10.0.0.1\r\n");
+    StartWithoutConfig();
+    ipAction_ = [](TIpDialog& dialog) {
+        // The dialog always opens at the preset, not at the address in use.
+        EXPECT_EQ(dialog.Entry()->Text(), QStringLiteral("192.168.1.16"));
+        ASSERT_TRUE(dialog.Entry()->SetText(QStringLiteral("127.0.0.1")));
+        dialog.SaveButton()->click();
+    };
+    Item(62)->trigger();
+    EXPECT_EQ(folder_->Read(QStringLiteral("config.ini")), QByteArray("127.0.0.1\r\n"));
+    EXPECT_EQ(shell_->Core().State().ConfigIp, "127.0.0.1");
 }
 
 TEST_F(AddressDialogTest, CancelWithoutAFileReportsBothErrorsAndEndsTheProgram) {
-  StartWithoutConfig();
-  ipAction_ = [](TIpDialog& dialog) { dialog.CancelButton()->click(); };
-  Item(62)->trigger();
-  EXPECT_FALSE(folder_->Exists(QStringLiteral("config.ini")));
-  EXPECT_EQ(DialogTexts("error"),
-            (std::vector<std::string>{"Vardel Error...|Couldn't open config.ini",
-                                      "Vardel Error...|Couldn't find data"}));
-  ASSERT_TRUE(shell_->EndCode().has_value());
-  EXPECT_EQ(*shell_->EndCode(), kExitFatal);
-  EXPECT_TRUE(services_.Launches.empty());
+    StartWithoutConfig();
+    ipAction_ = [](TIpDialog& dialog) { dialog.CancelButton()->click(); };
+    Item(62)->trigger();
+    EXPECT_FALSE(folder_->Exists(QStringLiteral("config.ini")));
+    EXPECT_EQ(DialogTexts("error"), (std::vector<std::string>{"Vardel Error...|Couldn't open config.ini",
+                                                              "Vardel Error...|Couldn't find data"}));
+    ASSERT_TRUE(shell_->EndCode().has_value());
+    EXPECT_EQ(*shell_->EndCode(), kExitFatal);
+    EXPECT_TRUE(services_.Launches.empty());
 }
 
 TEST_F(AddressDialogTest, CancelWithAValidFileStillInitialisesWithItsAddress) {
-  WithCommandProgram();
-  MakeShell();
-  ASSERT_TRUE(shell_->Start());
-  WithConfig("127.0.0.1\r\n");
-  services_.Launches.clear();
-  ipAction_ = [](TIpDialog& dialog) { dialog.CancelButton()->click(); };
-  Item(62)->trigger();
-  EXPECT_FALSE(shell_->EndCode().has_value());
-  EXPECT_TRUE(Item(10)->isEnabled());
-  ASSERT_FALSE(services_.Launches.empty());
-  EXPECT_EQ(services_.Launches.front().Args[2], "127.0.0.1");
-  // Cancel shows the address of the last Save of this run: none.
-  EXPECT_EQ(Window().StatusField()->Record(0)->Text, "The IP of the X32 Mixer is: ");
+    WithCommandProgram();
+    MakeShell();
+    ASSERT_TRUE(shell_->Start());
+    WithConfig("127.0.0.1\r\n");
+    services_.Launches.clear();
+    ipAction_ = [](TIpDialog& dialog) { dialog.CancelButton()->click(); };
+    Item(62)->trigger();
+    EXPECT_FALSE(shell_->EndCode().has_value());
+    EXPECT_TRUE(Item(10)->isEnabled());
+    ASSERT_FALSE(services_.Launches.empty());
+    EXPECT_EQ(services_.Launches.front().Args[2], "127.0.0.1");
+    // Cancel shows the address of the last Save of this run: none.
+    EXPECT_EQ(Window().StatusField()->Record(0)->Text, "The IP of the X32 Mixer is: ");
 }
 
 TEST_F(AddressDialogTest, ASaveThatCannotWriteKeepsTheDialogOpen) {
-  StartWithoutConfig();
-  // A folder named "config.ini" cannot be replaced by a file.
-  ASSERT_TRUE(QDir(folder_->Path(QString())).mkdir(QStringLiteral("config.ini")));
-  bool stayedOpen = false;
-  ipAction_ = [&stayedOpen](TIpDialog& dialog) {
-    dialog.SaveButton()->click();
-    stayedOpen = dialog.isVisible();
-    dialog.CancelButton()->click();
-  };
-  Item(62)->trigger();
-  EXPECT_TRUE(stayedOpen);
-  EXPECT_TRUE(QFileInfo(folder_->Path(QStringLiteral("config.ini"))).isDir());
+    StartWithoutConfig();
+    // A folder named "config.ini" cannot be replaced by a file.
+    ASSERT_TRUE(QDir(folder_->Path(QString())).mkdir(QStringLiteral("config.ini")));
+    bool stayedOpen = false;
+    ipAction_ = [&stayedOpen](TIpDialog& dialog) {
+        dialog.SaveButton()->click();
+        stayedOpen = dialog.isVisible();
+        dialog.CancelButton()->click();
+    };
+    Item(62)->trigger();
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(QFileInfo(folder_->Path(QStringLiteral("config.ini"))).isDir());
 }
 
 // A field left empty gives no address: Save is refused and the dialog stays open, where it used to
 // save the field as 0.
 TEST_F(AddressDialogTest, AnEmptyFieldIsRefused) {
-  StartWithoutConfig();
-  bool stayedOpen = false;
-  QString entered;
-  ipAction_ = [&](TIpDialog& dialog) {
-    const QList<QLineEdit*> fields = dialog.Entry()->findChildren<QLineEdit*>();
-    ASSERT_EQ(fields.size(), 4);
-    fields[1]->clear();
-    entered = dialog.Entry()->Text();
-    dialog.SaveButton()->click();
-    stayedOpen = dialog.isVisible();
-    dialog.CancelButton()->click();
-  };
-  Item(62)->trigger();
-  EXPECT_EQ(entered, QStringLiteral("192..1.16"));
-  EXPECT_TRUE(stayedOpen);
-  EXPECT_FALSE(folder_->Exists(QStringLiteral("config.ini")));
+    StartWithoutConfig();
+    bool stayedOpen = false;
+    QString entered;
+    ipAction_ = [&](TIpDialog& dialog) {
+        const QList<QLineEdit*> fields = dialog.Entry()->findChildren<QLineEdit*>();
+        ASSERT_EQ(fields.size(), 4);
+        fields[1]->clear();
+        entered = dialog.Entry()->Text();
+        dialog.SaveButton()->click();
+        stayedOpen = dialog.isVisible();
+        dialog.CancelButton()->click();
+    };
+    Item(62)->trigger();
+    EXPECT_EQ(entered, QStringLiteral("192..1.16"));
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_FALSE(folder_->Exists(QStringLiteral("config.ini")));
 }
 
 TEST_F(AddressDialogTest, SelectionsWhileTheDialogIsOpenAreDiscarded) {
-  StartWithoutConfig();
-  ipAction_ = [this](TIpDialog& dialog) {
-    Item(47)->trigger();  // "About"
-    Item(51)->trigger();  // "Mixer reset"
-    dialog.SaveButton()->click();
-  };
-  Item(62)->trigger();
-  EXPECT_TRUE(DialogTexts("info").empty());
-  // Only the initialise sequence after the dialog, no reset sequence before it.
-  ASSERT_FALSE(services_.Commands().empty());
-  EXPECT_EQ(services_.Commands().front(), "/-stat/dcaspill ,i 0");
+    StartWithoutConfig();
+    ipAction_ = [this](TIpDialog& dialog) {
+        Item(47)->trigger();  // "About"
+        Item(51)->trigger();  // "Mixer reset"
+        dialog.SaveButton()->click();
+    };
+    Item(62)->trigger();
+    EXPECT_TRUE(DialogTexts("info").empty());
+    // Only the initialise sequence after the dialog, no reset sequence before it.
+    ASSERT_FALSE(services_.Commands().empty());
+    EXPECT_EQ(services_.Commands().front(), "/-stat/dcaspill ,i 0");
 }
 
 TEST_F(AddressDialogTest, LoadConfigReadsTheAddressAndEnablesTheChecks) {
-  StartWithoutConfig();
-  WithConfig("127.0.0.1\r\nsecond line\r\n");
-  Item(44)->trigger();
-  EXPECT_TRUE(DialogTexts("error").empty());
-  EXPECT_EQ(shell_->Core().State().ConfigIp, "127.0.0.1");
-  EXPECT_TRUE(Item(10)->isEnabled());
-  EXPECT_TRUE(services_.Launches.empty());  // no initialise sequence
+    StartWithoutConfig();
+    WithConfig("127.0.0.1\r\nsecond line\r\n");
+    Item(44)->trigger();
+    EXPECT_TRUE(DialogTexts("error").empty());
+    EXPECT_EQ(shell_->Core().State().ConfigIp, "127.0.0.1");
+    EXPECT_TRUE(Item(10)->isEnabled());
+    EXPECT_TRUE(services_.Launches.empty());  // no initialise sequence
 }
 
 TEST_F(AddressDialogTest, LoadConfigWithAnEmptyFirstLineEndsTheProgram) {
-  StartWithoutConfig();
-  WithConfig("\r\n");
-  Item(44)->trigger();
-  EXPECT_EQ(DialogTexts("error"), std::vector<std::string>{"Vardel Error...|Couldn't find data"});
-  ASSERT_TRUE(shell_->EndCode().has_value());
+    StartWithoutConfig();
+    WithConfig("\r\n");
+    Item(44)->trigger();
+    EXPECT_EQ(DialogTexts("error"), std::vector<std::string>{"Vardel Error...|Couldn't find data"});
+    ASSERT_TRUE(shell_->EndCode().has_value());
 }
 
 TEST_F(AddressDialogTest, InformationWindows) {
-  StartWithoutConfig();
-  Item(47)->trigger();
-  Item(125)->trigger();
-  const std::vector<std::string> expected = {
-      "About...|  Vardel 2022\n\n  Vardel through the LAN network check the\n"
-      "  status of all the button, fader, display and encoder on\n"
-      "  the Behringer/Midas digital mixer.\n",
-      "Send Bug Report|  Vardel 2022\n\n  To report any bug or malfunction\n"
-      "  of this application send an email to:\n  vardel-bugs@example.org\n  Thank You.\n"};
-  EXPECT_EQ(DialogTexts("info"), expected);
+    StartWithoutConfig();
+    Item(47)->trigger();
+    Item(125)->trigger();
+    const std::vector<std::string> expected = {
+        "About...|  Vardel 2022\n\n  Vardel through the LAN network check the\n"
+        "  status of all the button, fader, display and encoder on\n"
+        "  the Behringer/Midas digital mixer.\n",
+        "Send Bug Report|  Vardel 2022\n\n  To report any bug or malfunction\n"
+        "  of this application send an email to:\n  vardel-bugs@example.org\n  Thank You.\n"};
+    EXPECT_EQ(DialogTexts("info"), expected);
 }
 
 TEST_F(AddressDialogTest, InformationWindowLayout) {
-  EnsureApplication();
-  TInfoWindow window(QStringLiteral("About..."), QStringLiteral("  a\r  b"));
-  EXPECT_EQ(window.size(), QSize(350, 165));
-  EXPECT_EQ(window.TextField()->geometry(), QRect(20, 8, 310, 100));
-  EXPECT_TRUE(window.TextField()->isReadOnly());
-  EXPECT_EQ(window.OkButton()->geometry(), QRect(150, 120, 60, 40));
-  EXPECT_EQ(window.TextField()->toPlainText(), QStringLiteral("  a\n  b"));
+    EnsureApplication();
+    TInfoWindow window(QStringLiteral("About..."), QStringLiteral("  a\r  b"));
+    EXPECT_EQ(window.size(), QSize(350, 165));
+    EXPECT_EQ(window.TextField()->geometry(), QRect(20, 8, 310, 100));
+    EXPECT_TRUE(window.TextField()->isReadOnly());
+    EXPECT_EQ(window.OkButton()->geometry(), QRect(150, 120, 60, 40));
+    EXPECT_EQ(window.TextField()->toPlainText(), QStringLiteral("  a\n  b"));
 }
 
 // Types `keys` into the address entry as a technician would: digits and dots as key presses
 // into the field that has the caret, "\r" Return, "\x1b" Escape, "\t" Tab.
 void TypeKeys(TIpDialog& dialog, const QString& keys) {
-  for (const QChar c : keys) {
-    TIpAddressEdit* entry = dialog.Entry();
-    QWidget* target = entry->Field(entry->CurrentField());
-    int key = c.unicode();
-    QString text(c);
-    if (c == QLatin1Char('\r')) key = Qt::Key_Return;
-    if (c == QChar(0x1b)) key = Qt::Key_Escape;
-    if (c == QLatin1Char('\t')) {
-      // Tab moves the focus on, as the dialog's focus chain does.
-      entry->Field(entry->CurrentField() + 1)->setFocus(Qt::TabFocusReason);
-      QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-      QCoreApplication::sendEvent(entry->Field(entry->CurrentField() + 1), &in);
-      continue;
+    for (const QChar c : keys) {
+        TIpAddressEdit* entry = dialog.Entry();
+        QWidget* target = entry->Field(entry->CurrentField());
+        int key = c.unicode();
+        QString text(c);
+        if (c == QLatin1Char('\r')) key = Qt::Key_Return;
+        if (c == QChar(0x1b)) key = Qt::Key_Escape;
+        if (c == QLatin1Char('\t')) {
+            // Tab moves the focus on, as the dialog's focus chain does.
+            entry->Field(entry->CurrentField() + 1)->setFocus(Qt::TabFocusReason);
+            QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(entry->Field(entry->CurrentField() + 1), &in);
+            continue;
+        }
+        if (c == QLatin1Char('.')) key = Qt::Key_Period;
+        if (c == QLatin1Char('\r') || c == QChar(0x1b)) text.clear();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(target, &press);
     }
-    if (c == QLatin1Char('.')) key = Qt::Key_Period;
-    if (c == QLatin1Char('\r') || c == QChar(0x1b)) text.clear();
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(target, &press);
-  }
 }
 
 void ClickField(TIpDialog& dialog, int index) {
-  QLineEdit* field = dialog.Entry()->Field(index);
-  const QPointF at(field->width() - 2, field->height() / 2);
-  QMouseEvent press(QEvent::MouseButtonPress, at, field->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
-  QCoreApplication::sendEvent(field, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, at, field->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+    QLineEdit* field = dialog.Entry()->Field(index);
+    const QPointF at(field->width() - 2, field->height() / 2);
+    QMouseEvent press(QEvent::MouseButtonPress, at, field->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
-  QCoreApplication::sendEvent(field, &release);
+    QCoreApplication::sendEvent(field, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, field->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(field, &release);
 }
 
 TEST_F(AddressDialogTest, TheAddressTypedIsTheAddressSaved) {
-  struct Case {
-    const char* Keys;
-    bool ClearFirst;  // the fields emptied before typing
-    const char* Saved;
-  };
-  const Case cases[] = {
-      {"127.0.0.1\r", false, "127.0.0.1"},
-      {"192.168.1.16\r", false, "192.168.1.16"},
-      {"127.0.0.1\r", true, "127.0.0.1"},
-      {"192.168.1.16\r", true, "192.168.1.16"},
-      {"10\t20\t30\t40\r", false, "10.20.30.40"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.Keys);
-    StartWithoutConfig();
-    ipAction_ = [&c](TIpDialog& dialog) {
-      if (c.ClearFirst) {
-        for (int i = 0; i < 4; ++i) dialog.Entry()->Field(i)->clear();
-        ClickField(dialog, 0);
-      }
-      TypeKeys(dialog, QString::fromLatin1(c.Keys));
-      // Return pressed Save; a dialog still open here cancels.
-      if (dialog.isVisible()) dialog.CancelButton()->click();
+    struct Case {
+        const char* Keys;
+        bool ClearFirst;  // the fields emptied before typing
+        const char* Saved;
     };
-    Item(62)->trigger();
-    EXPECT_EQ(folder_->Read(QStringLiteral("config.ini")), QByteArray(c.Saved) + "\r\n");
-    shell_.reset();
-    folder_.reset();  // back to the old current folder before the next one is made
-    folder_ = std::make_unique<TemporaryCurrentFolder>();
-  }
+    const Case cases[] = {
+        {"127.0.0.1\r", false, "127.0.0.1"},        {"192.168.1.16\r", false, "192.168.1.16"},
+        {"127.0.0.1\r", true, "127.0.0.1"},         {"192.168.1.16\r", true, "192.168.1.16"},
+        {"10\t20\t30\t40\r", false, "10.20.30.40"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Keys);
+        StartWithoutConfig();
+        ipAction_ = [&c](TIpDialog& dialog) {
+            if (c.ClearFirst) {
+                for (int i = 0; i < 4; ++i) dialog.Entry()->Field(i)->clear();
+                ClickField(dialog, 0);
+            }
+            TypeKeys(dialog, QString::fromLatin1(c.Keys));
+            // Return pressed Save; a dialog still open here cancels.
+            if (dialog.isVisible()) dialog.CancelButton()->click();
+        };
+        Item(62)->trigger();
+        EXPECT_EQ(folder_->Read(QStringLiteral("config.ini")), QByteArray(c.Saved) + "\r\n");
+        shell_.reset();
+        folder_.reset();  // back to the old current folder before the next one is made
+        folder_ = std::make_unique<TemporaryCurrentFolder>();
+    }
 }
 
 TEST_F(AddressDialogTest, AClickSelectsThePartAndAPartOver255IsRefusedWithItsName) {
-  StartWithoutConfig();
-  QString shownWhileTyping;
-  QString shownAfterSave;
-  bool stayedOpen = false;
-  ipAction_ = [&](TIpDialog& dialog) {
-    ClickField(dialog, 2);
-    EXPECT_EQ(dialog.Entry()->Field(2)->selectedText(), QStringLiteral("1"));
-    TypeKeys(dialog, QStringLiteral("7"));
-    EXPECT_EQ(dialog.Entry()->Text(), QStringLiteral("192.168.7.16"));
-    ClickField(dialog, 0);
-    TypeKeys(dialog, QStringLiteral("256"));
-    shownWhileTyping = dialog.MessageLine()->text();
-    dialog.SaveButton()->click();
-    stayedOpen = dialog.isVisible();
-    shownAfterSave = dialog.MessageLine()->text();
-    TypeKeys(dialog, QStringLiteral("\x1b"));  // Escape cancels
-  };
-  Item(62)->trigger();
-  EXPECT_EQ(shownWhileTyping, QStringLiteral("Part 1 is 256, over 255"));
-  EXPECT_TRUE(stayedOpen);
-  EXPECT_EQ(shownAfterSave, QStringLiteral("Part 1 is 256, over 255"));
-  EXPECT_FALSE(folder_->Exists(QStringLiteral("config.ini")));
-  // Escape ended the dialog as Cancel does: with no file, the program ends after the re-read.
-  EXPECT_EQ(DialogTexts("error"),
-            (std::vector<std::string>{"Vardel Error...|Couldn't open config.ini",
-                                      "Vardel Error...|Couldn't find data"}));
+    StartWithoutConfig();
+    QString shownWhileTyping;
+    QString shownAfterSave;
+    bool stayedOpen = false;
+    ipAction_ = [&](TIpDialog& dialog) {
+        ClickField(dialog, 2);
+        EXPECT_EQ(dialog.Entry()->Field(2)->selectedText(), QStringLiteral("1"));
+        TypeKeys(dialog, QStringLiteral("7"));
+        EXPECT_EQ(dialog.Entry()->Text(), QStringLiteral("192.168.7.16"));
+        ClickField(dialog, 0);
+        TypeKeys(dialog, QStringLiteral("256"));
+        shownWhileTyping = dialog.MessageLine()->text();
+        dialog.SaveButton()->click();
+        stayedOpen = dialog.isVisible();
+        shownAfterSave = dialog.MessageLine()->text();
+        TypeKeys(dialog, QStringLiteral("\x1b"));  // Escape cancels
+    };
+    Item(62)->trigger();
+    EXPECT_EQ(shownWhileTyping, QStringLiteral("Part 1 is 256, over 255"));
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(shownAfterSave, QStringLiteral("Part 1 is 256, over 255"));
+    EXPECT_FALSE(folder_->Exists(QStringLiteral("config.ini")));
+    // Escape ended the dialog as Cancel does: with no file, the program ends after the re-read.
+    EXPECT_EQ(DialogTexts("error"), (std::vector<std::string>{"Vardel Error...|Couldn't open config.ini",
+                                                              "Vardel Error...|Couldn't find data"}));
 }
 
 TEST_F(AddressDialogTest, OnlyTheirButtonsEndTheSmallWindows) {
-  EnsureApplication();
-  TInfoWindow info(QStringLiteral("About..."), QStringLiteral("text"));
-  TIpDialog ip([](const QString&) { return QString(); }, QStringLiteral("192.168.1.16"));
-  for (QDialog* dialog : {static_cast<QDialog*>(&info), static_cast<QDialog*>(&ip)}) {
-    dialog->show();
-    EXPECT_FALSE(dialog->close()) << dialog->windowTitle().toStdString();
-    EXPECT_TRUE(dialog->isVisible()) << dialog->windowTitle().toStdString();
-  }
-  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-  QCoreApplication::sendEvent(&info, &escape);
-  EXPECT_TRUE(info.isVisible());
-  info.OkButton()->click();
-  EXPECT_FALSE(info.isVisible());
-  ip.CancelButton()->click();
-  EXPECT_FALSE(ip.isVisible());
+    EnsureApplication();
+    TInfoWindow info(QStringLiteral("About..."), QStringLiteral("text"));
+    TIpDialog ip([](const QString&) { return QString(); }, QStringLiteral("192.168.1.16"));
+    for (QDialog* dialog : {static_cast<QDialog*>(&info), static_cast<QDialog*>(&ip)}) {
+        dialog->show();
+        EXPECT_FALSE(dialog->close()) << dialog->windowTitle().toStdString();
+        EXPECT_TRUE(dialog->isVisible()) << dialog->windowTitle().toStdString();
+    }
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&info, &escape);
+    EXPECT_TRUE(info.isVisible());
+    info.OkButton()->click();
+    EXPECT_FALSE(info.isVisible());
+    ip.CancelButton()->click();
+    EXPECT_FALSE(ip.isVisible());
 }
 
 TEST_F(AddressDialogTest, DonateOpensBothPagesFromEachOfItsThreeItems) {
-  StartWithoutConfig();
-  for (int id : {29, 31, 30}) {
-    services_.Pages.clear();
-    services_.Waits.clear();
-    Item(id)->trigger();
-    EXPECT_EQ(services_.Pages.size(), 2u) << id;
-    EXPECT_EQ(services_.Waits, std::vector<int>{100}) << id;
-  }
+    StartWithoutConfig();
+    for (int id : {29, 31, 30}) {
+        services_.Pages.clear();
+        services_.Waits.clear();
+        Item(id)->trigger();
+        EXPECT_EQ(services_.Pages.size(), 2u) << id;
+        EXPECT_EQ(services_.Waits, std::vector<int>{100}) << id;
+    }
 }
 
 TEST(IpAddressEditTest, TakesOnlyFourNumbersUpTo255) {
-  EnsureApplication();
-  TIpAddressEdit edit;
-  ASSERT_TRUE(edit.SetText(QStringLiteral("192.168.1.16")));
-  struct Case {
-    const char* Text;
-    bool Accepted;
-  };
-  const Case cases[] = {
-      {"10.0.0.1", true},        {"255.255.255.255", true}, {"0.0.0.0", true},
-      {"256.1.1.1", false},      {"1.2.3", false},          {"1.2.3.4.5", false},
-      {"01.2.3.4", false},       {"1.2.3.", false},         {" 1.2.3.4", false},
-      {"1.2.3.4 -o x", false},   {"a.b.c.d", false},        {"", false},
-  };
-  for (const Case& c : cases) {
-    const QString before = edit.Text();
-    EXPECT_EQ(edit.SetText(QString::fromLatin1(c.Text)), c.Accepted) << c.Text;
-    if (c.Accepted) {
-      EXPECT_EQ(edit.Text(), QString::fromLatin1(c.Text));
-    } else {
-      EXPECT_EQ(edit.Text(), before) << c.Text;
+    EnsureApplication();
+    TIpAddressEdit edit;
+    ASSERT_TRUE(edit.SetText(QStringLiteral("192.168.1.16")));
+    struct Case {
+        const char* Text;
+        bool Accepted;
+    };
+    const Case cases[] = {
+        {"10.0.0.1", true},  {"255.255.255.255", true}, {"0.0.0.0", true},   {"256.1.1.1", false},
+        {"1.2.3", false},    {"1.2.3.4.5", false},      {"01.2.3.4", false}, {"1.2.3.", false},
+        {" 1.2.3.4", false}, {"1.2.3.4 -o x", false},   {"a.b.c.d", false},  {"", false},
+    };
+    for (const Case& c : cases) {
+        const QString before = edit.Text();
+        EXPECT_EQ(edit.SetText(QString::fromLatin1(c.Text)), c.Accepted) << c.Text;
+        if (c.Accepted) {
+            EXPECT_EQ(edit.Text(), QString::fromLatin1(c.Text));
+        } else {
+            EXPECT_EQ(edit.Text(), before) << c.Text;
+        }
     }
-  }
 }
 
 TEST(IpAddressEditTest, EmptyFieldsStayEmptyAndAPartOver255IsShownAsTyped) {
-  EnsureApplication();
-  TIpDialog dialog([](const QString&) { return QString(); }, QStringLiteral("1.2.3.4"));
-  TIpAddressEdit& edit = *dialog.Entry();
-  // An empty field is no 0: the text shows the gap, and a Save of it is refused.
-  edit.Field(2)->clear();
-  EXPECT_EQ(edit.Text(), QStringLiteral("1.2..4"));
-  // Letters do nothing; a part over 255 is kept as typed, never cut to two digits.
-  TypeKeys(dialog, QStringLiteral("x9"));
-  EXPECT_EQ(edit.Text(), QStringLiteral("9.2..4"));
-  TypeKeys(dialog, QStringLiteral("99"));
-  EXPECT_EQ(edit.Text(), QStringLiteral("999.2..4"));
-  EXPECT_EQ(edit.Message(), QStringLiteral("Part 1 is 999, over 255"));
-  EXPECT_EQ(dialog.MessageLine()->text(), QStringLiteral("Part 1 is 999, over 255"));
+    EnsureApplication();
+    TIpDialog dialog([](const QString&) { return QString(); }, QStringLiteral("1.2.3.4"));
+    TIpAddressEdit& edit = *dialog.Entry();
+    // An empty field is no 0: the text shows the gap, and a Save of it is refused.
+    edit.Field(2)->clear();
+    EXPECT_EQ(edit.Text(), QStringLiteral("1.2..4"));
+    // Letters do nothing; a part over 255 is kept as typed, never cut to two digits.
+    TypeKeys(dialog, QStringLiteral("x9"));
+    EXPECT_EQ(edit.Text(), QStringLiteral("9.2..4"));
+    TypeKeys(dialog, QStringLiteral("99"));
+    EXPECT_EQ(edit.Text(), QStringLiteral("999.2..4"));
+    EXPECT_EQ(edit.Message(), QStringLiteral("Part 1 is 999, over 255"));
+    EXPECT_EQ(dialog.MessageLine()->text(), QStringLiteral("Part 1 is 999, over 255"));
 }
 
 TEST(IpDialogLayoutTest, SizesAndPlaces) {
-  EnsureApplication();
-  TIpDialog dialog([](const QString&) { return QString(); }, QStringLiteral("192.168.1.16"));
-  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Mixer IP..."));
-  EXPECT_EQ(dialog.size(), QSize(180, 90));
-  EXPECT_EQ(dialog.Entry()->geometry(), QRect(10, 15, 160, 20));
-  EXPECT_EQ(dialog.SaveButton()->geometry(), QRect(14, 50, 75, 22));
-  EXPECT_EQ(dialog.CancelButton()->geometry(), QRect(94, 50, 75, 22));
+    EnsureApplication();
+    TIpDialog dialog([](const QString&) { return QString(); }, QStringLiteral("192.168.1.16"));
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Mixer IP..."));
+    EXPECT_EQ(dialog.size(), QSize(180, 90));
+    EXPECT_EQ(dialog.Entry()->geometry(), QRect(10, 15, 160, 20));
+    EXPECT_EQ(dialog.SaveButton()->geometry(), QRect(14, 50, 75, 22));
+    EXPECT_EQ(dialog.CancelButton()->geometry(), QRect(94, 50, 75, 22));
 }
 
 }  // namespace

@@ -23,98 +23,98 @@ namespace vardel::testing {
 // when QT_QPA_PLATFORM is not set). Deliberately never destroyed: it lives as long
 // as the test binary.
 inline QApplication* EnsureApplication() {
-  if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return app;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "vardel_gui_tests";
-  static char* argv[] = {name, nullptr};
-  return new QApplication(argc, argv);
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return app;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "vardel_gui_tests";
+    static char* argv[] = {name, nullptr};
+    return new QApplication(argc, argv);
 }
 
 struct LaunchRecord {
-  std::string Program;
-  std::vector<std::string> Args;
-  std::string Folder;
+    std::string Program;
+    std::vector<std::string> Args;
+    std::string Folder;
 };
 
 class FakeSystemServices : public TSystemServices {
- public:
-  void EndStaleCommandProcesses() override { ++KillCalls; }
-  int Launch(const std::string& program, const std::vector<std::string>& args,
-             const std::string& folder, std::string& failure) override {
-    Launches.push_back({program, args, folder});
-    if (!LaunchFailure.empty()) {
-      failure = LaunchFailure;
-      return 0;
+public:
+    void EndStaleCommandProcesses() override { ++KillCalls; }
+    int Launch(const std::string& program, const std::vector<std::string>& args, const std::string& folder,
+               std::string& failure) override {
+        Launches.push_back({program, args, folder});
+        if (!LaunchFailure.empty()) {
+            failure = LaunchFailure;
+            return 0;
+        }
+        // Every program "ends" at once with ExitCode, reported at the next look.
+        Ended.push_back({static_cast<int>(Launches.size()), ExitCode});
+        return static_cast<int>(Launches.size());
     }
-    // Every program "ends" at once with ExitCode, reported at the next look.
-    Ended.push_back({static_cast<int>(Launches.size()), ExitCode});
-    return static_cast<int>(Launches.size());
-  }
-  std::vector<EndedLaunch> TakeEndedLaunches() override {
-    ++EndLooks;
-    return std::exchange(Ended, {});
-  }
-  void OpenWebPage(const std::string& address) override { Pages.push_back(address); }
-  LocalDateTime Now() override { return Clock; }
-  void WaitMs(int ms) override {
-    Waits.push_back(ms);
-    if (OnWait) OnWait(ms);
-  }
-
-  // The command texts of the launches (the element after "-o").
-  std::vector<std::string> Commands() const {
-    std::vector<std::string> out;
-    for (const LaunchRecord& launch : Launches) {
-      for (std::size_t i = 0; i + 1 < launch.Args.size(); ++i) {
-        if (launch.Args[i] == "-o") out.push_back(launch.Args[i + 1]);
-      }
+    std::vector<EndedLaunch> TakeEndedLaunches() override {
+        ++EndLooks;
+        return std::exchange(Ended, {});
     }
-    return out;
-  }
+    void OpenWebPage(const std::string& address) override { Pages.push_back(address); }
+    LocalDateTime Now() override { return Clock; }
+    void WaitMs(int ms) override {
+        Waits.push_back(ms);
+        if (OnWait) OnWait(ms);
+    }
 
-  int KillCalls = 0;
-  std::string LaunchFailure;  // when set, no launch starts and this is the reason
-  int ExitCode = 0;           // what every launched program ends with
-  std::vector<EndedLaunch> Ended;
-  int EndLooks = 0;
-  std::vector<LaunchRecord> Launches;
-  std::vector<std::string> Pages;
-  std::vector<int> Waits;
-  LocalDateTime Clock{2026, 12, 15, 14, 5, 0};
-  std::function<void(int)> OnWait;
+    // The command texts of the launches (the element after "-o").
+    std::vector<std::string> Commands() const {
+        std::vector<std::string> out;
+        for (const LaunchRecord& launch : Launches) {
+            for (std::size_t i = 0; i + 1 < launch.Args.size(); ++i) {
+                if (launch.Args[i] == "-o") out.push_back(launch.Args[i + 1]);
+            }
+        }
+        return out;
+    }
+
+    int KillCalls = 0;
+    std::string LaunchFailure;  // when set, no launch starts and this is the reason
+    int ExitCode = 0;           // what every launched program ends with
+    std::vector<EndedLaunch> Ended;
+    int EndLooks = 0;
+    std::vector<LaunchRecord> Launches;
+    std::vector<std::string> Pages;
+    std::vector<int> Waits;
+    LocalDateTime Clock{2026, 12, 15, 14, 5, 0};
+    std::function<void(int)> OnWait;
 };
 
 // Makes a fresh temporary folder the current folder for one test and goes back
 // to the old current folder afterwards.
 class TemporaryCurrentFolder {
- public:
-  TemporaryCurrentFolder() : old_(QDir::currentPath()) {
-    EXPECT_TRUE(dir_.isValid());
-    EXPECT_TRUE(QDir::setCurrent(dir_.path()));
-  }
-  ~TemporaryCurrentFolder() { QDir::setCurrent(old_); }
-  TemporaryCurrentFolder(const TemporaryCurrentFolder&) = delete;
-  TemporaryCurrentFolder& operator=(const TemporaryCurrentFolder&) = delete;
+public:
+    TemporaryCurrentFolder() : old_(QDir::currentPath()) {
+        EXPECT_TRUE(dir_.isValid());
+        EXPECT_TRUE(QDir::setCurrent(dir_.path()));
+    }
+    ~TemporaryCurrentFolder() { QDir::setCurrent(old_); }
+    TemporaryCurrentFolder(const TemporaryCurrentFolder&) = delete;
+    TemporaryCurrentFolder& operator=(const TemporaryCurrentFolder&) = delete;
 
-  QString Path(const QString& name) const { return dir_.filePath(name); }
-  std::string Folder() const { return QDir(dir_.path()).absolutePath().toStdString(); }
+    QString Path(const QString& name) const { return dir_.filePath(name); }
+    std::string Folder() const { return QDir(dir_.path()).absolutePath().toStdString(); }
 
-  void Write(const QString& name, const QByteArray& bytes) const {
-    QFile file(Path(name));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-  }
-  QByteArray Read(const QString& name) const {
-    QFile file(Path(name));
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll();
-  }
-  bool Exists(const QString& name) const { return QFile::exists(Path(name)); }
+    void Write(const QString& name, const QByteArray& bytes) const {
+        QFile file(Path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+    QByteArray Read(const QString& name) const {
+        QFile file(Path(name));
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        return file.readAll();
+    }
+    bool Exists(const QString& name) const { return QFile::exists(Path(name)); }
 
- private:
-  QString old_;
-  QTemporaryDir dir_;
+private:
+    QString old_;
+    QTemporaryDir dir_;
 };
 
 }  // namespace vardel::testing
