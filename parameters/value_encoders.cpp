@@ -216,7 +216,7 @@ void SetSwitchValue(SharedState& state, std::string_view sense, const std::strin
         } else {
             // A word that says neither on nor off names no state: sending 0 would switch (or,
             // for a mute, unmute) what nobody asked to change.
-            TakeChoice(state, std::nullopt);
+            RefuseValue(state);
             return;
         }
     }
