@@ -4,6 +4,23 @@
 
 namespace qn {
 
+namespace {
+
+// Marks the list as writing while one stretch of lines goes to the writer, an exception included: a
+// line the writer adds meanwhile is kept, in order, rather than written inside the write.
+class WritingMark {
+public:
+    explicit WritingMark(bool& writing) : writing_(writing) { writing_ = true; }
+    ~WritingMark() { writing_ = false; }
+    WritingMark(const WritingMark&) = delete;
+    WritingMark& operator=(const WritingMark&) = delete;
+
+private:
+    bool& writing_;
+};
+
+}  // namespace
+
 bool OutputLines::CanWrite() { return writer_ != nullptr && holds_ == 0 && !writing_ && writer_->Ready(); }
 
 void OutputLines::WriteOut() {
@@ -12,14 +29,10 @@ void OutputLines::WriteOut() {
     // and no line may then be written twice.
     std::vector<std::string> lines;
     lines.swap(lines_);
-    writing_ = true;
-    try {
+    {
+        const WritingMark mark(writing_);
         for (const std::string& line : lines) writer_->Write(line);
-    } catch (...) {
-        writing_ = false;
-        throw;
     }
-    writing_ = false;
     if (lines_.empty()) {  // the storage is kept for the next stretch of kept lines
         lines.clear();
         lines_.swap(lines);
@@ -29,14 +42,8 @@ void OutputLines::WriteOut() {
 void OutputLines::push_back(const std::string& line) {
     if (CanWrite()) {
         WriteOut();
-        writing_ = true;
-        try {
-            writer_->Write(line);
-        } catch (...) {
-            writing_ = false;
-            throw;
-        }
-        writing_ = false;
+        const WritingMark mark(writing_);
+        writer_->Write(line);
         return;
     }
     lines_.push_back(line);
