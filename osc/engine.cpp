@@ -490,7 +490,7 @@ bool SendOscMessage(SharedState& s, Answers answers) {
     // No NaN or infinity goes on the wire: a float argument that is one ("1e40" read as a float)
     // is an incorrect value, and nothing is sent.
     if (s.Pending.PendingTypes == "f" && !std::isfinite(s.Pending.PendingFloat)) {
-        s.OutputList.push_back("Incorrect value");
+        Refuse(s, std::string(IncorrectValueLine));
         return false;
     }
     // The address alone until a type tag string is given.
@@ -512,7 +512,7 @@ bool SendOscMessage(SharedState& s, Answers answers) {
                 s.Pending.PendingInt = 0;
                 if (s.Pending.WrapMax < s.Pending.WrapMin) {
                     // No range to step within: the parameter has no choices to step through.
-                    s.OutputList.push_back("Incorrect value");
+                    Refuse(s, std::string(IncorrectValueLine));
                     s.Pending.PendingTypes.clear();
                     return false;
                 }
@@ -567,7 +567,7 @@ bool SendOscMessage(SharedState& s, Answers answers) {
                 const float unit =
                     LinToUnit(std::clamp(s.Pending.LinearValue, low, high), s.Pending.LinearLow, s.Pending.LinearHigh);
                 if (!std::isfinite(unit)) {
-                    s.OutputList.push_back("Incorrect value");
+                    Refuse(s, std::string(IncorrectValueLine));
                     return false;
                 }
                 s.Pending.PendingFloat = unit;
@@ -720,11 +720,10 @@ std::optional<ReadValue> ReadBack(SharedState& s, const std::string& address, An
     // Without a console to ask, the not-connected line has said why nothing is known. A value
     // outside the parameter's range is said as such: the console did answer.
     if (outside) {
-        s.OutputList.push_back(OutsideRangeLine(address, *outside, *range));
+        Refuse(s, OutsideRangeLine(address, *outside, *range));
     } else if (!answer && sent != SendStatus::NotAimed) {
         ReportNoAnswer(s, address);
     }
-    if (!answer) ++s.UnansweredReadBacks;
     return answer;
 }
 
@@ -765,12 +764,12 @@ std::string NoAnswerLine(const std::string& address) { return "Error: No answer 
 
 void ReportNoAnswer(SharedState& s, const std::string& address) {
     s.OutputList.push_back(NoAnswerLine(address));
-    s.UserQueryUnanswered = true;
+    s.Outcomes.Record(Outcome::Unanswered);
 }
 
 void ReportUnsent(SharedState& s, const std::string& address, const SendResult& result) {
     if (result.Status == SendStatus::Sent) return;
-    s.MessageNotSent = true;
+    s.Outcomes.Record(Outcome::NotSent);
     if (result.Status == SendStatus::Failed) {
         s.OutputList.push_back(CannotSendLine(address, result.Reason));
     } else if (!s.NotConnectedShown) {

@@ -26,7 +26,7 @@ bool ParseOscText(SharedState& state, std::string_view line);
 // True when the datagram left; a send the socket refused adds "Error: Cannot send <address>: <reason>".
 // With Answers::Shown, a message that is a query (no values, or the node command) while ShowOutput is
 // on adds to OutputList one AnswerLine for every answer it gets, in order, or the no-answer line
-// when none comes (and UserQueryUnanswered is set).
+// when none comes (an unanswered outcome is recorded).
 bool SendOscMessage(SharedState& state, Answers answers = Answers::Kept);
 // For messages sent in a batch: builds the pending message into message (in the storage it already
 // has) when it can go out without SendOscMessage's wait and pause. That is a message of one int,
@@ -49,7 +49,7 @@ bool SendOscValues(SharedState& state, const std::string& address, const std::st
                    std::span<const std::string> values);
 // "Error: Not connected: ...": the line for a message while the link is aimed at no console.
 std::string NotConnectedLine();
-// Reports a datagram that did not leave and sets MessageNotSent: a refused one with its
+// Reports a datagram that did not leave and records it as not sent: a refused one with its
 // CannotSendLine; one for which the link is aimed at no console with NotConnectedLine, once for each
 // command (NotConnectedShown). A datagram that left reports nothing.
 void ReportUnsent(SharedState& state, const std::string& address, const SendResult& result);
@@ -111,7 +111,7 @@ std::optional<int32_t> QueryFxType(SharedState& state, const std::string& slot);
 std::string OutsideRangeLine(const std::string& address, int32_t value, IntRange range);
 // "Error: No answer from the console for <address>": the line for a query the console left unanswered.
 std::string NoAnswerLine(const std::string& address);
-// Adds NoAnswerLine(address) to OutputList and sets UserQueryUnanswered: something asked (a query,
+// Adds NoAnswerLine(address) to OutputList and records an unanswered outcome: something asked (a query,
 // or a change that needed the value) did not happen.
 void ReportNoAnswer(SharedState& state, const std::string& address);
 

@@ -249,10 +249,6 @@ void RunObjectCommand(SharedState& state, const std::string& sentence) {
     const std::string linkPrefix = LinkQueryPrefix(objectWord);
 
     SplitList(indexWord, state.RangeList);
-    // A get that could not look up what it needs to ask (the FX type, the input source, a link)
-    // asked nothing: a one-shot run reports it like any unanswered query.
-    const bool isGet = state.Pending.ActionLetter == "G";
-    const int unansweredBefore = state.UnansweredReadBacks;
     // A handler may split lists of its own into RangeList while this walk goes on.
     const std::vector<std::string> items = state.RangeList;
     for (const std::string& item : items) {
@@ -278,7 +274,6 @@ void RunObjectCommand(SharedState& state, const std::string& sentence) {
             if (ApplyObject(state, *row, text, indexText)) FinishIndex(state, captureSlot);
         }
     }
-    if (isGet && state.UnansweredReadBacks != unansweredBefore) state.UserQueryUnanswered = true;
 }
 
 }  // namespace qn

@@ -73,7 +73,7 @@ void SetRangeValue(SharedState& state, float lo, float hi, const std::string& wo
 }  // namespace
 
 void RefuseValue(SharedState& state) {
-    state.OutputList.push_back("Incorrect value");
+    Refuse(state, std::string(IncorrectValueLine));
     state.Pending.MessageReady = false;
     state.Pending.PendingAddress.clear();
     state.Pending.PendingTypes.clear();
@@ -242,10 +242,7 @@ void SetMaskBitValue(SharedState& state, const std::string& word, const std::str
         // The bit number is checked before anything goes out: a wrong number sends nothing.
         const int32_t bitNumber = StrictInt(bitText);
         if (bitNumber < 1 || bitNumber > 32) {
-            state.OutputList.push_back("Incorrect value");
-            state.Pending.MessageReady = false;
-            state.Pending.PendingAddress.clear();
-            state.Pending.PendingTypes.clear();
+            RefuseValue(state);
             return;
         }
         const uint32_t mask = uint32_t{1} << (bitNumber - 1);

@@ -279,11 +279,11 @@ int ProgramMain(ShellState& shell, const std::vector<std::string>& parameters) {
         app.Create();
         while (!app.Terminated()) app.RunTerminalStep();
         // A one-shot run tells a script whether what it asked happened: 1 when a line could not be
-        // logged, 2 when a query or read-back went unanswered or a message was not sent.
+        // logged, 2 when something asked did not happen (refused, unanswered or not sent).
         if (app.EndedAtStartUp()) {
             if (shell.LogWriteFailed)
                 code = 1;
-            else if (state.UserQueryUnanswered || state.MessageNotSent)
+            else if (!state.Outcomes.AllDone())
                 code = 2;
         }
     } catch (const std::exception& error) {

@@ -11,6 +11,7 @@
 
 #include "helpers/link.h"
 #include "helpers/services.h"
+#include "state/outcome.h"
 #include "state/output_list.h"
 #include "tables/name_tables.h"
 
@@ -119,11 +120,7 @@ struct SharedState {
 
     // Pacing: when the next message is due (monotonic microseconds; 0: no run of paced messages).
     int64_t PacedSendDueUs = 0;
-    bool UserQueryUnanswered = false;  // a query the user asked got no answer (one-shot exit code)
-    int UnansweredReadBacks = 0;       // read-backs left without an answer, counted over the run
-    // Something asked did not happen (one-shot exit code 2): a message that could not be sent, or
-    // was not sent because the link is aimed at no console.
-    bool MessageNotSent = false;
+    RunOutcomes Outcomes;            // what the run asked that did not happen (one-shot exit code)
     bool MessageLeft = false;        // the datagram of the last SendOscMessage left (set before its pause)
     bool NotConnectedShown = false;  // the command under way already said the link is aimed at no console
 

@@ -204,7 +204,7 @@ TEST_F(TidbitFiles, SentIsWrittenOnlyForADatagramThatLeft) {
     rig.Link.Disconnect();
     rig.Run("launch tidbit " + path);
     EXPECT_EQ(rig.Output(), std::vector<std::string>({NotConnectedLine()}));
-    EXPECT_TRUE(rig.State.MessageNotSent);
+    EXPECT_GT(rig.State.Outcomes.Count(Outcome::NotSent), 0);
 }
 
 // The several-argument error of a line stays after its "Sent: " line.

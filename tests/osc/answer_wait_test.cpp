@@ -108,7 +108,7 @@ TEST(AnswerWait, ANodeAnswerMustNameTheNodeAsked) {
     SendOscMessage(rig.State, Answers::Shown);
     EXPECT_EQ(rig.State.OutputList, (Lines{NoAnswerLine("/ch/01/config"), "node ,s /ch/01/mix ON -10.0"}));
     EXPECT_EQ(rig.State.Pending.PendingValue, "/ch/01/mix ON -10.0");
-    EXPECT_TRUE(rig.State.UserQueryUnanswered);
+    EXPECT_GT(rig.State.Outcomes.Count(Outcome::Unanswered), 0);
 }
 
 TEST(AnswerWait, ANodeAnswerNamesTheNodeOrOneBelowIt) {
@@ -142,7 +142,7 @@ TEST(AnswerWait, ANanOrInfiniteAnswerIsNoAnswer) {
         rig.Replies = {{"/ch/01/mix/fader", {5, OscFloat("/ch/01/mix/fader", value)}}};
         SendOscLine(rig.State, "/ch/01/mix/fader", Answers::Shown);
         EXPECT_EQ(rig.State.OutputList, Lines{NoAnswerLine("/ch/01/mix/fader")});
-        EXPECT_TRUE(rig.State.UserQueryUnanswered);
+        EXPECT_GT(rig.State.Outcomes.Count(Outcome::Unanswered), 0);
         rig.State.OutputList.clear();
         EXPECT_EQ(QueryLine(rig.State, "/ch/01/mix/fader"), "");
         EXPECT_EQ(rig.State.OutputList, Lines{NoAnswerLine("/ch/01/mix/fader")});
@@ -156,7 +156,7 @@ TEST(AnswerWait, ANanOrInfiniteAnswerIsNoAnswer) {
                    {"/ch/01/mix/fader", {20, OscFloat("/ch/01/mix/fader", 0.5f)}}};
     SendOscLine(rig.State, "/ch/01/mix/fader", Answers::Shown);
     EXPECT_EQ(rig.State.OutputList, Lines{"/ch/01/mix/fader ,f 0.5"});
-    EXPECT_FALSE(rig.State.UserQueryUnanswered);
+    EXPECT_EQ(rig.State.Outcomes.Count(Outcome::Unanswered), 0);
 }
 
 }  // namespace

@@ -643,7 +643,7 @@ TEST(OscEngine, TheUsersQueriesShowTheirAnswers) {
     rig.State.ShowOutput = false;
     SendOscLine(rig.State, "/ch/##/mix/fader 1-2", Answers::Shown);
     EXPECT_EQ(rig.Output(), std::vector<std::string>{});
-    EXPECT_TRUE(rig.State.UserQueryUnanswered);  // from the range above
+    EXPECT_GT(rig.State.Outcomes.Count(Outcome::Unanswered), 0);  // from the range above
 }
 
 TEST(OscEngine, SeveralAnswersToOneQueryEachGiveTheirLineInOrder) {

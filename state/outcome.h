@@ -1,0 +1,40 @@
+#pragma once
+// What became of what a run asked. Every place that cannot do what a command asked records why here
+// (and says so on a line of its own); a one-shot run's exit code is read from it alone.
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace qn {
+
+struct SharedState;
+
+enum class Outcome {
+    Done,        // asked and done
+    Refused,     // a word, value or index the program or the console does not take: nothing sent
+    Unanswered,  // a query or read-back the console left unanswered (or cut by a stop signal)
+    NotSent,     // a datagram that could not leave, or no console to send to
+    Error,       // an error that ended the command
+};
+
+class RunOutcomes {
+public:
+    void Record(Outcome outcome) { ++counts_[static_cast<size_t>(outcome)]; }
+    int Count(Outcome outcome) const { return counts_[static_cast<size_t>(outcome)]; }
+    // Whether everything asked so far happened: no refusal, no unanswered query, nothing unsent.
+    bool AllDone() const {
+        return Count(Outcome::Refused) == 0 && Count(Outcome::Unanswered) == 0 && Count(Outcome::NotSent) == 0;
+    }
+
+private:
+    std::array<int, 5> counts_{};
+};
+
+// The line of a value word, number or answer that names nothing the parameter can take.
+inline constexpr std::string_view IncorrectValueLine = "Incorrect value";
+
+// Adds line to OutputList and records a refusal.
+void Refuse(SharedState& state, std::string line);
+
+}  // namespace qn
