@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
@@ -24,7 +25,9 @@ std::vector<std::string> ReadByLine(const std::string& path, size_t maxLineBytes
     return lines;
 }
 
-std::string TempPath() { return "/tmp/qn-text-lines-" + std::to_string(::getpid()) + ".txt"; }
+std::string TempPath() {
+    return (std::filesystem::temp_directory_path() / ("qn-text-lines-" + std::to_string(::getpid()) + ".txt")).string();
+}
 
 TEST(TextLineReader, SameLinesAsTheSplitter) {
     const std::string path = TempPath();

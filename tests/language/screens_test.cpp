@@ -9,18 +9,8 @@
 namespace qn::test {
 namespace {
 
-struct SentenceCase {
-    const char* sentence;
-    std::vector<std::string> sent;
-};
-
-void ExpectSent(const SentenceCase& c, const std::string& family = "X32") {
-    TestRig rig(family);
-    ExpectSentenceText(rig, {c.sentence}, c.sent);
-}
-
 TEST(ShowVerb, ScreensWithoutAPage) {
-    const SentenceCase cases[] = {
+    const SentCase cases[] = {
         {"show home", {"/-stat/screen/screen ,i 0"}},
         {"show home conf", {"/-stat/screen/screen ,i 0"}},  // word 3 is not read
         {"show meters", {"/-stat/screen/screen ,i 1"}},
@@ -48,7 +38,7 @@ TEST(ShowVerb, ScreensWithoutAPage) {
 }
 
 TEST(ShowVerb, PagesOfEachScreen) {
-    const SentenceCase cases[] = {
+    const SentCase cases[] = {
         {"show chan home", {"/-stat/screen/CHAN/page ,i 0"}},
         {"show chan config", {"/-stat/screen/CHAN/page ,i 1"}},
         {"show chan gate", {"/-stat/screen/CHAN/page ,i 2"}},
@@ -115,7 +105,7 @@ TEST(ShowVerb, PagesOfEachScreen) {
 }
 
 TEST(ShowVerb, PagesChosenByWordFour) {
-    const SentenceCase cases[] = {
+    const SentCase cases[] = {
         {"show monitor talk a", {"/-stat/screen/MON/page ,i 1"}},
         {"show monitor talk B", {"/-stat/screen/MON/page ,i 2"}},
         {"show monitor talkback a", {"/-stat/screen/MON/page ,i 1"}},
@@ -133,7 +123,7 @@ TEST(ShowVerb, PagesChosenByWordFour) {
 }
 
 TEST(ShowVerb, PageWordsThatNameNoPage) {
-    const SentenceCase cases[] = {
+    const SentCase cases[] = {
         // The page key is cut to the screen's letter count and compared whole.
         {"show chan equalizer", {"/-stat/screen/CHAN/page ,i 0"}},
         {"show routing output", {"/-stat/screen/ROUTE/page ,i 0"}},
@@ -160,7 +150,7 @@ TEST(ShowVerb, ExactBytes) {
 }
 
 TEST(ClearVerb, ConsoleMessages) {
-    const SentenceCase cases[] = {
+    const SentCase cases[] = {
         {"clear solo", {"/-action/clearsolo ,i 1"}},
         {"Clear Solos", {"/-action/clearsolo ,i 1"}},
         {"clear messages", {"/-action/clearalert ,i 1"}},

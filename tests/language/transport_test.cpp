@@ -9,18 +9,8 @@
 namespace qn::test {
 namespace {
 
-struct SentenceCase {
-    const char* sentence;
-    std::vector<std::string> sent;
-};
-
-void ExpectSent(const SentenceCase& c, const std::string& family = "X32") {
-    TestRig rig(family);
-    ExpectSentenceText(rig, {c.sentence}, c.sent);
-}
-
 TEST(UsbTransport, SentencesToMessages) {
-    const SentenceCase cases[] = {
+    const SentCase cases[] = {
         {"usb stop", {"/-stat/tape/state ,i 0"}},
         {"usb stop now", {"/-stat/tape/state ,i 0"}},
         {"usb rewind", {"/-stat/tape/state ,i 6"}},
@@ -52,7 +42,7 @@ TEST(UsbTransport, SentencesToMessages) {
 }
 
 TEST(CardTransport, SentencesToMessages) {
-    const SentenceCase cases[] = {
+    const SentCase cases[] = {
         {"xlive stop", {"/-stat/urec/state ,i 0"}},
         {"x-live stop", {"/-stat/urec/state ,i 0"}},
         {"xlive record", {"/-stat/urec/state ,i 3"}},

@@ -29,17 +29,17 @@ TTriggerRec Slot(double due, const std::string& command, const std::string& mode
 }
 
 // The launch verb makes a trigger's run visible on the wire: "launch cue n" sends "/-action/gocue" n.
+// The in-memory link keeps every datagram as it is sent, so the marker query closes what the runs
+// sent before it.
 std::vector<std::string> Cues(TestRig& rig) {
     rig.Run("/marker");
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        auto sent = rig.SentText(1);
-        if (!sent.empty() && sent.back() == "/marker ,") {
-            sent.pop_back();
-            return sent;
-        }
+    auto sent = rig.SentText();
+    if (sent.empty() || sent.back() != "/marker ,") {
+        ADD_FAILURE() << "the marker query was not the last datagram";
+        return sent;
     }
-    ADD_FAILURE() << "the marker query never arrived";
-    return {};
+    sent.pop_back();
+    return sent;
 }
 
 TEST(Triggers, ADueSlotRunsAndMovesOnByItsRepeatMode) {

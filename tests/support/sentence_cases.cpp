@@ -65,4 +65,9 @@ void ExpectSentenceText(TestRig& rig, const Sentence& sentence, const std::vecto
     EXPECT_EQ(rig.HandlerOutput(sentence.text, output), output) << label;
 }
 
+void ExpectSent(const SentCase& c, const std::string& family) {
+    TestRig rig(family);
+    ExpectSentenceText(rig, {c.sentence}, c.sent);
+}
+
 }  // namespace qn::test

@@ -43,4 +43,12 @@ void ExpectSentence(TestRig& rig, const Sentence& sentence, const std::vector<st
 void ExpectSentenceText(TestRig& rig, const Sentence& sentence, const std::vector<std::string>& texts,
                         const std::vector<std::string>& output = {});
 
+// One sentence on a fresh rig of the family and the datagrams it sends, as OSC text; the tables of
+// verbs that send one or two messages and show nothing are lists of these.
+struct SentCase {
+    const char* sentence;
+    std::vector<std::string> sent;
+};
+void ExpectSent(const SentCase& c, const std::string& family = "X32");
+
 }  // namespace qn::test
