@@ -1,7 +1,9 @@
 // Routing of the X-Air family: the sources and tap points of the USB, P16 and aux outputs, the main
 // and phones sources, the input and USB return sources of channels, and the USB sources of the FX
 // returns and the aux return. Every message is sent (or captured, for the store verb) here, one per
-// index of a range, so the object stage finds no message ready afterwards.
+// index of a range, so the object stage finds no message ready afterwards. Every index is held to
+// what the console has: a range stops at the first output, channel or FX return it lacks, with one
+// line that names what it has.
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -10,6 +12,7 @@
 #include "helpers/conversions.h"
 #include "helpers/words.h"
 #include "osc/engine.h"
+#include "parameters/console_shape.h"
 #include "parameters/enum_lookups.h"
 #include "parameters/message_hand_on.h"
 #include "parameters/object_handlers.h"
@@ -51,6 +54,29 @@ constexpr std::array<UsbPairKey, 23> kUsbPairs{{
     {"6", 4},  {"7", 5},  {"7/", 5}, {"8", 5},  {"9", 6},  {"9/", 6},  {"10", 6},  {"11", 7},
     {"12", 7}, {"13", 8}, {"14", 8}, {"15", 9}, {"16", 9}, {"17", 10}, {"18", 10},
 }};
+
+// What the console has, numbered from 1: the outputs of the routing blocks, the channels and the FX
+// returns (the XR18, X18 and MR18; the XR12 and XR16 take the same addresses).
+struct RoutingCount {
+    std::string_view Things;  // as the refusal line names them
+    int32_t Last;
+};
+struct OutputBlock {
+    std::string_view Prefix;
+    RoutingCount Count;
+};
+constexpr OutputBlock kUsbSends{"/routing/usb/", {"USB sends", 18}};
+constexpr OutputBlock kP16Outputs{"/routing/p16/", {"P16 outputs", 16}};
+constexpr OutputBlock kAuxOutputs{"/routing/aux/", {"aux outputs", 6}};
+constexpr RoutingCount kChannels{"channels", 16};
+constexpr RoutingCount kFxReturns{"FX returns", 4};
+
+// True when the console has index n; otherwise the line that names what it has, and false.
+bool HasIndex(SharedState& state, const RoutingCount& count, int64_t n) {
+    if (n >= 1 && n <= count.Last) return true;
+    RefuseIndex(state, count.Things, 1, count.Last);
+    return false;
+}
 
 constexpr int32_t kChannelSourceMax = 18;  // channel input and USB return sources 0..18 (18: off)
 constexpr int32_t kUsbPairMax = 8;         // USB pairs 1/2 .. 17/18
@@ -107,6 +133,7 @@ void ChannelSources(SharedState& state, const std::string& text, const std::stri
     const int32_t lo = RangeBound(range, 1);
     const int32_t hi = RangeBound(range, 2);
     for (int64_t n = lo; n <= hi; ++n) {
+        if (!HasIndex(state, kChannels, n)) break;
         RunHandlerPrologue(state);
         const std::string base = "/ch/" + ZeroPad(static_cast<int32_t>(n), 2);
         if (KeyMatches(kind, 4, "usb")) {
@@ -125,6 +152,7 @@ void FxReturnSources(SharedState& state, const std::string& text, const std::str
     const int32_t lo = RangeBound(range, 1);
     const int32_t hi = RangeBound(range, 2);
     for (int64_t n = lo; n <= hi; ++n) {
+        if (!HasIndex(state, kFxReturns, n)) break;
         RunHandlerPrologue(state);
         state.Pending.PendingAddress = "/rtn/" + ZeroPad(static_cast<int32_t>(n), 1) + "/config/rtnsrc";
         SetChoiceValue(state, kUsbPairMax + 1, [&] { return UsbPairValue(NthWord(5, text)); });
@@ -139,9 +167,9 @@ void AuxReturnSource(SharedState& state, const std::string& text, const std::str
     SendOrCapture(state, slot);
 }
 
-// The source or tap point of each output of the range in word 4, under prefix ("/routing/usb/",
-// "/routing/p16/" or "/routing/aux/").
-void DoXAirOutputRouting(SharedState& state, const std::string& sentence, const std::string& prefix) {
+// The source or tap point of each output of the range in word 4, under the block's prefix
+// ("/routing/usb/", "/routing/p16/" or "/routing/aux/").
+void DoXAirOutputRouting(SharedState& state, const std::string& sentence, const OutputBlock& block) {
     // The source words are joined only after the index word.
     const std::string text = RewriteAfterWord(ApplyRewrites(sentence, kOutputDropWords), 4, kSourceJoins);
 
@@ -153,7 +181,8 @@ void DoXAirOutputRouting(SharedState& state, const std::string& sentence, const 
     const int32_t lo = RangeBound(range, 1);
     const int32_t hi = RangeBound(range, 2);
     for (int64_t n = lo; n <= hi; ++n) {
-        const std::string base = prefix + ZeroPad(static_cast<int32_t>(n), 2);
+        if (!HasIndex(state, block.Count, n)) break;
+        const std::string base = std::string(block.Prefix) + ZeroPad(static_cast<int32_t>(n), 2);
         RunHandlerPrologue(state);
         state.Pending.PendingAddress = base + (tapOnly ? "/pos" : "/src");
         StepWithinChoices(state,
@@ -185,13 +214,13 @@ void DoXAirRouting(SharedState& state, const std::string& sentence) {
     const std::string slot = state.Pending.ActionLetter == "O" ? StoreBufferOf(text) : std::string();
 
     if (KeyMatches(block, 4, "usbs") || KeyMatches(block, 4, "usb")) {
-        DoXAirOutputRouting(state, text, "/routing/usb/");
+        DoXAirOutputRouting(state, text, kUsbSends);
     } else if (KeyMatches(block, 4, "ultr")) {
-        DoXAirOutputRouting(state, text, "/routing/p16/");
+        DoXAirOutputRouting(state, text, kP16Outputs);
     } else if (KeyMatches(block, 4, "phon")) {
         MainSource(state, text, "/routing/main/02/src", slot);
     } else if (KeyMatches(block, 4, "p16")) {
-        DoXAirOutputRouting(state, text, "/routing/p16/");
+        DoXAirOutputRouting(state, text, kP16Outputs);
     } else if (KeyMatches(block, 4, "main")) {
         MainSource(state, text, "/routing/main/01/src", slot);
     } else if (KeyMatches(block, 4, "fxre") || KeyMatches(block, 4, "fx")) {
@@ -202,7 +231,7 @@ void DoXAirRouting(SharedState& state, const std::string& sentence) {
         if (KeyMatches(NthWord(4, text), 4, "usb")) {
             AuxReturnSource(state, text, slot);
         } else {
-            DoXAirOutputRouting(state, sentence, "/routing/aux/");
+            DoXAirOutputRouting(state, sentence, kAuxOutputs);
         }
     }
     state.Pending.MessageReady = false;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "state/outcome.h"
 #include "support/sentence_cases.h"
 
 namespace qn::test {
@@ -40,10 +41,9 @@ TEST(XAirRouting, OutputSourcesAndTaps) {
         {"set routing p16 4 position in+m", {OscInt("/routing/p16/04/pos", 3)}},
         {"set routing p16 4 ch01 tap pre", {OscInt("/routing/p16/04/src", 0), OscInt("/routing/p16/04/pos", 8)}},
         {"set routing p16 4 l pos ain", {OscInt("/routing/p16/04/src", 36), OscInt("/routing/p16/04/pos", 0)}},
-        // Output indexes are not limited.
-        {"set routing p16 20 ch01", {OscInt("/routing/p16/20/src", 0)}},
-        // A range word that is not a number: the single index 0.
-        {"set routing p16 x ch01", {OscInt("/routing/p16/00/src", 0)}},
+        {"set routing p16 16 ch01", {OscInt("/routing/p16/16/src", 0)}},
+        {"set routing usb 18 ch01", {OscInt("/routing/usb/18/src", 0)}},
+        {"set routing aux 6 ch01", {OscInt("/routing/aux/06/src", 0)}},
         {"set routing p16 3-1 ch01", {}},
     });
 }
@@ -61,6 +61,55 @@ TEST(XAirRouting, UsbAndAuxOutputs) {
          {OscInt("/routing/aux/05/src", 36), OscInt("/routing/aux/05/pos", 5), OscInt("/routing/aux/06/src", 36),
           OscInt("/routing/aux/06/pos", 5)}},
     });
+}
+
+// What the console has: 18 USB sends, 16 P16 outputs, 6 aux outputs, channels 1 to 16 and FX
+// returns 1 to 4. A range sends what the console has up to the first index it lacks, and stops there
+// with one line; every verb is held to the same counts.
+TEST(XAirRouting, IndexesTheConsoleLacksAreRefused) {
+    const std::string usbSends = "Error: An XR18 has USB sends 1 to 18";
+    const std::string p16 = "Error: An XR18 has P16 outputs 1 to 16";
+    const std::string auxOuts = "Error: An XR18 has aux outputs 1 to 6";
+    const std::string channels = "Error: An XR18 has channels 1 to 16";
+    const std::string fxReturns = "Error: An XR18 has FX returns 1 to 4";
+    const std::vector<Case> cases = {
+        {"set routing usbsend 19 ch01", {}, {usbSends}},
+        {"set routing usb 17-20 tap post",
+         {OscInt("/routing/usb/17/pos", 10), OscInt("/routing/usb/18/pos", 10)},
+         {usbSends}},
+        {"set routing p16 17 ch01", {}, {p16}},
+        {"set routing p16 0 ch01", {}, {p16}},
+        // A range word that is not a number reads as the single index 0.
+        {"set routing p16 x ch01", {}, {p16}},
+        {"set routing p16 15-433333 l", {OscInt("/routing/p16/15/src", 36), OscInt("/routing/p16/16/src", 36)}, {p16}},
+        {"set routing auxiliary 7 ch01", {}, {auxOuts}},
+        {"set routing aux out 6-7 bus 1 tap post",
+         {OscInt("/routing/aux/06/src", 26), OscInt("/routing/aux/06/pos", 10)},
+         {auxOuts}},
+        {"set routing channel 17 input 5", {}, {channels}},
+        {"set routing channel 0 usb 5", {}, {channels}},
+        {"set routing channel 16-17 input 5", {OscInt("/ch/16/config/insrc", 4)}, {channels}},
+        {"set routing fxreturn 5 3", {}, {fxReturns}},
+        {"set routing fx 4-5 3", {OscInt("/rtn/4/config/rtnsrc", 1)}, {fxReturns}},
+        {"get routing p16 16-17", {OscQuery("/routing/p16/16/src")}, {p16}},
+        {"get routing channel 17 usb", {}, {channels}},
+        {"toggle routing usb 19 tap", {}, {usbSends}},
+        {"increase routing aux 7", {}, {auxOuts}},
+        {"decrease routing fxreturn 0", {}, {fxReturns}},
+        {"store routing p16 17 3", {}, {p16}},
+    };
+    for (const Case& c : cases) {
+        TestRig rig("X-Air");
+        rig.State.MixerModel = "XR18";
+        ExpectSentence(rig, {c.line}, c.expected, c.output);
+        EXPECT_FALSE(rig.State.Pending.MessageReady) << c.line;
+        EXPECT_EQ(rig.State.Outcomes.Count(Outcome::Refused), 1) << c.line;
+    }
+}
+
+// Without a model word the line names the family.
+TEST(XAirRouting, RefusalNamesTheFamilyWithoutAModel) {
+    RunCases({{"set routing p16 17 ch01", {}, {"Error: An X-Air has P16 outputs 1 to 16"}}});
 }
 
 TEST(XAirRouting, UnknownSourceOrTapWords) {
