@@ -6,6 +6,7 @@
 
 #include "helpers/conversions.h"
 #include "helpers/words.h"
+#include "language/show_control.h"
 #include "language/tidbit_runner.h"
 #include "osc/engine.h"
 
@@ -53,6 +54,7 @@ void LaunchCommand(SharedState& state, const std::string& sentence) {
     }
     for (const auto& entry : LaunchKinds) {
         if (entry.Kind != kind) continue;
+        if (kind == "sna" && !HasSnapshot(state, *number)) return;
         state.Pending.PendingAddress = std::string(entry.Address);
         state.Pending.PendingTypes = 'i';  // a char: GCC 12 misreads the literal form (-Wrestrict)
         state.Pending.PendingInt = *number;

@@ -12,6 +12,7 @@
 #include "helpers/words.h"
 #include "language/verb_handlers.h"
 #include "osc/engine.h"
+#include "parameters/console_shape.h"
 
 namespace qn {
 
@@ -19,14 +20,19 @@ namespace {
 
 constexpr std::string_view SomethingMissing = "Error: Something is missing. Try again";
 
-// Item kinds of the delete verb: first two letters of word 2.
+// Item kinds of the delete verb: the first letters of word 2 (three for a snapshot, which the
+// two-letter "sn" of the snippet would also take; the first match wins).
 struct DeleteKind {
     std::string_view Kind;
     std::string_view Address;
     std::string_view Item;  // first string argument; empty for the one-integer messages
+    int32_t Letters = 2;
 };
 
-constexpr std::array<DeleteKind, 8> DeleteKinds{{
+constexpr std::string_view SnapshotDelete = "/-snap/delete";
+
+constexpr std::array<DeleteKind, 9> DeleteKinds{{
+    {"sna", SnapshotDelete, "", 3},
     {"sn", "/delete", "snippet"},
     {"se", "/-action/delsession", ""},
     {"sc", "/delete", "scene"},
@@ -67,6 +73,21 @@ void SendShowInt(SharedState& state, const std::string& address, int32_t value) 
     SendOscMessage(state);
 }
 
+bool HasSnapshots(SharedState& state) {
+    if (state.MixerFamily != "X32") return true;
+    RefuseShape(state, "has no snapshots");
+    return false;
+}
+
+bool HasSnapshot(SharedState& state, int64_t n) {
+    if (!HasSnapshots(state)) return false;
+    if (n >= FirstSnapshot && n <= LastSnapshot) return true;
+    RefuseIndex(state, "snapshots", FirstSnapshot, LastSnapshot);
+    return false;
+}
+
+std::string SnapshotNode(int32_t n) { return "/-snap/" + ZeroPad(n, 2); }
+
 std::string DecimalMinusOne(int32_t n) { return std::to_string(static_cast<int64_t>(n) - 1); }
 
 std::string SceneTemplateName(const SharedState& state) {
@@ -94,7 +115,7 @@ void LoadCommand(SharedState& state, const std::string& sentence) {
         // The number goes on as text: the engine converts it and reports a word that is no number.
         SendShowMessage(state, "/load", "si", "snippet " + word3);
     } else if (is("sna")) {
-        SendShowInt(state, "/-snap/load", n3);
+        if (HasSnapshot(state, n3)) SendShowInt(state, "/-snap/load", n3);
     } else if (is("scn") || is("sce")) {
         SendShowMessage(state, "/load", "si", "scene " + word3);
     } else if (is("rou")) {
@@ -178,11 +199,12 @@ void DeleteCommand(SharedState& state, const std::string& sentence) {
     state.Pending.PendingAddress.clear();
     state.Pending.PendingInt = 0;
     const std::string text = NormalizeSentence(sentence, state.StripCommandLine);
-    const std::string kind = KeyPrefix(NthWord(2, text), 2);
+    const std::string kindWord = NthWord(2, text);
     const auto number = ParseInt(NthWord(3, text));
     if (!number) return;
     for (const DeleteKind& entry : DeleteKinds) {
-        if (entry.Kind != kind) continue;
+        if (KeyPrefix(kindWord, entry.Letters) != entry.Kind) continue;
+        if (entry.Address == SnapshotDelete && !HasSnapshot(state, *number)) return;
         if (entry.Item.empty()) {
             SendShowInt(state, std::string(entry.Address), *number);
         } else {

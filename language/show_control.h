@@ -24,4 +24,15 @@ void SendShowMessage(SharedState& state, const std::string& address, const std::
                      const std::string& value);
 void SendShowInt(SharedState& state, const std::string& address, int32_t value);
 
+// The snapshots of the console: 1 to 64 on an X-Air (and any console not known to be an X32), none
+// on an X32. HasSnapshots is true when the console keeps snapshots, HasSnapshot when it has snapshot
+// n; otherwise each says what the console has on one refusal line ("Error: An X32 has no snapshots",
+// "Error: An XR18 has snapshots 1 to 64") and is false.
+inline constexpr int32_t FirstSnapshot = 1;
+inline constexpr int32_t LastSnapshot = 64;
+bool HasSnapshots(SharedState& state);
+bool HasSnapshot(SharedState& state, int64_t n);
+// The node of snapshot n, numbered with two digits: "/-snap/05" (its name is "/-snap/05/name").
+std::string SnapshotNode(int32_t n);
+
 }  // namespace qn

@@ -24,7 +24,8 @@ constexpr std::string_view SomethingMissing = "Error: Something is missing. Try 
 
 // Items of the console's show that 'go' steps through.
 struct ShowKind {
-    std::string_view NamePrefix;  // name address of slot k: prefix + k as three digits + "/name"
+    std::string_view NamePrefix;  // name address of slot k: prefix + k in Digits digits + "/name"
+    int32_t Digits;
     int32_t First;
     int32_t Last;
     std::string_view GoAddress;
@@ -32,11 +33,12 @@ struct ShowKind {
 
 // Indexed by the console's show-control mode ("/-prefs/show_control"): 0 cues, 1 scenes, 2 snippets.
 constexpr std::array<ShowKind, 3> ModeKinds{{
-    {"/-show/showfile/cue/", 0, 499, "/-action/gocue"},
-    {"/-show/showfile/scene/", 0, 99, "/-action/goscene"},
-    {"/-show/showfile/snippet/", 0, 99, "/-action/gosnippet"},
+    {"/-show/showfile/cue/", 3, 0, 499, "/-action/gocue"},
+    {"/-show/showfile/scene/", 3, 0, 99, "/-action/goscene"},
+    {"/-show/showfile/snippet/", 3, 0, 99, "/-action/gosnippet"},
 }};
-constexpr ShowKind SnapshotKind{"/-snap/", 1, 64, "/-snap/load"};
+// An X-Air numbers its snapshots with two digits ("/-snap/06/name"), as the save verb writes them.
+constexpr ShowKind SnapshotKind{"/-snap/", 2, FirstSnapshot, LastSnapshot, "/-snap/load"};
 
 // Kind words of 'go' (first three letters) that switch the console to a show-control mode.
 struct ModeWord {
@@ -68,7 +70,7 @@ std::optional<std::string> QueryString(SharedState& state, const std::string& ad
 }
 
 std::string NameAddress(const ShowKind& kind, int32_t slot) {
-    return std::string(kind.NamePrefix) + ZeroPad(slot, 3) + "/name";
+    return std::string(kind.NamePrefix) + ZeroPad(slot, kind.Digits) + "/name";
 }
 
 // A name or note as one double-quoted word, so that blanks inside it keep it one argument.
@@ -148,6 +150,7 @@ void SaveSnippet(SharedState& state, const std::string& kind, const std::string&
 }
 
 void SaveSnapshot(SharedState& state, const std::string& w3, const std::string& w4) {
+    if (!HasSnapshots(state)) return;
     int32_t number = 0;
     if (EmptyOrStar(w3)) {
         const auto position = CurrentShowPosition(state, "sna");
@@ -156,14 +159,14 @@ void SaveSnapshot(SharedState& state, const std::string& w3, const std::string& 
     } else {
         number = StrictInt(w3);
     }
+    if (!HasSnapshot(state, number)) return;
     SendShowInt(state, "/-snap/save", number);
     std::string name = *Typed(w4);
     if (w4 == "*") {
         name = QueryString(state, "/-snap/name").value_or("");
         std::erase(name, '~');
     }
-    if (!name.empty())
-        SendOscValues(state, "/-snap/" + ZeroPad(number, 2) + "/name", "s", std::vector<std::string>{name});
+    if (!name.empty()) SendOscValues(state, SnapshotNode(number) + "/name", "s", std::vector<std::string>{name});
 }
 
 // Effects and channel library: "/save" library, N5 - 1, W4, N3 - 1.
@@ -231,7 +234,7 @@ void UpdateScene(SharedState& state, int32_t j, const UpdateItem& item) {
 }
 
 void UpdateSnapshot(SharedState& state, int32_t j, const UpdateItem& item) {
-    const std::string snapshot = "/-snap/" + ZeroPad(j, 3);
+    const std::string snapshot = SnapshotNode(j);
     // As with the safes of a scene: a scope the console did not report is not touched.
     const auto scope = QueryInt(state, snapshot + "/scope");
     if (scope) SendShowInt(state, snapshot + "/scope", UpdateSnapshotScope);
@@ -267,6 +270,7 @@ void GoCommand(SharedState& state, const std::string& sentence) {
     const ShowKind* show = nullptr;
     std::optional<int32_t> position;
     if (kind == "sna") {
+        if (!HasSnapshots(state)) return;
         show = &SnapshotKind;
         position = QueryInt(state, "/-snap/index");
     } else {
@@ -385,6 +389,8 @@ void UpdateCommand(SharedState& state, const std::string& sentence) {
             if (x32) {
                 UpdateScene(state, static_cast<int32_t>(j), *item);
             } else {
+                // The walk stops at the first snapshot the console does not have.
+                if (!HasSnapshot(state, j)) return;
                 UpdateSnapshot(state, static_cast<int32_t>(j), *item);
             }
         }

@@ -17,7 +17,8 @@ TEST(LaunchVerb, FiresItemsByNumber) {
         {"launch scn 0", {"/-action/goscene ,i 0"}, {}},
         {"launch snippet 4", {"/-action/gosnippet ,i 4"}, {}},
         {"launch snp 4", {"/-action/gosnippet ,i 4"}, {}},
-        {"launch snapshot 2", {"/-snap/load ,i 2"}, {}},
+        // An X32 keeps no snapshots (an X-Air's are tested with the other snapshot verbs).
+        {"launch snapshot 2", {}, {"Error: An X32 has no snapshots"}},
         {"launch cue \"7\"", {"/-action/gocue ,i 7"}, {}},
         // The value is the whole rest of the sentence.
         {"launch scene 3 now", {}, {"Error: Launch command has a invalid value"}},

@@ -37,14 +37,15 @@ const std::string NoMatch = "Error: One of the values do not match one of the ty
 
 TEST(LoadVerb, SendsTheLoadMessageOfEachKind) {
     RunCases({
-        // Scenes, snippets and snapshots go by the number as typed.
+        // Scenes and snippets go by the number as typed.
         {"load scene 5", {"/load ,si scene 5"}, {}},
         {"Load SCN 5", {"/load ,si scene 5"}, {}},
         {"load scene \"5\"", {"/load ,si scene 5"}, {}},
         {"load snippet 3", {"/load ,si snippet 3"}, {}},
         {"load snp 3", {"/load ,si snippet 3"}, {}},
-        {"load snapshot 4", {"/-snap/load ,i 4"}, {}},
-        {"load snapshot x", {"/-snap/load ,i 0"}, {}},
+        // An X32 keeps no snapshots (an X-Air's are tested with the other snapshot verbs).
+        {"load snapshot 4", {}, {"Error: An X32 has no snapshots"}},
+        {"load snapshot x", {}, {"Error: An X32 has no snapshots"}},
         // Library positions go minus one; the effects and channel forms take word 4 first.
         {"load routing 2", {"/load ,si librout 1"}, {}},
         {"load fx 3 5", {"/load ,sii libfx 4 2"}, {}},
@@ -78,6 +79,8 @@ TEST(DeleteVerb, SendsTheDeleteMessageOfEachKind) {
     RunCases({
         {"delete scene 5", {"/delete ,si scene 4"}, {}},
         {"delete snippet 1", {"/delete ,si snippet 0"}, {}},
+        {"delete sn 1", {"/delete ,si snippet 0"}, {}},
+        {"delete snapshot 5", {}, {"Error: An X32 has no snapshots"}},
         {"delete session 2", {"/-action/delsession ,i 2"}, {}},
         {"delete routing 3", {"/delete ,si librout 2"}, {}},
         {"delete marker 3", {"/-action/delmarker ,i 3"}, {}},

@@ -19,7 +19,10 @@ namespace fs = std::filesystem;
 
 const std::string Missing = "Error: Something is missing. Try again";
 
-std::string Slot(const std::string& prefix, int k) { return prefix + ZeroPad(k, 3) + "/name"; }
+const std::string Snap = "/-snap/";
+
+// The name address of slot k: snapshots are numbered with two digits, the show's items with three.
+std::string Slot(const std::string& prefix, int k) { return prefix + ZeroPad(k, prefix == Snap ? 2 : 3) + "/name"; }
 
 // The name queries of the slots from..to (either way round), in the order they are sent.
 std::vector<std::string> NameQueries(const std::string& prefix, int from, int to) {
@@ -35,7 +38,6 @@ std::vector<std::string> NameQueries(const std::string& prefix, int from, int to
 const std::string Cue = "/-show/showfile/cue/";
 const std::string Scene = "/-show/showfile/scene/";
 const std::string Snippet = "/-show/showfile/snippet/";
-const std::string Snap = "/-snap/";
 const std::string Position = "/-show/prepos/current";
 const std::string SnapIndex = "/-snap/index";
 
@@ -75,7 +77,7 @@ TEST(GoVerb, StepsToTheNextNamedSlot) {
         {"X32", "go cue first", 7, -1, cueMode, Cue, 0, 10, "/-action/gocue ,i 10"},
         {"X32", "go scene current", 12, -1, sceneMode, "", -1, -1, "/-action/goscene ,i 12"},
         {"X32", "go to scene next", 5, 6, sceneMode, Scene, 6, 6, "/-action/goscene ,i 6"},
-        // Snapshots send no show-control mode and have slots 1 to 64, named with three digits.
+        // Snapshots send no show-control mode and have slots 1 to 64, named with two digits.
         {"X-Air", "go snapshot next", 62, -1, snapshot, Snap, 63, 64, "/-snap/load ,i 64"},
         {"X-Air", "go snapshot previous", 3, -1, snapshot, Snap, 2, 1, "/-snap/load ,i 1"},
         {"X-Air", "go snapshot current", 7, -1, snapshot, "", -1, -1, "/-snap/load ,i 7"},
@@ -385,13 +387,13 @@ TEST_F(UpdateVerb, SnapshotsOnXAirAndTheLow16BitsOfEachWait) {
     rig.State.SendDelay = 1;
     rig.State.Waits.SnapshotLoadWait = 65536 + 250;
     rig.State.Waits.ApplyWait = 3000;
-    rig.Mixer.AnswerInt("/-snap/003/scope", 12);
+    rig.Mixer.AnswerInt("/-snap/03/scope", 12);
     rig.Run("update snippet 4 snapshot 3");
     EXPECT_EQ(rig.SentText(), (std::vector<std::string>{
-                                  "/-snap/003/scope ,",
-                                  "/-snap/003/scope ,i 57",
+                                  "/-snap/03/scope ,",
+                                  "/-snap/03/scope ,i 57",
                                   "/-snap/load ,i 3",
-                                  "/-snap/003/scope ,i 12",
+                                  "/-snap/03/scope ,i 12",
                                   "/load ,si snippet 4",
                                   "/-snap/save ,i 3",
                               }));
@@ -435,9 +437,9 @@ TEST_F(UpdateVerb, SilentConsoleLeavesSafesAndScopeAlone) {
     {
         TestRig rig("X-Air");
         rig.Run("update snippet 2 snapshot 4");
-        EXPECT_EQ(rig.SentText(), (std::vector<std::string>{"/-snap/004/scope ,", "/-snap/load ,i 4",
+        EXPECT_EQ(rig.SentText(), (std::vector<std::string>{"/-snap/04/scope ,", "/-snap/load ,i 4",
                                                             "/load ,si snippet 2", "/-snap/save ,i 4"}));
-        EXPECT_EQ(rig.Output(), (std::vector<std::string>{NoAnswerLine("/-snap/004/scope")}));
+        EXPECT_EQ(rig.Output(), (std::vector<std::string>{NoAnswerLine("/-snap/04/scope")}));
         EXPECT_EQ(rig.Fake.Sleep.Pauses, (std::vector<uint32_t>{5, 1000, 5, 3000, 5}));
     }
 }
@@ -456,7 +458,7 @@ TEST_F(UpdateVerb, TheNumberMayComeFirst) {
         const auto sent = rig.SentText();
         if (reference.empty()) {
             reference = sent;
-            EXPECT_EQ(reference, (std::vector<std::string>{"/-snap/002/scope ,", "/-snap/load ,i 2",
+            EXPECT_EQ(reference, (std::vector<std::string>{"/-snap/02/scope ,", "/-snap/load ,i 2",
                                                            "/ch/01/mix/on ,i 0", "/-snap/save ,i 2"}));
         } else {
             EXPECT_EQ(sent, reference) << sentence;
@@ -480,17 +482,19 @@ TEST_F(UpdateVerb, RangeListsAndItemKinds) {
          {"/-snap/load ,i 2", "/-snap/load ,i 3"},
          {"/load ,si snippet 1", "/load ,si snippet 1"},
          {}},
-        // Items without a number are passed over; '-3' reads as 0 to 3. No numbered item at all is
-        // a missing range: its error line, and nothing goes out.
+        // Items without a number are passed over; '-1' reads as 0 to 1, and the walk stops at 0, a
+        // snapshot the console does not have. No numbered item at all is a missing range: its error
+        // line, and nothing goes out.
         {"update snippet 1", {}, {}, {Missing}},
         {"update snippet 1 snapshots", {}, {}, {Missing}},
         {"update snippet 1 snapshots x", {}, {}, {Missing}},
         {"update tidbit fix.tid", {}, {}, {Missing}},
         {"update snippet 1 snapshots 2,,x", {"/-snap/load ,i 2"}, {"/load ,si snippet 1"}, {}},
-        {"update snippet 1 -1",
-         {"/-snap/load ,i 0", "/-snap/load ,i 1"},
-         {"/load ,si snippet 1", "/load ,si snippet 1"},
-         {}},
+        {"update snippet 1 -1", {}, {}, {"Error: An X-Air has snapshots 1 to 64"}},
+        {"update snippet 1 snapshots 64-65,2",
+         {"/-snap/load ,i 64"},
+         {"/load ,si snippet 1"},
+         {"Error: An X-Air has snapshots 1 to 64"}},
         // Library items go to the load verb in its own forms.
         {"update routing 6 1", {"/-snap/load ,i 1"}, {"/load ,si librout 5"}, {}},
         {"update fx 3 1 5", {"/-snap/load ,i 1"}, {"/load ,sii libfx 4 2"}, {}},
@@ -506,7 +510,7 @@ TEST_F(UpdateVerb, RangeListsAndItemKinds) {
     for (const auto& c : cases) {
         TestRig rig("X-Air");
         // The console reports every scope, so each snapshot is put back as it was.
-        for (int n = 0; n <= 5; ++n) rig.Mixer.AnswerInt("/-snap/00" + std::to_string(n) + "/scope", 0);
+        for (int n : {0, 1, 2, 3, 4, 5, 64}) rig.Mixer.AnswerInt(Snap + ZeroPad(n, 2) + "/scope", 0);
         rig.Run(c.sentence);
         const auto sent = rig.SentText();
         if (c.loaded.empty()) {

@@ -101,5 +101,16 @@ TEST_F(TidbitProgram, AFileThatLaunchesItselfEndsAtTheLimitAndTheProgramGoesOn) 
         << text;
 }
 
+// A snapshot the console does not have is refused on one line and nothing goes to the console for
+// it; the one-shot run then ends with 2.
+TEST_F(TidbitProgram, OneRefusalEndsTheRunWithTwo) {
+    const std::string tidbit = Write("xair.tid", "set mixer XR18\r\ndelete snapshot 65\r\n");
+    const std::string log = (dir_ / "xair.log").string();
+    ASSERT_EQ(RunProgram(Options(tidbit, log)), 2);
+    for (const std::string& sent : Sent(0)) EXPECT_EQ(sent.find("/-snap"), std::string::npos) << sent;
+    const std::string text = ReadLog(log);
+    EXPECT_NE(text.find("Error: An XR18 has snapshots 1 to 64\n"), std::string::npos) << text;
+}
+
 }  // namespace
 }  // namespace qn::test
