@@ -13,6 +13,7 @@
 #include "language/verb_handlers.h"
 #include "osc/engine.h"
 #include "parameters/console_shape.h"
+#include "parameters/object_handlers.h"
 
 namespace qn {
 
@@ -27,6 +28,7 @@ struct DeleteKind {
     std::string_view Address;
     std::string_view Item;  // first string argument; empty for the one-integer messages
     int32_t Letters = 2;
+    bool OnCard = false;  // a session or marker of the card recorder
 };
 
 constexpr std::string_view SnapshotDelete = "/-snap/delete";
@@ -34,10 +36,10 @@ constexpr std::string_view SnapshotDelete = "/-snap/delete";
 constexpr std::array<DeleteKind, 9> DeleteKinds{{
     {"sna", SnapshotDelete, "", 3},
     {"sn", "/delete", "snippet"},
-    {"se", "/-action/delsession", ""},
+    {"se", "/-action/delsession", "", 2, true},
     {"sc", "/delete", "scene"},
     {"ro", "/delete", "librout"},
-    {"ma", "/-action/delmarker", ""},
+    {"ma", "/-action/delmarker", "", 2, true},
     {"fx", "/delete", "libfx"},
     {"ef", "/delete", "libfx"},
     {"ch", "/delete", "libchan"},
@@ -191,7 +193,7 @@ void AddMarkerCommand(SharedState& state, const std::string& sentence) {
     state.Pending.PendingAddress.clear();
     state.Pending.PendingInt = 0;
     const std::string text = NormalizeSentence(sentence, state.StripCommandLine);
-    if (KeyPrefix(NthWord(2, text), 4) == "mark") SendShowInt(state, "/-action/addmarker", 1);
+    if (KeyPrefix(NthWord(2, text), 4) == "mark" && HasCardRecorder(state)) SendShowInt(state, "/-action/addmarker", 1);
 }
 
 void DeleteCommand(SharedState& state, const std::string& sentence) {
@@ -205,6 +207,7 @@ void DeleteCommand(SharedState& state, const std::string& sentence) {
     for (const DeleteKind& entry : DeleteKinds) {
         if (KeyPrefix(kindWord, entry.Letters) != entry.Kind) continue;
         if (entry.Address == SnapshotDelete && !HasSnapshot(state, *number)) return;
+        if (entry.OnCard && !HasCardRecorder(state)) return;
         if (entry.Item.empty()) {
             SendShowInt(state, std::string(entry.Address), *number);
         } else {

@@ -7,6 +7,7 @@
 #include "helpers/words.h"
 #include "language/verb_handlers.h"
 #include "osc/engine.h"
+#include "parameters/object_handlers.h"
 
 namespace qn {
 
@@ -94,6 +95,7 @@ void TapeTransportCommand(SharedState& state, const std::string& sentence) {
 }
 
 void XLiveTransportCommand(SharedState& state, const std::string& sentence) {
+    if (!HasCardRecorder(state)) return;
     const std::string text = WithoutPlayer(sentence);
     const std::string action = KeyPrefix(NthWord(2, text), KeyLetters);
     const std::string sub = KeyPrefix(NthWord(3, text), KeyLetters);

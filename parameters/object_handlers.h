@@ -12,6 +12,9 @@ namespace qn {
 // X-Live card recorder and USB recorder.
 void DoXLiveCommand(SharedState& state, const std::string& sentence);
 void DoTapeCommand(SharedState& state, const std::string& sentence);
+// True when the console may have a card recorder; an X-Air has none: "Error: An XR18 has no card
+// recorder" is said (a refusal) and the result is false.
+bool HasCardRecorder(SharedState& state);
 // Real-time analyser: has no parameters of its own and stays a do-nothing handler for good.
 void DoRtaCommand(SharedState& state, const std::string& sentence);
 // Routing of the two families.

@@ -1,5 +1,7 @@
 // The card recorder and the USB recorder: their settings and status addresses. The transport
-// actions (play, stop, record) are verbs of their own.
+// actions (play, stop, record) are verbs of their own. An X-Air has a USB recorder, whose interface
+// mode is its own "/-prefs/usbifcmode" and which has no gains, and no card recorder: what it lacks is
+// refused on one line.
 #include <array>
 #include <cmath>
 #include <limits>
@@ -9,6 +11,7 @@
 #include "helpers/conversions.h"
 #include "helpers/scales.h"
 #include "helpers/words.h"
+#include "parameters/console_shape.h"
 #include "parameters/object_handlers.h"
 #include "parameters/value_encoders.h"
 
@@ -19,6 +22,11 @@ namespace {
 constexpr int32_t kKeyLength = 4;
 constexpr std::string_view kUsbModeAddress = "/-prefs/card/USBmode";
 constexpr size_t kUsbModeChoices = 6;
+// The X-Air's interface mode, read as 'set global usb' reads it: the first letter "2" 1, "1" 0.
+constexpr std::string_view kXAirUsbModeAddress = "/-prefs/usbifcmode";
+constexpr std::array<WordValue, 2> kXAirUsbModeWords{{{"2", 1}, {"1", 0}}};
+
+bool IsXAir(const SharedState& state) { return state.MixerFamily == "X-Air"; }
 constexpr float kTapeGainLow = -6.0f;
 constexpr float kTapeGainHigh = 24.0f;
 
@@ -80,6 +88,11 @@ std::optional<int32_t> UsbModeValue(const std::string& word4, const std::string&
 
 // The interface mode row, shared by both recorders.
 void SetUsbMode(SharedState& state, const std::string& word4, const std::string& word5) {
+    if (IsXAir(state)) {
+        state.Pending.PendingAddress = std::string(kXAirUsbModeAddress);
+        SetWordChoice(state, kXAirUsbModeWords, 1, word4);
+        return;
+    }
     state.Pending.PendingAddress = std::string(kUsbModeAddress);
     SetChoiceValue(state, kUsbModeChoices, [&] { return UsbModeValue(word4, word5); });
 }
@@ -119,6 +132,7 @@ float TapeGain(const std::string& word4, const std::string& word5) {
 }
 
 void SetTapeGain(SharedState& state, const char* address, const std::string& word4, const std::string& word5) {
+    if (IsXAir(state)) RefuseShape(state, "has no USB recorder gain");
     if (state.MixerFamily != "X32") return;
     state.Pending.PendingAddress = address;
     if (IsSet(state)) {
@@ -225,6 +239,12 @@ void DoSessionOrMarker(SharedState& state, const std::string& word4, const std::
 
 }  // namespace
 
+bool HasCardRecorder(SharedState& state) {
+    if (!IsXAir(state)) return true;
+    RefuseShape(state, "has no card recorder");
+    return false;
+}
+
 void DoTapeCommand(SharedState& state, const std::string& sentence) {
     RunHandlerPrologue(state);
 
@@ -253,6 +273,10 @@ void DoTapeCommand(SharedState& state, const std::string& sentence) {
 
 void DoXLiveCommand(SharedState& state, const std::string& sentence) {
     RunHandlerPrologue(state);
+    if (!HasCardRecorder(state)) {
+        state.Pending.MessageReady = false;
+        return;
+    }
 
     // A quoted session name keeps its " at ".
     const std::string text = ReplaceOutsideQuotes(sentence, " at ", " ");

@@ -58,9 +58,16 @@ TEST(CardTransport, SentencesToMessages) {
         {"xlive eject", {}},
         {"xlive re", {}},
     };
-    for (const auto& c : cases) {
-        ExpectSent(c);
-        ExpectSent(c, "X-Air");
+    for (const auto& c : cases) ExpectSent(c);
+}
+
+// An X-Air has no card recorder: every card transport sentence is refused on one line.
+TEST(CardTransport, RefusedOnAnXAir) {
+    for (const char* sentence : {"xlive stop", "xlive record", "xlive play stop", "xlive format", "xlive"}) {
+        TestRig rig("X-Air");
+        rig.Run(sentence);
+        EXPECT_TRUE(rig.Sent().empty()) << sentence;
+        EXPECT_EQ(rig.Output(), std::vector<std::string>{"Error: An X-Air has no card recorder"}) << sentence;
     }
 }
 

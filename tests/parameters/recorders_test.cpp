@@ -8,6 +8,7 @@
 
 #include "helpers/errors.h"
 #include "helpers/scales.h"
+#include "state/outcome.h"
 #include "support/sentence_cases.h"
 
 namespace qn::test {
@@ -51,8 +52,6 @@ TEST(TapeCommand, Gains) {
         // Word 4 is not a number, so word 5 is the gain.
         {"X32", "set usb left gain 1.5", {OscFloat("/config/tape/gainL", LinToUnit(1.5f, -6.0f, 24.0f))}},
         {"X32", "get usb left", {OscQuery("/config/tape/gainL")}},
-        {"X-Air", "set usb left 6", {}},
-        {"X-Air", "get usb right", {}},
     });
     EXPECT_EQ(LinToUnit(6.0f, -6.0f, 24.0f), 0.4f);
     ExpectConversionError("X32", "set usb left gain loud", "\"loud\" is an invalid float");
@@ -79,7 +78,6 @@ TEST(TapeCommand, StatusPlayNextAndInterfaceMode) {
         {"X32", "set usb mode 8/32", {OscInt(kUsbMode, 3)}},
         {"X32", "set usb mode 8 8", {OscInt(kUsbMode, 4)}},
         {"X32", "set usb interface 2/2", {OscInt(kUsbMode, 5)}},
-        {"X-Air", "set usb mode 16/16", {OscInt(kUsbMode, 1)}},
         {"X32", "set usb mode x", {}, {}, {"Incorrect value"}},
         {"X32", "set usb mode 64/64", {}, {}, {"Incorrect value"}},
         {"X32", "set usb mode 3", {}, {}, {"Incorrect value"}},
@@ -113,7 +111,6 @@ TEST(XLiveCommand, TracksSessionNamesMarkersAndRouting) {
         {"X32", "set xlive routing playback", {OscInt("/-prefs/card/URECrout", 1)}},
         {"X32", "set xlive channel routing auto", {OscInt("/-prefs/card/URECrout", 2)}},
         {"X32", "set xlive chan record", {OscInt("/-prefs/card/URECrout", 0)}},
-        {"X-Air", "set x-live sd-rec 8", {OscInt("/-prefs/card/URECtracks", 2)}},
     });
 }
 
@@ -215,9 +212,63 @@ TEST(XLiveCommand, NumbersThatMustBeIntegers) {
     ExpectConversionError("X32", "set xlive select session x", "\"x\" is an invalid integer");
     ExpectConversionError("X32", "set xlive select marker", "\"\" is an invalid integer");
     ExpectConversionError("X32", "set xlive delete session two", "\"two\" is an invalid integer");
-    ExpectConversionError("X-Air", "set xlive delete marker 1.5", "\"1.5\" is an invalid integer");
+    ExpectConversionError("X32", "set xlive delete marker 1.5", "\"1.5\" is an invalid integer");
     ExpectConversionError("X32", "set xlive save marker now", "\"now\" is an invalid integer");
     ExpectConversionError("X32", "set xlive save now", "\"now\" is an invalid integer");
+}
+
+// An X-Air's USB recorder takes its interface mode at its own address, with the choices of
+// 'set global usb'; its status and play-next addresses are those above.
+TEST(TapeCommand, XAirInterfaceMode) {
+    constexpr const char* kXAirMode = "/-prefs/usbifcmode";
+    RunRecorderCases({
+        {"X-Air", "set usb mode 2", {OscInt(kXAirMode, 1)}},
+        {"X-Air", "set usb interface 1", {OscInt(kXAirMode, 0)}},
+        {"X-Air", "set usb mode in 2", {OscInt(kXAirMode, 1)}},
+        {"X-Air", "get usb mode", {OscQuery(kXAirMode)}},
+        {"X-Air", "set usb mode 32/8", {}, {}, {"Incorrect value"}},
+        {"X-Air", "set usb mode", {}, {}, {"Incorrect value"}},
+        {"X-Air", "toggle usb mode", {OscBareQuery(kXAirMode), OscInt(kXAirMode, 0)}, {{kXAirMode, 1}}},
+        {"X-Air", "increase usb mode", {OscBareQuery(kXAirMode), OscInt(kXAirMode, 0)}, {{kXAirMode, 1}}},
+    });
+    // The same datagram as the preference that names the mode.
+    for (const char* line : {"set usb mode 2", "set global usb 2"}) {
+        TestRig rig("X-Air");
+        rig.Run(line);
+        EXPECT_EQ(rig.Sent(), std::vector<std::string>{OscInt(kXAirMode, 1)}) << line;
+    }
+}
+
+// What an X-Air has no such setting for is refused on one line, through every verb and word of the
+// card recorder (it has none) and for the USB recorder's gains; nothing is sent.
+TEST(XAirRecorders, WhatAnXAirLacksIsRefused) {
+    const std::string noCard = "Error: An XR18 has no card recorder";
+    const std::string noGain = "Error: An XR18 has no USB recorder gain";
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"set xlive sd-rec 16", noCard},
+        {"set x-live sd-rec 8", noCard},
+        {"toggle xlive sd-rec", noCard},
+        {"get xlive state", noCard},
+        {"set xlive usb-mode 32/8", noCard},
+        {"set xlive session 3 name Live", noCard},
+        {"set xlive delete marker 1.5", noCard},
+        {"store xlive sd-rec 2", noCard},
+        {"set xlive trouble", noCard},
+        {"xlive record", noCard},
+        {"xlive play stop", noCard},
+        {"xlive battery", noCard},
+        {"add marker", noCard},
+        {"delete marker 3", noCard},
+        {"delete session 2", noCard},
+        {"set usb left 6", noGain},
+        {"get usb right", noGain},
+    };
+    for (const auto& [line, refusal] : cases) {
+        TestRig rig("X-Air");
+        rig.State.MixerModel = "XR18";
+        ExpectSentence(rig, {line, IntAnswers({{"/-stat/urec/state", 3}})}, {}, {refusal});
+        EXPECT_EQ(rig.State.Outcomes.Count(Outcome::Refused), 1) << line;
+    }
 }
 
 }  // namespace
