@@ -9,6 +9,7 @@
 #include "language/capture_buffers.h"
 #include "language/verb_handlers.h"
 #include "osc/mixer_link.h"
+#include "osc/pacing.h"
 #include "parameters/object_dispatcher.h"
 
 namespace qn {
@@ -77,12 +78,14 @@ void RecallVerb(SharedState& state, const std::string& sentence) {
 void PauseVerb(SharedState& state, const std::string& sentence) {
     const int32_t ms = std::max<int32_t>(0, StrictInt(Word(2, sentence)));
     state.Env.Sleep.SleepMs(static_cast<uint16_t>(ms));
+    RestartPacing(state);
 }
 
 // A negative delay would become a pause of up to 65 s after every message (the sleep takes the low
 // 16 bits): it counts as 0.
 void DelayVerb(SharedState& state, const std::string& sentence) {
     state.SendDelay = std::max<int32_t>(0, StrictInt(Word(2, sentence)));
+    RestartPacing(state);
 }
 
 void BufferVerb(SharedState& state, const std::string& sentence) {

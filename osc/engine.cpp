@@ -11,6 +11,7 @@
 #include "helpers/conversions.h"
 #include "helpers/scales.h"
 #include "helpers/words.h"
+#include "osc/pacing.h"
 #include "osc/packet.h"
 
 namespace qn {
@@ -163,29 +164,6 @@ std::string NodePathOf(const std::string& value) {
     return path.front() == '/' ? path : "/" + path;
 }
 
-// The pause after every datagram: SendDelay's low 16 bits, in milliseconds.
-int64_t PauseAfterSendUs(const SharedState& s) {
-    return static_cast<int64_t>(static_cast<uint32_t>(s.SendDelay) & 0xFFFFu) * 1000;
-}
-
-// When the pause after a message sent at sentUs ends. Messages sent one after the other keep to a
-// schedule of one delay apart: a message that went out late (the process woke up late from the last
-// pause) is made up over the following pauses, each shortened by at most kMakeUpUs, so a long run
-// keeps its length while no gap falls far below the delay and none is longer than it. A message later
-// than a whole delay (a command in between, an answer awaited) starts a new schedule.
-int64_t PacedPauseEnd(SharedState& s, int64_t sentUs) {
-    constexpr int64_t kMakeUpUs = 500;
-    const int64_t delayUs = PauseAfterSendUs(s);
-    if (delayUs == 0) {
-        s.PacedSendDueUs = 0;
-        return sentUs;
-    }
-    int64_t dueUs = s.PacedSendDueUs;
-    if (dueUs == 0 || dueUs > sentUs || sentUs - dueUs > delayUs) dueUs = sentUs;
-    s.PacedSendDueUs = dueUs + delayUs;
-    return std::max(dueUs + delayUs, sentUs + delayUs - kMakeUpUs);
-}
-
 // Sends one datagram, runs one event pass that waits for the answer to expectedAddress when the
 // datagram asks for one, and pauses until SendDelay (low 16 bits) has passed since the send. True
 // when the datagram left; a send the socket refused adds an error line naming the message's
@@ -207,10 +185,11 @@ SendStatus SendDatagram(SharedState& s, const std::string& bytes, const std::str
     // call (the process was put aside in it) counts from its end, so the gap after a late datagram
     // is not shortened by the time it was held up.
     constexpr int64_t kHeldUpSendUs = 100;
-    int64_t sentUs = s.Env.Mono.NowUs();
+    const int64_t startedUs = s.Env.Mono.NowUs();
     const SendResult result = s.UdpLink.Send(bytes);
-    if (const int64_t returnedUs = s.Env.Mono.NowUs(); returnedUs - sentUs > kHeldUpSendUs) sentUs = returnedUs;
-    const int64_t pauseEndUs = PacedPauseEnd(s, sentUs);
+    int64_t sentUs = startedUs;
+    if (const int64_t returnedUs = s.Env.Mono.NowUs(); returnedUs - startedUs > kHeldUpSendUs) sentUs = returnedUs;
+    const int64_t pauseEndUs = PacedPauseEnd(s, startedUs, sentUs);
     ReportUnsent(s, address, result);
     // Known before the pause, which a stop signal may end: the caller's line for the message is kept.
     if (isTheMessage) s.MessageLeft = result.Status == SendStatus::Sent;
@@ -218,7 +197,9 @@ SendStatus SendDatagram(SharedState& s, const std::string& bytes, const std::str
     RunEventPass(s, waitForAnswer, show, pauseEndUs);
     if (show && !s.Reply.ReplyAnswered && result.Status == SendStatus::Sent)
         ReportNoAnswer(s, s.Reply.ExpectedNodePath.empty() ? expectedAddress : s.Reply.ExpectedNodePath);
+    const bool waitedPastPause = waitForAnswer && s.Env.Mono.NowUs() > pauseEndUs;
     s.Env.Sleep.SleepUs(pauseEndUs - s.Env.Mono.NowUs());
+    PacedPauseEnded(s, s.Env.Mono.NowUs(), waitedPastPause);
     return result.Status;
 }
 

@@ -8,6 +8,7 @@
 #include "helpers/clock_text.h"
 #include "helpers/conversions.h"
 #include "helpers/words.h"
+#include "osc/pacing.h"
 #include "parameters/value_encoders.h"
 
 namespace qn {
@@ -100,6 +101,7 @@ void RunPause(SharedState& state, const std::string& indexWord) {
     if (!TryInt(indexWord, ms)) return;
     state.OutputList.push_back("Pause is set to " + std::to_string(ms) + " ms");
     state.Env.Sleep.SleepMs(static_cast<uint32_t>(ms) & 0xFFFFu);
+    RestartPacing(state);
 }
 
 void RunMixer(SharedState& state, const std::string& indexWord) {
@@ -219,6 +221,7 @@ bool RunToolSetting(SharedState& state, std::string_view objectKey, const std::s
                 break;
             case Tool::Delay:
                 RunMilliseconds(state, state.SendDelay, indexWord, "Delay");
+                if (Verb(state) != "G") RestartPacing(state);
                 break;
             case Tool::Buffer:
                 RunMilliseconds(state, state.BufferDelay, indexWord, "Buffer");

@@ -68,6 +68,12 @@ struct ReplySlot {
     int64_t LastLookUs = 0;
 };
 
+// The schedule of the pauses after sent messages (osc/pacing), in monotonic microseconds.
+struct PacingSchedule {
+    int64_t DueUs = 0;         // when the next message is due; 0: none, the next message starts a schedule
+    int64_t PauseEndedUs = 0;  // when the pause after the last message ended
+};
+
 // What one command leaves for the handlers after it (and for a later command).
 struct CommandContext {
     bool IndexInRange = false;
@@ -118,8 +124,7 @@ struct SharedState {
     PendingMessage Pending;  // the message under construction (the answer to a query lands here too)
     ReplySlot Reply;
 
-    // Pacing: when the next message is due (monotonic microseconds; 0: no run of paced messages).
-    int64_t PacedSendDueUs = 0;
+    PacingSchedule Pacing;
     RunOutcomes Outcomes;            // what the run asked that did not happen (one-shot exit code)
     bool MessageLeft = false;        // the datagram of the last SendOscMessage left (set before its pause)
     bool NotConnectedShown = false;  // the command under way already said the link is aimed at no console

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -10,6 +11,7 @@
 #include "helpers/words.h"
 #include "language/tidbit_runner.h"
 #include "osc/engine.h"
+#include "support/scripted_time.h"
 #include "support/test_rig.h"
 
 namespace qn::test {
@@ -269,6 +271,63 @@ TEST_F(TidbitFiles, BatchedMessagesKeepTheOrderOfDatagramsAndLines) {
                                   "Sent: /ch/02/mix/on ,i 1", "Sent: /ch/02/mix/fader", "/ch/02/mix/fader ,f 0.25",
                                   "Sent: /ch/03/mix/on ,t", "Sent: /ch/04/mix/on ,i 0", "Incorrect value",
                                   "Sent: /ch/06/mix/on ,i 1", "Sent: /ch/08/mix/on ,i 1"}));
+}
+
+// A file of 1,000 messages at the default 5 ms, the process stalled for 40 ms in the pause after the
+// 300th: the console sees that one gap of 45 ms, the next 80 gaps shortened by 0.5 ms each, and every
+// message from the 381st on where the schedule had it, so the run still takes 5 s.
+TEST_F(TidbitFiles, APacedRunMakesUpAStall) {
+    std::string lines;
+    for (int i = 0; i < 1000; ++i) lines += "/ch/01/mix/fader ,f 0.5\n";
+    const std::string path = Write("paced.tid", lines);
+    ScriptedRig rig;
+    rig.Memory.Mixer.KeepReceived = false;
+    rig.Time.LateBy.assign(299, 0);
+    rig.Time.LateBy.push_back(40000);
+    RunTidbitFile(rig.State, path);
+
+    const std::vector<int64_t>& sent = rig.Link.SentAtUs;
+    ASSERT_EQ(sent.size(), 1000u);
+    const std::vector<int64_t> gaps = rig.Gaps();
+    EXPECT_EQ(gaps[299], 45000);
+    for (size_t i = 0; i < gaps.size(); ++i) {
+        if (i == 299) continue;
+        EXPECT_GE(gaps[i], 4500) << i;
+        EXPECT_LE(gaps[i], 5000) << i;
+    }
+    EXPECT_EQ(std::count(gaps.begin() + 300, gaps.end(), 4500), 80);
+    for (size_t i = 0; i < sent.size(); ++i) {
+        const int64_t due = sent[0] + static_cast<int64_t>(i) * 5000;
+        if (i < 300 || i >= 380)
+            EXPECT_EQ(sent[i], due) << i;
+        else
+            EXPECT_GT(sent[i], due) << i;
+    }
+    EXPECT_EQ(rig.Time.Us - sent[0], 5'000'000);
+}
+
+// After a wake-up 3 ms late, the lines in a file that set the delay or pause start a new schedule
+// from the next message (gaps of 5 ms), while others leave the messages to make up the time (gaps
+// of 4.5 ms).
+TEST_F(TidbitFiles, DelayAndPauseLinesStartANewSchedule) {
+    const struct {
+        const char* line;
+        bool kept;
+    } cases[] = {
+        {"# a comment", true}, {"get delay", true},    {"delay 5", false},
+        {"pause 0", false},    {"set delay 5", false}, {"set pause 0", false},
+    };
+    for (const auto& c : cases) {
+        const std::string path =
+            Write("between.tid", std::string("/a ,i 1\n") + c.line + "\n/a ,i 2\n/a ,i 3\n/a ,i 4\n");
+        ScriptedRig rig;
+        rig.Time.LateBy = {3000};
+        RunTidbitFile(rig.State, path);
+        const std::vector<int64_t> gaps = rig.Gaps();
+        ASSERT_EQ(gaps.size(), 3u) << c.line;
+        const int64_t expected = c.kept ? 4500 : 5000;
+        EXPECT_EQ(std::vector<int64_t>(gaps.begin() + 1, gaps.end()), std::vector<int64_t>(2, expected)) << c.line;
+    }
 }
 
 TEST_F(TidbitFiles, AnErrorThatEndsTheProgramLeavesTheDepthRight) {

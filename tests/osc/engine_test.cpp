@@ -6,8 +6,8 @@
 
 #include "helpers/words.h"
 #include "osc/engine.h"
-#include "support/forwarding_link.h"
 #include "support/memory_link.h"
+#include "support/scripted_time.h"
 #include "support/test_rig.h"
 
 namespace qn::test {
@@ -114,38 +114,6 @@ TEST(OscEngine, EverySendIsFollowedByTheSendDelay) {
     EXPECT_EQ(rig.Fake.Sleep.Pauses, (std::vector<uint32_t>{5, 20, 7}));
 }
 
-// A clock that moves only when told, a sleeper that records microseconds, and a link that takes a
-// set time for every send: the pause after a datagram as the program measures it.
-struct ScriptedTime final : MonotonicClock, Sleeper {
-    int64_t NowMs() override { return Us / 1000; }
-    int64_t NowUs() override { return Us; }
-    void SleepMs(uint32_t ms) override { SleepUs(static_cast<int64_t>(ms) * 1000); }
-    void SleepUs(int64_t us) override {
-        Pauses.push_back(us);
-        if (us > 0) Us += us;
-        if (!LateBy.empty()) {  // the process wakes up late
-            Us += LateBy.front();
-            LateBy.erase(LateBy.begin());
-        }
-    }
-    int64_t Us = 1'000'000;
-    std::vector<int64_t> Pauses;
-    std::vector<int64_t> LateBy;  // how late each wake-up is, in order (none: on time)
-};
-
-class SlowLink final : public ForwardingLink {
-public:
-    SlowLink(MixerLink& link, ScriptedTime& time) : ForwardingLink(link), time_(time) {}
-    SendResult Send(const std::string& bytes) override {
-        time_.Us += SendTakesUs;
-        return ForwardingLink::Send(bytes);
-    }
-    int64_t SendTakesUs = 0;
-
-private:
-    ScriptedTime& time_;
-};
-
 // The pause counts from the start of the send, so the time the call takes is not added to every
 // gap; a send held up for longer than a usual call counts from its end, so the next datagram never
 // follows a late one by less than the send delay minus a usual call.
@@ -154,47 +122,12 @@ TEST(OscEngine, ThePauseCountsFromTheSendUnlessTheSendWasHeldUp) {
         int64_t sendTakesUs, pauseUs;
     } cases[] = {{0, 5000}, {40, 4960}, {100, 4900}, {101, 5000}, {3000, 5000}, {6000, 5000}};
     for (const auto& c : cases) {
-        FakeServices fake;
-        ScriptedTime time;
-        Services services{time, fake.Clock, time, fake.Con, fake.Dirs};
-        MemoryLink memory{fake};
-        SlowLink link(memory, time);
-        SharedState state{services, link};
-        InitializeOscTxRx(state);
-        link.Connect(MemoryMixer::Address, memory.Mixer.Port());
-        link.SendTakesUs = c.sendTakesUs;
-        ASSERT_TRUE(ParseOscText(state, "/ch/01/mix/on ,i 1"));
-        EXPECT_TRUE(SendOscMessage(state));
-        EXPECT_EQ(time.Pauses, std::vector<int64_t>{c.pauseUs}) << c.sendTakesUs;
-        EXPECT_EQ(memory.Mixer.Received(), std::vector<std::string>{OscInt("/ch/01/mix/on", 1)}) << c.sendTakesUs;
-    }
-}
-
-// A late wake-up is made up over the following pauses, each shortened by at most 0.5 ms, so a run of
-// messages keeps to a schedule of one delay apart; one later than a whole delay starts a new one.
-TEST(OscEngine, ALateWakeUpIsMadeUpOverTheFollowingPauses) {
-    const struct {
-        int64_t lateUs;
-        std::vector<int64_t> pauses;
-    } cases[] = {
-        {0, {5000, 5000, 5000, 5000, 5000, 5000}},    {300, {5000, 4700, 5000, 5000, 5000, 5000}},
-        {1200, {5000, 4500, 4500, 4800, 5000, 5000}}, {5000, {5000, 4500, 4500, 4500, 4500, 4500}},
-        {5001, {5000, 5000, 5000, 5000, 5000, 5000}},  // a new schedule from the late message
-    };
-    for (const auto& c : cases) {
-        FakeServices fake;
-        ScriptedTime time;
-        time.LateBy = {c.lateUs};
-        Services services{time, fake.Clock, time, fake.Con, fake.Dirs};
-        MemoryLink link{fake};
-        SharedState state{services, link};
-        InitializeOscTxRx(state);
-        link.Connect(MemoryMixer::Address, link.Mixer.Port());
-        for (int i = 0; i < 6; ++i) {
-            ASSERT_TRUE(ParseOscText(state, "/ch/01/mix/on ,i 1"));
-            EXPECT_TRUE(SendOscMessage(state));
-        }
-        EXPECT_EQ(time.Pauses, c.pauses) << c.lateUs;
+        ScriptedRig rig;
+        rig.Link.SendTakesUs = c.sendTakesUs;
+        ASSERT_TRUE(ParseOscText(rig.State, "/ch/01/mix/on ,i 1"));
+        EXPECT_TRUE(SendOscMessage(rig.State));
+        EXPECT_EQ(rig.Time.Pauses, std::vector<int64_t>{c.pauseUs}) << c.sendTakesUs;
+        EXPECT_EQ(rig.Memory.Mixer.Received(), std::vector<std::string>{OscInt("/ch/01/mix/on", 1)}) << c.sendTakesUs;
     }
 }
 
