@@ -2,15 +2,20 @@
 
 #include "app/fonts.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+
+#include <optional>
 
 namespace vardel {
 
@@ -50,8 +55,8 @@ TIpAddressEdit::TIpAddressEdit(QWidget* parent) : QWidget(parent) {
         field->setFrame(false);
         field->setAlignment(Qt::AlignCenter);
         field->setMaxLength(kIpPartDigits);
-        // Every edit goes through the entry's rules: no paste from a menu.
-        field->setContextMenuPolicy(Qt::NoContextMenu);
+        // The entry's own menu (its Paste follows the entry's rules) takes the field's place.
+        field->setContextMenuPolicy(Qt::DefaultContextMenu);
         field->setGeometry(2 + i * (kFieldWidth + kDotWidth), 1, kFieldWidth, 18);
         field->installEventFilter(this);
         fields_[static_cast<std::size_t>(i)] = field;
@@ -78,6 +83,8 @@ QString TIpAddressEdit::Text() const {
 
 QString TIpAddressEdit::Message() const { return FromBytes(state_.Message); }
 
+QString TIpAddressEdit::PendingRefusal() const { return state_.Refused ? Message() : QString(); }
+
 bool TIpAddressEdit::SetText(const QString& text) {
     const QStringList parts = text.split(QLatin1Char('.'));
     if (parts.size() != kIpParts) return false;
@@ -92,11 +99,20 @@ bool TIpAddressEdit::SetText(const QString& text) {
 
 void TIpAddressEdit::TakeFields() {
     for (int i = 0; i < kIpParts; ++i) state_.Parts[static_cast<std::size_t>(i)] = Bytes(Field(i)->text());
+    int current = state_.Current;
     for (int i = 0; i < kIpParts; ++i) {
-        if (Field(i)->hasFocus()) state_.Current = i;
+        if (Field(i)->hasFocus()) current = i;
     }
-    const QLineEdit* current = Field(state_.Current);
-    state_.Selected = !current->text().isEmpty() && current->selectedText() == current->text();
+    // The caret and selection as the field has them (a select-all or a test may have moved them).
+    const QLineEdit* field = Field(current);
+    const int caret = field->cursorPosition();
+    int anchor = caret;
+    if (field->hasSelectedText()) {
+        const int start = field->selectionStart();
+        const int end = start + static_cast<int>(field->selectedText().size());
+        anchor = caret == start ? end : start;
+    }
+    PlaceIpCaret(state_, current, anchor, caret);
 }
 
 void TIpAddressEdit::ShowState() {
@@ -110,13 +126,40 @@ void TIpAddressEdit::ShowState() {
         current->setFocus(Qt::OtherFocusReason);
         moving_ = false;
     }
-    if (state_.Selected) {
-        current->selectAll();
+    for (int i = 0; i < kIpParts; ++i) {
+        if (i != state_.Current) Field(i)->deselect();
+    }
+    if (IpSelectionActive(state_)) {
+        // The caret ends at the second place given.
+        current->setSelection(state_.Anchor, state_.Caret - state_.Anchor);
     } else {
         current->deselect();
-        current->setCursorPosition(static_cast<int>(current->text().size()));
+        current->setCursorPosition(state_.Caret);
     }
     emit MessageChanged(Message());
+}
+
+void TIpAddressEdit::Paste(const QString& text) {
+    TakeFields();
+    PasteIntoIpEntry(state_, Bytes(text));
+    ShowState();
+}
+
+QMenu* TIpAddressEdit::CreateContextMenu(int index) {
+    auto* menu = new QMenu(this);
+    QLineEdit* field = Field(index);
+    QAction* copy = menu->addAction(QStringLiteral("Copy"), field, &QLineEdit::copy);
+    copy->setEnabled(field->hasSelectedText());
+    QAction* paste = menu->addAction(QStringLiteral("Paste"), this, [this, index] {
+        if (!Field(index)->hasFocus()) {
+            TakeFields();
+            EnterIpPart(state_, index);
+            ShowState();
+        }
+        Paste(QGuiApplication::clipboard()->text());
+    });
+    paste->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
+    return menu;
 }
 
 bool TIpAddressEdit::eventFilter(QObject* watched, QEvent* event) {
@@ -152,23 +195,64 @@ bool TIpAddressEdit::eventFilter(QObject* watched, QEvent* event) {
         }
         case QEvent::MouseMove:
             return true;  // no selection by dragging
+        case QEvent::ContextMenu: {
+            // The menu's Paste goes through the entry's rules like a typed paste.
+            const auto* request = static_cast<QContextMenuEvent*>(event);
+            QMenu* menu = CreateContextMenu(index);
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->popup(request->globalPos());
+            return true;
+        }
         case QEvent::KeyPress: {
             const auto* key = static_cast<QKeyEvent*>(event);
-            const QString text = key->text();
-            char typed = 0;
-            if (key->key() == Qt::Key_Backspace) {
-                typed = kIpBackspace;
-            } else if (text.size() == 1 && text[0].unicode() < 128 && text[0].isPrint()) {
-                typed = static_cast<char>(text[0].unicode());
-            } else if (key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Cut) ||
-                       key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) {
-                return true;  // edits that bypass the rules
-            } else {
-                break;  // Tab, Return, Escape, arrows ... as the field and the dialog handle them
+            if (key->matches(QKeySequence::Paste)) {
+                // Ctrl+V and Shift+Insert.
+                Paste(QGuiApplication::clipboard()->text());
+                return true;
             }
+            if (key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Undo) ||
+                key->matches(QKeySequence::Redo)) {
+                return true;  // edits that bypass the rules
+            }
+            const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+            const bool shift = modifiers == Qt::ShiftModifier;
+            std::optional<IpKey> editKey;
+            if (modifiers == Qt::NoModifier || shift) {
+                switch (key->key()) {
+                    case Qt::Key_Backspace:
+                        editKey = IpKey::kBackspace;
+                        break;
+                    case Qt::Key_Delete:
+                        editKey = IpKey::kDelete;
+                        break;
+                    case Qt::Key_Home:
+                        editKey = IpKey::kHome;
+                        break;
+                    case Qt::Key_End:
+                        editKey = IpKey::kEnd;
+                        break;
+                    case Qt::Key_Left:
+                        editKey = IpKey::kLeft;
+                        break;
+                    case Qt::Key_Right:
+                        editKey = IpKey::kRight;
+                        break;
+                    default:
+                        break;
+                }
+            }
+            const QString text = key->text();
+            const bool typed = !editKey && text.size() == 1 && text[0].unicode() < 128 && text[0].isPrint() &&
+                               (modifiers & ~Qt::ShiftModifier) == 0;
+            // Tab, Return, Escape, Ctrl+A ... as the field and the dialog handle them.
+            if (!editKey && !typed) break;
             TakeFields();
             state_.Current = index;
-            TypeIntoIpEntry(state_, typed);
+            if (editKey) {
+                PressIpKey(state_, *editKey, shift);
+            } else {
+                TypeIntoIpEntry(state_, static_cast<char>(text[0].unicode()));
+            }
             ShowState();
             return true;
         }
@@ -207,7 +291,12 @@ TIpDialog::TIpDialog(std::function<QString(const QString&)> onSave, const QStrin
     entry_->SetText(preset);
 
     connect(save_, &QPushButton::clicked, this, [this] {
-        // The dialog stays open, saying why, when the address cannot be saved.
+        // The dialog stays open, saying why, when the address cannot be saved, and also while a
+        // digit typed last was refused: what the entry shows is then not what was typed.
+        if (const QString refused = entry_->PendingRefusal(); !refused.isEmpty()) {
+            message_->setText(refused);
+            return;
+        }
         const QString problem = onSave_(entry_->Text());
         if (problem.isEmpty()) {
             accept();

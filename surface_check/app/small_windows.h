@@ -13,6 +13,7 @@
 #include "core/ip_entry.h"
 
 class QLabel;
+class QMenu;
 class QPushButton;
 class QPlainTextEdit;
 
@@ -20,8 +21,10 @@ namespace vardel {
 
 // A four-part IPv4 entry: four fields with dots between them, edited by the rules of
 // core/ip_entry.h. Entering a field (a click, Tab, or the move after a third digit) selects
-// its text, so typing replaces it; a dot moves on to the next field; a field over 255 stays as
-// typed and is named in MessageChanged.
+// its text, so typing replaces it; digits go in at the caret, Home, End and the arrows move it
+// (across into the neighbour fields); a dot moves on to the next field; a paste (Ctrl+V,
+// Shift+Insert, the context menu) fills the fields from a whole address or types its text; a
+// field over 255 stays as typed and is named in MessageChanged.
 class TIpAddressEdit : public QWidget {
     Q_OBJECT
 public:
@@ -37,6 +40,13 @@ public:
     QString Message() const;
     // The field that has the caret (0..3).
     int CurrentField() const { return state_.Current; }
+    // The message of a digit refused since the last edit ("" when none): Save waits until the
+    // entry shows what was typed.
+    QString PendingRefusal() const;
+    // Pastes `text` at the caret by the entry's rules.
+    void Paste(const QString& text);
+    // The context menu of field `index` (Copy, Paste), owned by the entry.
+    QMenu* CreateContextMenu(int index);
 
 signals:
     void MessageChanged(const QString& message);

@@ -20,17 +20,39 @@ using testing::RecordingEnvironment;
 
 // ---- Address entry ---------------------------------------------------------------------------
 
-// Keystrokes: digits and "." as typed, "<" Backspace, "T" Tab, "@n" a click into part n (1..4).
+// Keystrokes: characters as typed; in brackets an editing key ("[BS]", "[Del]", "[Home]",
+// "[End]", "[Left]", "[Right]", with "S-" for Shift held: "[S-Left]"), "[Tab]", a click into
+// part n ("[Click 2]") or a paste of the text after "Paste " ("[Paste 127.0.0.5]").
 IpEntryState Typed(std::string_view start, std::string_view keys) {
     IpEntryState entry = IpEntryFrom(start);
+    const std::pair<std::string_view, IpKey> editKeys[] = {
+        {"BS", IpKey::kBackspace}, {"Del", IpKey::kDelete}, {"Home", IpKey::kHome},
+        {"End", IpKey::kEnd},      {"Left", IpKey::kLeft},  {"Right", IpKey::kRight},
+    };
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        const char k = keys[i];
-        if (k == 'T') {
+        if (keys[i] != '[') {
+            TypeIntoIpEntry(entry, keys[i]);
+            continue;
+        }
+        const std::size_t close = keys.find(']', i);
+        std::string_view token = keys.substr(i + 1, close - i - 1);
+        i = close;
+        if (token == "Tab") {
             EnterIpPart(entry, entry.Current + 1);
-        } else if (k == '@' && i + 1 < keys.size()) {
-            EnterIpPart(entry, keys[++i] - '1');
+        } else if (token.rfind("Click ", 0) == 0) {
+            EnterIpPart(entry, token[6] - '1');
+        } else if (token.rfind("Paste ", 0) == 0) {
+            PasteIntoIpEntry(entry, token.substr(6));
         } else {
-            TypeIntoIpEntry(entry, k == '<' ? kIpBackspace : k);
+            const bool shift = token.rfind("S-", 0) == 0;
+            if (shift) token.remove_prefix(2);
+            bool known = false;
+            for (const auto& [name, key] : editKeys) {
+                if (name != token) continue;
+                PressIpKey(entry, key, shift);
+                known = true;
+            }
+            EXPECT_TRUE(known) << token;
         }
     }
     return entry;
@@ -59,20 +81,54 @@ TEST(IpEntry, KeystrokesGiveTheAddressSaved) {
         // A part over 255 stays as typed, is named, and never turns into a shorter number.
         {"", "256.0.0.1", "256.0.0.1", "Part 1 is 256, over 255"},
         {"192.168.1.16", "127.300.1.1", "127.300.1.1", "Part 2 is 300, over 255"},
-        // A fourth digit in a full part begins the next part.
+        // A fourth digit in a full part begins the next part; in the last part it is refused.
         {"", "1921681", "192.168.1.", "Part 4 is empty"},
+        {"", "127.0.0.1234", "127.0.0.123", ""},
         // Tab and a click enter a part with its text selected; a dot moves on.
-        {"192.168.1.16", "T7", "192.7.1.16", ""},
-        {"192.168.1.16", "@49", "192.168.1.9", ""},
-        {"192.168.1.16", "@3..5", "192.168.1.5", ""},
+        {"192.168.1.16", "[Tab]7", "192.7.1.16", ""},
+        {"192.168.1.16", "[Click 4]9", "192.168.1.9", ""},
+        {"192.168.1.16", "[Click 3]..5", "192.168.1.5", ""},
         // Backspace takes the selection, then digits, then goes back a part.
-        {"192.168.1.16", "@4<<<<3", "192.168.3.", "Part 4 is empty"},
-        {"192.168.1.16", "@2<", "192..1.16", "Part 2 is empty"},
+        {"192.168.1.16", "[Click 4][BS][BS][BS][BS]3", "192.168.3.", "Part 4 is empty"},
+        {"192.168.1.16", "[Click 2][BS]", "192..1.16", "Part 2 is empty"},
         // Letters and blanks do nothing; a leading zero is dropped from the number.
         {"", "a1b0 .0.0.1", "10.0.0.1", ""},
         {"", "010.0.0.1", "10.0.0.1", ""},
+        // A blank after the move past a third digit changes nothing: the dot is still swallowed.
+        {"", "127 .0.0.1", "127.0.0.1", ""},
+        {"", "127a .0.0.1", "127.0.0.1", ""},
         // The last part does not move on.
-        {"1.2.3.4", "@4255.9", "1.2.3.255", ""},
+        {"1.2.3.4", "[Click 4]255.9", "1.2.3.255", ""},
+        // Digits go in at the caret.
+        {"", "17[Left]2.0.0.1", "127.0.0.1", ""},
+        {"", "27[Home]1.0.0.1", "127.0.0.1", ""},
+        {"15.1.1.1", "[End][S-Left]2", "12.1.1.1", ""},
+        {"12.1.1.1", "[End][Left][BS]", "2.1.1.1", ""},
+        {"123.1.1.1", "[Home][Del]", "23.1.1.1", ""},
+        {"123.1.1.1", "[Home][Right][Del]", "13.1.1.1", ""},
+        {"123.1.1.1", "[End][Del]", "123.1.1.1", ""},
+        // A partial selection is replaced, whichever way it was made.
+        {"123.1.1.1", "[Home][S-Right][S-Right]9", "93.1.1.1", ""},
+        {"123.1.1.1", "[End][S-Home]4", "4.1.1.1", ""},
+        {"123.1.1.1", "[Home][S-End][Del]", ".1.1.1", "Part 1 is empty"},
+        // Left and Right with a selection go to its ends; past a part's ends into the neighbour.
+        {"192.168.1.16", "[Left]5", "192.5.1.16", ""},
+        {"10.20.30.40", "[Right][Right]5", "10.520.30.40", "Part 2 is 520, over 255"},
+        {"10.20.30.40", "[Click 3][Left][Left]5", "10.205.30.40", ""},
+        {"10.20.30.40", "[Click 2][Left][BS][BS]", "1.20.30.40", ""},
+        {"10.20.30.40", "[Click 4][Right]5", "10.20.30.405", "Part 4 is 405, over 255"},
+        {"10.20.30.40", "[Click 1][Left]5", "510.20.30.40", "Part 1 is 510, over 255"},
+        // A digit that would make a full part four long at its caret also begins the next part.
+        {"123.4.5.6", "[Home]9", "123.9.5.6", ""},
+        // Paste: a whole address fills the four parts, anything else is typed key by key.
+        {"192.168.1.16", "[Click 1][Paste 127.0.0.5]", "127.0.0.5", ""},
+        {"192.168.1.16", "[Paste  10.1.2.3 ]", "10.1.2.3", ""},
+        {"192.168.1.16", "[Paste 300.1.2.3]", "300.1.2.3", "Part 1 is 300, over 255"},
+        {"192.168.1.16", "[Paste 10.0]", "10.0.1.16", ""},
+        {"192.168.1.16", "[Click 4][Paste 7]", "192.168.1.7", ""},
+        {"", "[Paste 1.2.3.4.5]", "1.2.3.45", ""},
+        {"", "[Paste 127001]", "127.1..", "Part 3 is empty"},
+        {"192.168.1.16", "[Paste abc]", "192.168.1.16", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.Start) + " + " + c.Keys);
@@ -87,9 +143,39 @@ TEST(IpEntry, ThePartOver255IsNamedWhileTyping) {
     EXPECT_EQ(entry.Message, "");
     TypeIntoIpEntry(entry, '6');
     EXPECT_EQ(entry.Message, "Part 1 is 256, over 255");
-    EXPECT_EQ(entry.Current, 0);  // it stays in the part at fault
-    TypeIntoIpEntry(entry, kIpBackspace);
+    EXPECT_EQ(entry.Current, 0);                // it stays in the part at fault
+    EXPECT_FALSE(TypeIntoIpEntry(entry, '7'));  // and takes no fourth digit
+    EXPECT_EQ(IpEntryText(entry), "256...");
+    PressIpKey(entry, IpKey::kBackspace);
     EXPECT_EQ(entry.Message, "");
+}
+
+// A digit that fits nowhere is refused and said so, never dropped without a word; the next key
+// that changes the entry says what the entry itself is.
+TEST(IpEntry, ARefusedDigitIsNamed) {
+    IpEntryState entry = Typed("", "127.0.0.123");
+    EXPECT_EQ(entry.Message, "");
+    EXPECT_FALSE(TypeIntoIpEntry(entry, '4'));
+    EXPECT_EQ(entry.Message, "Part 4 would have four digits");
+    EXPECT_TRUE(entry.Refused);  // Save waits for the next edit
+    EXPECT_EQ(IpEntryText(entry), "127.0.0.123");
+    PressIpKey(entry, IpKey::kBackspace);
+    EXPECT_EQ(entry.Message, "");
+    EXPECT_FALSE(entry.Refused);
+    // A paste names what did not fit after the rest of it has been typed.
+    IpEntryState pasted = Typed("", "[Paste 1.2.3.1234]");
+    EXPECT_EQ(IpEntryText(pasted), "1.2.3.123");
+    EXPECT_EQ(pasted.Message, "Part 4 would have four digits");
+    EXPECT_TRUE(pasted.Refused);
+    // Ignored keys change no state at all.
+    IpEntryState jumped = Typed("", "127");
+    const IpEntryState before = jumped;
+    for (char c : std::string_view(" a-/\t")) EXPECT_TRUE(TypeIntoIpEntry(jumped, c));
+    EXPECT_EQ(jumped.Parts, before.Parts);
+    EXPECT_EQ(jumped.Current, before.Current);
+    EXPECT_EQ(jumped.Caret, before.Caret);
+    EXPECT_EQ(jumped.Anchor, before.Anchor);
+    EXPECT_EQ(jumped.JustJumped, before.JustJumped);
 }
 
 TEST(IpEntry, ProblemsOfAnAddress) {

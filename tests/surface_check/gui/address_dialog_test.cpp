@@ -1,11 +1,15 @@
 // The "Mixer IP..." dialog, "config.ini" as the dialog writes it, "Load config.ini",
 // the information windows and the donation pages, run through the real window.
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 
 #include "shell_fixture.h"
@@ -179,12 +183,64 @@ TEST_F(AddressDialogTest, InformationWindowLayout) {
     EXPECT_EQ(window.TextField()->toPlainText(), QStringLiteral("  a\n  b"));
 }
 
-// Types `keys` into the address entry as a technician would: digits and dots as key presses
-// into the field that has the caret, "\r" Return, "\x1b" Escape, "\t" Tab.
+// Sends one key press to the field that has the caret.
+void PressKey(TIpDialog& dialog, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+              const QString& text = QString()) {
+    TIpAddressEdit* entry = dialog.Entry();
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QCoreApplication::sendEvent(entry->Field(entry->CurrentField()), &press);
+}
+
+// Types `keys` into the address entry as a technician would: characters as key presses into the
+// field that has the caret, "\r" Return, "\x1b" Escape, "\t" Tab; in brackets a named key
+// ("[Left]", "[S-Left]" with Shift, "[Home]", "[End]", "[Right]", "[BS]", "[Del]", "[Ctrl+V]",
+// "[Shift+Insert]") or "[Menu Paste]", the Paste of the field's context menu.
 void TypeKeys(TIpDialog& dialog, const QString& keys) {
-    for (const QChar c : keys) {
+    const std::pair<QString, int> named[] = {
+        {QStringLiteral("Left"), Qt::Key_Left},    {QStringLiteral("Right"), Qt::Key_Right},
+        {QStringLiteral("Home"), Qt::Key_Home},    {QStringLiteral("End"), Qt::Key_End},
+        {QStringLiteral("BS"), Qt::Key_Backspace}, {QStringLiteral("Del"), Qt::Key_Delete},
+    };
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        const QChar c = keys[i];
         TIpAddressEdit* entry = dialog.Entry();
-        QWidget* target = entry->Field(entry->CurrentField());
+        if (c == QLatin1Char('[')) {
+            const qsizetype close = keys.indexOf(QLatin1Char(']'), i);
+            QString token = keys.mid(i + 1, close - i - 1);
+            i = close;
+            if (token == QStringLiteral("Ctrl+V")) {
+                PressKey(dialog, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+            } else if (token == QStringLiteral("Shift+Insert")) {
+                PressKey(dialog, Qt::Key_Insert, Qt::ShiftModifier);
+            } else if (token == QStringLiteral("Menu Paste")) {
+                QLineEdit* field = entry->Field(entry->CurrentField());
+                QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(2, 2), field->mapToGlobal(QPoint(2, 2)));
+                QCoreApplication::sendEvent(field, &request);
+                QMenu* menu = nullptr;
+                for (QMenu* m : entry->findChildren<QMenu*>()) {
+                    if (m->isVisible()) menu = m;
+                }
+                ASSERT_NE(menu, nullptr);
+                for (QAction* action : menu->actions()) {
+                    if (action->text() == QStringLiteral("Paste")) action->trigger();
+                }
+                menu->close();
+            } else {
+                Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+                if (token.startsWith(QStringLiteral("S-"))) {
+                    modifiers = Qt::ShiftModifier;
+                    token = token.mid(2);
+                }
+                bool known = false;
+                for (const auto& [name, key] : named) {
+                    if (name != token) continue;
+                    PressKey(dialog, key, modifiers);
+                    known = true;
+                }
+                EXPECT_TRUE(known) << token.toStdString();
+            }
+            continue;
+        }
         int key = c.unicode();
         QString text(c);
         if (c == QLatin1Char('\r')) key = Qt::Key_Return;
@@ -197,9 +253,9 @@ void TypeKeys(TIpDialog& dialog, const QString& keys) {
             continue;
         }
         if (c == QLatin1Char('.')) key = Qt::Key_Period;
+        if (c == QLatin1Char(' ')) key = Qt::Key_Space;
         if (c == QLatin1Char('\r') || c == QChar(0x1b)) text.clear();
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-        QCoreApplication::sendEvent(target, &press);
+        PressKey(dialog, key, Qt::NoModifier, text);
     }
 }
 
@@ -221,13 +277,29 @@ TEST_F(AddressDialogTest, TheAddressTypedIsTheAddressSaved) {
         const char* Saved;
     };
     const Case cases[] = {
-        {"127.0.0.1\r", false, "127.0.0.1"},        {"192.168.1.16\r", false, "192.168.1.16"},
-        {"127.0.0.1\r", true, "127.0.0.1"},         {"192.168.1.16\r", true, "192.168.1.16"},
+        {"127.0.0.1\r", false, "127.0.0.1"},
+        {"192.168.1.16\r", false, "192.168.1.16"},
+        {"127.0.0.1\r", true, "127.0.0.1"},
+        {"192.168.1.16\r", true, "192.168.1.16"},
         {"10\t20\t30\t40\r", false, "10.20.30.40"},
+        // Digits go in at the caret, and a selection made with Shift is replaced.
+        {"17[Left]2.0.0.1\r", true, "127.0.0.1"},
+        {"27[Home]1.0.0.1\r", true, "127.0.0.1"},
+        {"10.0.0.15[End][S-Left]2\r", true, "10.0.0.12"},
+        {"10.0.0.12[End][Left][BS]\r", true, "10.0.0.2"},
+        // The move past a third digit swallows one dot, a blank before it or not.
+        {"127 .0.0.1\r", true, "127.0.0.1"},
+        // A paste of a whole address fills the four parts, whichever way it is made.
+        {"[Ctrl+V]\r", false, "127.0.0.5"},
+        {"[Shift+Insert]\r", false, "127.0.0.5"},
+        {"[Menu Paste]\r", false, "127.0.0.5"},
+        // A refused fourth digit keeps the dialog open until the next edit.
+        {"127.0.0.1234\r[End]\r", true, "127.0.0.123"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Keys);
         StartWithoutConfig();
+        QGuiApplication::clipboard()->setText(QStringLiteral("127.0.0.5"));
         ipAction_ = [&c](TIpDialog& dialog) {
             if (c.ClearFirst) {
                 for (int i = 0; i < 4; ++i) dialog.Entry()->Field(i)->clear();
@@ -271,6 +343,27 @@ TEST_F(AddressDialogTest, AClickSelectsThePartAndAPartOver255IsRefusedWithItsNam
     // Escape ended the dialog as Cancel does: with no file, the program ends after the re-read.
     EXPECT_EQ(DialogTexts("error"), (std::vector<std::string>{"Vardel Error...|Couldn't open config.ini",
                                                               "Vardel Error...|Couldn't find data"}));
+}
+
+// A fourth digit in the last part is refused in the red line; Save, pressed right after it, keeps
+// the dialog open and writes nothing.
+TEST_F(AddressDialogTest, ARefusedFourthDigitIsShownAndHoldsSave) {
+    StartWithoutConfig();
+    QString shown;
+    bool stayedOpen = false;
+    ipAction_ = [&](TIpDialog& dialog) {
+        ClickField(dialog, 0);
+        TypeKeys(dialog, QStringLiteral("127.0.0.1234"));
+        EXPECT_EQ(dialog.Entry()->Text(), QStringLiteral("127.0.0.123"));
+        dialog.SaveButton()->click();
+        stayedOpen = dialog.isVisible();
+        shown = dialog.MessageLine()->text();
+        dialog.CancelButton()->click();
+    };
+    Item(62)->trigger();
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(shown, QStringLiteral("Part 4 would have four digits"));
+    EXPECT_FALSE(folder_->Exists(QStringLiteral("config.ini")));
 }
 
 TEST_F(AddressDialogTest, OnlyTheirButtonsEndTheSmallWindows) {
