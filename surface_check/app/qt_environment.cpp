@@ -42,6 +42,8 @@ int TQtEnvironment::Launch(const std::string& program, const std::vector<std::st
 
 std::vector<EndedLaunch> TQtEnvironment::TakeEndedLaunches() { return services_.TakeEndedLaunches(); }
 
+void TQtEnvironment::EndLaunch(int launch) { services_.EndLaunch(launch); }
+
 void TQtEnvironment::OpenWebPage(const std::string& address) { services_.OpenWebPage(address); }
 
 // ---- Folders and files -----------------------------------------------------------------------
@@ -147,5 +149,7 @@ void TQtEnvironment::ShowInfoWindow(const std::string& title, const std::string&
 LocalDateTime TQtEnvironment::Now() { return services_.Now(); }
 
 void TQtEnvironment::SleepMs(int ms) { services_.WaitMs(ms); }
+
+long long TQtEnvironment::ElapsedMs() { return services_.ElapsedMs(); }
 
 }  // namespace vardel

@@ -38,6 +38,7 @@ public:
     void EndStaleCommandProcesses() override;
     int Launch(const std::string& program, const std::vector<std::string>& args, std::string& failure) override;
     std::vector<EndedLaunch> TakeEndedLaunches() override;
+    void EndLaunch(int launch) override;
     void OpenWebPage(const std::string& address) override;
 
     // Folders and files
@@ -68,6 +69,7 @@ public:
     // Time
     LocalDateTime Now() override;
     void SleepMs(int ms) override;
+    long long ElapsedMs() override;
 
 signals:
     void MenuItemChosen(int id);

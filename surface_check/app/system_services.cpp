@@ -16,6 +16,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -171,6 +172,14 @@ std::vector<EndedLaunch> TRealSystemServices::TakeEndedLaunches() {
     return ended;
 }
 
+void TRealSystemServices::EndLaunch(int launch) {
+    // A child not yet waited for keeps its process id, also once it has exited, so the signal
+    // reaches no other process.
+    for (const Child& child : children_) {
+        if (child.Launch == launch) ::kill(child.Pid, SIGKILL);
+    }
+}
+
 void TRealSystemServices::OpenWebPage(const std::string& address) {
     QDesktopServices::openUrl(QUrl(QString::fromStdString(address), QUrl::StrictMode));
 }
@@ -180,6 +189,11 @@ LocalDateTime TRealSystemServices::Now() {
     const QDate date = now.date();
     const QTime time = now.time();
     return {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()};
+}
+
+long long TRealSystemServices::ElapsedMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 void TRealSystemServices::WaitMs(int ms) {

@@ -29,11 +29,16 @@ public:
     // The launches that have ended since the last call and their exit codes (128 + n
     // after signal n); never waits. A program still running when Vardel ends runs on.
     virtual std::vector<EndedLaunch> TakeEndedLaunches() = 0;
+    // Ends the program of `launch` with SIGKILL by its own process id, while it has not been
+    // seen to end (its id cannot have passed to another process then); anything else is left alone.
+    virtual void EndLaunch(int launch) = 0;
     virtual void OpenWebPage(const std::string& address) = 0;
     virtual LocalDateTime Now() = 0;
     // Waits `ms` milliseconds of real time. The real wait keeps the window painted
     // (timers and paint events run) but handles no input; a fake returns at once.
     virtual void WaitMs(int ms) = 0;
+    // Milliseconds on a steady clock (a fake moves it with its waits).
+    virtual long long ElapsedMs() = 0;
 };
 
 // The real services of a running program.
@@ -43,9 +48,11 @@ public:
     int Launch(const std::string& program, const std::vector<std::string>& args, const std::string& folder,
                std::string& failure) override;
     std::vector<EndedLaunch> TakeEndedLaunches() override;
+    void EndLaunch(int launch) override;
     void OpenWebPage(const std::string& address) override;
     LocalDateTime Now() override;
     void WaitMs(int ms) override;
+    long long ElapsedMs() override;
 
 private:
     struct Child {

@@ -45,7 +45,6 @@ void VardelCore::RunBatch() {
 }
 
 void VardelCore::InitMixerSurface() {
-    BeginReportScope();
     for (const IdRange& range : kAddressItems) {
         for (int id = range.First; id <= range.Last; ++id) SetMenu(id, true);
     }
@@ -58,7 +57,6 @@ void VardelCore::InitMixerSurface() {
 }
 
 void VardelCore::ResetMixer() {
-    BeginReportScope();
     for (std::size_t i = 1; i < kInitSequence.size(); ++i) {
         const InitCommand& step = kInitSequence[i];
         if (step.NeedsModelCompact && state_.ModelCode != 1) continue;

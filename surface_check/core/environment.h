@@ -20,6 +20,10 @@
 //     TakeEndedLaunches         the launches that have ended since the last call, with their
 //                               exit codes (128 + n for one ended by signal n). Never waits:
 //                               the window's event loop goes on while the programs run.
+//     EndLaunch                 end the started program `launch` by its own process id (never by
+//                               name, never anything else); TakeEndedLaunches then reports it
+//                               like any program that ended. A launch that has already ended
+//                               or is unknown is left alone.
 //     OpenWebPage               open an address in the default browser; result ignored.
 //   Folders and files
 //     CurrentFolder             the folder Vardel was started in (absolute path, no trailing
@@ -66,6 +70,8 @@
 //   Time
 //     Now                       the local date and time.
 //     SleepMs                   a blocking pause of `ms` milliseconds (no events handled).
+//     ElapsedMs                 milliseconds on a steady clock that never goes back (its zero is
+//                               arbitrary); the time limits of the started programs run on it.
 #pragma once
 
 #include <functional>
@@ -111,6 +117,7 @@ public:
     virtual void EndStaleCommandProcesses() = 0;
     virtual int Launch(const std::string& program, const std::vector<std::string>& args, std::string& failure) = 0;
     virtual std::vector<EndedLaunch> TakeEndedLaunches() = 0;
+    virtual void EndLaunch(int launch) = 0;
     virtual void OpenWebPage(const std::string& address) = 0;
 
     // Folders and files
@@ -141,6 +148,7 @@ public:
     // Time
     virtual LocalDateTime Now() = 0;
     virtual void SleepMs(int ms) = 0;
+    virtual long long ElapsedMs() = 0;
 };
 
 }  // namespace vardel

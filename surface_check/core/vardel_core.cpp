@@ -72,7 +72,7 @@ Outcome VardelCore::StartUp() {
     env_.CreateMainWindow(std::string(kWindowTitle));
     Drain();
     // 7. Menu bar and the credits line.
-    env_.SetStatusField(kStatusPart, std::string(kCreditsLine), kStatusTextColour, kStatusBackColour, kStatusFormat);
+    SetStatus(std::string(kCreditsLine));
     Drain();
     // 8. Model list and menus. Items start enabled; the core sets their states below.
     state_.ModelListText = BuildModelListText();
@@ -219,6 +219,12 @@ void VardelCore::WindowMoved() {
 
 std::string VardelCore::PathInCurrentFolder(std::string_view name) { return JoinFolder(env_.CurrentFolder(), name); }
 
+int RunLimitMs(std::string_view command) { return FadeRunMs(command) + kRunLimitMarginMs; }
+
+std::string StoppedLaunchText(int seconds) {
+    return "qnk.exe did not end: stopped after " + std::to_string(seconds) + " s";
+}
+
 void VardelCore::LaunchCommandTool(const std::string& command) {
     CollectEndedLaunches();
     const FaderSet faders = FadersMovedBy(command);
@@ -232,24 +238,26 @@ void VardelCore::LaunchCommandTool(const std::string& command) {
         launch = env_.Launch(state_.ToolPath, args, failure);
     }
     if (launch == 0) {
-        ReportLaunchProblem(scope_, std::string(kCouldNotRunPrefix) + failure);
+        ReportLaunchProblem(std::string(kCouldNotRunPrefix) + failure);
         return;
     }
-    running_.push_back({launch, faders, scope_});
+    running_.push_back({launch, faders, env_.ElapsedMs(), RunLimitMs(command)});
 }
 
 void VardelCore::WaitForFaders(FaderSet faders) {
-    auto busy = [&] {
-        return std::any_of(running_.begin(), running_.end(),
-                           [&](const RunningLaunch& r) { return (r.Faders & faders) != 0; });
-    };
+    auto moving = [&](const RunningLaunch& r) { return (r.Faders & faders) != 0; };
     CollectEndedLaunches();
-    for (int waited = 0; busy() && waited < kFaderWaitLimitMs; waited += kFaderWaitStepMs) {
+    // Every program waited for is ended at its limit, so the wait ends by the latest of those.
+    long long longest = 0;
+    const long long now = env_.ElapsedMs();
+    for (const RunningLaunch& r : running_) {
+        if (moving(r)) longest = std::max(longest, r.StartMs + r.LimitMs - now);
+    }
+    for (long long waited = 0; std::any_of(running_.begin(), running_.end(), moving) && waited <= longest;
+         waited += kFaderWaitStepMs) {
         Pause(kFaderWaitStepMs);
         Drain();
     }
-    // Past the limit the programs still running are no longer waited for.
-    for (RunningLaunch& r : running_) r.Faders &= ~faders;
 }
 
 void VardelCore::CollectEndedLaunches() {
@@ -257,17 +265,30 @@ void VardelCore::CollectEndedLaunches() {
         const auto it = std::find_if(running_.begin(), running_.end(),
                                      [&](const RunningLaunch& r) { return r.Launch == ended.Launch; });
         if (it == running_.end()) continue;
-        const int scope = it->Scope;
+        const bool endedHere = it->Ended;
         running_.erase(it);
-        if (ended.ExitCode != 0) ReportLaunchProblem(scope, EndedLaunchText(ended.ExitCode));
+        // A program ended at its limit has been reported as such, not by the code it died with.
+        if (!endedHere && ended.ExitCode != 0) ReportLaunchProblem(EndedLaunchText(ended.ExitCode));
+    }
+    EndOverdueLaunches();
+}
+
+void VardelCore::EndOverdueLaunches() {
+    const long long now = env_.ElapsedMs();
+    for (RunningLaunch& r : running_) {
+        if (r.Ended || now - r.StartMs < r.LimitMs) continue;
+        env_.EndLaunch(r.Launch);
+        r.Ended = true;
+        r.Faders = 0;  // nothing waits for it any more
+        ReportLaunchProblem(StoppedLaunchText(r.LimitMs / 1000));
     }
 }
 
-void VardelCore::ReportLaunchProblem(int scope, const std::string& text) {
+void VardelCore::ReportLaunchProblem(const std::string& text) {
     // Once per check: a failing link would otherwise fill the status field with every command.
-    if (scope <= reportedScope_) return;
-    reportedScope_ = scope;
-    SetStatus(text);
+    if (std::find(failures_.begin(), failures_.end(), text) != failures_.end()) return;
+    failures_.push_back(text);
+    ShowStatus();
 }
 
 std::string EndedLaunchText(int exitCode) {
@@ -279,7 +300,18 @@ std::string EndedLaunchText(int exitCode) {
 std::string VardelCore::FormatTimeStamp() { return FormatTimeStampText(env_.Now()); }
 
 void VardelCore::SetStatus(const std::string& text) {
-    env_.SetStatusField(kStatusPart, text, kStatusTextColour, kStatusBackColour, kStatusFormat);
+    statusText_ = text;
+    ShowStatus();
+}
+
+void VardelCore::ShowStatus() {
+    // The failures stand beside the text, so a later text of the same check does not hide them.
+    std::string shown = statusText_;
+    for (const std::string& failure : failures_) {
+        if (!shown.empty()) shown += kFailureSeparator;
+        shown += failure;
+    }
+    env_.SetStatusField(kStatusPart, shown, kStatusTextColour, kStatusBackColour, kStatusFormat);
 }
 
 void VardelCore::SelectChannel1() {
@@ -301,7 +333,8 @@ void VardelCore::BeginStep(const CheckStep& step, bool extraDrains) {
 }
 
 void VardelCore::BeginStepWith(const std::string& label, int checklistNumber, int picture, bool extraDrains) {
-    BeginReportScope();
+    // The failures of the check before stay shown until now.
+    failures_.clear();
     SetStatus(label + FormatTimeStamp());
     env_.SetChecklistRowColour(checklistNumber, kChecklistOrange);
     env_.DrawPicture(picture);

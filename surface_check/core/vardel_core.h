@@ -72,16 +72,19 @@ public:
     // Starts the command program once for `command`, not waited for, with the argument vector
     // -c -i <ConfigIp> -p 10023 -o <command> -e -n. A command that moves faders first waits until
     // no earlier command program still moves any of them. A program that cannot be started, or
-    // ends with an exit code other than 0, is reported once per check in the status field.
+    // ends with an exit code other than 0, is reported in the status field; one still running
+    // past its limit (RunLimitMs) is ended and reported. Each different report is shown once per
+    // check and stays beside the status texts until the next check begins.
     void LaunchCommandTool(const std::string& command);
-    // Waits (pausing and draining) until no command program started before moves any of `faders`,
-    // at most kFaderWaitLimitMs.
+    // Waits (pausing and draining) until no command program started before moves any of `faders`:
+    // until those have ended, or have been ended at their limits.
     void WaitForFaders(FaderSet faders);
     void BeginTestStep(const std::string& label, int checklistNumber, int picture);
     void ShowHomePicture();
     std::string FormatTimeStamp();
     void SelectChannel1();
     void SelectEqBand1();
+    // Shows `text` in the status field, followed by the failures reported since the check began.
     void SetStatus(const std::string& text);
     void Pause(int ms) { env_.SleepMs(ms); }
     void Drain() {
@@ -142,12 +145,16 @@ private:
     // A command program that has not been seen to end.
     struct RunningLaunch {
         int Launch;
-        FaderSet Faders;
-        int Scope;  // the check (or sequence) that started it
+        FaderSet Faders;     // the faders it still moves (none once it has been ended)
+        long long StartMs;   // on the environment's steady clock
+        int LimitMs;         // it is ended once it runs longer than this
+        bool Ended = false;  // ended at its limit; its exit code is not reported
     };
-    // A check, the initialise or the reset sequence begins: its failures are reported once.
-    void BeginReportScope() { ++scope_; }
-    void ReportLaunchProblem(int scope, const std::string& text);
+    // Ends the programs that run past their limits.
+    void EndOverdueLaunches();
+    // Shows a failure beside the status text, unless this check has already shown it.
+    void ReportLaunchProblem(const std::string& text);
+    void ShowStatus();
 
     static constexpr int kMaxMenuId = 125;
 
@@ -156,19 +163,27 @@ private:
     bool busy_ = false;
     bool menuEnabled_[kMaxMenuId + 1] = {};
     std::vector<RunningLaunch> running_;
-    int scope_ = 0;
-    int reportedScope_ = -1;
+    std::string statusText_;             // the status text last shown, without the failures
+    std::vector<std::string> failures_;  // failures shown since the check began, in order
 };
 
-// Pause between two looks at the running command programs while a fader command waits, and the
-// longest such wait (a fade of the checks runs 10 s; a program that never ends is not waited for
-// beyond this).
+// Pause between two looks at the running command programs while a fader command waits.
 inline constexpr int kFaderWaitStepMs = 50;
-inline constexpr int kFaderWaitLimitMs = 15000;
 
-// Status texts of a command program that failed.
+// How long a command program may run beyond its command's own length before it is ended.
+inline constexpr int kRunLimitMarginMs = 10000;
+
+// The limit of the command program of `command`: a fade's seconds (0 for any other command) plus
+// kRunLimitMarginMs.
+int RunLimitMs(std::string_view command);
+
+// Status texts of a command program that failed, and what stands between a status text and them.
 inline constexpr std::string_view kCouldNotRunPrefix = "Couldn't run qnk.exe: ";
 inline constexpr std::string_view kNoAnswerText = "The console did not answer";
+inline constexpr std::string_view kFailureSeparator = " | ";
+
+// The status text for a program that was ended after `seconds`.
+std::string StoppedLaunchText(int seconds);
 
 // The status text for a command program that ended with `exitCode` (not 0).
 std::string EndedLaunchText(int exitCode);

@@ -241,39 +241,45 @@ FaderSet Moves(const std::string& c) {
     return 0;
 }
 
+// A command program that never ends (the fake's record of it ends only when the core ends it).
+constexpr int kNeverEnds = 1000000000;
+
 TEST(FaderWaits, CheckTwentySevenNeverMovesAFaderTwoProgramsAtOnce) {
     for (bool batch : {false, true}) {
-        SCOPED_TRACE(batch ? "in a batch" : "alone");
-        Core f;
-        f.Core.MutableState().BatchFlag = batch ? 100 : 0;
-        f.Core.RunCheck(27);
-        // The commands and their order are the check's own.
-        const std::vector<std::string> commands = f.Env.Commands();
-        ASSERT_EQ(commands.size(), 58u);
-        EXPECT_EQ(commands[1], "fade chan 1-16 10 1");
-        EXPECT_EQ(commands[3], "/-action/initall ,i 1");
-        EXPECT_EQ(commands[57], "/-stat/grpfaderbank ,i 5");
-        // No command that moves a fader starts while an earlier program still moves it.
-        const auto& started = f.Env.Started;
-        for (std::size_t i = 0; i < started.size(); ++i) {
-            for (std::size_t j = 0; j < i; ++j) {
-                if ((Moves(started[i].Command) & Moves(started[j].Command)) == 0) continue;
-                EXPECT_GE(started[i].StartMs, started[j].EndMs)
-                    << started[i].Command << " started while " << started[j].Command << " ran";
+        for (bool hang : {false, true}) {
+            SCOPED_TRACE(std::string(batch ? "in a batch" : "alone") + (hang ? ", programs hang" : ""));
+            Core f;
+            f.Core.MutableState().BatchFlag = batch ? 100 : 0;
+            if (hang) f.Env.RunMs = [](const std::string&) { return kNeverEnds; };
+            f.Core.RunCheck(27);
+            // The commands and their order are the check's own.
+            const std::vector<std::string> commands = f.Env.Commands();
+            ASSERT_EQ(commands.size(), 58u);
+            EXPECT_EQ(commands[1], "fade chan 1-16 10 1");
+            EXPECT_EQ(commands[3], "/-action/initall ,i 1");
+            EXPECT_EQ(commands[57], "/-stat/grpfaderbank ,i 5");
+            // No command that moves a fader starts while an earlier program still moves it.
+            const auto& started = f.Env.Started;
+            for (std::size_t i = 0; i < started.size(); ++i) {
+                for (std::size_t j = 0; j < i; ++j) {
+                    if ((Moves(started[i].Command) & Moves(started[j].Command)) == 0) continue;
+                    EXPECT_GE(started[i].StartMs, started[j].EndMs)
+                        << started[i].Command << " started while " << started[j].Command << " ran";
+                }
             }
-        }
-        // So each fader ends where the last program that moved it put it: the last initialise.
-        std::map<int, std::size_t> lastEnd;  // fader bit -> index of the program that ended last on it
-        for (std::size_t i = 0; i < started.size(); ++i) {
+            // So each fader ends where the last program that moved it put it: the last initialise.
+            std::map<int, std::size_t> lastEnd;  // fader bit -> index of the program that ended last on it
+            for (std::size_t i = 0; i < started.size(); ++i) {
+                for (int bit = 0; bit <= kFaderChannels; ++bit) {
+                    if ((Moves(started[i].Command) >> bit & 1) == 0) continue;
+                    if (!lastEnd.count(bit) || started[i].EndMs >= started[lastEnd[bit]].EndMs) lastEnd[bit] = i;
+                }
+            }
             for (int bit = 0; bit <= kFaderChannels; ++bit) {
-                if ((Moves(started[i].Command) >> bit & 1) == 0) continue;
-                if (!lastEnd.count(bit) || started[i].EndMs >= started[lastEnd[bit]].EndMs) lastEnd[bit] = i;
+                ASSERT_TRUE(lastEnd.count(bit));
+                EXPECT_EQ(started[lastEnd[bit]].Command, "/-action/initall ,i 1") << "fader bit " << bit;
+                EXPECT_EQ(lastEnd[bit], 56u);  // the initialise of the last phase
             }
-        }
-        for (int bit = 0; bit <= kFaderChannels; ++bit) {
-            ASSERT_TRUE(lastEnd.count(bit));
-            EXPECT_EQ(started[lastEnd[bit]].Command, "/-action/initall ,i 1") << "fader bit " << bit;
-            EXPECT_EQ(lastEnd[bit], 56u);  // the initialise of the last phase
         }
     }
 }
@@ -308,16 +314,24 @@ TEST(FaderWaits, TheDownTextsShowOnceTheUpFadesHaveEnded) {
     EXPECT_EQ(waitSteps, 7500 / kFaderWaitStepMs);
 }
 
-TEST(FaderWaits, AProgramThatNeverEndsIsWaitedForOnlyUpToTheLimit) {
+TEST(FaderWaits, AProgramThatNeverEndsIsEndedAtItsLimitAndHoldsUpNothingMore) {
     Core f;
-    f.Env.RunMs = [](const std::string& c) { return c.rfind("fade ", 0) == 0 ? 1000000000 : 0; };
+    f.Env.RunMs = [](const std::string& c) { return c.rfind("fade ", 0) == 0 ? kNeverEnds : 0; };
     f.Core.LaunchCommandTool("fade chan 1-16 10 1");
     const long long before = f.Env.SleptMs;
     f.Core.LaunchCommandTool("/-action/initall ,i 1");
-    EXPECT_EQ(f.Env.SleptMs - before, kFaderWaitLimitMs);
-    // Once given up on, it holds up nothing more.
+    // The fade's own 10 s and 10 s more; then it is ended by its launch number.
+    EXPECT_EQ(f.Env.SleptMs - before, 20000);
+    const auto ends = f.Env.Of(Call::kEndLaunch);
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0]->Number, f.Env.Started[0].Launch);
+    EXPECT_EQ(f.Env.StatusTexts(), std::vector<std::string>{"qnk.exe did not end: stopped after 20 s"});
+    // Once ended, it holds up nothing more, and its end by signal is not reported again.
     f.Core.LaunchCommandTool("fade chan 1 1 -90");
-    EXPECT_EQ(f.Env.SleptMs - before, kFaderWaitLimitMs);
+    f.Env.SleepMs(100);
+    f.Core.CollectEndedLaunches();
+    EXPECT_EQ(f.Env.SleptMs - before, 20100);
+    EXPECT_EQ(f.Env.StatusTexts().size(), 1u);
     // Commands on other faders, or on none, never wait.
     Core g;
     g.Core.LaunchCommandTool("fade chan 1 10 1");
@@ -328,7 +342,95 @@ TEST(FaderWaits, AProgramThatNeverEndsIsWaitedForOnlyUpToTheLimit) {
     EXPECT_EQ(g.Env.SleptMs, 0);
 }
 
+TEST(RunLimits, EachProgramHasItsCommandsLengthPlusTenSeconds) {
+    const std::pair<const char*, int> cases[] = {
+        {"fade chan 1-16 10 1", 20000},   {"fade mainlr fader 1 -90", 11000}, {"fade chan 1 0 1", 10000},
+        {"fade chan 1", 15000},  // a fade without a time runs the command program's 5 s
+        {"/-action/initall ,i 1", 10000}, {"set chan 1 mute To on", 10000},
+    };
+    for (const auto& [command, limit] : cases) EXPECT_EQ(RunLimitMs(command), limit) << command;
+}
+
+// A program is ended once it is past its limit, also while no fader command waits for it (at the
+// next look: a drain, a launch, or the idle window's look), and only then.
+TEST(RunLimits, AProgramPastItsLimitIsEndedAtTheNextLook) {
+    Core f;
+    f.Env.RunMs = [](const std::string& c) { return c == "/-stat/talk/A ,i 1" ? kNeverEnds : 0; };
+    f.Core.LaunchCommandTool("/-stat/talk/A ,i 1");
+    f.Env.SleepMs(9999);
+    f.Core.CollectEndedLaunches();
+    EXPECT_TRUE(f.Env.Of(Call::kEndLaunch).empty());
+    f.Env.SleepMs(1);
+    f.Core.CollectEndedLaunches();
+    ASSERT_EQ(f.Env.Of(Call::kEndLaunch).size(), 1u);
+    EXPECT_EQ(f.Env.StatusTexts(), std::vector<std::string>{"qnk.exe did not end: stopped after 10 s"});
+    // Ended once only; a program that ended by itself is never ended.
+    f.Env.SleepMs(20000);
+    f.Core.CollectEndedLaunches();
+    EXPECT_EQ(f.Env.Of(Call::kEndLaunch).size(), 1u);
+}
+
+// The failures a status text shows beside itself (after " | ").
+std::vector<std::string> FailuresShown(const std::string& status);
+
+// The last status text shown in each of check 27's four phases (all four must have shown).
+std::vector<std::string> LastTextOfEachFaderPhase(const std::vector<std::string>& status) {
+    const char* phases[] = {"UP ALL FADER FAST - ", "DOWN ALL FADER FAST - ", "UP ALL FADER BY ONE - ",
+                            "DOWN ALL FADER BY ONE - "};
+    std::vector<std::string> last;
+    for (const char* phase : phases) {
+        std::string found;
+        for (const std::string& text : status) {
+            if (text.rfind(phase, 0) == 0) found = text;
+        }
+        EXPECT_FALSE(found.empty()) << phase;
+        last.push_back(found);
+    }
+    return last;
+}
+
+// With every command program hanging, check 27 takes its normal time plus what the waits for the
+// ended programs add, every program that hung is ended at (not before) its limit, and the
+// check's status texts still show.
+TEST(RunLimits, CheckTwentySevenWithHangingProgramsEndsAndSaysSo) {
+    Core normal;
+    normal.Core.RunCheck(27);
+    Core f;
+    f.Env.RunMs = [](const std::string&) { return kNeverEnds; };
+    f.Core.RunCheck(27);
+    EXPECT_EQ(f.Env.Commands(), normal.Env.Commands());
+    long long limits = 0;
+    for (const auto& s : f.Env.Started) {
+        if (!s.EndedByVardel) continue;
+        EXPECT_GE(s.EndMs - s.StartMs, RunLimitMs(s.Command)) << s.Command;
+        limits += RunLimitMs(s.Command);
+    }
+    EXPECT_GT(f.Env.SleptMs, normal.Env.SleptMs);
+    EXPECT_LE(f.Env.SleptMs, normal.Env.SleptMs + limits);
+    // The waits add the 10 s margins of the programs waited for: the two up fades, the first
+    // initialise, the main fader's up fade of the by-one pass and the last down fades.
+    EXPECT_LE(f.Env.SleptMs - normal.Env.SleptMs, 4 * kRunLimitMarginMs + 1000);
+    // Each phase text shows, with the failure beside it by the time the phase ends.
+    for (const std::string& text : LastTextOfEachFaderPhase(f.Env.StatusTexts())) {
+        EXPECT_NE(text.find(" | qnk.exe did not end: stopped after 20 s"), std::string::npos) << text;
+    }
+}
+
 // ---- Failure report --------------------------------------------------------------------------
+
+// The failures a status text shows beside itself (after " | ").
+std::vector<std::string> FailuresShown(const std::string& status) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t bar = status.find(kFailureSeparator, start);
+        parts.push_back(status.substr(start, bar == std::string::npos ? bar : bar - start));
+        if (bar == std::string::npos) break;
+        start = bar + kFailureSeparator.size();
+    }
+    parts.erase(parts.begin());
+    return parts;
+}
 
 TEST(LaunchReport, AProgramThatCannotStartIsReportedOncePerCheckAndTheCheckGoesOn) {
     Core f;
@@ -336,11 +438,13 @@ TEST(LaunchReport, AProgramThatCannotStartIsReportedOncePerCheckAndTheCheckGoesO
     f.Env.LaunchFailureReason = "Permission denied";
     f.Core.RunCheck(1);
     f.Core.RunCheck(2);
-    std::vector<std::string> reports;
-    for (const std::string& text : f.Env.StatusTexts()) {
-        if (text.rfind("Couldn't run", 0) == 0) reports.push_back(text);
-    }
-    EXPECT_EQ(reports, (std::vector<std::string>(2, "Couldn't run qnk.exe: Permission denied")));
+    const std::vector<std::string> status = f.Env.StatusTexts();
+    EXPECT_EQ(status, (std::vector<std::string>{
+                          "LAST: TALKBACK -> TALK A - Time: 14:05 ",
+                          "LAST: TALKBACK -> TALK A - Time: 14:05  | Couldn't run qnk.exe: Permission denied",
+                          "LAST: TALKBACK -> TALK B - Time: 14:05 ",
+                          "LAST: TALKBACK -> TALK B - Time: 14:05  | Couldn't run qnk.exe: Permission denied",
+                      }));
     // Every command was still tried twice, with the check's pauses.
     EXPECT_EQ(f.Env.Of(Call::kLaunch).size(), 2u * 2u * 11u);
     EXPECT_EQ(f.Env.TotalSleep(), 5720 + 5300);
@@ -360,11 +464,9 @@ TEST(LaunchReport, ExitCodesAreReportedOncePerCheck) {
         Core f;
         f.Env.ExitCode = [&](const std::string&) { return c.Code; };
         f.Core.RunCheck(3);
-        std::vector<std::string> reports;
-        for (const std::string& text : f.Env.StatusTexts()) {
-            if (text.rfind("LAST:", 0) != 0) reports.push_back(text);
-        }
-        EXPECT_EQ(reports, std::vector<std::string>{c.Text}) << c.Code;
+        const std::vector<std::string> status = f.Env.StatusTexts();
+        ASSERT_EQ(status.size(), 2u) << c.Code;  // the label, then the label with the failure
+        EXPECT_EQ(FailuresShown(status[1]), std::vector<std::string>{c.Text}) << c.Code;
         EXPECT_EQ(f.Env.Commands().size(), 11u);
     }
     // Programs that end well report nothing; one failure among them is reported.
@@ -372,9 +474,65 @@ TEST(LaunchReport, ExitCodesAreReportedOncePerCheck) {
     g.Env.ExitCode = [](const std::string& c) { return c == "/config/solo/dim ,i 1" ? 2 : 0; };
     g.Core.RunCheck(3);
     g.Core.RunCheck(4);
-    int reports = 0;
-    for (const std::string& text : g.Env.StatusTexts()) reports += text == "The console did not answer";
-    EXPECT_EQ(reports, 1);
+    std::vector<std::vector<std::string>> shown;
+    for (const std::string& text : g.Env.StatusTexts()) shown.push_back(FailuresShown(text));
+    EXPECT_EQ(shown, (std::vector<std::vector<std::string>>{{}, {"The console did not answer"}, {}}));
+}
+
+// Different failures of one check are each shown once, in the order they came, and stay beside
+// every later status text of the check; the next check starts clean.
+TEST(LaunchReport, EachDifferentFailureIsShownOnceAndStaysUntilTheNextCheck) {
+    Core f;
+    f.Env.ExitCode = [](const std::string& c) {
+        if (c.rfind("fade chan", 0) == 0) return 2;
+        if (c.rfind("fade mainlr", 0) == 0) return 1;
+        return 0;
+    };
+    f.Env.RunMs = [](const std::string& c) { return c == "/-stat/grpfaderbank ,i 5" ? kNeverEnds : 0; };
+    f.Core.RunCheck(27);
+    const std::vector<std::string> all = {"The console did not answer",
+                                          "Couldn't run qnk.exe: it ended with an error (exit code 1)",
+                                          "qnk.exe did not end: stopped after 10 s"};
+    std::vector<std::string> seen;
+    for (const std::string& text : f.Env.StatusTexts()) {
+        const std::vector<std::string> shown = FailuresShown(text);
+        // What was shown once stays, and nothing is shown twice.
+        ASSERT_GE(shown.size(), seen.size()) << text;
+        EXPECT_TRUE(std::equal(seen.begin(), seen.end(), shown.begin())) << text;
+        seen = shown;
+    }
+    EXPECT_EQ(seen, all);
+    // The last phase text still carries all three.
+    const std::vector<std::string> status = f.Env.StatusTexts();
+    std::string lastPhase;
+    for (const std::string& text : status) {
+        if (text.rfind("DOWN ALL FADER BY ONE - ", 0) == 0) lastPhase = text;
+    }
+    EXPECT_EQ(FailuresShown(lastPhase), all);
+    // A batch's closing texts also keep them; the next check begins without them.
+    f.Core.StopBatch();
+    EXPECT_EQ(FailuresShown(f.Env.StatusTexts().back()), all);
+    f.Env.ExitCode = [](const std::string&) { return 0; };
+    f.Env.RunMs = [](const std::string&) { return 0; };
+    f.Env.Clear();
+    f.Core.RunCheck(1);
+    for (const std::string& text : f.Env.StatusTexts()) EXPECT_TRUE(FailuresShown(text).empty()) << text;
+}
+
+// Check 27 with a console that never answers: the fades' report is not overwritten by the phase
+// texts that follow.
+TEST(LaunchReport, CheckTwentySevenWithASilentConsoleShowsItToTheEnd) {
+    Core f;
+    f.Env.ExitCode = [](const std::string& c) { return c.rfind("fade ", 0) == 0 ? 2 : 0; };
+    f.Env.RunMs = [](const std::string&) { return 100; };  // the read-back waits, then gives up
+    f.Core.RunCheck(27);
+    const std::vector<std::string> status = f.Env.StatusTexts();
+    ASSERT_FALSE(status.empty());
+    EXPECT_EQ(FailuresShown(status.back()), std::vector<std::string>{"The console did not answer"});
+    // Every phase shows it from the first fade's end to the end of the phase.
+    for (const std::string& text : LastTextOfEachFaderPhase(status)) {
+        EXPECT_EQ(FailuresShown(text), std::vector<std::string>{"The console did not answer"}) << text;
+    }
 }
 
 TEST(LaunchReport, AFailureLearnedWhileIdleIsReported) {

@@ -2,7 +2,8 @@
 // clock is settable (and moves on with the recorded pauses), files live in a map, and hooks let
 // a test act inside a drain (for instance press "Stop Batch"). Nothing is started or ended: a
 // "launch" is a record with a run time on the fake clock and an exit code, and it is reported
-// as ended once the recorded pauses have carried the clock past its end.
+// as ended once the recorded pauses have carried the clock past its end (or once the core has
+// ended it). The steady clock is the sum of the recorded pauses.
 #pragma once
 
 #include <algorithm>
@@ -22,6 +23,7 @@ namespace vardel::testing {
 enum class Call {
     kEndStale,
     kLaunch,
+    kEndLaunch,
     kOpenWebPage,
     kFileOpens,
     kReadFile,
@@ -96,6 +98,7 @@ public:
         long long EndMs;
         int Exit;
         bool Taken;
+        bool EndedByVardel = false;
     };
     std::vector<StartedProgram> Started;
     std::vector<std::string> DialogMessages;  // reasons the IP dialog showed for refused Saves
@@ -112,7 +115,8 @@ public:
         }
         const std::string command = args.size() == 9 ? args[6] : std::string();
         const long long end = SleptMs + RunMs(command);
-        Started.push_back({static_cast<int>(Started.size()) + 1, command, SleptMs, end, ExitCode(command), false});
+        Started.push_back(
+            {static_cast<int>(Started.size()) + 1, command, SleptMs, end, ExitCode(command), false, false});
         return Started.back().Launch;
     }
     std::vector<EndedLaunch> TakeEndedLaunches() override {
@@ -124,6 +128,17 @@ public:
             }
         }
         return out;
+    }
+    // Nothing is signalled: the program's record ends now, as by SIGKILL.
+    void EndLaunch(int launch) override {
+        Log.push_back({Call::kEndLaunch, "", "", {}, launch, false, {}});
+        for (StartedProgram& s : Started) {
+            if (s.Launch == launch && !s.Taken) {
+                s.EndMs = SleptMs;
+                s.Exit = 128 + 9;
+                s.EndedByVardel = true;
+            }
+        }
     }
     void OpenWebPage(const std::string& address) override {
         Log.push_back({Call::kOpenWebPage, address, "", {}, 0, false, {}});
@@ -213,6 +228,7 @@ public:
         Log.push_back({Call::kSleep, "", "", {}, ms, false, {}});
         SleptMs += ms;
     }
+    long long ElapsedMs() override { return SleptMs; }
 
     // ---- Views on the log -----------------------------------------------------------------
     std::map<int, bool> MenuState;

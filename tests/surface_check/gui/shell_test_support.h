@@ -47,20 +47,28 @@ public:
             failure = LaunchFailure;
             return 0;
         }
-        // Every program "ends" at once with ExitCode, reported at the next look.
-        Ended.push_back({static_cast<int>(Launches.size()), ExitCode});
+        // Every program "ends" at once with ExitCode, reported at the next look, unless the
+        // programs hang: those end only when Vardel ends them.
+        if (!Hang) Ended.push_back({static_cast<int>(Launches.size()), ExitCode});
         return static_cast<int>(Launches.size());
     }
     std::vector<EndedLaunch> TakeEndedLaunches() override {
         ++EndLooks;
         return std::exchange(Ended, {});
     }
+    // Nothing is signalled: the launch is recorded, and reported ended as by SIGKILL.
+    void EndLaunch(int launch) override {
+        EndedByVardel.push_back(launch);
+        Ended.push_back({launch, 128 + 9});
+    }
     void OpenWebPage(const std::string& address) override { Pages.push_back(address); }
     LocalDateTime Now() override { return Clock; }
     void WaitMs(int ms) override {
         Waits.push_back(ms);
+        ElapsedClockMs += ms;
         if (OnWait) OnWait(ms);
     }
+    long long ElapsedMs() override { return ElapsedClockMs; }
 
     // The command texts of the launches (the element after "-o").
     std::vector<std::string> Commands() const {
@@ -74,8 +82,11 @@ public:
     }
 
     int KillCalls = 0;
-    std::string LaunchFailure;  // when set, no launch starts and this is the reason
-    int ExitCode = 0;           // what every launched program ends with
+    std::string LaunchFailure;       // when set, no launch starts and this is the reason
+    int ExitCode = 0;                // what every launched program ends with
+    bool Hang = false;               // launched programs never end by themselves
+    std::vector<int> EndedByVardel;  // launches Vardel ended
+    long long ElapsedClockMs = 0;    // the steady clock, moved by the waits
     std::vector<EndedLaunch> Ended;
     int EndLooks = 0;
     std::vector<LaunchRecord> Launches;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <set>
 
 #include "shell_fixture.h"
@@ -116,13 +117,16 @@ TEST_F(StartUpTest, AFailedCommandProgramIsShownInTheStatusField) {
     ASSERT_TRUE(shell.Start());
     services_.ExitCode = 2;
     Item(11)->trigger();  // "Talk A"
-    EXPECT_EQ(Window().StatusField()->Record(0)->Text, "The console did not answer");
+    // The failure stands beside the check's label, not over it.
+    EXPECT_EQ(Window().StatusField()->Record(0)->Text,
+              "LAST: TALKBACK -> TALK A - Time: 14:05  | The console did not answer");
     EXPECT_EQ(services_.Commands().size(), 8u + 11u);
 
     services_.ExitCode = 0;
     services_.LaunchFailure = "Permission denied";
     Item(12)->trigger();  // "Talk B"
-    EXPECT_EQ(Window().StatusField()->Record(0)->Text, "Couldn't run qnk.exe: Permission denied");
+    EXPECT_EQ(Window().StatusField()->Record(0)->Text,
+              "LAST: TALKBACK -> TALK B - Time: 14:05  | Couldn't run qnk.exe: Permission denied");
 
     // While idle the window still looks at the programs now and then.
     services_.LaunchFailure.clear();
@@ -133,6 +137,38 @@ TEST_F(StartUpTest, AFailedCommandProgramIsShownInTheStatusField) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     }
     EXPECT_GT(services_.EndLooks, looks);
+}
+
+// Command programs that never end are ended by the window, each by its own launch, once they
+// run past their limits: during a check, and while the window is idle.
+TEST_F(StartUpTest, CommandProgramsThatNeverEndAreEndedAtTheirLimits) {
+    WithCommandProgram();
+    WithConfig("127.0.0.1\r\n");
+    services_.Hang = true;
+    auto& shell = MakeShell();
+    ASSERT_TRUE(shell.Start());
+    // The start-up's initialise commands wait for the one before them (each resets the faders): the
+    // programs running by then were ended at their 10 s.
+    EXPECT_EQ(services_.EndedByVardel, (std::vector<int>{1, 2, 3, 4}));
+    services_.EndedByVardel.clear();
+    Item(28)->trigger();  // "Fader": its waits pass the limits of the programs before them
+    const std::size_t launched = services_.Launches.size();
+    EXPECT_FALSE(services_.EndedByVardel.empty());
+    EXPECT_NE(Window().StatusField()->Record(0)->Text.find(" | qnk.exe did not end: stopped after "),
+              std::string::npos);
+    // Idle, with the clock past every limit: the rest is ended too, each once.
+    services_.ElapsedClockMs += 60000;
+    QElapsedTimer waited;
+    waited.start();
+    while (services_.EndedByVardel.size() < launched && waited.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    std::vector<int> ended = services_.EndedByVardel;
+    std::sort(ended.begin(), ended.end());
+    std::vector<int> rest(launched);
+    std::iota(rest.begin(), rest.end(), 1);
+    rest.erase(rest.begin(), rest.begin() + 4);  // 1 to 4, ended at the start-up
+    EXPECT_EQ(ended, rest);
 }
 
 TEST_F(StartUpTest, ConfigWithEmptyFirstLineCountsAsAnAddress) {
