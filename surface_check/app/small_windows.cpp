@@ -16,10 +16,18 @@
 #include <QScreen>
 
 #include <optional>
+#include <utility>
 
 namespace vardel {
 
 namespace {
+
+// The keys that edit the address entry besides typed characters.
+constexpr std::pair<int, IpKey> kEditKeys[] = {
+    {Qt::Key_Backspace, IpKey::kBackspace}, {Qt::Key_Delete, IpKey::kDelete},
+    {Qt::Key_Home, IpKey::kHome},           {Qt::Key_End, IpKey::kEnd},
+    {Qt::Key_Left, IpKey::kLeft},           {Qt::Key_Right, IpKey::kRight},
+};
 
 constexpr Qt::WindowFlags kTitleOnly = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 
@@ -218,27 +226,8 @@ bool TIpAddressEdit::eventFilter(QObject* watched, QEvent* event) {
             const bool shift = modifiers == Qt::ShiftModifier;
             std::optional<IpKey> editKey;
             if (modifiers == Qt::NoModifier || shift) {
-                switch (key->key()) {
-                    case Qt::Key_Backspace:
-                        editKey = IpKey::kBackspace;
-                        break;
-                    case Qt::Key_Delete:
-                        editKey = IpKey::kDelete;
-                        break;
-                    case Qt::Key_Home:
-                        editKey = IpKey::kHome;
-                        break;
-                    case Qt::Key_End:
-                        editKey = IpKey::kEnd;
-                        break;
-                    case Qt::Key_Left:
-                        editKey = IpKey::kLeft;
-                        break;
-                    case Qt::Key_Right:
-                        editKey = IpKey::kRight;
-                        break;
-                    default:
-                        break;
+                for (const auto& [qtKey, ipKey] : kEditKeys) {
+                    if (key->key() == qtKey) editKey = ipKey;
                 }
             }
             const QString text = key->text();
