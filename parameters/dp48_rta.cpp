@@ -1,9 +1,11 @@
 // DP48 personal mixer settings and the real-time analyser.
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "helpers/conversions.h"
 #include "helpers/words.h"
+#include "parameters/console_shape.h"
 #include "parameters/object_handlers.h"
 #include "parameters/value_encoders.h"
 
@@ -61,8 +63,26 @@ void SetScopeBit(SharedState& state, const std::string& word, std::string_view b
 
 // The whole scope: "all" of it or "none"; no word is none.
 constexpr std::array<WordValue, 3> kScopeWords{{{"all", kWholeScope}, {"non", 0}, {"", 0}}};
-// The broadcast setting by its first letter: a 1, b 2, n(one) or o(ff) 0.
-constexpr std::array<WordValue, 4> kBroadcastWords{{{"a", 1}, {"b", 2}, {"n", 0}, {"o", 0}}};
+// The AES50 port the DP48s listen on, by its first letter: a 0, b 1. The console keeps it at
+// "/config/dp48/aesAB"; its "/config/dp48/broadcast" always answers 0 and holds no choice.
+constexpr std::string_view kAesAbAddress = "/config/dp48/aesAB";
+constexpr std::array<WordValue, 2> kPortWords{{{"a", 0}, {"b", 1}}};
+
+// What an X32 has: 48 DP48 channels, each assigned to one of 12 groups or to none (0).
+constexpr int32_t kChannels = 48;
+constexpr int32_t kGroups = 12;
+constexpr int32_t kAssignChoices = kGroups + 1;
+
+bool IsX32(const SharedState& state) { return state.MixerFamily == "X32"; }
+
+// An index past the X32's count: its refusal line, and nothing sent.
+bool IndexRefused(SharedState& state, int32_t n, std::string_view things, int32_t count) {
+    if (!IsX32(state) || (n >= 1 && n <= count)) return false;
+    RefuseIndex(state, things, 1, count);
+    state.Pending.MessageReady = false;
+    state.Pending.PendingAddress.clear();
+    return true;
+}
 
 }  // namespace
 
@@ -102,6 +122,7 @@ void DoDp48Command(SharedState& state, const std::string& sentence) {
                 return;
             }
             const int32_t group = StrictInt(word4);
+            if (IndexRefused(state, group, "DP48 groups", kGroups)) return;
             state.Pending.PendingAddress = "/config/dp48/grpname/" + ZeroPad(group, 2);
             if (set) {
                 state.Pending.PendingTypes = "s";
@@ -115,22 +136,24 @@ void DoDp48Command(SharedState& state, const std::string& sentence) {
                 return;
             }
             const int32_t input = StrictInt(word4);
+            if (IndexRefused(state, input, "DP48 channels", kChannels)) return;
             state.Pending.PendingAddress = "/config/dp48/assign/" + ZeroPad(input, 2);
-            if (set) state.Pending.PendingInt = StrictInt(word5);
+            if (!IsX32(state)) {
+                if (set) state.Pending.PendingInt = StrictInt(word5);
+                return;
+            }
+            // A group 1..12, or 0 for none.
+            SetChoiceValue(state, kAssignChoices, [&]() -> std::optional<int32_t> {
+                const int32_t group = StrictInt(word5);
+                if (group < 0 || group >= kAssignChoices) return std::nullopt;
+                return group;
+            });
             return;
         }
         case Dp48Key::Broadcast: {
-            // 'set dp48 broadcast 3 a' addresses one broadcast slot like the group-name and assign
-            // rows; without an index the setting has no trailing "/" and word 4 may carry the value.
-            int32_t slot = 0;
-            std::string valueWord = word5;
-            if (TryInt(word4, slot)) {
-                state.Pending.PendingAddress = "/config/dp48/broadcast/" + ZeroPad(slot, 2);
-            } else {
-                state.Pending.PendingAddress = "/config/dp48/broadcast";
-                if (valueWord.empty()) valueWord = word4;
-            }
-            SetWordChoice(state, kBroadcastWords, 1, valueWord);
+            // 'set dp48 broadcast a' or, with a word between, 'set dp48 broadcast port b'.
+            state.Pending.PendingAddress = std::string(kAesAbAddress);
+            SetWordChoice(state, kPortWords, 1, word5.empty() ? word4 : word5);
             return;
         }
     }

@@ -216,7 +216,7 @@ constexpr std::array<LabelRow, 23> kLabelRows{{
      {},
      {"/pos"}},
     {{"/routing/main/"}, Label::Table, &EnumNameTables::XAirMainRoutingNames},
-    {{"/routing/IN/"},
+    {{"/routing/IN/", "/routing/PLAY/"},
      Label::WithOrWithout,
      &EnumNameTables::X32AuxInBlockNames,
      &EnumNameTables::X32InputBlockNames,

@@ -60,7 +60,13 @@ struct TextRow {
     float Lo = 0.0f;
     float Hi = 0.0f;
     Words Texts = {};
+    int32_t Choices = 0;  // UserRouting: the sources the slot has
 };
+
+// The sources of the X32 user routing: a user input takes the first 169 (off to talkback), a user
+// output all 209.
+constexpr int32_t kUserInputSources = 169;
+constexpr int32_t kUserOutputSources = 209;
 
 constexpr std::array<std::string_view, 2> kOffOn{"OFF", "ON"};
 constexpr std::array<std::string_view, 2> kCompExp{"COMP", "EXP"};
@@ -191,7 +197,7 @@ constexpr std::array<std::string_view, 14> kRemoteBits{
     "TX Chan pan CC", "OSC over Midi Sysex", "X-touch over Midi", "X-touch over Ethernet"};
 
 // Every row runs, in this order; each match with an entry for the value replaces the text.
-constexpr std::array<TextRow, 30> kX32Rows{{
+constexpr std::array<TextRow, 31> kX32Rows{{
     {{{{"/iQ/model"}}}, Form::IqModel},
     {{{{"/sessionoffs"}, {"/sessionlen"}, {"/time"}, {"/rtime"}, {"/etime"}}}, Form::Seconds},
     {{{{"/batterystate"}}}, Form::List, 0, 0, kBatteryStates},
@@ -205,7 +211,8 @@ constexpr std::array<TextRow, 30> kX32Rows{{
     {{{{"/sessionspan"}}}, Form::List, 0, 0, kSessionSpans},
     {{{{"urec/srate"}}}, Form::List, 0, 0, kUrecRates},
     {{{{"urec/tracks"}}}, Form::List, 0, 0, kUrecTrackCounts},
-    {{{{"/config/userrout/in"}, {"/config/userrout/out"}}}, Form::UserRouting},
+    {{{{"/config/userrout/in"}}}, Form::UserRouting, 0, 0, {}, kUserInputSources},
+    {{{{"/config/userrout/out"}}}, Form::UserRouting, 0, 0, {}, kUserOutputSources},
     {{{{"/sceneadvance"}}}, Form::List, 0, 0, kSceneAdvance},
     {{{{"/safe_masterlevels"}}}, Form::List, 0, 0, kSafeMain},
     {{{{"/hardmute"}}}, Form::List, 0, 0, kX32HardMute},
@@ -327,7 +334,8 @@ void IqModelText(const SharedState& state, std::string& text) {
     }
 }
 
-void UserRoutingText(int32_t value, std::string& text) {
+void UserRoutingText(int32_t value, int32_t choices, std::string& text) {
+    if (value >= choices) return;
     for (const RoutingRange& range : kUserRoutingSources) {
         if (value < range.First || value > range.Last) continue;
         text = std::string(range.Prefix);
@@ -383,7 +391,7 @@ void ApplyRow(SharedState& state, const TextRow& row, std::string& text) {
             text = NumberText(static_cast<double>(value) / 1000.0) + " seconds";
             break;
         case Form::UserRouting:
-            UserRoutingText(value, text);
+            UserRoutingText(value, row.Choices, text);
             break;
         case Form::BitOfMask:
             BitText(state, row.Texts, text);

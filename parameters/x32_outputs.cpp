@@ -9,6 +9,7 @@
 #include "helpers/scales.h"
 #include "helpers/words.h"
 #include "osc/engine.h"
+#include "parameters/console_shape.h"
 #include "parameters/enum_lookups.h"
 #include "parameters/message_hand_on.h"
 #include "parameters/value_encoders.h"
@@ -28,17 +29,35 @@ constexpr std::array<Rewrite, 24> kSourceRewrites{{
     {" monitor r", " monr"}, {" mon r", " monr"},   {" talkback", " tb"},    {" in ", " "},
 }};
 
-// Output source values by the five-letter source key. A numbered source adds word 7 to its base.
+// Output source values by the five-letter source key. A numbered source adds word 7, a number
+// 1..count within its kind, to its base.
 struct SourceKey {
     std::string_view key;
     int32_t value;
-    bool numbered;
+    int32_t count;          // 0: a source of its own, without a number
+    std::string_view name;  // of a numbered kind, in refusal lines
 };
 constexpr std::array<SourceKey, 20> kSources{{
-    {"tb", 76, false},    {"r", 2, false},      {"off", 0, false},    {"mtx", 19, true},    {"monr", 75, false},
-    {"monl", 74, false},  {"mc", 3, false},     {"l", 1, false},      {"ins", 0, false},    {"dfx4r", 73, false},
-    {"dfx4l", 72, false}, {"dfx3r", 71, false}, {"dfx3l", 70, false}, {"dfx2r", 69, false}, {"dfx2l", 68, false},
-    {"dfx1r", 67, false}, {"dfx1l", 66, false}, {"dch", 25, true},    {"daux", 57, true},   {"bus", 3, true},
+    {"tb", 76, 0, {}},
+    {"r", 2, 0, {}},
+    {"off", 0, 0, {}},
+    {"mtx", 19, 6, "matrix"},
+    {"monr", 75, 0, {}},
+    {"monl", 74, 0, {}},
+    {"mc", 3, 0, {}},
+    {"l", 1, 0, {}},
+    {"ins", 0, 0, {}},
+    {"dfx4r", 73, 0, {}},
+    {"dfx4l", 72, 0, {}},
+    {"dfx3r", 71, 0, {}},
+    {"dfx3l", 70, 0, {}},
+    {"dfx2r", 69, 0, {}},
+    {"dfx2l", 68, 0, {}},
+    {"dfx1r", 67, 0, {}},
+    {"dfx1l", 66, 0, {}},
+    {"dch", 25, 32, "direct channel"},
+    {"daux", 57, 8, "direct aux"},
+    {"bus", 3, 16, "bus"},
 }};
 
 enum class Param { Tap, Speaker, Source, Model, Invert, Group, Eq, Delay, None };
@@ -63,6 +82,52 @@ constexpr std::array<ParamKey, 13> kParams{{
     {"del", Param::Delay},
     {"", Param::Source},  // no parameter word: the source
 }};
+
+// The outputs of each kind: how many the console has and which settings they have besides the
+// source and tap point.
+struct OutputKind {
+    std::string_view prefix;
+    std::string_view things;  // in refusal lines: "has <things> 1 to <count>"
+    std::string_view noun;    // in refusal lines: "<noun> has no <setting>"
+    int32_t count;
+    bool delay;
+    bool invert;
+    bool iq;  // the iQ speaker settings of the P16 outputs
+};
+constexpr std::array<OutputKind, 5> kOutputKinds{{
+    {"/outputs/main/", "outputs", "output", 16, true, true, false},
+    {"/outputs/aux/", "aux outputs", "aux output", 6, false, true, false},
+    {"/outputs/p16/", "P16 outputs", "P16 output", 16, false, true, true},
+    {"/outputs/aes/", "AES outputs", "AES output", 2, false, true, false},
+    {"/outputs/rec/", "record outputs", "record output", 2, false, false, false},
+}};
+
+const OutputKind& KindOf(std::string_view prefix) {
+    for (const OutputKind& kind : kOutputKinds) {
+        if (kind.prefix == prefix) return kind;
+    }
+    return kOutputKinds.front();
+}
+
+// The setting a kind of output lacks, by its name; empty when the kind has it.
+std::string_view MissingParameter(const OutputKind& kind, Param param) {
+    switch (param) {
+        case Param::Delay:
+            return kind.delay ? "" : "delay";
+        case Param::Invert:
+            return kind.invert ? "" : "phase invert";
+        case Param::Speaker:
+            return kind.iq ? "" : "iQ speaker";
+        case Param::Model:
+            return kind.iq ? "" : "iQ model";
+        case Param::Group:
+            return kind.iq ? "" : "iQ group";
+        case Param::Eq:
+            return kind.iq ? "" : "iQ EQ";
+        default:
+            return "";
+    }
+}
 
 // Phase invert: "on" 1, "off" and no word 0. The iQ group: "off" 0, "a" 1, "b" 2.
 constexpr std::array<WordValue, 3> kInvertWords{{{"on", 1}, {"off", 0}, {"", 0}}};
@@ -89,18 +154,33 @@ struct OutputCall {
     std::string Word(int32_t n) const { return NthWord(n, text); }
 };
 
+const SourceKey* FindSource(const std::string& word) {
+    for (const SourceKey& row : kSources) {
+        if (KeyMatches(word, 5, row.key)) return &row;
+    }
+    return nullptr;
+}
+
+// A numbered source whose number (word 7) lies outside its kind would name another kind's source
+// ('bus 17' is matrix 1): refused with the kind's numbers. A number word that is no integer ends the
+// command with the conversion error.
+bool SourceNumberRefused(SharedState& state, const std::string& text) {
+    const SourceKey* row = FindSource(NthWord(6, text));
+    if (row == nullptr || row->count == 0) return false;
+    const int32_t number = StrictInt(NthWord(7, text));
+    if (number >= 1 && number <= row->count) return false;
+    RefuseIndex(state, "output sources " + std::string(row->name), 1, row->count);
+    return true;
+}
+
 // The output source value that word 6 (and, for a numbered source, word 7) names.
 std::optional<int32_t> SourceValue(const OutputCall& call) {
-    const std::string word = call.Word(6);
-    for (const SourceKey& row : kSources) {
-        if (!KeyMatches(word, 5, row.key)) continue;
-        // The number is the user's: added in 64 bits, and a source past the console's list names
-        // none of its sources.
-        const int64_t value = row.numbered ? int64_t{row.value} + StrictInt(call.Word(7)) : row.value;
-        if (value < 0 || value >= kSourceCount) return std::nullopt;
-        return static_cast<int32_t>(value);
-    }
-    return std::nullopt;
+    const SourceKey* row = FindSource(call.Word(6));
+    if (row == nullptr) return std::nullopt;
+    if (row->count == 0) return row->value;
+    const int32_t number = StrictInt(call.Word(7));
+    if (number < 1 || number > row->count) return std::nullopt;
+    return row->value + number;
 }
 
 // The output source (under "S") and, after 'tap' or 'pos' in word 8, its tap point.
@@ -177,8 +257,11 @@ void Delay(OutputCall& call) {
         }
         state.Pending.PendingTypes = "f";
         state.Pending.PendingFloat = DelayPosition(verb == "I" ? current + v : current - v);
-    } else if (verb == "G") {
-        const std::string key = KeyPrefix(value, 3);
+    } else if (verb == "G" || verb == "O") {
+        // A query (or a store) of the switch or of the time in the unit named. A store's last word
+        // is its buffer, no unit.
+        const bool slotWord = verb == "O" && call.Word(7).empty();
+        const std::string key = slotWord ? std::string() : KeyPrefix(value, 3);
         if (key == "on" || key.empty()) {
             state.Pending.PendingAddress += "/on";
         } else if (key == "ms" || key == "mil") {
@@ -190,7 +273,12 @@ void Delay(OutputCall& call) {
         } else if (key == "ft" || key == "fee") {
             state.Pending.PendingAddress += "/time";
             state.Context.DelayUnit = "ft";
+        } else {
+            // '/delay' itself is no parameter of the console.
+            RefuseValue(state);
         }
+    } else {
+        RefuseValue(state);
     }
 }
 
@@ -268,11 +356,8 @@ void OneOutput(OutputCall& call, Param param) {
             Delay(call);
             break;
         case Param::None:
-            // A word that names no setting of the output: a get or store asks for the output
-            // itself; nothing is set or stepped.
-            state.Pending.PendingAddress = call.base;
-            if (state.Pending.ActionLetter != "G" && state.Pending.ActionLetter != "O") RefuseValue(state);
-            break;
+            // Refused before the first output.
+            return;
     }
     SendOrCapture(state, call.slot);
 }
@@ -280,14 +365,33 @@ void OneOutput(OutputCall& call, Param param) {
 }  // namespace
 
 void DoX32OutputSettings(SharedState& state, const std::string& sentence, const std::string& prefix) {
+    state.Pending.MessageReady = false;
     // The source words are joined only after the index word, so the index stays as typed.
     const std::string text = RewriteAfterWord(sentence, 4, kSourceRewrites);
+    const OutputKind& kind = KindOf(prefix);
+    const Param param = FindParam(NthWord(5, text));
+    // What the words name is the same for every output of the range: refused once, before the first.
+    if (param == Param::None) {
+        // A word that names no setting of the output.
+        RefuseValue(state);
+        return;
+    }
+    if (const std::string_view missing = MissingParameter(kind, param); !missing.empty()) {
+        RefuseShape(state, std::string(kind.noun) + " has no " + std::string(missing));
+        return;
+    }
+    if (param == Param::Source && state.Pending.ActionLetter == "S" && SourceNumberRefused(state, text)) return;
+
     const std::string range = NthWord(4, text);
     const int32_t lo = RangeBound(range, 1);
     const int32_t hi = RangeBound(range, 2);
     const std::string slot = state.Pending.ActionLetter == "O" ? StoreBufferOf(text) : std::string();
-    const Param param = FindParam(NthWord(5, text));
     for (int64_t n = lo; n <= hi; ++n) {
+        if (n < 1 || n > kind.count) {
+            // The first output the console does not have ends the range.
+            RefuseIndex(state, kind.things, 1, kind.count);
+            break;
+        }
         OutputCall call{state, text, slot, prefix + ZeroPad(static_cast<int32_t>(n), 2)};
         OneOutput(call, param);
     }

@@ -2,6 +2,7 @@
 // the record/play switch, which 4-channel group feeds the XLR outputs, the AUX IN remap and the user
 // routing slots. These build one message and leave it ready for the object stage; the settings of
 // the outputs themselves go to DoX32OutputSettings, which sends its own messages.
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <span>
@@ -9,6 +10,7 @@
 
 #include "helpers/conversions.h"
 #include "helpers/words.h"
+#include "parameters/console_shape.h"
 #include "parameters/object_handlers.h"
 #include "parameters/value_encoders.h"
 #include "parameters/x32_outputs.h"
@@ -123,25 +125,63 @@ constexpr std::array<Rewrite, 17> kUserKindRewrites{{
     {"aes50-b", "ab"},
 }};
 
-// The block source values 0..37 by their four-letter source keys: as a block source, as the
-// first half of a block for XLR outputs 1-4 and 9-12, as the last half for 5-8 and 13-16.
+// The 8-channel blocks a routing block can take, by their four-letter source keys: as a block
+// source, as the first half of a block for XLR outputs 1-4 and 9-12, as the last half for 5-8 and
+// 13-16. Each has its place in the console's two lists: the input and playback blocks take 24
+// choices (the user inputs at 20-23), the AES50, card and XLR output blocks 36. There are 32 user
+// inputs: 'user in 33-40' and '41-48' name no block.
+constexpr int32_t kNotInList = -1;
+constexpr int32_t kPastUserInputs = -2;
 struct BlockSourceKeys {
     std::string_view block;
     std::string_view odd;
     std::string_view even;
+    int32_t inputList;   // place in the 24 choices of the input and playback blocks
+    int32_t outputList;  // place in the 36 choices of the output blocks
 };
 constexpr std::array<BlockSourceKeys, 38> kBlockSources{{
-    {"an1-", "an1-", "an5-"}, {"an9-", "an9-", "an13"}, {"an17", "an17", "an21"}, {"an25", "an25", "an29"},
-    {"a1-8", "a1-4", "a5-8"}, {"a9-1", "a9-1", "a13-"}, {"a17-", "a17-", "a21-"}, {"a25-", "a25-", "a29-"},
-    {"a33-", "a33-", "a37-"}, {"a41-", "a41-", "a45-"}, {"b1-8", "b1-4", "b5-8"}, {"b9-1", "b9-1", "b13-"},
-    {"b17-", "b17-", "b21-"}, {"b25-", "b25-", "b29-"}, {"b33-", "b33-", "b37-"}, {"b41-", "b41-", "b45-"},
-    {"c1-8", "c1-4", "c5-8"}, {"c9-1", "c9-1", "c13-"}, {"c17-", "c17-", "c21-"}, {"c25-", "c25-", "c29-"},
-    {"out1", "out1", "out5"}, {"out9", "out9", "out1"}, {"p161", "p161", "p165"}, {"p169", "p169", "p161"},
-    {"auxo", "auxo", "auxo"}, {"auxi", "auxi", "auxi"}, {"uo1-", "uo1-", "uo5-"}, {"uo9-", "uo9-", "uo13"},
-    {"uo17", "uo17", "uo21"}, {"uo25", "uo25", "uo29"}, {"uo33", "uo33", "uo37"}, {"uo41", "uo41", "uo45"},
-    {"ui1-", "ui1-", "ui5-"}, {"ui9-", "ui9-", "ui13"}, {"ui17", "ui17", "ui21"}, {"ui25", "ui25", "ui29"},
-    {"ui33", "ui33", "ui37"}, {"ui41", "ui41", "ui45"},
+    {"an1-", "an1-", "an5-", 0, 0},
+    {"an9-", "an9-", "an13", 1, 1},
+    {"an17", "an17", "an21", 2, 2},
+    {"an25", "an25", "an29", 3, 3},
+    {"a1-8", "a1-4", "a5-8", 4, 4},
+    {"a9-1", "a9-1", "a13-", 5, 5},
+    {"a17-", "a17-", "a21-", 6, 6},
+    {"a25-", "a25-", "a29-", 7, 7},
+    {"a33-", "a33-", "a37-", 8, 8},
+    {"a41-", "a41-", "a45-", 9, 9},
+    {"b1-8", "b1-4", "b5-8", 10, 10},
+    {"b9-1", "b9-1", "b13-", 11, 11},
+    {"b17-", "b17-", "b21-", 12, 12},
+    {"b25-", "b25-", "b29-", 13, 13},
+    {"b33-", "b33-", "b37-", 14, 14},
+    {"b41-", "b41-", "b45-", 15, 15},
+    {"c1-8", "c1-4", "c5-8", 16, 16},
+    {"c9-1", "c9-1", "c13-", 17, 17},
+    {"c17-", "c17-", "c21-", 18, 18},
+    {"c25-", "c25-", "c29-", 19, 19},
+    {"out1", "out1-", "out5", kNotInList, 20},
+    {"out9", "out9", "out13", kNotInList, 21},
+    {"p161", "p161-", "p165", kNotInList, 22},
+    {"p169", "p169", "p1613", kNotInList, 23},
+    {"auxo", "auxo", "auxo", kNotInList, 24},
+    {"auxi", "auxi", "auxi", kNotInList, 25},
+    {"uo1-", "uo1-", "uo5-", kNotInList, 26},
+    {"uo9-", "uo9-", "uo13", kNotInList, 27},
+    {"uo17", "uo17", "uo21", kNotInList, 28},
+    {"uo25", "uo25", "uo29", kNotInList, 29},
+    {"uo33", "uo33", "uo37", kNotInList, 30},
+    {"uo41", "uo41", "uo45", kNotInList, 31},
+    {"ui1-", "ui1-", "ui5-", 20, 32},
+    {"ui9-", "ui9-", "ui13", 21, 33},
+    {"ui17", "ui17", "ui21", 22, 34},
+    {"ui25", "ui25", "ui29", 23, 35},
+    {"ui33", "ui33", "ui37", kPastUserInputs, kPastUserInputs},
+    {"ui41", "ui41", "ui45", kPastUserInputs, kPastUserInputs},
 }};
+
+constexpr int32_t kUserInputs = 32;
+constexpr int32_t kUserOutputs = 48;
 
 struct KeyAddress {
     std::string_view key;
@@ -160,23 +200,14 @@ constexpr std::array<KeyAddress, 8> kBlockNumbers{{
     {"4", "25-32"},
 }};
 
-constexpr std::array<KeyAddress, 16> kAes50Sides{{
-    {"a1-", "AES50A/1-8"},
-    {"a1", "AES50A/1-8"},
-    {"a9-", "AES50A/9-16"},
-    {"a2", "AES50A/9-16"},
-    {"a17", "AES50A/17-24"},
-    {"a3", "AES50A/17-24"},
-    {"a25", "AES50A/25-32"},
-    {"a4", "AES50A/25-32"},
-    {"b1-", "AES50B/1-8"},
-    {"b1", "AES50B/1-8"},
-    {"b9-", "AES50B/9-16"},
-    {"b2", "AES50B/9-16"},
-    {"b17", "AES50B/17-24"},
-    {"b3", "AES50B/17-24"},
-    {"b25", "AES50B/25-32"},
-    {"b4", "AES50B/25-32"},
+// The AES50 output blocks: six of eight channels on each port.
+constexpr std::array<KeyAddress, 24> kAes50Sides{{
+    {"a1-", "AES50A/1-8"},   {"a1", "AES50A/1-8"},   {"a9-", "AES50A/9-16"},  {"a2", "AES50A/9-16"},
+    {"a17", "AES50A/17-24"}, {"a3", "AES50A/17-24"}, {"a25", "AES50A/25-32"}, {"a4", "AES50A/25-32"},
+    {"a33", "AES50A/33-40"}, {"a5", "AES50A/33-40"}, {"a41", "AES50A/41-48"}, {"a6", "AES50A/41-48"},
+    {"b1-", "AES50B/1-8"},   {"b1", "AES50B/1-8"},   {"b9-", "AES50B/9-16"},  {"b2", "AES50B/9-16"},
+    {"b17", "AES50B/17-24"}, {"b3", "AES50B/17-24"}, {"b25", "AES50B/25-32"}, {"b4", "AES50B/25-32"},
+    {"b33", "AES50B/33-40"}, {"b5", "AES50B/33-40"}, {"b41", "AES50B/41-48"}, {"b6", "AES50B/41-48"},
 }};
 
 struct XlrGroup {
@@ -200,29 +231,35 @@ constexpr std::array<std::string_view, 16> kAuxInRemapKeys{
     "b1-4", "b1-6", "c1-2", "c1-4", "c1-6", "u1-2", "u1-4", "u1-6",
 };
 
-// A user routing source is its kind's offset plus its number 1..count within the kind.
+// A user routing source is its kind's offset plus its number 1..count within the kind. The user
+// inputs take the first 169 sources (off to talkback); the outputs, P16, aux outs and monitor are
+// sources of the user outputs only (209 in all). Name: the kind in refusal lines.
 struct UserKind {
     std::string_view kind;
     int32_t offset;
     int32_t count;
+    std::string_view name;
 };
 constexpr std::array<UserKind, 10> kUserKinds{{
-    {"l", 0, 32},
-    {"aa", 32, 48},
-    {"ab", 80, 48},
-    {"c", 128, 32},
-    {"ai", 160, 6},
-    {"t", 166, 2},
-    {"o", 168, 16},
-    {"p", 184, 16},
-    {"ao", 200, 6},
-    {"m", 206, 2},
+    {"l", 0, 32, "Local In"},
+    {"aa", 32, 48, "AES50-A"},
+    {"ab", 80, 48, "AES50-B"},
+    {"c", 128, 32, "Card In"},
+    {"ai", 160, 6, "Aux In"},
+    {"t", 166, 2, "TB"},
+    {"o", 168, 16, "Outputs"},
+    {"p", 184, 16, "P16"},
+    {"ao", 200, 6, "AUX"},
+    {"m", 206, 2, "Monitor"},
 }};
 
 // The choices of each kind of message, for the wrap range of a step.
-constexpr int32_t kBlockSourceCount = 38;
+constexpr int32_t kInputBlockChoices = 24;
+constexpr int32_t kOutputBlockChoices = 36;
+constexpr int32_t kRoutSwitchChoices = 2;
 constexpr int32_t kAuxInRemapCount = 16;
-constexpr int32_t kUserSourceCount = 209;
+constexpr int32_t kUserInputSources = 169;
+constexpr int32_t kUserOutputSources = 209;
 
 // The sentence with word n replaced by word (n >= 2; unchanged when the sentence has no word n).
 std::string ReplaceWord(const std::string& text, int32_t n, const std::string& word) {
@@ -233,27 +270,108 @@ std::string ReplaceWord(const std::string& text, int32_t n, const std::string& w
     return head + word + text.substr(head.size() + old.size());
 }
 
+// Nothing goes out for this command: its refusal has been said.
+void DropMessage(SharedState& state) {
+    state.Pending.MessageReady = false;
+    state.Pending.PendingAddress.clear();
+    state.Pending.PendingTypes.clear();
+}
+
+// A refusal line of what the console does not have, and nothing sent.
+void RefuseShapeAndDrop(SharedState& state, const std::string& what) {
+    RefuseShape(state, what);
+    DropMessage(state);
+}
+
+// SetChoiceValue for a lookup that says itself why it names nothing: under S the value found is
+// the "i" argument, and without one nothing is sent.
+template <typename Lookup>
+void SetCheckedChoice(SharedState& state, size_t choices, Lookup&& lookup) {
+    if (state.Pending.PendingAddress.empty()) return;
+    StepWithinChoices(state, choices);
+    if (state.Pending.ActionLetter != "S") return;
+    if (const std::optional<int32_t> value = lookup()) {
+        state.Pending.PendingTypes = "i";
+        state.Pending.PendingInt = *value;
+    } else {
+        DropMessage(state);
+    }
+}
+
+// A key of more than four letters tells apart blocks whose first four letters are the same
+// ('out1-4' and 'out13-16').
+bool SourceKeyMatches(std::string_view word, std::string_view key) {
+    return KeyMatches(word, std::max<int32_t>(4, static_cast<int32_t>(key.size())), key);
+}
+
 enum class BlockColumn { Block, Odd, Even };
 
-// The block source value of word 5 (after the rewrites) in one of the three key columns.
-std::optional<int32_t> BlockValue(const std::string& text, BlockColumn column) {
+struct BlockShape {
+    std::string_view noun;  // in refusal lines
+    BlockColumn column;
+    bool inputList;  // the 24 choices of the input and playback blocks, else the 36 of the outputs
+};
+
+BlockShape ShapeOf(BlockList list) {
+    switch (list) {
+        case BlockList::Input:
+            return {"input block", BlockColumn::Block, true};
+        case BlockList::Playback:
+            return {"playback block", BlockColumn::Block, true};
+        case BlockList::Aes50:
+            return {"AES50 block", BlockColumn::Block, false};
+        case BlockList::Card:
+            return {"card block", BlockColumn::Block, false};
+        case BlockList::XlrOdd:
+            return {"XLR output block", BlockColumn::Odd, false};
+        case BlockList::XlrEven:
+            break;
+    }
+    return {"XLR output block", BlockColumn::Even, false};
+}
+
+// The value that word 5 (after the rewrites) names in the list of the block: a source word of the
+// key column, or a number word 1..choices for the choice of that number. A word that names a block
+// the list does not hold, or a number past it, is refused with its line; any other word with
+// "Incorrect value".
+std::optional<int32_t> BlockValue(SharedState& state, const std::string& text, BlockList list) {
+    const BlockShape shape = ShapeOf(list);
+    const int32_t choices = shape.inputList ? kInputBlockChoices : kOutputBlockChoices;
     const std::string word = NthWord(5, text);
-    if (column == BlockColumn::Block) {
-        if (KeyMatches(word, 4, "reco") || KeyMatches(word, 4, "rec")) return 0;
-        if (KeyMatches(word, 4, "play")) return 1;
-    }
-    for (size_t v = 0; v < kBlockSources.size(); ++v) {
-        const BlockSourceKeys& keys = kBlockSources[v];
-        const std::string_view key = column == BlockColumn::Block ? keys.block
-                                     : column == BlockColumn::Odd ? keys.odd
-                                                                  : keys.even;
-        if (KeyMatches(word, 4, key)) return static_cast<int32_t>(v);
-    }
-    if (column == BlockColumn::Block) {
-        for (int32_t k = 1; k <= kBlockSourceCount; ++k) {
-            if (KeyMatches(word, 4, std::to_string(k))) return k - 1;
+    for (const BlockSourceKeys& keys : kBlockSources) {
+        const std::string_view key = shape.column == BlockColumn::Block ? keys.block
+                                     : shape.column == BlockColumn::Odd ? keys.odd
+                                                                        : keys.even;
+        if (!SourceKeyMatches(word, key)) continue;
+        const int32_t value = shape.inputList ? keys.inputList : keys.outputList;
+        if (value == kPastUserInputs) {
+            RefuseIndex(state, "user inputs", 1, kUserInputs);
+            return std::nullopt;
         }
+        if (value == kNotInList) {
+            const NameTable& names = state.Names.X32OutputBlockNames;
+            const auto at = static_cast<size_t>(keys.outputList);
+            const std::string name = at < names.size() ? std::string(names[at]) : word;
+            RefuseShape(state, std::string(shape.noun) + " has no " + name + " source");
+            return std::nullopt;
+        }
+        return value;
     }
+    if (const std::optional<int32_t> n = ParseInt(word)) {
+        if (*n >= 1 && *n <= choices) return *n - 1;
+        RefuseIndex(state, std::string(shape.noun) + " sources", 1, choices);
+        return std::nullopt;
+    }
+    RefuseValue(state);
+    return std::nullopt;
+}
+
+// The record/play switch: 'rec' or 'record' 0, 'play' 1, or the number words 1 and 2.
+std::optional<int32_t> RoutSwitchValue(SharedState& state, const std::string& text) {
+    const std::string word = NthWord(5, text);
+    if (KeyMatches(word, 4, "reco") || KeyMatches(word, 4, "rec") || word == "1") return 0;
+    if (KeyMatches(word, 4, "play") || word == "2") return 1;
+    RefuseValue(state);
     return std::nullopt;
 }
 
@@ -268,16 +386,29 @@ std::string BlockNumberAddress(const std::string& word4, std::string_view block)
 
 void InputOrPlayBlocks(SharedState& state, const std::string& text, bool input) {
     const std::string word4 = NthWord(4, text);
-    const bool routSwitch = input && (KeyMatches(word4, 2, "rs") || KeyMatches(word4, 2, "ro"));
-    state.Pending.PendingAddress =
-        routSwitch ? "/config/routing/routswitch" : BlockNumberAddress(word4, input ? "IN" : "PLAY");
-    SetChoiceValue(state, routSwitch ? 2 : kBlockSourceCount, [&] { return ParseRoutingBlockSource(text); });
+    if (input && (KeyMatches(word4, 2, "rs") || KeyMatches(word4, 2, "ro"))) {
+        state.Pending.PendingAddress = "/config/routing/routswitch";
+        SetCheckedChoice(state, kRoutSwitchChoices, [&] { return RoutSwitchValue(state, text); });
+        return;
+    }
+    state.Pending.PendingAddress = BlockNumberAddress(word4, input ? "IN" : "PLAY");
+    if (state.Pending.PendingAddress.empty()) {
+        RefuseShapeAndDrop(state, std::string("has no ") + (input ? "input" : "playback") + " block " + word4);
+        return;
+    }
+    const BlockList list = input ? BlockList::Input : BlockList::Playback;
+    SetCheckedChoice(state, kInputBlockChoices, [&] { return ParseRoutingBlockSource(state, text, list); });
 }
 
 void CardBlocks(SharedState& state, const std::string& sentence) {
     const std::string text = ReplaceAllNoCase(sentence, " card out ", " card ");
-    state.Pending.PendingAddress = BlockNumberAddress(NthWord(4, text), "CARD");
-    SetChoiceValue(state, kBlockSourceCount, [&] { return ParseRoutingBlockSource(text); });
+    const std::string word4 = NthWord(4, text);
+    state.Pending.PendingAddress = BlockNumberAddress(word4, "CARD");
+    if (state.Pending.PendingAddress.empty()) {
+        RefuseShapeAndDrop(state, "has no card block " + word4);
+        return;
+    }
+    SetCheckedChoice(state, kOutputBlockChoices, [&] { return ParseRoutingBlockSource(state, text, BlockList::Card); });
 }
 
 void Aes50Blocks(SharedState& state, const std::string& text) {
@@ -288,7 +419,12 @@ void Aes50Blocks(SharedState& state, const std::string& text) {
             break;
         }
     }
-    SetChoiceValue(state, kBlockSourceCount, [&] { return ParseRoutingBlockSource(text); });
+    if (state.Pending.PendingAddress.empty()) {
+        RefuseShapeAndDrop(state, "has no AES50 block " + word4);
+        return;
+    }
+    SetCheckedChoice(state, kOutputBlockChoices,
+                     [&] { return ParseRoutingBlockSource(state, text, BlockList::Aes50); });
 }
 
 void XlrOutputs(SharedState& state, const std::string& text) {
@@ -296,21 +432,33 @@ void XlrOutputs(SharedState& state, const std::string& text) {
     for (const XlrGroup& row : kXlrGroups) {
         if (!KeyMatches(word4, 2, row.key)) continue;
         state.Pending.PendingAddress = "/config/routing/OUT/" + std::string(row.suffix);
-        SetChoiceValue(state, kBlockSourceCount,
-                       [&] { return row.odd ? ParseXlrOutSourceOdd(text) : ParseXlrOutSourceEven(text); });
+        SetCheckedChoice(state, kOutputBlockChoices, [&] {
+            return row.odd ? ParseXlrOutSourceOdd(state, text) : ParseXlrOutSourceEven(state, text);
+        });
         return;
     }
+    RefuseShapeAndDrop(state, "has no XLR output block " + word4);
 }
 
 void UserRouting(SharedState& state, const std::string& text) {
     const int32_t slot = StrictInt(NthWord(5, text));
     const std::string direction = NthWord(4, text);
+    bool output = false;
     if (KeyMatches(direction, 3, "out")) {
-        state.Pending.PendingAddress = "/config/userrout/out/" + ZeroPad(slot, 2);
-    } else if (KeyMatches(direction, 3, "inp") || KeyMatches(direction, 3, "in")) {
-        state.Pending.PendingAddress = "/config/userrout/in/" + ZeroPad(slot, 2);
+        output = true;
+    } else if (!KeyMatches(direction, 3, "inp") && !KeyMatches(direction, 3, "in")) {
+        RefuseShapeAndDrop(state, "has no user routing " + direction);
+        return;
     }
-    SetChoiceValue(state, kUserSourceCount, [&] { return ParseUserRoutingSource(text); });
+    const int32_t slots = output ? kUserOutputs : kUserInputs;
+    if (slot < 1 || slot > slots) {
+        RefuseIndex(state, output ? "user outputs" : "user inputs", 1, slots);
+        DropMessage(state);
+        return;
+    }
+    state.Pending.PendingAddress = std::string("/config/userrout/") + (output ? "out/" : "in/") + ZeroPad(slot, 2);
+    SetCheckedChoice(state, output ? kUserOutputSources : kUserInputSources,
+                     [&] { return ParseUserRoutingSource(state, text, output); });
 }
 
 void AuxInRemap(SharedState& state, const std::string& text) {
@@ -329,16 +477,16 @@ void SideOutputs(SharedState& state, const std::string& text, const std::string&
 // The source words are rewritten only after the block and index words, which stay as typed: the
 // block word 'aes50' must not vanish with the source's 'aes50', nor 'card' be joined with its block
 // number.
-std::optional<int32_t> ParseRoutingBlockSource(const std::string& sentence) {
-    return BlockValue(RewriteAfterWord(sentence, 4, kBlockSourceRewrites), BlockColumn::Block);
+std::optional<int32_t> ParseRoutingBlockSource(SharedState& state, const std::string& sentence, BlockList list) {
+    return BlockValue(state, RewriteAfterWord(sentence, 4, kBlockSourceRewrites), list);
 }
 
-std::optional<int32_t> ParseXlrOutSourceOdd(const std::string& sentence) {
-    return BlockValue(RewriteAfterWord(sentence, 4, kXlrOddRewrites), BlockColumn::Odd);
+std::optional<int32_t> ParseXlrOutSourceOdd(SharedState& state, const std::string& sentence) {
+    return BlockValue(state, RewriteAfterWord(sentence, 4, kXlrOddRewrites), BlockList::XlrOdd);
 }
 
-std::optional<int32_t> ParseXlrOutSourceEven(const std::string& sentence) {
-    return BlockValue(RewriteAfterWord(sentence, 4, kXlrEvenRewrites), BlockColumn::Even);
+std::optional<int32_t> ParseXlrOutSourceEven(SharedState& state, const std::string& sentence) {
+    return BlockValue(state, RewriteAfterWord(sentence, 4, kXlrEvenRewrites), BlockList::XlrEven);
 }
 
 std::optional<int32_t> ParseAuxInRemap(const std::string& sentence) {
@@ -351,7 +499,7 @@ std::optional<int32_t> ParseAuxInRemap(const std::string& sentence) {
     return std::nullopt;
 }
 
-std::optional<int32_t> ParseUserRoutingSource(const std::string& sentence) {
+std::optional<int32_t> ParseUserRoutingSource(SharedState& state, const std::string& sentence, bool userOutput) {
     std::string kind = NthWord(6, sentence);
     std::string number = NthWord(7, sentence);
     kind = ApplyRewrites(kind, kUserKindRewrites);
@@ -370,17 +518,26 @@ std::optional<int32_t> ParseUserRoutingSource(const std::string& sentence) {
         if (first == 'r' || first == 'R') number = "2";
         if (first == 'l' || first == 'L') number = "1";
     }
-    // The number must name one of its kind's sources: a word that is no number, or a number past
-    // the kind's count (which would land on another kind's source), names none.
-    const auto n = ParseInt(number);
-    if (!n) return std::nullopt;
-    for (const UserKind& row : kUserKinds) {
-        if (kind == row.kind) {
-            if (*n < 1 || *n > row.count) return std::nullopt;
-            return row.offset + *n;
-        }
+    const UserKind* row = nullptr;
+    for (const UserKind& candidate : kUserKinds) {
+        if (kind == candidate.kind) row = &candidate;
     }
-    return std::nullopt;
+    const std::optional<int32_t> n = ParseInt(number);
+    if (row == nullptr || !n) {
+        RefuseValue(state);
+        return std::nullopt;
+    }
+    // A source past the user inputs' list, or a number past its kind's count (which would land on
+    // another kind's source), names none of the slot's sources.
+    if (!userOutput && row->offset + 1 >= kUserInputSources) {
+        RefuseShape(state, "user input has no " + std::string(row->name) + " source");
+        return std::nullopt;
+    }
+    if (*n < 1 || *n > row->count) {
+        RefuseIndex(state, "user routing sources " + std::string(row->name), 1, row->count);
+        return std::nullopt;
+    }
+    return row->offset + *n;
 }
 
 void DoX32Routing(SharedState& state, const std::string& sentence) {
@@ -423,6 +580,10 @@ void DoX32Routing(SharedState& state, const std::string& sentence) {
         Aes50Blocks(state, text);
     } else if (is("aes/") || is("aes")) {
         SideOutputs(state, text, "/outputs/aes/");
+    } else if (block.empty()) {
+        RefuseValue(state);
+    } else {
+        RefuseShapeAndDrop(state, "has no routing " + block);
     }
 }
 

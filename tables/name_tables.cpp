@@ -153,11 +153,10 @@ constexpr std::array kXAirRoutingTap{
 };
 
 constexpr std::array kX32InputBlock{
-    Name("AN1-8"),      Name("AN9-16"),      Name("AN17-24"), Name("AN25-32"), Name("A1-8"),    Name("A9-16"),
-    Name("A17-24"),     Name("A25-32"),      Name("A33-40"),  Name("A41-48"),  Name("B1-8"),    Name("B9-16"),
-    Name("B17-24"),     Name("B25-32"),      Name("B33-40"),  Name("B41-48"),  Name("CARD1-8"), Name("CARD9-16"),
-    Name("CARD17-24"),  Name("CARD25-32"),   Name("OUT1-8"),  Name("OUT9-16"), Name("P161-8"),  Name("P169-16"),
-    Name("AUX1-6/Mon"), Name("AuxIN1-6/TB"),
+    Name("AN1-8"),     Name("AN9-16"),    Name("AN17-24"), Name("AN25-32"), Name("A1-8"),     Name("A9-16"),
+    Name("A17-24"),    Name("A25-32"),    Name("A33-40"),  Name("A41-48"),  Name("B1-8"),     Name("B9-16"),
+    Name("B17-24"),    Name("B25-32"),    Name("B33-40"),  Name("B41-48"),  Name("CARD1-8"),  Name("CARD9-16"),
+    Name("CARD17-24"), Name("CARD25-32"), Name("UIN1-8"),  Name("UIN9-16"), Name("UIN17-24"), Name("UIN25-32"),
 };
 
 constexpr std::array kFx1to4Type{
@@ -268,9 +267,9 @@ constexpr std::array kFx5to8Source{
     Name("Main LR"), Name("Main MC"),
 };
 
-// Tables of the X32 outputs and routing blocks. The command side produces their values (output
-// sources 0..76, block sources 0..37, AUX IN remaps 0..15, iQ speaker types 0..6); the replies show
-// these names.
+// Tables of the X32 outputs and routing blocks, named as the console's firmware 4 names them. The
+// command side produces their values (output sources 0..76, output block sources 0..35, AUX IN
+// remaps 0..15, iQ speaker types 0..6); the replies show these names.
 constexpr std::array kX32OutputSource{
     Name("OFF"),
     Name("MAIN L"),
@@ -293,16 +292,15 @@ constexpr std::array kX32OutputSource{
     Name("TALKBACK"),
 };
 
-// The 8-channel blocks that feed the AES50 and card output blocks: the input blocks, then the user
-// out and user in blocks.
+// The 8-channel blocks that feed the AES50 and card output blocks: the local, AES50 and card
+// blocks, the outputs, P16, aux, then the user outputs and the 32 user inputs.
 constexpr std::array kX32OutputBlock{
-    Name("AN1-8"),      Name("AN9-16"),      Name("AN17-24"), Name("AN25-32"),  Name("A1-8"),      Name("A9-16"),
-    Name("A17-24"),     Name("A25-32"),      Name("A33-40"),  Name("A41-48"),   Name("B1-8"),      Name("B9-16"),
-    Name("B17-24"),     Name("B25-32"),      Name("B33-40"),  Name("B41-48"),   Name("CARD1-8"),   Name("CARD9-16"),
-    Name("CARD17-24"),  Name("CARD25-32"),   Name("OUT1-8"),  Name("OUT9-16"),  Name("P161-8"),    Name("P169-16"),
-    Name("AUX1-6/Mon"), Name("AuxIN1-6/TB"), Name("UOUT1-8"), Name("UOUT9-16"), Name("UOUT17-24"), Name("UOUT25-32"),
-    Name("UOUT33-40"),  Name("UOUT41-48"),   Name("UIN1-8"),  Name("UIN9-16"),  Name("UIN17-24"),  Name("UIN25-32"),
-    Name("UIN33-40"),   Name("UIN41-48"),
+    Name("AN1-8"),     Name("AN9-16"),    Name("AN17-24"), Name("AN25-32"),  Name("A1-8"),      Name("A9-16"),
+    Name("A17-24"),    Name("A25-32"),    Name("A33-40"),  Name("A41-48"),   Name("B1-8"),      Name("B9-16"),
+    Name("B17-24"),    Name("B25-32"),    Name("B33-40"),  Name("B41-48"),   Name("CARD1-8"),   Name("CARD9-16"),
+    Name("CARD17-24"), Name("CARD25-32"), Name("OUT1-8"),  Name("OUT9-16"),  Name("P161-8"),    Name("P169-16"),
+    Name("AUX/CR"),    Name("AUX/TB"),    Name("UOUT1-8"), Name("UOUT9-16"), Name("UOUT17-24"), Name("UOUT25-32"),
+    Name("UOUT33-40"), Name("UOUT41-48"), Name("UIN1-8"),  Name("UIN9-16"),  Name("UIN17-24"),  Name("UIN25-32"),
 };
 
 // XLR outputs 1-4 and 9-12 take the first four channels of a block, 5-8 and 13-16 the last four.
@@ -311,25 +309,23 @@ constexpr std::array kX32XlrOutOdd{
     Name("A17-20"),    Name("A25-28"),    Name("A33-36"),  Name("A41-44"),   Name("B1-4"),      Name("B9-12"),
     Name("B17-20"),    Name("B25-28"),    Name("B33-36"),  Name("B41-44"),   Name("CARD1-4"),   Name("CARD9-12"),
     Name("CARD17-20"), Name("CARD25-28"), Name("OUT1-4"),  Name("OUT9-12"),  Name("P161-4"),    Name("P169-12"),
-    Name("AUX1-4"),    Name("AuxIN1-4"),  Name("UOUT1-4"), Name("UOUT9-12"), Name("UOUT17-20"), Name("UOUT25-28"),
+    Name("AUX/CR"),    Name("AUX/TB"),    Name("UOUT1-4"), Name("UOUT9-12"), Name("UOUT17-20"), Name("UOUT25-28"),
     Name("UOUT33-36"), Name("UOUT41-44"), Name("UIN1-4"),  Name("UIN9-12"),  Name("UIN17-20"),  Name("UIN25-28"),
-    Name("UIN33-36"),  Name("UIN41-44"),
 };
 
 constexpr std::array kX32XlrOutEven{
-    Name("AN5-8"),      Name("AN13-16"),     Name("AN21-24"), Name("AN29-32"),   Name("A5-8"),      Name("A13-16"),
-    Name("A21-24"),     Name("A29-32"),      Name("A37-40"),  Name("A45-48"),    Name("B5-8"),      Name("B13-16"),
-    Name("B21-24"),     Name("B29-32"),      Name("B37-40"),  Name("B45-48"),    Name("CARD5-8"),   Name("CARD13-16"),
-    Name("CARD21-24"),  Name("CARD29-32"),   Name("OUT5-8"),  Name("OUT13-16"),  Name("P165-8"),    Name("P1613-16"),
-    Name("AUX5-6/Mon"), Name("AuxIN5-6/TB"), Name("UOUT5-8"), Name("UOUT13-16"), Name("UOUT21-24"), Name("UOUT29-32"),
-    Name("UOUT37-40"),  Name("UOUT45-48"),   Name("UIN5-8"),  Name("UIN13-16"),  Name("UIN21-24"),  Name("UIN29-32"),
-    Name("UIN37-40"),   Name("UIN45-48"),
+    Name("AN5-8"),     Name("AN13-16"),   Name("AN21-24"), Name("AN29-32"),   Name("A5-8"),      Name("A13-16"),
+    Name("A21-24"),    Name("A29-32"),    Name("A37-40"),  Name("A45-48"),    Name("B5-8"),      Name("B13-16"),
+    Name("B21-24"),    Name("B29-32"),    Name("B37-40"),  Name("B45-48"),    Name("CARD5-8"),   Name("CARD13-16"),
+    Name("CARD21-24"), Name("CARD29-32"), Name("OUT5-8"),  Name("OUT13-16"),  Name("P165-8"),    Name("P1613-16"),
+    Name("AUX/CR"),    Name("AUX/TB"),    Name("UOUT5-8"), Name("UOUT13-16"), Name("UOUT21-24"), Name("UOUT29-32"),
+    Name("UOUT37-40"), Name("UOUT45-48"), Name("UIN5-8"),  Name("UIN13-16"),  Name("UIN21-24"),  Name("UIN29-32"),
 };
 
 constexpr std::array kX32AuxInBlock{
-    Name("AUX IN"),  Name("LOCAL1-2"), Name("LOCAL1-4"), Name("LOCAL1-6"), Name("A1-2"),    Name("A1-4"),
-    Name("A1-6"),    Name("B1-2"),     Name("B1-4"),     Name("B1-6"),     Name("CARD1-2"), Name("CARD1-4"),
-    Name("CARD1-6"), Name("UIN1-2"),   Name("UIN1-4"),   Name("UIN1-6"),
+    Name("AUX1-4"),  Name("AN1-2"),  Name("AN1-4"),  Name("AN1-6"),  Name("A1-2"),    Name("A1-4"),
+    Name("A1-6"),    Name("B1-2"),   Name("B1-4"),   Name("B1-6"),   Name("CARD1-2"), Name("CARD1-4"),
+    Name("CARD1-6"), Name("UIN1-2"), Name("UIN1-4"), Name("UIN1-6"),
 };
 
 // Tap points of an output, as the console names them.

@@ -341,8 +341,8 @@ TEST(EnglishVerbs, AGetShowsTheConsolesAnswerWhateverTheObject) {
          {"/-stat/urec/etime ,i 9000"}},
         {"X32",
          "get dp48 broadcast",
-         {{"/config/dp48/broadcast", OscInt("/config/dp48/broadcast", 1)}},
-         {"/config/dp48/broadcast ,i 1"}},
+         {{"/config/dp48/aesAB", OscInt("/config/dp48/aesAB", 1)}},
+         {"/config/dp48/aesAB ,i 1"}},
         // The effect's type is asked first for the program's own use: only the parameter is shown.
         {"X32",
          "get fx 1 time",

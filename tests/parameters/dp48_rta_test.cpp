@@ -87,20 +87,35 @@ TEST(Dp48Command, GroupNamesAndAssignments) {
         {"set dp48 assign 5 12", {OscInt("/config/dp48/assign/05", 12)}},
         {"set dp48 assign 48 0", {OscInt("/config/dp48/assign/48", 0)}},
         {"get dp48 assign 5", {OscQuery("/config/dp48/assign/05")}},
-        // An assignment has no range of choices to step within: nothing is asked or sent.
-        {"increase dp48 assign 5", {}, 0, {"Incorrect value"}, "/config/dp48/assign/05"},
+        // An assignment steps within its group choices 0 (none) to 12, from the console's value.
+        {"increase dp48 assign 5",
+         {OscBareQuery("/config/dp48/assign/05"), OscInt("/config/dp48/assign/05", 1)},
+         0,
+         {},
+         "/config/dp48/assign/05"},
+        {"decrease dp48 assign 5",
+         {OscBareQuery("/config/dp48/assign/05"), OscInt("/config/dp48/assign/05", 12)},
+         0,
+         {},
+         "/config/dp48/assign/05"},
     });
 }
 
+// The AES50 port the DP48s take, A or B, lives at "/config/dp48/aesAB" (0 A, 1 B); the console's
+// "/config/dp48/broadcast" holds no choice.
 TEST(Dp48Command, Broadcast) {
     RunDp48Cases({
-        {"set dp48 broadcast 2 a", {OscInt("/config/dp48/broadcast/02", 1)}},
-        {"set dp48 broadcast 2 B", {OscInt("/config/dp48/broadcast/02", 2)}},
-        {"set dp48 broadcast 2 none", {OscInt("/config/dp48/broadcast/02", 0)}},
-        {"set dp48 broadcast b", {OscInt("/config/dp48/broadcast", 2)}},
-        {"set dp48 broadcast 2 off", {OscInt("/config/dp48/broadcast/02", 0)}},
+        {"set dp48 broadcast a", {OscInt("/config/dp48/aesAB", 0)}},
+        {"set dp48 broadcast B", {OscInt("/config/dp48/aesAB", 1)}},
+        {"set dp48 broadcast port b", {OscInt("/config/dp48/aesAB", 1)}},
+        {"set dp48 broadcast none", {}, {}, {"Incorrect value"}},
         {"set dp48 broadcast 2 x", {}, {}, {"Incorrect value"}},
-        {"get dp48 broadcast", {OscQuery("/config/dp48/broadcast")}},
+        {"get dp48 broadcast", {OscQuery("/config/dp48/aesAB")}},
+        {"toggle dp48 broadcast",
+         {OscBareQuery("/config/dp48/aesAB"), OscInt("/config/dp48/aesAB", 1)},
+         0,
+         {},
+         "/config/dp48/aesAB"},
     });
 }
 

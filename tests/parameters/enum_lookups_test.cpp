@@ -360,8 +360,9 @@ TEST(EnumLookups, ReplyLabels) {
         {"X-Air", "", "/routing/aux/01/src", 36, "L"},
         {"X-Air", "", "/routing/usb/03/src", 38, "U01"},
         {"X-Air", "", "/routing/main/01/src", 1, "MON"},
-        {"X32", "", "/config/routing/IN/1-8", 20, "OUT1-8"},
-        {"X32", "", "/config/routing/IN/1-8", 26, ""},
+        {"X32", "", "/config/routing/IN/1-8", 20, "UIN1-8"},
+        {"X32", "", "/config/routing/PLAY/25-32", 23, "UIN25-32"},
+        {"X32", "", "/config/routing/IN/1-8", 24, ""},
         {"X32", "", "/outputs/main/01/delay/on", 1, "On"},
         {"X32", "", "/outputs/main/01/delay/on", 0, "Off"},
         {"X32", "", "/outputs/main/01/delay/on", 2, "off"},
@@ -401,8 +402,9 @@ TEST(EnumLookups, X32RoutingAndOutputLabels) {
     } cases[] = {
         {"/config/routing/IN/AUX", 1, "AuxB"},
         {"/config/routing/IN/AUX", 0, "AuxA"},
-        // Only the input block addresses are labelled as blocks.
-        {"/config/routing/PLAY/1-8", 1, ""},
+        // The playback blocks take the choices of the input blocks.
+        {"/config/routing/PLAY/1-8", 1, "AN9-16"},
+        {"/config/routing/PLAY/AUX", 1, "AuxB"},
         {"/config/routing/IN/AUX", 2, ""},
         {"/config/routing/AES50A/1-8", 1, "BlkB"},
         {"/config/routing/CARD/9-16", 0, "BlkA"},

@@ -141,7 +141,11 @@ TEST(ReplyFormatter, X32StatusSentences) {
         {"X32", "/-urec/errormessage ,i 30", ""},
         {"X32", "/config/userrout/in/05 ,i 33", "AES50 A1"},
         {"X32", "/config/userrout/in/05 ,i 167", "Talkback A"},
+        {"X32", "/config/userrout/in/05 ,i 168", "Talkback B"},
+        // A user input has no source past the talkbacks.
+        {"X32", "/config/userrout/in/05 ,i 169", ""},
         {"X32", "/config/userrout/in/05 ,i 209", ""},
+        {"X32", "/config/userrout/out/05 ,i 209", ""},
         {"X32", "/config/userrout/out/01 ,i 0", "Off"},
         {"X32", "/config/userrout/out/01 ,i 32", "Local 32"},
         {"X32", "/config/userrout/out/01 ,i 128", "AES50 B48"},

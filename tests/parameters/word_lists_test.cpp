@@ -57,9 +57,7 @@ TEST(WordLists, AWordThatNamesNothingSendsNothing) {
             {"X32", "set dp48 broadcast 2 x", {}},
             // X32 routing and outputs.
             {"X32", "set routing input 1-8 xyz", {}},
-            {"X32", "set routing card 1-8 39", {}},
             {"X32", "set routing user out 3 xyz 6", {}},
-            {"X32", "set routing user in 3 local 40", {}},
             {"X32", "set routing auxin local 1-8", {}},
             {"X32", "set routing output 4 src xyz", {}},
             {"X32", "set routing p16 1 group c", {}},
@@ -86,7 +84,7 @@ TEST(WordLists, NumbersWhereTheListTakesThemStillWork) {
     RunWordCases(
         {
             {"X32", "set routing input 1-8 5", {OscInt("/config/routing/IN/1-8", 4)}},
-            {"X32", "set routing card 9-16 38", {OscInt("/config/routing/CARD/9-16", 37)}},
+            {"X32", "set routing card 9-16 36", {OscInt("/config/routing/CARD/9-16", 35)}},
             {"X32", "set routing user in 3 local 5", {OscInt("/config/userrout/in/03", 5)}},
             {"X-Air", "set routing channel 3 input 5", {OscInt("/ch/03/config/insrc", 4)}},
             {"X-Air", "set routing fxreturn 1 3", {OscInt("/rtn/1/config/rtnsrc", 1)}},
@@ -147,7 +145,7 @@ TEST(WordLists, ListStepsWrapAtBothEnds) {
         {"X32", "increase xlive state", "/-stat/urec/state", 3, 0},
         {"X32", "decrease xlive sd-rec", "/-prefs/card/URECtracks", 0, 2},
         {"X32", "decrease usb mode", "/-prefs/card/USBmode", 0, 5},
-        {"X32", "increase routing input 1-8", "/config/routing/IN/1-8", 37, 0},
+        {"X32", "increase routing input 1-8", "/config/routing/IN/1-8", 23, 0},
         {"X32", "decrease routing auxin", "/config/routing/IN/AUX", 0, 15},
         {"X32", "increase routing output 2 src", "/outputs/main/02/src", 76, 0},
         {"X32", "increase routing p16 1 group", "/outputs/p16/01/iQ/group", 2, 0},

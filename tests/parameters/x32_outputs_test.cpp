@@ -100,26 +100,31 @@ TEST(X32Outputs, RangesTapsAndBlocks) {
         {"set routing output 4 src xyz tap pre", {}, {"Incorrect value"}},
         {"set routing output 1 colour red", {}, {"Incorrect value"}},
         {"toggle routing output 1 colour", {}, {"Incorrect value"}},
-        {"get routing output 1 colour", {OscQuery("/outputs/main/01")}},
+        {"get routing output 1 colour", {}, {"Incorrect value"}},
         {"set routing p16 1 group c", {}, {"Incorrect value"}},
         {"set routing output 1 invert maybe", {}, {"Incorrect value"}},
         {"get routing output 5", {OscQuery("/outputs/main/05/src")}},
         {"get routing output 5 tap", {OscQuery("/outputs/main/05/pos")}},
-        {"set routing output x src mc", {OscInt("/outputs/main/00/src", 3)}},
+        // Outputs 1 to 16: a word that is no number names output 0.
+        {"set routing output x src mc", {}, {"Error: An X32 has outputs 1 to 16"}},
         {"set routing output 4-3 src mc", {}},
-        {"set routing output 20 src mc", {OscInt("/outputs/main/20/src", 3)}},
+        {"set routing output 20 src mc", {}, {"Error: An X32 has outputs 1 to 16"}},
     });
 }
 
-// The number of a numbered source is the user's: a source past the console's 0..76 is refused, and
-// the largest number does not overflow.
+// The number of a numbered source is the user's: one past its kind (which would name another
+// kind's source) is refused once for the whole range, and the largest number does not overflow.
 TEST(X32Outputs, NumberedSourceWithinTheSources) {
+    const std::vector<std::string> bus{"Error: An X32 has output sources bus 1 to 16"};
     RunCases({
-        {"set routing output 1 src bus 73", {OscInt("/outputs/main/01/src", 76)}},
-        {"set routing output 1 src bus 74", {}, {"Incorrect value"}},
-        {"set routing output 1 src bus 2147483647", {}, {"Incorrect value"}},
-        {"set routing output 1 src direct channel -26", {}, {"Incorrect value"}},
-        {"set routing output 1-2 src mtx 99 tap pre", {}, {"Incorrect value", "Incorrect value"}},
+        {"set routing output 1 src bus 16", {OscInt("/outputs/main/01/src", 19)}},
+        {"set routing output 1 src bus 73", {}, bus},
+        {"set routing output 1 src bus 74", {}, bus},
+        {"set routing output 1 src bus 2147483647", {}, bus},
+        {"set routing output 1 src direct channel -26",
+         {},
+         {"Error: An X32 has output sources direct channel 1 to 32"}},
+        {"set routing output 1-2 src mtx 99 tap pre", {}, {"Error: An X32 has output sources matrix 1 to 6"}},
     });
 }
 
@@ -153,7 +158,8 @@ TEST(X32Outputs, DelaySetAndGet) {
          {"Error: No answer from the console for /outputs/main/03/delay/on"}},
         {"get routing output 1 delay", {OscQuery("/outputs/main/01/delay/on")}},
         {"get routing output 1 delay on", {OscQuery("/outputs/main/01/delay/on")}},
-        {"get routing output 1 delay xyz", {OscQuery("/outputs/main/01/delay")}},
+        // '/delay' itself is no parameter.
+        {"get routing output 1 delay xyz", {}, {"Incorrect value"}},
     });
     struct UnitCase {
         const char* line;

@@ -31,22 +31,26 @@ TEST(X32Routing, InputAndPlaybackBlocks) {
     RunCases({
         {"set routing input 1-8 analog 9-16", {OscInt("/config/routing/IN/1-8", 1)}},
         {"set routing record 3 aes50 a33-40", {OscInt("/config/routing/IN/17-24", 8)}},
-        {"set routing input 25-32 30", {OscInt("/config/routing/IN/25-32", 29)}},
-        {"set routing input 4 38", {OscInt("/config/routing/IN/25-32", 37)}},
-        {"set routing input 4 39", {}, kRefused},
+        {"set routing input 25-32 24", {OscInt("/config/routing/IN/25-32", 23)}},
+        // An input block has 24 choices: number words 1 to 24.
+        {"set routing input 25-32 30", {}, {"Error: An X32 has input block sources 1 to 24"}},
+        {"set routing input 4 38", {}, {"Error: An X32 has input block sources 1 to 24"}},
+        {"set routing input 4 39", {}, {"Error: An X32 has input block sources 1 to 24"}},
         {"set routing input bank 2 local 25-32", {OscInt("/config/routing/IN/9-16", 3)}},
         {"set routing input bank2 card 9-16", {OscInt("/config/routing/IN/9-16", 17)}},
-        {"set routing input 1 ultranet 9-16", {OscInt("/config/routing/IN/1-8", 23)}},
-        {"set routing input 1 p16 1-8", {OscInt("/config/routing/IN/1-8", 22)}},
-        {"set routing input 1 aux in", {OscInt("/config/routing/IN/1-8", 25)}},
-        {"set routing input 1 aux out", {OscInt("/config/routing/IN/1-8", 24)}},
-        {"set routing input 1 out 9-16", {OscInt("/config/routing/IN/1-8", 21)}},
+        // The outputs, P16 and aux blocks are sources of the output blocks only.
+        {"set routing input 1 ultranet 9-16", {}, {"Error: An X32 input block has no P169-16 source"}},
+        {"set routing input 1 p16 1-8", {}, {"Error: An X32 input block has no P161-8 source"}},
+        {"set routing input 1 aux in", {}, {"Error: An X32 input block has no AUX/TB source"}},
+        {"set routing input 1 aux out", {}, {"Error: An X32 input block has no AUX/CR source"}},
+        {"set routing input 1 out 9-16", {}, {"Error: An X32 input block has no OUT9-16 source"}},
         {"set routing input routswitch play", {OscInt("/config/routing/routswitch", 1)}},
         {"set routing input rs rec", {OscInt("/config/routing/routswitch", 0)}},
-        {"set routing play 2 user in 9-16", {OscInt("/config/routing/PLAY/9-16", 33)}},
-        {"set routing play 3 user out 17-24", {OscInt("/config/routing/PLAY/17-24", 28)}},
-        {"set routing play 4 userin 41-48", {OscInt("/config/routing/PLAY/25-32", 37)}},
-        {"set routing play 1 user input 1-8", {OscInt("/config/routing/PLAY/1-8", 32)}},
+        // The user inputs are choices 20 to 23 of an input or playback block.
+        {"set routing play 2 user in 9-16", {OscInt("/config/routing/PLAY/9-16", 21)}},
+        {"set routing play 3 user out 17-24", {}, {"Error: An X32 playback block has no UOUT17-24 source"}},
+        {"set routing play 4 userin 41-48", {}, {"Error: An X32 has user inputs 1 to 32"}},
+        {"set routing play 1 user input 1-8", {OscInt("/config/routing/PLAY/1-8", 20)}},
         {"set routing input 1-8 xyz", {}, kRefused},
         {"get routing input 9-16", {OscQuery("/config/routing/IN/9-16")}},
     });
@@ -73,12 +77,13 @@ TEST(X32Routing, XlrOutputs) {
         {"set routing xlr 9-12 out 9-12", {OscInt("/config/routing/OUT/9-12", 21)}},
         {"set routing xlrout 5-8 aux out", {OscInt("/config/routing/OUT/5-8", 24)}},
         {"set routing xlrout x3 auxin", {OscInt("/config/routing/OUT/9-12", 25)}},
-        {"set routing xlrout x4 user in 45-48", {OscInt("/config/routing/OUT/13-16", 37)}},
+        {"set routing xlrout x4 user in 29-32", {OscInt("/config/routing/OUT/13-16", 35)}},
+        {"set routing xlrout x4 user in 45-48", {}, {"Error: An X32 has user inputs 1 to 32"}},
         // Outputs 1-4 take the first half of a block: 'card 5-8' names none of theirs.
         {"set routing xlrout 1-4 card 5-8", {}, kRefused},
         {"set routing xlrout 5-8 card 5-8", {OscInt("/config/routing/OUT/5-8", 16)}},
         // The block word must be one word.
-        {"set routing xlr out 1-4 an1-4", {}},
+        {"set routing xlr out 1-4 an1-4", {}, {"Error: An X32 has no XLR output block out"}},
     });
 }
 
@@ -97,24 +102,38 @@ TEST(X32Routing, AuxInRemap) {
 }
 
 // The number of a user routing source is the user's: one outside its kind's sources is refused
-// (it would name another kind's source), and the largest number does not overflow.
+// (it would name another kind's source), and the largest number does not overflow. A word that
+// names no source is refused as an incorrect value.
 TEST(X32Routing, UserSourceWithinTheSources) {
-    for (const char* line :
-         {"set routing user out 12 aux 9", "set routing user in 3 card 2147483647", "set routing user in 3 local -1",
-          "set routing user in 5 local x", "set routing user in 5 local 0", "set routing user in 3 local 33",
-          "set routing user out 12 aux 7", "set routing user in 4 mon 3"}) {
+    const struct {
+        const char* line;
+        const char* refusal;
+    } cases[] = {
+        {"set routing user out 12 aux 9", "Error: An X32 has user routing sources AUX 1 to 6"},
+        {"set routing user in 3 card 2147483647", "Error: An X32 has user routing sources Card In 1 to 32"},
+        {"set routing user in 3 local -1", "Error: An X32 has user routing sources Local In 1 to 32"},
+        {"set routing user in 5 local x", "Incorrect value"},
+        {"set routing user in 5 local 0", "Error: An X32 has user routing sources Local In 1 to 32"},
+        {"set routing user in 3 local 33", "Error: An X32 has user routing sources Local In 1 to 32"},
+        {"set routing user out 12 aux 7", "Error: An X32 has user routing sources AUX 1 to 6"},
+        {"set routing user out 4 mon 3", "Error: An X32 has user routing sources Monitor 1 to 2"},
+        {"set routing user in 4 mon 3", "Error: An X32 user input has no Monitor source"},
+    };
+    for (const auto& c : cases) {
         TestRig rig("X32");
-        rig.Run(line);
-        EXPECT_TRUE(rig.Sent().empty()) << line;
-        EXPECT_EQ(rig.Output(), std::vector<std::string>{"Incorrect value"}) << line;
+        rig.Run(c.line);
+        EXPECT_TRUE(rig.Sent().empty()) << c.line;
+        EXPECT_EQ(rig.Output(), std::vector<std::string>{c.refusal}) << c.line;
     }
 }
 
 TEST(X32Routing, UserRouting) {
     RunCases({
         {"set routing user out 3 aes50 a12", {OscInt("/config/userrout/out/03", 44)}},
-        {"set routing user in 4 monitor right", {OscInt("/config/userrout/in/04", 208)}},
-        {"set routing user in 4 mon l", {OscInt("/config/userrout/in/04", 207)}},
+        {"set routing user out 4 monitor right", {OscInt("/config/userrout/out/04", 208)}},
+        {"set routing user out 4 mon l", {OscInt("/config/userrout/out/04", 207)}},
+        // Outputs, P16, aux outs and monitor feed the user outputs only.
+        {"set routing user in 4 monitor right", {}, {"Error: An X32 user input has no Monitor source"}},
         {"set routing user in 1 talkback b", {OscInt("/config/userrout/in/01", 168)}},
         {"set routing user in 2 auxin 3", {OscInt("/config/userrout/in/02", 163)}},
         {"set routing user in 5 local 32", {OscInt("/config/userrout/in/05", 32)}},
@@ -125,7 +144,7 @@ TEST(X32Routing, UserRouting) {
         {"set routing user out 10 aux 6", {OscInt("/config/userrout/out/10", 206)}},
         {"set routing user out 11 xyz 6", {}, kRefused},
         {"set routing user out 12 aux 1", {OscInt("/config/userrout/out/12", 201)}},
-        {"set routing user sideways 3 local 1", {}},
+        {"set routing user sideways 3 local 1", {}, {"Error: An X32 has no user routing sideways"}},
         {"get routing user out 12", {OscQuery("/config/userrout/out/12")}},
     });
 }
@@ -136,13 +155,15 @@ TEST(X32Routing, UserRoutingSlotMustBeAnInteger) {
     EXPECT_TRUE(rig.Sent().empty());
 }
 
+// A block the console does not have is named in the refusal; nothing is sent or stored.
 TEST(X32Routing, UnknownWordsBuildNoAddress) {
     RunCases({
-        {"set routing input 5-8 an1-8", {}},
-        {"set routing foo 1-8 an1-8", {}},
-        {"set routing aes50 c1 an1-8", {}},
-        {"set routing play rs play", {}},
-        {"store routing foo 1-8 3", {}},
+        {"set routing input 5-8 an1-8", {}, {"Error: An X32 has no input block 5-8"}},
+        {"set routing foo 1-8 an1-8", {}, {"Error: An X32 has no routing foo"}},
+        {"set routing aes50 c1 an1-8", {}, {"Error: An X32 has no AES50 block c1"}},
+        {"set routing play rs play", {}, {"Error: An X32 has no playback block rs"}},
+        {"store routing foo 1-8 3", {}, {"Error: An X32 has no routing foo"}},
+        {"get routing", {}, {"Incorrect value"}},
     });
 }
 
@@ -150,7 +171,7 @@ TEST(X32Routing, UnknownWordsBuildNoAddress) {
 TEST(X32Routing, StepsWrapWithinTheChoices) {
     TestRig rig("X32");
     rig.Mixer.AnswerInt("/config/routing/routswitch", 1);
-    rig.Mixer.AnswerInt("/config/routing/IN/1-8", 37);
+    rig.Mixer.AnswerInt("/config/routing/IN/1-8", 23);
     rig.Mixer.AnswerInt("/config/routing/IN/AUX", 0);
     rig.Run("toggle routing input rs");
     rig.Run("increase routing input 1-8");

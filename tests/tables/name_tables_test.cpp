@@ -40,7 +40,7 @@ constexpr struct {
     {{"XAirRoutingSourceNames", &EnumNameTables::XAirRoutingSourceNames}, 56},
     {{"XAirMainRoutingNames", &EnumNameTables::XAirMainRoutingNames}, 11},
     {{"XAirRoutingTapNames", &EnumNameTables::XAirRoutingTapNames}, 11},
-    {{"X32InputBlockNames", &EnumNameTables::X32InputBlockNames}, 26},
+    {{"X32InputBlockNames", &EnumNameTables::X32InputBlockNames}, 24},
     {{"Fx1to4TypeNames", &EnumNameTables::Fx1to4TypeNames}, 61},
     {{"Fx5to8TypeNames", &EnumNameTables::Fx5to8TypeNames}, 34},
     {{"Fx1to4SourceNames", &EnumNameTables::Fx1to4SourceNames}, 18},
@@ -55,9 +55,9 @@ constexpr struct {
 } kFurtherTables[] = {
     {{"X32AuxInBlockNames", &EnumNameTables::X32AuxInBlockNames}, 16},
     {{"X32OutputSourceNames", &EnumNameTables::X32OutputSourceNames}, 77},
-    {{"X32OutputBlockNames", &EnumNameTables::X32OutputBlockNames}, 38},
-    {{"X32XlrOutOddNames", &EnumNameTables::X32XlrOutOddNames}, 38},
-    {{"X32XlrOutEvenNames", &EnumNameTables::X32XlrOutEvenNames}, 38},
+    {{"X32OutputBlockNames", &EnumNameTables::X32OutputBlockNames}, 36},
+    {{"X32XlrOutOddNames", &EnumNameTables::X32XlrOutOddNames}, 36},
+    {{"X32XlrOutEvenNames", &EnumNameTables::X32XlrOutEvenNames}, 36},
     {{"X32OutputTapNames", &EnumNameTables::X32OutputTapNames}, 9},
     {{"IqSpeakerNames", &EnumNameTables::IqSpeakerNames}, 7},
     {{"IqEqNames", &EnumNameTables::IqEqNames}, 5},
@@ -201,9 +201,9 @@ TEST(NameTables, EntriesAtRunBounds) {
         {n.XAirRoutingTapNames, 1, "AIN+M"},
         {n.XAirRoutingTapNames, 10, "POST"},
         {n.X32InputBlockNames, 0, "AN1-8"},
-        {n.X32InputBlockNames, 22, "P161-8"},
-        {n.X32InputBlockNames, 24, "AUX1-6/Mon"},
-        {n.X32InputBlockNames, 25, "AuxIN1-6/TB"},
+        {n.X32InputBlockNames, 19, "CARD25-32"},
+        {n.X32InputBlockNames, 20, "UIN1-8"},
+        {n.X32InputBlockNames, 23, "UIN25-32"},
         {n.Fx1to4TypeNames, 0, "Hall"},
         {n.Fx1to4TypeNames, 11, "3 Tap Delay"},
         {n.Fx1to4TypeNames, 19, "Tremola/Panner"},
@@ -244,20 +244,22 @@ TEST(NameTables, EntriesAtRunBounds) {
         {n.X32OutputSourceNames, 76, "TALKBACK"},
         {n.X32OutputBlockNames, 26, "UOUT1-8"},
         {n.X32OutputBlockNames, 31, "UOUT41-48"},
+        {n.X32OutputBlockNames, 24, "AUX/CR"},
+        {n.X32OutputBlockNames, 25, "AUX/TB"},
         {n.X32OutputBlockNames, 32, "UIN1-8"},
-        {n.X32OutputBlockNames, 37, "UIN41-48"},
+        {n.X32OutputBlockNames, 35, "UIN25-32"},
         {n.X32XlrOutOddNames, 0, "AN1-4"},
         {n.X32XlrOutOddNames, 5, "A9-12"},
         {n.X32XlrOutOddNames, 21, "OUT9-12"},
-        {n.X32XlrOutOddNames, 24, "AUX1-4"},
-        {n.X32XlrOutOddNames, 37, "UIN41-44"},
+        {n.X32XlrOutOddNames, 24, "AUX/CR"},
+        {n.X32XlrOutOddNames, 35, "UIN25-28"},
         {n.X32XlrOutEvenNames, 0, "AN5-8"},
         {n.X32XlrOutEvenNames, 5, "A13-16"},
         {n.X32XlrOutEvenNames, 21, "OUT13-16"},
-        {n.X32XlrOutEvenNames, 24, "AUX5-6/Mon"},
-        {n.X32XlrOutEvenNames, 37, "UIN45-48"},
-        {n.X32AuxInBlockNames, 0, "AUX IN"},
-        {n.X32AuxInBlockNames, 2, "LOCAL1-4"},
+        {n.X32XlrOutEvenNames, 25, "AUX/TB"},
+        {n.X32XlrOutEvenNames, 35, "UIN29-32"},
+        {n.X32AuxInBlockNames, 0, "AUX1-4"},
+        {n.X32AuxInBlockNames, 2, "AN1-4"},
         {n.X32AuxInBlockNames, 12, "CARD1-6"},
         {n.X32AuxInBlockNames, 15, "UIN1-6"},
         {n.X32OutputTapNames, 0, "IN/LC"},
@@ -294,7 +296,7 @@ TEST(NameTables, LookupIgnoresCaseOnly) {
         {n.Fx1to4TypeNames, "stereo pitch shifter", 60},
         {n.Fx1to4TypeNames, "Stereo Pitch", -1},
         {n.X32SoloNames, "l/r", 71},
-        {n.X32InputBlockNames, "auxin1-6/tb", 25},
+        {n.X32InputBlockNames, "uin25-32", 23},
         {n.GateModeNames, "", -1},
         {n.GateModeNames, " GATE", -1},
         {n.Iq8ModelNames, "anything", -1},  // an empty table finds nothing
@@ -302,11 +304,12 @@ TEST(NameTables, LookupIgnoresCaseOnly) {
     for (const Case& c : cases) EXPECT_EQ(NamePosition(c.table, c.name), c.position) << c.name;
 }
 
-// The output blocks begin with the input blocks; the XLR halves follow the blocks one for one.
+// The output blocks begin with the local, AES50 and card blocks of the input blocks and end with
+// the same user inputs; the XLR halves follow the blocks one for one.
 TEST(NameTables, OutputBlocksExtendTheInputBlocks) {
     const EnumNameTables n = MakeEnumNameTables();
-    for (size_t i = 0; i < n.X32InputBlockNames.size(); ++i)
-        EXPECT_EQ(n.X32OutputBlockNames[i], n.X32InputBlockNames[i]) << i;
+    for (size_t i = 0; i < 20; ++i) EXPECT_EQ(n.X32OutputBlockNames[i], n.X32InputBlockNames[i]) << i;
+    for (size_t i = 20; i < 24; ++i) EXPECT_EQ(n.X32OutputBlockNames[i + 12], n.X32InputBlockNames[i]) << i;
     EXPECT_EQ(n.X32XlrOutOddNames.size(), n.X32OutputBlockNames.size());
     EXPECT_EQ(n.X32XlrOutEvenNames.size(), n.X32OutputBlockNames.size());
 }

@@ -1,0 +1,245 @@
+#include "support/console_facts.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
+namespace qn::test {
+
+namespace {
+
+std::string Trim(const std::string& s) {
+    const size_t first = s.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return {};
+    const size_t last = s.find_last_not_of(" \t\r");
+    return s.substr(first, last - first + 1);
+}
+
+std::vector<std::string> Split(const std::string& s, char separator) {
+    std::vector<std::string> parts;
+    std::string part;
+    std::istringstream in(s);
+    while (std::getline(in, part, separator)) parts.push_back(part);
+    return parts;
+}
+
+std::vector<std::string> Tokens(const std::string& s) {
+    std::vector<std::string> tokens;
+    std::istringstream in(s);
+    for (std::string token; in >> token;) tokens.push_back(token);
+    return tokens;
+}
+
+bool AllDigits(const std::string& s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+// "a-b" or "a" as two numbers.
+bool ReadSpan(const std::string& s, int64_t& from, int64_t& to) {
+    const size_t dash = s.find('-');
+    const std::string a = s.substr(0, dash);
+    const std::string b = dash == std::string::npos ? a : s.substr(dash + 1);
+    if (!AllDigits(a) || !AllDigits(b)) return false;
+    from = std::stoll(a);
+    to = std::stoll(b);
+    return from <= to;
+}
+
+std::vector<std::string> Lines(const std::string& path) {
+    std::ifstream in(path);
+    EXPECT_TRUE(in.good()) << "cannot read " << path;
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+}  // namespace
+
+std::string TestDataPath(const std::string& name) { return std::string(QN_TEST_DATA_DIR) + "/" + name; }
+
+bool SceneTree::Segment::Fits(const std::string& part) const {
+    if (!bracket) return part == literal;
+    if (!items.empty()) {
+        for (const std::string& item : items)
+            if (part == item) return true;
+        return false;
+    }
+    if (part.size() != digits || !AllDigits(part)) return false;
+    const int64_t n = std::stoll(part);
+    return n >= first && n <= last && (!odd || n % 2 == 1);
+}
+
+SceneTree SceneTree::Load(const std::string& path) {
+    SceneTree tree;
+    for (const std::string& text : Lines(path)) {
+        if (text.empty() || text.front() == '#') continue;
+        const std::vector<std::string> words = Tokens(text);
+        if (words.size() != 2) {
+            ADD_FAILURE() << "unread tree line: " << text;
+            continue;
+        }
+        Line line;
+        line.parameter.pattern = words[0];
+        for (const std::string& part : Split(words[0].substr(1), '/')) {
+            Segment segment;
+            if (part.size() < 2 || part.front() != '[' || part.back() != ']') {
+                segment.literal = part;
+                line.segments.push_back(segment);
+                continue;
+            }
+            segment.bracket = true;
+            std::string inside = part.substr(1, part.size() - 2);
+            if (const size_t dots = inside.find(".."); dots != std::string::npos) {
+                if (const size_t comma = inside.find(','); comma != std::string::npos) {
+                    segment.odd = inside.substr(comma + 1) == "odd";
+                    EXPECT_TRUE(segment.odd) << text;
+                    inside = inside.substr(0, comma);
+                }
+                const std::string a = inside.substr(0, dots);
+                const std::string b = inside.substr(dots + 2);
+                EXPECT_TRUE(AllDigits(a) && AllDigits(b) && a.size() == b.size()) << text;
+                segment.first = std::stoll(a);
+                segment.last = std::stoll(b);
+                segment.digits = a.size();
+            } else {
+                segment.items = Split(inside, ',');
+            }
+            line.segments.push_back(segment);
+        }
+        const std::string& type = words[1];
+        line.parameter.type = type.front();
+        if (type.size() > 1) {
+            const bool mask = type[1] == 'b';
+            const bool largest = type[1] == 'm';
+            const std::string number = type.substr(mask || largest ? 2 : 1);
+            EXPECT_TRUE(AllDigits(number)) << text;
+            const int64_t n = std::stoll(number);
+            line.parameter.mask = mask;
+            line.parameter.choices = mask ? (int64_t{1} << n) : largest ? n + 1 : n;
+        }
+        EXPECT_TRUE(type == "f" || type == "s" || type.front() == 'i') << text;
+        tree.lines_.push_back(line);
+    }
+    return tree;
+}
+
+std::optional<TreeParameter> SceneTree::Find(const std::string& address) const {
+    if (address.empty() || address.front() != '/') return std::nullopt;
+    const std::vector<std::string> parts = Split(address.substr(1), '/');
+    for (const Line& line : lines_) {
+        if (line.segments.size() != parts.size()) continue;
+        bool fits = true;
+        for (size_t i = 0; i < parts.size() && fits; ++i) fits = line.segments[i].Fits(parts[i]);
+        if (fits) return line.parameter;
+    }
+    return std::nullopt;
+}
+
+RoutingLists RoutingLists::Load(const std::string& path) {
+    RoutingLists lists;
+    // The entries of a section as written: the span of positions and the text that names them.
+    struct Entry {
+        int64_t from, to;
+        std::string text;
+    };
+    std::vector<std::vector<Entry>> entries;
+    for (const std::string& line : Lines(path)) {
+        if (line.rfind("## ", 0) == 0) {
+            Section section;
+            section.heading = line.substr(3);
+            const size_t open = section.heading.rfind('(');
+            const std::vector<std::string> stated =
+                Tokens(open == std::string::npos ? std::string() : section.heading.substr(open + 1));
+            EXPECT_TRUE(!stated.empty() && AllDigits(stated[0])) << line;
+            if (!stated.empty() && AllDigits(stated[0])) section.stated = std::stoll(stated[0]);
+            lists.sections_.push_back(section);
+            entries.emplace_back();
+            continue;
+        }
+        if (line.empty() || line.front() == '#' || lists.sections_.empty()) continue;
+        std::string text = line;
+        // A remark in brackets names no choice.
+        if (const size_t open = text.find('('); open != std::string::npos) text = text.substr(0, open);
+        const std::vector<std::string> tokens = Tokens(text);
+        if (tokens.empty()) continue;
+        int64_t from = 0, to = 0;
+        if (ReadSpan(tokens[0], from, to)) {
+            entries.back().push_back({from, to, Trim(Trim(text).substr(tokens[0].size()))});
+        } else if (!entries.back().empty()) {
+            entries.back().back().text += " " + Trim(text);  // a line that goes on with the entry above
+        } else {
+            ADD_FAILURE() << "unread list line: " << line;
+        }
+    }
+    for (size_t s = 0; s < lists.sections_.size(); ++s) {
+        std::vector<std::string>& names = lists.sections_[s].names;
+        for (const Entry& entry : entries[s]) {
+            const auto count = static_cast<size_t>(entry.to - entry.from + 1);
+            EXPECT_EQ(static_cast<int64_t>(names.size()), entry.from) << entry.text;
+            std::vector<std::string> more;
+            const std::vector<std::string> tokens = Tokens(entry.text);
+            if (entry.text.rfind("as the ", 0) == 0) {
+                // "as the IN blocks 0-19", "as the user inputs": the names of the section before
+                // that holds them (the input blocks come first, the user inputs just before).
+                const Section& source = entry.text.find("IN blocks") != std::string::npos ? lists.sections_.front()
+                                                                                          : lists.sections_[s - 1];
+                int64_t a = 0, b = static_cast<int64_t>(count) - 1;
+                if (!ReadSpan(tokens.back(), a, b)) a = 0;
+                for (int64_t i = a; i <= b && static_cast<size_t>(i) < source.names.size(); ++i)
+                    more.push_back(source.names[static_cast<size_t>(i)]);
+            } else if (count == 1) {
+                more.push_back(entry.text);
+            } else if (entry.text.find(',') != std::string::npos) {
+                for (const std::string& name : Split(entry.text, ',')) more.push_back(Trim(name));
+            } else if (tokens.size() == count) {
+                more = tokens;
+            } else {
+                // "Local In 1-32": the name and the numbers of its run.
+                int64_t a = 0, b = 0;
+                const std::string prefix = Trim(entry.text.substr(0, entry.text.rfind(' ')));
+                if (ReadSpan(tokens.back(), a, b) && static_cast<size_t>(b - a + 1) == count) {
+                    for (int64_t i = a; i <= b; ++i) more.push_back(prefix + " " + std::to_string(i));
+                }
+            }
+            EXPECT_EQ(more.size(), count) << "unread list entry: " << entry.text;
+            names.insert(names.end(), more.begin(), more.end());
+        }
+        EXPECT_EQ(static_cast<int64_t>(names.size()), lists.sections_[s].stated) << lists.sections_[s].heading;
+    }
+    return lists;
+}
+
+const RoutingLists::Section& RoutingLists::Find(const std::string& headingText) const {
+    const Section* found = nullptr;
+    int matches = 0;
+    for (const Section& section : sections_) {
+        if (section.heading.find(headingText) == std::string::npos) continue;
+        found = &section;
+        ++matches;
+    }
+    EXPECT_EQ(matches, 1) << "routing list sections for " << headingText;
+    return found != nullptr ? *found : none_;
+}
+
+const std::vector<std::string>& RoutingLists::Choices(const std::string& headingText) const {
+    return Find(headingText).names;
+}
+
+int64_t RoutingLists::StatedCount(const std::string& headingText) const { return Find(headingText).stated; }
+
+int64_t RoutingLists::Position(const std::string& headingText, const std::string& name) const {
+    const std::vector<std::string>& names = Choices(headingText);
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i] == name) return static_cast<int64_t>(i);
+    return -1;
+}
+
+}  // namespace qn::test

@@ -1,0 +1,76 @@
+#pragma once
+// The X32's own facts as the test data holds them (tests/data, copied with their headers): the
+// parameters of a scene with their OSC types and choices, and the choices of the routing
+// parameters by name. Tests hold the datagrams the program builds against them; the program itself
+// never reads these files.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qn::test {
+
+// The path of a file of the test data.
+std::string TestDataPath(const std::string& name);
+
+// One parameter of the scene tree.
+struct TreeParameter {
+    std::string pattern;  // the line's address pattern, as the file writes it
+    char type = 0;        // 'f', 's' or 'i'
+    // For an int: the number of values it takes, 0..choices-1 (a mask of N bits takes 2^N);
+    // 0 for an int without a fixed list.
+    int64_t choices = 0;
+    bool mask = false;
+};
+
+class SceneTree {
+public:
+    // Reads the file; a line it cannot read fails the calling test.
+    static SceneTree Load(const std::string& path);
+    // The parameter whose pattern the address fits, or none.
+    std::optional<TreeParameter> Find(const std::string& address) const;
+    size_t size() const { return lines_.size(); }
+
+private:
+    struct Segment {
+        std::string literal;             // when not a bracket
+        std::vector<std::string> items;  // a bracket's list ([1-2,3-4], [5,6,7])
+        int64_t first = 0, last = -1;    // a bracket's range ([01..16])
+        size_t digits = 0;               // the range's width as written
+        bool odd = false;                // ",odd": its odd numbers only
+        bool bracket = false;
+        bool Fits(const std::string& part) const;
+    };
+    struct Line {
+        std::vector<Segment> segments;
+        TreeParameter parameter;
+    };
+    std::vector<Line> lines_;
+};
+
+// The choices of the routing parameters, one list a section of the file, each choice by its name
+// at its position.
+class RoutingLists {
+public:
+    static RoutingLists Load(const std::string& path);
+    // The names of the section whose heading holds headingText (such as "/config/routing/IN/1-8"
+    // or "/config/userrout/in/"); the test fails when no section or more than one does.
+    const std::vector<std::string>& Choices(const std::string& headingText) const;
+    // The number of choices the heading states ("(24 choices)").
+    int64_t StatedCount(const std::string& headingText) const;
+    // The position of name in that section, -1 when it has none.
+    int64_t Position(const std::string& headingText, const std::string& name) const;
+
+private:
+    struct Section {
+        std::string heading;
+        int64_t stated = 0;
+        std::vector<std::string> names;
+    };
+    const Section& Find(const std::string& headingText) const;
+    std::vector<Section> sections_;
+    Section none_;  // what a heading that names no section finds
+};
+
+}  // namespace qn::test
