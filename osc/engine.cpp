@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <span>
 
 #include "helpers/bits.h"
@@ -769,8 +770,14 @@ int32_t WrapStep(int32_t current, bool up, int32_t wrapMin, int32_t wrapMax) {
     return v - 1 < wrapMin ? wrapMax : static_cast<int32_t>(v - 1);
 }
 
-std::optional<int32_t> SetParameterBit(SharedState& s, const std::string& address, uint8_t bit, int32_t mode) {
-    const auto current = ReadBackInt(s, address);
+IntRange MaskRange(int32_t bits) {
+    if (bits >= 31) return {std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()};
+    return {0, static_cast<int32_t>((uint32_t{1} << std::max(bits, 0)) - 1)};
+}
+
+std::optional<int32_t> SetParameterBit(SharedState& s, const std::string& address, uint8_t bit, int32_t mode,
+                                       int32_t bits) {
+    const auto current = ReadBackIntWithin(s, address, MaskRange(bits));
     if (!current) return std::nullopt;
     int64_t value = *current;
     const bool wasSet = BitTest(value, bit);

@@ -121,10 +121,15 @@ void ReportNoAnswer(SharedState& state, const std::string& address);
 // below its bottom (the handler prologue leaves one until a parameter sets its own) steps nothing.
 int32_t WrapStep(int32_t current, bool up, int32_t wrapMin, int32_t wrapMax);
 
-// Reads the current value of a bit-mask parameter and returns it with one bit changed by
-// ActionLetter (T/I/D flip; S with mode 0 clears, with mode 1 sets). The caller sends the value.
-// Nothing when the console did not answer (the no-answer line is added).
-std::optional<int32_t> SetParameterBit(SharedState& state, const std::string& address, uint8_t bit, int32_t mode);
+// The answers a bit mask of `bits` bits can give: 0..2^bits-1 (every int for masks of 31 bits or more).
+IntRange MaskRange(int32_t bits);
+
+// Reads the current value of a bit-mask parameter of `bits` bits and returns it with one bit changed
+// by ActionLetter (T/I/D flip; S with mode 0 clears, with mode 1 sets). The caller sends the value.
+// Nothing when the console did not answer or answered a value outside the mask's bits (the
+// no-answer or the outside-range line is added).
+std::optional<int32_t> SetParameterBit(SharedState& state, const std::string& address, uint8_t bit, int32_t mode,
+                                       int32_t bits);
 
 // The OSC text form of a decoded message's arguments ("1 0.5 name"), as ReplyText holds them.
 struct DecodedMessage {

@@ -1,8 +1,206 @@
 #include "parameters/console_shape.h"
 
+#include <array>
+#include <initializer_list>
+#include <span>
+
 #include "state/outcome.h"
 
 namespace qn {
+
+namespace {
+
+using enum StripPart;
+
+constexpr uint64_t PartsOf(std::initializer_list<StripPart> parts) {
+    uint64_t bits = 0;
+    for (StripPart part : parts) bits |= uint64_t{1} << static_cast<unsigned>(part);
+    return bits;
+}
+
+constexpr uint64_t Without(uint64_t parts, std::initializer_list<StripPart> lacking) {
+    return parts & ~PartsOf(lacking);
+}
+
+// The X32 as its firmware 4 scene holds it.
+constexpr uint64_t kX32InputParts =
+    PartsOf({Fader, Mute, Pan, Name, Color, Icon, Solo, Link, MainSwitch, MonoSend, Sends, Eq, DcaGroups, MuteGroups});
+constexpr uint64_t kX32MainParts =
+    PartsOf({Fader, Mute, Name, Color, Icon, Solo, Eq, Dyn, Insert, DcaGroups, MuteGroups});
+
+constexpr std::array kX32Shapes{
+    StripShape{.Kind = StripKind::Channel,
+               .First = 1,
+               .Last = 32,
+               .Parts = kX32InputParts |
+                        PartsOf({LowCut, Gate, Dyn, DynKeySource, Insert, Trim, Invert, Source, Automix, Headamp}),
+               .EqBands = 4,
+               .Sends = 16,
+               .TapSends = 16,
+               .TapChoices = 6,
+               .PairedSends = true},
+    StripShape{.Kind = StripKind::AuxIn,
+               .First = 1,
+               .Last = 8,
+               .Parts = kX32InputParts | PartsOf({Trim, Invert, Source}),
+               .EqBands = 4,
+               .Sends = 16,
+               .TapSends = 16,
+               .TapChoices = 6,
+               .PairedSends = true},
+    StripShape{.Kind = StripKind::FxReturn,
+               .First = 1,
+               .Last = 8,
+               .Parts = kX32InputParts,
+               .EqBands = 4,
+               .Sends = 16,
+               .TapSends = 16,
+               .TapChoices = 6,
+               .PairedSends = true},
+    StripShape{.Kind = StripKind::Bus,
+               .First = 1,
+               .Last = 16,
+               .Parts = kX32InputParts | PartsOf({Dyn, DynKeySource, Insert}),
+               .EqBands = 6,
+               .Sends = 6,
+               .TapSends = 6,
+               .TapChoices = 5,
+               .PairedSends = true},
+    StripShape{.Kind = StripKind::Matrix,
+               .First = 1,
+               .Last = 6,
+               .Parts = kX32MainParts | PartsOf({Link, Invert}),
+               .EqBands = 6},
+    StripShape{.Kind = StripKind::Main,
+               .Parts = kX32MainParts | PartsOf({Pan, Sends}),
+               .EqBands = 6,
+               .Sends = 6,
+               .TapSends = 6,
+               .TapChoices = 5,
+               .PairedSends = true},
+    StripShape{.Kind = StripKind::Mono,
+               .Parts = kX32MainParts | PartsOf({Sends}),
+               .EqBands = 6,
+               .Sends = 6,
+               .TapSends = 6,
+               .TapChoices = 5,
+               .PairedSends = true},
+    StripShape{.Kind = StripKind::Dca, .First = 1, .Last = 8, .Parts = PartsOf({Fader, Mute, Name, Color, Icon, Solo})},
+    StripShape{.Kind = StripKind::Headamp, .First = 1, .Last = 128, .Parts = PartsOf({Headamp})},
+    StripShape{.Kind = StripKind::MuteGroup, .First = 1, .Last = 6, .Parts = PartsOf({Mute})},
+};
+
+// The X-Air family (the XR18, X18 and MR18; the XR12 and XR16 take the same addresses): every
+// parameter of the strip ladder, less what the family's strips do not hold.
+constexpr uint64_t kXAirAll =
+    PartsOf({Fader,  Mute,        Pan,    Name,         Color,     Icon,       Solo,         Link,   MainSwitch,
+             Sends,  Eq,          EqMode, LowCut,       Gate,      Dyn,        DynKeySource, Insert, Invert,
+             Source, InputSource, Return, ReturnSource, DcaGroups, MuteGroups, Automix});
+// Gate, the preamp (invert, low cut, return trim and switch) and the headamp are the input channels' own.
+constexpr uint64_t kXAirNotInputs = Without(kXAirAll, {Gate, Invert, LowCut, Return});
+
+constexpr std::array kXAirShapes{
+    StripShape{.Kind = StripKind::Channel,
+               .First = 1,
+               .Last = 16,
+               .Parts = kXAirAll | PartsOf({Headamp}),
+               .EqBands = 4,
+               .Sends = 10,
+               .TapSends = 6,
+               .TapChoices = 6},
+    StripShape{.Kind = StripKind::AuxReturn,
+               .Parts = Without(kXAirNotInputs, {Dyn, DynKeySource, Link}),
+               .EqBands = 4,
+               .Sends = 10,
+               .TapSends = 6,
+               .TapChoices = 6},
+    StripShape{.Kind = StripKind::FxReturn,
+               .First = 1,
+               .Last = 4,
+               .Parts = Without(kXAirNotInputs, {Dyn, DynKeySource}),
+               .EqBands = 4,
+               .Sends = 10,
+               .TapSends = 6,
+               .TapChoices = 6},
+    StripShape{.Kind = StripKind::Bus, .First = 1, .Last = 6, .Parts = Without(kXAirNotInputs, {Sends}), .EqBands = 6},
+    StripShape{.Kind = StripKind::Main, .Parts = Without(kXAirNotInputs, {Sends, Link, MainSwitch}), .EqBands = 6},
+    StripShape{.Kind = StripKind::FxSend,
+               .First = 1,
+               .Last = 4,
+               .Parts = Without(kXAirNotInputs, {Dyn, DynKeySource, Sends, Link}),
+               .EqBands = 6},
+    StripShape{.Kind = StripKind::Dca, .First = 1, .Last = 4, .Parts = PartsOf({Fader, Mute, Name, Color, Solo})},
+    StripShape{.Kind = StripKind::Headamp, .First = 1, .Last = 16, .Parts = PartsOf({Headamp})},
+    StripShape{.Kind = StripKind::MuteGroup, .First = 1, .Last = 4, .Parts = PartsOf({Mute})},
+};
+
+struct KindWords {
+    std::string_view Name;
+    std::string_view Plural;
+    bool Single;  // one strip of its kind: "has no mono strip"
+};
+
+// By StripKind.
+constexpr std::array<KindWords, 12> kKindWords{{
+    {"channel", "channels", false},
+    {"aux in", "aux ins", false},
+    {"aux return", "aux returns", true},
+    {"FX return", "FX returns", false},
+    {"bus", "buses", false},
+    {"matrix", "matrices", false},
+    {"main strip", "main strips", true},
+    {"mono strip", "mono strips", true},
+    {"FX send", "FX sends", false},
+    {"DCA", "DCAs", false},
+    {"headamp", "headamps", false},
+    {"mute group", "mute groups", false},
+}};
+
+// By StripPart.
+constexpr std::array<std::string_view, 28> kPartNames{
+    "fader",
+    "mute",
+    "pan",
+    "name",
+    "colour",
+    "icon",
+    "solo",
+    "link",
+    "main switch",
+    "mono send",
+    "sends",
+    "EQ",
+    "EQ mode",
+    "low cut",
+    "gate",
+    "dynamics",
+    "dynamics key source",
+    "insert",
+    "trim",
+    "invert",
+    "source",
+    "input source",
+    "return trim or switch",
+    "return source",
+    "DCA groups",
+    "mute groups",
+    "automix",
+    "headamp",
+};
+
+std::span<const StripShape> FamilyShapes(const SharedState& state) {
+    if (state.MixerFamily == "X32") return kX32Shapes;
+    if (state.MixerFamily == "X-Air") return kXAirShapes;
+    return {};
+}
+
+std::string KindLine(StripKind kind, std::string_view rest) {
+    return std::string(StripKindName(kind)) + " " + std::string(rest);
+}
+
+std::string Range(int32_t first, int32_t last) { return std::to_string(first) + " to " + std::to_string(last); }
+
+}  // namespace
 
 std::string ConsoleName(const SharedState& state) {
     if (!state.MixerModel.empty()) return state.MixerModel;
@@ -10,12 +208,89 @@ std::string ConsoleName(const SharedState& state) {
 }
 
 void RefuseIndex(SharedState& state, std::string_view things, int32_t first, int32_t last) {
-    RefuseShape(state, "has " + std::string(things) + " " + std::to_string(first) + " to " + std::to_string(last));
+    RefuseShape(state, "has " + std::string(things) + " " + Range(first, last));
 }
 
 void RefuseShape(SharedState& state, std::string_view what) {
     // Every model name of both families begins with a vowel sound: X, M.
     Refuse(state, "Error: An " + ConsoleName(state) + " " + std::string(what));
+}
+
+bool ShapeKnown(const SharedState& state) { return !FamilyShapes(state).empty(); }
+
+const StripShape* StripShapeOf(const SharedState& state, StripKind kind) {
+    for (const StripShape& shape : FamilyShapes(state)) {
+        if (shape.Kind == kind) return &shape;
+    }
+    return nullptr;
+}
+
+std::string_view StripKindName(StripKind kind) { return kKindWords[static_cast<size_t>(kind)].Name; }
+std::string_view StripKindPlural(StripKind kind) { return kKindWords[static_cast<size_t>(kind)].Plural; }
+std::string_view StripPartName(StripPart part) { return kPartNames[static_cast<size_t>(part)]; }
+
+bool HoldsStripKind(SharedState& state, StripKind kind) {
+    if (!ShapeKnown(state) || StripShapeOf(state, kind) != nullptr) return true;
+    const KindWords& words = kKindWords[static_cast<size_t>(kind)];
+    RefuseShape(state, "has no " + std::string(words.Single ? words.Name : words.Plural));
+    return false;
+}
+
+bool HoldsStripRange(SharedState& state, StripKind kind, int32_t first, int32_t last) {
+    if (!HoldsStripKind(state, kind)) return false;
+    const StripShape* shape = StripShapeOf(state, kind);
+    if (shape == nullptr || !shape->Indexed()) return true;
+    if (first >= shape->First && last <= shape->Last) return true;
+    RefuseIndex(state, StripKindPlural(kind), shape->First, shape->Last);
+    return false;
+}
+
+bool HoldsStripPart(SharedState& state, StripKind kind, StripPart part) {
+    const StripShape* shape = StripShapeOf(state, kind);
+    if (shape == nullptr || shape->Has(part)) return true;
+    RefuseShape(state, KindLine(kind, "has no " + std::string(StripPartName(part))));
+    return false;
+}
+
+bool HoldsSends(SharedState& state, StripKind kind, int32_t first, int32_t last) {
+    if (!HoldsStripPart(state, kind, StripPart::Sends)) return false;
+    const StripShape* shape = StripShapeOf(state, kind);
+    if (shape == nullptr || (first >= 1 && last <= shape->Sends)) return true;
+    RefuseShape(state, KindLine(kind, "has sends " + Range(1, shape->Sends)));
+    return false;
+}
+
+bool HoldsEqBand(SharedState& state, StripKind kind, int32_t band) {
+    if (!HoldsStripPart(state, kind, StripPart::Eq)) return false;
+    const StripShape* shape = StripShapeOf(state, kind);
+    if (shape == nullptr || (band >= 1 && band <= shape->EqBands)) return true;
+    RefuseShape(state, KindLine(kind, "has EQ bands " + Range(1, shape->EqBands)));
+    return false;
+}
+
+bool HoldsSendTapOrPan(SharedState& state, StripKind kind, int32_t send, std::string_view what) {
+    const StripShape* shape = StripShapeOf(state, kind);
+    if (shape == nullptr) return true;
+    if (shape->PairedSends && send % 2 == 0) {
+        Refuse(state, "Error: On an " + ConsoleName(state) + " send " + std::to_string(send) + " takes its " +
+                          std::string(what) + " from send " + std::to_string(send - 1));
+        return false;
+    }
+    if (what == "tap" && send > shape->TapSends) {
+        RefuseShape(state, KindLine(kind, "has taps on sends " + Range(1, shape->TapSends)));
+        return false;
+    }
+    return true;
+}
+
+int32_t DcaCount(const SharedState& state) {
+    const StripShape* shape = StripShapeOf(state, StripKind::Dca);
+    return shape == nullptr ? 0 : shape->Last;
+}
+
+int32_t MuteGroupCount(const SharedState& state) {
+    const StripShape* shape = StripShapeOf(state, StripKind::MuteGroup);
+    return shape == nullptr ? 0 : shape->Last;
 }
 
 }  // namespace qn

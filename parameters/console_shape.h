@@ -1,8 +1,9 @@
 #pragma once
-// What the console in use has: the refusal lines for an index, an object or a parameter it lacks.
-// A command that names what the console does not have sends nothing and says so on one line
-// ("Error: An X32 has channels 1 to 32", "Error: An X32 bus has no gate"); the refusal is recorded,
-// so a one-shot run ends with 2.
+// What the console in use has: how many strips of each kind, the parameters each strip kind holds,
+// its EQ bands, sends and send taps, and the refusal lines for an index, an object or a parameter
+// it lacks. A command that names what the console does not have sends nothing and says so on one
+// line ("Error: An X32 has channels 1 to 32", "Error: An X32 bus has no gate"); the refusal is
+// recorded, so a one-shot run ends with 2. While no family is known nothing is held to a shape.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,5 +20,100 @@ std::string ConsoleName(const SharedState& state);
 void RefuseIndex(SharedState& state, std::string_view things, int32_t first, int32_t last);
 // "Error: An <console> <what>" ("bus has no gate", "has no matrices").
 void RefuseShape(SharedState& state, std::string_view what);
+
+// The strip objects of the English commands. The aux object is the X32's aux inputs and the
+// X-Air's one aux return.
+enum class StripKind : uint8_t {
+    Channel,
+    AuxIn,
+    AuxReturn,
+    FxReturn,
+    Bus,
+    Matrix,
+    Main,
+    Mono,
+    FxSend,
+    Dca,
+    Headamp,
+    MuteGroup,
+};
+
+// The parameters a strip kind may hold, one bit each in StripShape::Parts.
+enum class StripPart : uint8_t {
+    Fader,
+    Mute,  // the on/mute switch
+    Pan,
+    Name,
+    Color,
+    Icon,
+    Solo,
+    Link,
+    MainSwitch,  // the switch that feeds the main LR
+    MonoSend,
+    Sends,
+    Eq,  // the EQ switch and its bands
+    EqMode,
+    LowCut,
+    Gate,
+    Dyn,
+    DynKeySource,
+    Insert,
+    Trim,
+    Invert,
+    Source,       // the source of an input strip
+    InputSource,  // the X-Air input source word ("insource", "return source")
+    Return,       // the X-Air return trim and switch
+    ReturnSource,
+    DcaGroups,
+    MuteGroups,
+    Automix,
+    Headamp,  // gain and phantom power
+};
+
+struct StripShape {
+    StripKind Kind;
+    int32_t First = 0;  // the index range; 0 to 0 for a strip without an index
+    int32_t Last = 0;
+    uint64_t Parts = 0;
+    int32_t EqBands = 0;
+    int32_t Sends = 0;
+    int32_t TapSends = 0;      // the sends 1..TapSends have a tap
+    int32_t TapChoices = 0;    // the tap positions a send of this kind offers
+    bool PairedSends = false;  // an even send takes its pan and tap from the odd one before it
+
+    constexpr bool Has(StripPart part) const { return (Parts >> static_cast<unsigned>(part) & 1u) != 0; }
+    constexpr bool Indexed() const { return Last > 0; }
+};
+
+// Whether the console's family is known, so that commands are held to its shape.
+bool ShapeKnown(const SharedState& state);
+// The shape of a strip kind on the console in use; nullptr when the family is not known or has no
+// such strips.
+const StripShape* StripShapeOf(const SharedState& state, StripKind kind);
+
+// The words of the refusal lines: "channel" and "channels", "bus has no gate".
+std::string_view StripKindName(StripKind kind);
+std::string_view StripKindPlural(StripKind kind);
+std::string_view StripPartName(StripPart part);
+
+// Each check says nothing and gives true when the console has what is named (or its family is not
+// known); otherwise it refuses with the line that names it and gives false.
+// The console has strips of this kind ("Error: An XR18 has no matrices").
+bool HoldsStripKind(SharedState& state, StripKind kind);
+// Strips first..last of the kind exist ("Error: An X32 has channels 1 to 32").
+bool HoldsStripRange(SharedState& state, StripKind kind, int32_t first, int32_t last);
+// The kind holds the parameter ("Error: An X32 bus has no gate").
+bool HoldsStripPart(SharedState& state, StripKind kind, StripPart part);
+// Sends first..last of a strip of the kind exist ("Error: An X32 bus has sends 1 to 6").
+bool HoldsSends(SharedState& state, StripKind kind, int32_t first, int32_t last);
+// EQ band n of a strip of the kind exists ("Error: An X32 channel has EQ bands 1 to 4").
+bool HoldsEqBand(SharedState& state, StripKind kind, int32_t band);
+// Send n holds its own tap ("Error: On an X32 send 2 takes its tap from send 1", "Error: An XR18
+// channel has taps on sends 1 to 6"); what is "tap" or "pan".
+bool HoldsSendTapOrPan(SharedState& state, StripKind kind, int32_t send, std::string_view what);
+// The number of DCAs and mute groups, which is also the width of a strip's membership masks; 0 when
+// the family is not known.
+int32_t DcaCount(const SharedState& state);
+int32_t MuteGroupCount(const SharedState& state);
 
 }  // namespace qn

@@ -54,11 +54,11 @@ bool IsScopeSwitchWord(const std::string& word) {
     return letters == "on" || letters == "off" || letters.empty();
 }
 
-// Any word but "off..." turns the bit on.
-std::string OnOffWord(const std::string& word) { return KeyPrefix(word, 3) == "off" ? "off" : "on"; }
+// The scope has four bits; the word says on or off (none is on), any other word is refused.
+constexpr int32_t kScopeBits = 4;
 
 void SetScopeBit(SharedState& state, const std::string& word, std::string_view bit) {
-    SetMaskBitValue(state, OnOffWord(word), std::string(bit), std::string(kScopeAddress));
+    SetMaskBitValue(state, word, std::string(bit), std::string(kScopeAddress), kScopeBits);
 }
 
 // The whole scope: "all" of it or "none"; no word is none.

@@ -1,11 +1,13 @@
 #include "parameters/object_dispatcher.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "helpers/conversions.h"
 #include "helpers/words.h"
 #include "osc/engine.h"
+#include "parameters/console_shape.h"
 #include "parameters/message_hand_on.h"
 #include "parameters/object_handlers.h"
 #include "parameters/strip_handler.h"
@@ -41,7 +43,12 @@ struct ObjectRow {
     std::string_view OtherBase = {};  // other families, for StripByFamily
     bool NoIndex = false;             // on X32 (or every family)
     bool OtherNoIndex = false;        // other families, for StripByFamily
+    // The strip kind whose shape the object is held to: X32 (or every family), other families.
+    std::optional<StripKind> Shape = {};
+    std::optional<StripKind> OtherShape = {};
 };
+
+using enum StripKind;
 
 // Compared in this order; the first equal key wins. A key shorter than four letters matches only a
 // word of its own length ("ch" matches "ch", "chan" matches "channel").
@@ -49,34 +56,34 @@ constexpr std::array<ObjectRow, 29> kObjects{{
     {"xliv", Action::XLive},
     {"x-li", Action::XLive},
     {"usb", Action::Tape},
-    {"send", Action::FxSendXAir, "/fxsend/"},
+    {"send", Action::FxSendXAir, "/fxsend/", {}, false, false, FxSend},
     {"rta", Action::Rta},
     {"rout", Action::Routing},
-    {"mute", Action::MuteGroup},
-    {"mono", Action::Strip, "/main/m", {}, true},
-    {"mixb", Action::Strip, "/bus/"},
-    {"mc", Action::Strip, "/main/m", {}, true},
-    {"matr", Action::Strip, "/mtx/"},
-    {"main", Action::StripByFamily, "/main/st", "/lr", true, true},
-    {"lr", Action::StripByFamily, "/main/st", "/lr", true, true},
+    {"mute", Action::MuteGroup, {}, {}, false, false, MuteGroup},
+    {"mono", Action::Strip, "/main/m", {}, true, false, Mono},
+    {"mixb", Action::Strip, "/bus/", {}, false, false, Bus},
+    {"mc", Action::Strip, "/main/m", {}, true, false, Mono},
+    {"matr", Action::Strip, "/mtx/", {}, false, false, Matrix},
+    {"main", Action::StripByFamily, "/main/st", "/lr", true, true, Main, Main},
+    {"lr", Action::StripByFamily, "/main/st", "/lr", true, true, Main, Main},
     // The headamp number goes to the handler as the index text, beside the bare base.
-    {"head", Action::Strip, "/headamp"},
-    {"ha", Action::Strip, "/headamp"},
+    {"head", Action::Strip, "/headamp", {}, false, false, Headamp},
+    {"ha", Action::Strip, "/headamp", {}, false, false, Headamp},
     {"glob", Action::Prefs},
-    {"fxse", Action::FxSendXAir, "/fxsend/"},
-    {"fxrt", Action::StripByFamily, "/fxrtn/", "/rtn/"},
-    {"fxre", Action::StripByFamily, "/fxrtn/", "/rtn/"},
+    {"fxse", Action::FxSendXAir, "/fxsend/", {}, false, false, FxSend},
+    {"fxrt", Action::StripByFamily, "/fxrtn/", "/rtn/", false, false, FxReturn, FxReturn},
+    {"fxre", Action::StripByFamily, "/fxrtn/", "/rtn/", false, false, FxReturn, FxReturn},
     {"fx", Action::Fx},
     {"effe", Action::Fx},
     {"dp48", Action::Dp48},
-    {"dca", Action::Strip, "/dca/"},
+    {"dca", Action::Strip, "/dca/", {}, false, false, Dca},
     {"conf", Action::Config},
-    {"chan", Action::Strip, "/ch/"},
-    {"ch", Action::Strip, "/ch/"},
-    {"bus", Action::Strip, "/bus/"},
+    {"chan", Action::Strip, "/ch/", {}, false, false, Channel},
+    {"ch", Action::Strip, "/ch/", {}, false, false, Channel},
+    {"bus", Action::Strip, "/bus/", {}, false, false, Bus},
     // The aux inputs of X32; on X-Air the one aux return, which has no index.
-    {"auxi", Action::StripByFamily, "/auxin/", "/rtn/aux", false, true},
-    {"aux", Action::StripByFamily, "/auxin/", "/rtn/aux", false, true},
+    {"auxi", Action::StripByFamily, "/auxin/", "/rtn/aux", false, true, AuxIn, AuxReturn},
+    {"aux", Action::StripByFamily, "/auxin/", "/rtn/aux", false, true, AuxIn, AuxReturn},
 }};
 
 struct LinkRow {
@@ -117,9 +124,16 @@ const ObjectRow* FindObject(std::string_view objectWord) {
     return nullptr;
 }
 
-// Runs the object's action for one index. False when nothing is built at all for this family.
-bool ApplyObject(SharedState& state, const ObjectRow& row, const std::string& text, const std::string& indexText) {
+std::optional<StripKind> ShapeOfRow(const SharedState& state, const ObjectRow& row) {
+    return row.Kind == Action::StripByFamily && state.MixerFamily != "X32" ? row.OtherShape : row.Shape;
+}
+
+// Runs the object's action for one index. False when nothing is built at all for this family; lacking
+// is set when the strip handler found that the console does not have what the words named.
+bool ApplyObject(SharedState& state, const ObjectRow& row, const std::string& text, const std::string& indexText,
+                 bool& lacking) {
     const bool x32 = state.MixerFamily == "X32";
+    const StripKind kind = ShapeOfRow(state, row).value_or(Channel);
     switch (row.Kind) {
         case Action::XLive:
             DoXLiveCommand(state, text);
@@ -129,7 +143,7 @@ bool ApplyObject(SharedState& state, const ObjectRow& row, const std::string& te
             return true;
         case Action::FxSendXAir:
             if (state.MixerFamily != "X-Air") return false;
-            DoStripCommand(state, std::string(row.Base) + indexText, text, indexText);
+            lacking = !DoStripCommand(state, std::string(row.Base) + indexText, text, indexText, kind);
             return true;
         case Action::Rta:
             DoRtaCommand(state, text);
@@ -157,7 +171,7 @@ bool ApplyObject(SharedState& state, const ObjectRow& row, const std::string& te
             const bool headamp = base == "/headamp";
             const std::string handedIndex = noIndex ? std::string() : indexText;
             const std::string address = std::string(base) + (noIndex || headamp ? std::string() : indexText);
-            DoStripCommand(state, address, text, handedIndex);
+            lacking = !DoStripCommand(state, address, text, handedIndex, kind);
             return true;
         }
         case Action::Prefs:
@@ -246,11 +260,15 @@ void RunObjectCommand(SharedState& state, const std::string& sentence) {
     // An object word that names nothing builds nothing and sends nothing, not even a link query.
     const ObjectRow* row = FindObject(objectWord);
     if (row == nullptr) return;
+    const std::optional<StripKind> kind = ShapeOfRow(state, *row);
+    if (kind && !HoldsStripKind(state, *kind)) return;
+    const StripShape* shape = kind ? StripShapeOf(state, *kind) : nullptr;
     const std::string linkPrefix = LinkQueryPrefix(objectWord);
 
     SplitList(indexWord, state.RangeList);
     // A handler may split lists of its own into RangeList while this walk goes on.
     const std::vector<std::string> items = state.RangeList;
+    bool indexRefused = false;
     for (const std::string& item : items) {
         state.Context.IndexInRange = false;
         const int32_t lo = RangeBound(item, 1);
@@ -259,6 +277,12 @@ void RunObjectCommand(SharedState& state, const std::string& sentence) {
         bool linked = false;
         for (int64_t i = lo; i <= hi; ++i) {
             const auto n = static_cast<int32_t>(i);
+            // The walk stops at the first index the console does not have, and says so once.
+            if (shape != nullptr && shape->Indexed() && (n < shape->First || n > shape->Last)) {
+                if (!indexRefused) HoldsStripRange(state, *kind, n, n);
+                indexRefused = true;
+                break;
+            }
             if (lo != hi) {
                 state.Context.IndexInRange = true;
                 if (!linkPrefix.empty()) {
@@ -271,7 +295,10 @@ void RunObjectCommand(SharedState& state, const std::string& sentence) {
                 }
             }
             const std::string indexText = ObjectIndexText(state, objectKey, n);
-            if (ApplyObject(state, *row, text, indexText)) FinishIndex(state, captureSlot);
+            bool lacking = false;
+            if (ApplyObject(state, *row, text, indexText, lacking)) FinishIndex(state, captureSlot);
+            // What the strip kind lacks, no other index of it has either.
+            if (lacking) return;
         }
     }
 }

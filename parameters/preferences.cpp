@@ -20,6 +20,9 @@ constexpr int32_t kKeyLength = 4;
 constexpr int32_t kSubWordLength = 6;
 constexpr std::string_view kX32MaskAddress = "/-prefs/remote/ioenable";
 constexpr std::string_view kXAirMaskAddress = "/-prefs/midiconfig";
+// The bits the two masks have: the X32's bits 0 to 13, the X-Air's 0 to 6.
+constexpr int32_t kX32MaskBits = 14;
+constexpr int32_t kXAirMaskBits = 7;
 
 // How a key reads its value under the set verb.
 enum class Value {
@@ -239,8 +242,9 @@ void ChangeMaskBit(SharedState& state, std::string_view address, std::optional<u
         }
         mode = *onOff;
     }
-    const auto mask =
-        SetParameterBit(state, state.Pending.PendingAddress, static_cast<uint8_t>(state.Context.PrefsBitIndex), mode);
+    const int32_t bits = address == kX32MaskAddress ? kX32MaskBits : kXAirMaskBits;
+    const auto mask = SetParameterBit(state, state.Pending.PendingAddress,
+                                      static_cast<uint8_t>(state.Context.PrefsBitIndex), mode, bits);
     if (!mask) {
         state.Pending.MessageReady = false;
         return;

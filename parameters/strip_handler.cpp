@@ -1,12 +1,14 @@
 #include "parameters/strip_handler.h"
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string_view>
 
 #include "helpers/conversions.h"
 #include "helpers/words.h"
 #include "osc/engine.h"
+#include "parameters/console_shape.h"
 #include "parameters/enum_lookups.h"
 #include "parameters/message_hand_on.h"
 #include "parameters/query_helpers.h"
@@ -24,6 +26,7 @@ enum class Kind : uint8_t {
     SwitchO,     // SetSwitchValue, plain sense
     SwitchM,     // SetSwitchValue, inverted sense (mutes)
     Enum,        // SetEnumValue with enumKey
+    SendTap,     // SetEnumValue with "sends", within the tap choices of the strip kind
     SourceEnum,  // SetEnumValue with "auxsr" for the object word "aux", else "insrc"
     MaskBit,     // SetMaskBitValue: the word after the bit number says on/off, the next word is the bit
     Sub,         // a further ladder on a later word
@@ -60,15 +63,20 @@ struct Row {
     std::string_view fixedWord = {};
     const Ladder* sub = nullptr;
     std::string_view family = {};
-    std::string_view dcaSuffix = {};  // suffix used instead on a DCA strip
+    std::string_view dcaSuffix = {};     // suffix used instead on a DCA strip
+    std::optional<StripPart> part = {};  // what the strip kind must hold for the row to apply
+    bool oddSend = false;                // on consoles that pair their sends, only the odd send has it
 };
 
 // A list of rows matched on one word: the word `offset` places after the word of the row that led
-// here, compared on its first `letters` letters, lower-cased.
+// here, compared on its first `letters` letters, lower-cased. A ladder of value words (pre/post,
+// exp/comp ...) refuses a set whose word names none of its rows; under the other verbs the value
+// does not count, and the ladder's first row gives the address.
 struct Ladder {
     int32_t letters;
     int32_t offset;
     std::span<const Row> rows;
+    bool valueWords = false;
 };
 
 // Switch positions spelled as words ("pre"/"post", "exp"/"comp" ...), each sent as a plain switch.
@@ -76,33 +84,38 @@ constexpr std::array PrePostRows{
     Row{.keys = "pre", .kind = Kind::SwitchO, .val = Val::Fixed, .fixedWord = "off"},
     Row{.keys = "post", .kind = Kind::SwitchO, .val = Val::Fixed, .fixedWord = "on"},
 };
-constexpr Ladder PrePost{4, 1, PrePostRows};
+constexpr Ladder PrePost{4, 1, PrePostRows, true};
 
 constexpr std::array DynModeRows{
     Row{.keys = "exp", .kind = Kind::SwitchO, .val = Val::Fixed, .fixedWord = "on"},
     Row{.keys = "com", .kind = Kind::SwitchO, .val = Val::Fixed, .fixedWord = "off"},
     Row{.keys = "", .kind = Kind::SwitchO, .val = Val::Here},
 };
-constexpr Ladder DynMode{3, 1, DynModeRows};
+constexpr Ladder DynMode{3, 1, DynModeRows, true};
 
 constexpr std::array EnvelopeRows{
     Row{.keys = "log", .kind = Kind::SwitchO, .val = Val::Fixed, .fixedWord = "on"},
     Row{.keys = "lin", .kind = Kind::SwitchO, .val = Val::Fixed, .fixedWord = "off"},
     Row{.keys = "", .kind = Kind::SwitchO, .val = Val::Here},
 };
-constexpr Ladder Envelope{3, 1, EnvelopeRows};
+constexpr Ladder Envelope{3, 1, EnvelopeRows, true};
 
 constexpr std::array DetectorRows{
     Row{.keys = "rms", .kind = Kind::SwitchO, .val = Val::Fixed, .fixedWord = "on"},
     Row{.keys = "peak", .kind = Kind::SwitchO, .val = Val::Fixed, .fixedWord = "off"},
     Row{.keys = "", .kind = Kind::SwitchO, .val = Val::Here},
 };
-constexpr Ladder Detector{4, 1, DetectorRows};
+constexpr Ladder Detector{4, 1, DetectorRows, true};
 
 constexpr std::array ReturnRows{
-    Row{.keys = "trim", .kind = Kind::Linear, .suffix = "/preamp/rtntrim", .lo = -18.0f, .hi = 18.0f},
-    Row{.keys = "swit", .kind = Kind::SwitchO, .suffix = "/preamp/rtnsw"},
-    Row{.keys = "sour", .kind = Kind::SourceEnum, .suffix = "/config/insrc"},
+    Row{.keys = "trim",
+        .kind = Kind::Linear,
+        .suffix = "/preamp/rtntrim",
+        .lo = -18.0f,
+        .hi = 18.0f,
+        .part = StripPart::Return},
+    Row{.keys = "swit", .kind = Kind::SwitchO, .suffix = "/preamp/rtnsw", .part = StripPart::Return},
+    Row{.keys = "sour", .kind = Kind::SourceEnum, .suffix = "/config/insrc", .part = StripPart::InputSource},
 };
 constexpr Ladder Return{4, 1, ReturnRows};
 
@@ -140,7 +153,11 @@ constexpr std::array DynRows{
     Row{.keys = "mode", .kind = Kind::Sub, .suffix = "/dyn/mode", .sub = &DynMode},
     Row{.keys = "mix", .kind = Kind::Linear, .suffix = "/dyn/mix", .lo = 0.0f, .hi = 100.0f},
     Row{.keys = "knee", .kind = Kind::Linear, .suffix = "/dyn/knee", .lo = 0.0f, .hi = 5.0f},
-    Row{.keys = "keyso|key", .kind = Kind::Enum, .suffix = "/dyn/keysrc", .enumKey = "keyso"},
+    Row{.keys = "keyso|key",
+        .kind = Kind::Enum,
+        .suffix = "/dyn/keysrc",
+        .enumKey = "keyso",
+        .part = StripPart::DynKeySource},
     Row{.keys = "hold", .kind = Kind::Log, .suffix = "/dyn/hold", .lo = 0.02f, .hi = 2000.0f},
     Row{.keys = "gain", .kind = Kind::Linear, .suffix = "/dyn/mgain", .lo = 0.0f, .hi = 24.0f},
     Row{.keys = "fre", .kind = Kind::Log, .suffix = "/dyn/filter/f", .lo = 20.0f, .hi = 20000.0f},
@@ -161,9 +178,9 @@ constexpr std::array LowCutRows{
 constexpr Ladder LowCut{4, 1, LowCutRows};
 
 constexpr std::array EqRows{
-    Row{.keys = "on|off|", .kind = Kind::SwitchO, .suffix = "/eq/on", .val = Val::Here},
-    Row{.keys = "mode", .kind = Kind::Enum, .suffix = "/eq/mode", .enumKey = "eqmod"},
-    Row{.keys = "lowc|lcut", .kind = Kind::Sub, .sub = &LowCut},
+    Row{.keys = "on|off|", .kind = Kind::SwitchO, .suffix = "/eq/on", .val = Val::Here, .part = StripPart::Eq},
+    Row{.keys = "mode", .kind = Kind::Enum, .suffix = "/eq/mode", .enumKey = "eqmod", .part = StripPart::EqMode},
+    Row{.keys = "lowc|lcut", .kind = Kind::Sub, .sub = &LowCut, .part = StripPart::LowCut},
 };
 constexpr Ladder Eq{4, 1, EqRows};
 
@@ -183,8 +200,10 @@ constexpr Ladder Automix{1, 1, AutomixRows};
 
 // Per send bus: base + "/mix/" + bus + suffix. The sub-word is the word after the bus range.
 constexpr std::array SendRows{
-    Row{.keys = "tap", .kind = Kind::Enum, .suffix = "/tap", .enumKey = "sends"},
-    Row{.keys = "pan", .kind = Kind::Linear, .suffix = "/pan", .lo = -100.0f, .hi = 100.0f},
+    // An X32 keeps a send's tap at "type"; an X-Air at "tap".
+    Row{.keys = "tap", .kind = Kind::SendTap, .suffix = "/type", .family = "X32", .oddSend = true},
+    Row{.keys = "tap", .kind = Kind::SendTap, .suffix = "/tap", .family = "X-Air", .oddSend = true},
+    Row{.keys = "pan", .kind = Kind::Linear, .suffix = "/pan", .lo = -100.0f, .hi = 100.0f, .oddSend = true},
     Row{.keys = "on", .kind = Kind::SwitchO, .suffix = "/on"},
     Row{.keys = "mute", .kind = Kind::SwitchM, .suffix = "/on"},
     Row{.keys = "fade", .kind = Kind::Fader, .suffix = "/level"},
@@ -202,42 +221,67 @@ constexpr Ladder Bands{4, 2, BandRows};
 
 // The parameter word, compared on five letters; the first matching row wins.
 constexpr std::array ParameterRows{
-    Row{.keys = "trim", .kind = Kind::Linear, .suffix = "/preamp/trim", .lo = -18.0f, .hi = 18.0f},
-    Row{.keys = "st", .kind = Kind::SwitchO, .suffix = "/mix/st", .family = "X32"},
-    Row{.keys = "st", .kind = Kind::SwitchO, .suffix = "/mix/lr", .family = "X-Air"},
-    Row{.keys = "sourc", .kind = Kind::Enum, .suffix = "/config/source", .enumKey = "sourc", .family = "X32"},
-    Row{.keys = "sourc", .kind = Kind::SourceEnum, .suffix = "/config/insrc", .family = "X-Air"},
-    Row{.keys = "solo", .kind = Kind::Solo},
-    Row{.keys = "sends|send", .kind = Kind::SendLoop, .sub = &Sends},
+    Row{.keys = "trim",
+        .kind = Kind::Linear,
+        .suffix = "/preamp/trim",
+        .lo = -18.0f,
+        .hi = 18.0f,
+        .part = StripPart::Trim},
+    Row{.keys = "st", .kind = Kind::SwitchO, .suffix = "/mix/st", .family = "X32", .part = StripPart::MainSwitch},
+    Row{.keys = "st", .kind = Kind::SwitchO, .suffix = "/mix/lr", .family = "X-Air", .part = StripPart::MainSwitch},
+    Row{.keys = "sourc",
+        .kind = Kind::Enum,
+        .suffix = "/config/source",
+        .enumKey = "sourc",
+        .family = "X32",
+        .part = StripPart::Source},
+    Row{.keys = "sourc",
+        .kind = Kind::SourceEnum,
+        .suffix = "/config/insrc",
+        .family = "X-Air",
+        .part = StripPart::Source},
+    Row{.keys = "solo", .kind = Kind::Solo, .part = StripPart::Solo},
+    Row{.keys = "sends|send", .kind = Kind::SendLoop, .sub = &Sends, .part = StripPart::Sends},
     Row{.keys = "retur", .kind = Kind::Sub, .sub = &Return},
-    Row{.keys = "retso", .kind = Kind::Enum, .suffix = "/config/rtnsrc", .enumKey = "rtnsr"},
-    Row{.keys = "phant", .kind = Kind::Phantom, .suffix = "/phantom"},
-    Row{.keys = "peq|param", .kind = Kind::BandLoop, .sub = &Bands},
-    Row{.keys = "pan", .kind = Kind::Linear, .suffix = "/mix/pan", .lo = -100.0f, .hi = 100.0f},
-    Row{.keys = "on", .kind = Kind::SwitchO, .suffix = "/mix/on"},
-    Row{.keys = "name", .kind = Kind::Name, .suffix = "/config/name"},
-    Row{.keys = "muteg", .kind = Kind::MaskBit, .suffix = "/grp/mute"},
-    Row{.keys = "mute", .kind = Kind::SwitchM, .suffix = "/mix/on", .dcaSuffix = "/on"},
-    Row{.keys = "mono", .kind = Kind::Sub, .sub = &Mono, .family = "X32"},
-    Row{.keys = "main", .kind = Kind::SwitchO, .suffix = "/mix/st", .family = "X32"},
-    Row{.keys = "main", .kind = Kind::SwitchO, .suffix = "/mix/lr", .family = "X-Air"},
-    Row{.keys = "m", .kind = Kind::Sub, .sub = &Mono, .family = "X32"},
-    Row{.keys = "lr", .kind = Kind::SwitchO, .suffix = "/mix/st", .family = "X32"},
-    Row{.keys = "lr", .kind = Kind::SwitchO, .suffix = "/mix/lr", .family = "X-Air"},
-    Row{.keys = "link", .kind = Kind::Link},
-    Row{.keys = "inver", .kind = Kind::SwitchO, .suffix = "/preamp/invert"},
-    Row{.keys = "insou", .kind = Kind::Enum, .suffix = "/config/insrc", .enumKey = "insrc"},
-    Row{.keys = "inser", .kind = Kind::Sub, .sub = &Insert},
-    Row{.keys = "icon", .kind = Kind::Icon, .suffix = "/config/icon"},
-    Row{.keys = "gate", .kind = Kind::Sub, .sub = &Gate},
-    Row{.keys = "gain", .kind = Kind::Gain, .suffix = "/gain"},
-    Row{.keys = "fader", .kind = Kind::Fader, .suffix = "/mix/fader", .dcaSuffix = "/fader"},
+    Row{.keys = "retso",
+        .kind = Kind::Enum,
+        .suffix = "/config/rtnsrc",
+        .enumKey = "rtnsr",
+        .part = StripPart::ReturnSource},
+    Row{.keys = "phant", .kind = Kind::Phantom, .suffix = "/phantom", .part = StripPart::Headamp},
+    Row{.keys = "peq|param", .kind = Kind::BandLoop, .sub = &Bands, .part = StripPart::Eq},
+    Row{.keys = "pan", .kind = Kind::Linear, .suffix = "/mix/pan", .lo = -100.0f, .hi = 100.0f, .part = StripPart::Pan},
+    Row{.keys = "on", .kind = Kind::SwitchO, .suffix = "/mix/on", .dcaSuffix = "/on", .part = StripPart::Mute},
+    Row{.keys = "name", .kind = Kind::Name, .suffix = "/config/name", .part = StripPart::Name},
+    Row{.keys = "muteg", .kind = Kind::MaskBit, .suffix = "/grp/mute", .part = StripPart::MuteGroups},
+    Row{.keys = "mute", .kind = Kind::SwitchM, .suffix = "/mix/on", .dcaSuffix = "/on", .part = StripPart::Mute},
+    // The mono send is the X32's; on an X-Air the row is there only to say so.
+    Row{.keys = "mono", .kind = Kind::Sub, .sub = &Mono, .family = "X32", .part = StripPart::MonoSend},
+    Row{.keys = "mono", .kind = Kind::Sub, .sub = &Mono, .family = "X-Air", .part = StripPart::MonoSend},
+    Row{.keys = "main", .kind = Kind::SwitchO, .suffix = "/mix/st", .family = "X32", .part = StripPart::MainSwitch},
+    Row{.keys = "main", .kind = Kind::SwitchO, .suffix = "/mix/lr", .family = "X-Air", .part = StripPart::MainSwitch},
+    Row{.keys = "m", .kind = Kind::Sub, .sub = &Mono, .family = "X32", .part = StripPart::MonoSend},
+    Row{.keys = "m", .kind = Kind::Sub, .sub = &Mono, .family = "X-Air", .part = StripPart::MonoSend},
+    Row{.keys = "lr", .kind = Kind::SwitchO, .suffix = "/mix/st", .family = "X32", .part = StripPart::MainSwitch},
+    Row{.keys = "lr", .kind = Kind::SwitchO, .suffix = "/mix/lr", .family = "X-Air", .part = StripPart::MainSwitch},
+    Row{.keys = "link", .kind = Kind::Link, .part = StripPart::Link},
+    Row{.keys = "inver", .kind = Kind::SwitchO, .suffix = "/preamp/invert", .part = StripPart::Invert},
+    Row{.keys = "insou",
+        .kind = Kind::Enum,
+        .suffix = "/config/insrc",
+        .enumKey = "insrc",
+        .part = StripPart::InputSource},
+    Row{.keys = "inser", .kind = Kind::Sub, .sub = &Insert, .part = StripPart::Insert},
+    Row{.keys = "icon", .kind = Kind::Icon, .suffix = "/config/icon", .part = StripPart::Icon},
+    Row{.keys = "gate", .kind = Kind::Sub, .sub = &Gate, .part = StripPart::Gate},
+    Row{.keys = "gain", .kind = Kind::Gain, .suffix = "/gain", .part = StripPart::Headamp},
+    Row{.keys = "fader", .kind = Kind::Fader, .suffix = "/mix/fader", .dcaSuffix = "/fader", .part = StripPart::Fader},
     Row{.keys = "eq", .kind = Kind::Sub, .sub = &Eq},
-    Row{.keys = "dyn", .kind = Kind::Sub, .sub = &Dyn},
-    Row{.keys = "dca", .kind = Kind::MaskBit, .suffix = "/grp/dca"},
-    Row{.keys = "compr|comp", .kind = Kind::Sub, .sub = &Dyn},
-    Row{.keys = "color", .kind = Kind::Enum, .suffix = "/config/color", .enumKey = "color"},
-    Row{.keys = "autom|auto", .kind = Kind::Sub, .sub = &Automix},
+    Row{.keys = "dyn", .kind = Kind::Sub, .sub = &Dyn, .part = StripPart::Dyn},
+    Row{.keys = "dca", .kind = Kind::MaskBit, .suffix = "/grp/dca", .part = StripPart::DcaGroups},
+    Row{.keys = "compr|comp", .kind = Kind::Sub, .sub = &Dyn, .part = StripPart::Dyn},
+    Row{.keys = "color", .kind = Kind::Enum, .suffix = "/config/color", .enumKey = "color", .part = StripPart::Color},
+    Row{.keys = "autom|auto", .kind = Kind::Sub, .sub = &Automix, .part = StripPart::Automix},
 };
 constexpr Ladder Parameters{5, 0, ParameterRows};
 
@@ -273,14 +317,22 @@ struct StripCall {
     const std::string& base;
     const std::string& text;
     const std::string& indexText;
+    StripKind kind;
     std::string objectKey;             // word 2, first four letters lower-cased
     std::array<std::string, 4> words;  // the parameter word, then the value words V1, V2, V3
     std::string none;                  // what a position past V3 reads
+    int32_t send = 0;                  // the send bus of the pass of the send loop, 0 outside it
+    bool lacking = false;              // the console does not have what the words named
 
     const std::string& Word(int32_t position) const {
         return position >= 0 && position < static_cast<int32_t>(words.size()) ? words[position] : none;
     }
 };
+
+bool IsStepVerb(const SharedState& state) {
+    const std::string& verb = state.Pending.ActionLetter;
+    return verb == "T" || verb == "I" || verb == "D";
+}
 
 bool HasIndexWord(const std::string& base) {
     for (std::string_view noIndex : BasesWithoutIndex) {
@@ -316,12 +368,24 @@ const Row* FindRow(const SharedState& state, const Ladder& ladder, std::string_v
 void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_view inheritedSuffix,
               const std::string& infix);
 
-// Matches the ladder's word and applies the row it selects; no row builds nothing.
+// Matches the ladder's word and applies the row it selects; no row builds nothing, except on a
+// ladder of value words (see Ladder).
 void ApplyLadder(StripCall& call, const Ladder& ladder, int32_t parentPosition, std::string_view inheritedSuffix,
                  const std::string& infix) {
     const int32_t position = parentPosition + ladder.offset;
     const Row* row = FindRow(call.state, ladder, call.Word(position));
+    if (row == nullptr && ladder.valueWords) {
+        if (call.state.Pending.ActionLetter == "S") return RefuseValue(call.state);
+        row = &ladder.rows.front();
+    }
     if (row != nullptr) ApplyRow(call, *row, position, inheritedSuffix, infix);
+}
+
+// Nothing is sent for what the console lacks; the object stage stops its walk of the indexes.
+void Lacking(StripCall& call) {
+    call.lacking = true;
+    call.state.Pending.MessageReady = false;
+    call.state.Pending.PendingAddress.clear();
 }
 
 // The send and EQ-band loops: one message per number of the range in V1, each sent (or captured
@@ -336,10 +400,18 @@ void RunLoop(StripCall& call, const Ladder& ladder, bool sendBuses) {
         // value behind (a step of "t" comes back as "i" with the value sent).
         RunHandlerPrologue(state);
         const auto n = static_cast<int32_t>(k);
+        // The range stops at the first send or band the strip does not have.
+        if (sendBuses ? !HoldsSends(state, call.kind, n, n) : !HoldsEqBand(state, call.kind, n)) {
+            Lacking(call);
+            break;
+        }
+        call.send = sendBuses ? n : 0;
         const std::string infix = sendBuses ? "/mix/" + ZeroPad(n, 2) : "/eq/" + std::to_string(n);
         ApplyLadder(call, ladder, 0, {}, infix);
+        if (call.lacking) break;
         SendOrCapture(state, StoreBufferOf(call.text));
     }
+    call.send = 0;
     state.Pending.MessageReady = false;
 }
 
@@ -406,9 +478,37 @@ void ApplyLink(StripCall& call, const std::string& value) {
     SetSwitchValue(state, "o", value, std::string(prefix) + pair);
 }
 
+// The tap of a send, within the tap positions its strip kind offers (an X32 bus has no GRP).
+void ApplySendTap(StripCall& call, const std::string& value, const std::string& address) {
+    SharedState& state = call.state;
+    SetEnumValue(state, "sends", value, address);
+    const StripShape* shape = StripShapeOf(state, call.kind);
+    if (shape == nullptr || !state.Pending.MessageReady) return;
+    const int32_t top = shape->TapChoices - 1;
+    if (state.Pending.ActionLetter == "S" && state.Pending.PendingInt > top) return RefuseValue(state);
+    state.Pending.WrapMax = std::min(state.Pending.WrapMax, top);
+}
+
+// A membership bit: the DCA or mute group number must be one the console has; the mask is as wide
+// as the console has DCAs or mute groups.
+void ApplyMaskBit(StripCall& call, const std::string& word, const std::string& bitText, const std::string& address,
+                  bool dca) {
+    SharedState& state = call.state;
+    const int32_t count = dca ? DcaCount(state) : MuteGroupCount(state);
+    int32_t bit = 0;
+    const std::string& verb = state.Pending.ActionLetter;
+    if (count > 0 && (verb == "S" || verb == "T") && TryInt(bitText, bit) && (bit < 1 || bit > count)) {
+        RefuseIndex(state, dca ? "DCAs" : "mute groups", 1, count);
+        return Lacking(call);
+    }
+    SetMaskBitValue(state, word, bitText, address, count > 0 ? count : kWidestMask);
+}
+
 void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_view inheritedSuffix,
               const std::string& infix) {
     SharedState& state = call.state;
+    if (row.part && !HoldsStripPart(state, call.kind, *row.part)) return Lacking(call);
+    if (row.oddSend && call.send > 0 && !HoldsSendTapOrPan(state, call.kind, call.send, row.keys)) return Lacking(call);
     std::string_view suffix = row.suffix.empty() ? inheritedSuffix : row.suffix;
     if (call.objectKey == "dca" && !row.dcaSuffix.empty()) suffix = row.dcaSuffix;
     const std::string address = call.base + infix + std::string(suffix);
@@ -445,12 +545,15 @@ void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_vie
         case Kind::Enum:
             SetEnumValue(state, std::string(row.enumKey), value, address);
             break;
+        case Kind::SendTap:
+            ApplySendTap(call, value, address);
+            break;
         case Kind::SourceEnum:
             SetEnumValue(state, call.objectKey == "aux" ? "auxsr" : "insrc", value, address);
             break;
         case Kind::MaskBit:
             // 'set chan 1 dca 3 on': the bit number first, then the on/off word.
-            SetMaskBitValue(state, call.Word(position + 2), call.Word(position + 1), address);
+            ApplyMaskBit(call, call.Word(position + 2), call.Word(position + 1), address, row.keys == "dca");
             break;
         case Kind::Sub:
             ApplyLadder(call, *row.sub, position, suffix, infix);
@@ -478,9 +581,8 @@ void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_vie
         }
         case Kind::Name:
             // A name is text: toggle, increase and decrease have nothing to step.
-            if (state.Pending.ActionLetter == "T" || state.Pending.ActionLetter == "I" ||
-                state.Pending.ActionLetter == "D") {
-                state.Pending.MessageReady = false;
+            if (IsStepVerb(state)) {
+                RefuseValue(state);
                 break;
             }
             state.Pending.PendingAddress = address;
@@ -491,9 +593,8 @@ void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_vie
             break;
         case Kind::Icon: {
             // Icons are numbered without a range the program knows: nothing to step through.
-            if (state.Pending.ActionLetter == "T" || state.Pending.ActionLetter == "I" ||
-                state.Pending.ActionLetter == "D") {
-                state.Pending.MessageReady = false;
+            if (IsStepVerb(state)) {
+                RefuseValue(state);
                 break;
             }
             state.Pending.PendingAddress = address;
@@ -512,16 +613,17 @@ void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_vie
 
 }  // namespace
 
-void DoStripCommand(SharedState& state, const std::string& base, const std::string& text,
-                    const std::string& indexText) {
+bool DoStripCommand(SharedState& state, const std::string& base, const std::string& text, const std::string& indexText,
+                    StripKind kind) {
     RunHandlerPrologue(state);
 
-    StripCall call{state, base, text, indexText, KeyPrefix(NthWord(2, text), 4), {}, {}};
+    StripCall call{state, base, text, indexText, kind, KeyPrefix(NthWord(2, text), 4), {}, {}};
     // The strips without an index word have their parameter one word earlier.
     const int32_t first = HasIndexWord(base) ? 4 : 3;
     for (int32_t i = 0; i < 4; ++i) call.words[i] = NthWord(first + i, text);
 
     ApplyLadder(call, Parameters, 0, {}, std::string());
+    return !call.lacking;
 }
 
 }  // namespace qn

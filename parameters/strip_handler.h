@@ -4,6 +4,7 @@
 // one parameter. The object stage calls it once per index with the strip's address prefix.
 #include <string>
 
+#include "parameters/console_shape.h"
 #include "state/shared_state.h"
 
 namespace qn {
@@ -12,8 +13,13 @@ namespace qn {
 // "/headamp"); "/rtn/aux", "/lr", "/main/st" and "/main/m" are strips without an index word.
 // text: the working sentence of the object stage. indexText: the index as addresses write it
 // ("01", "3", "000"), empty for the strips without an index.
+// kind: the strip kind of the object word, whose shape on the console in use says which parameters,
+// EQ bands, sends and taps the strip has.
 // Leaves the message in the pending slots with MessageReady set for the caller to send (or capture);
 // the send and EQ-band loops send (or capture) each message themselves and clear MessageReady.
-void DoStripCommand(SharedState& state, const std::string& base, const std::string& text, const std::string& indexText);
+// False when the words named what the console does not have (the line is said, nothing is left to
+// send): the caller then walks no further indexes.
+bool DoStripCommand(SharedState& state, const std::string& base, const std::string& text, const std::string& indexText,
+                    StripKind kind);
 
 }  // namespace qn

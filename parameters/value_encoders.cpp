@@ -232,22 +232,25 @@ void SetSwitchValue(SharedState& state, std::string_view sense, const std::strin
 }
 
 void SetMaskBitValue(SharedState& state, const std::string& word, const std::string& bitText,
-                     const std::string& address) {
+                     const std::string& address, int32_t bits) {
     state.Pending.PendingAddress = address;
     const bool set = VerbIs(state, "S");
     const bool toggle = VerbIs(state, "T");
 
     if (set || toggle) {
-        const bool on = KeyPrefix(word, 3) != "off";
-        // The bit number is checked before anything goes out: a wrong number sends nothing.
+        const std::string lowered = ToLowerAscii(word);
+        const bool on = lowered != "off";
+        // A set's word says on or off (none is on); a toggle's word does not count.
+        const bool wordNamesState = lowered.empty() || lowered == "on" || lowered == "off";
+        // The bit number and the word are checked before anything goes out: a wrong one sends nothing.
         const int32_t bitNumber = StrictInt(bitText);
-        if (bitNumber < 1 || bitNumber > 32) {
+        if (bitNumber < 1 || bitNumber > std::min(bits, kWidestMask) || (set && !wordNamesState)) {
             RefuseValue(state);
             return;
         }
         const uint32_t mask = uint32_t{1} << (bitNumber - 1);
 
-        const auto read = ReadBackInt(state, address);
+        const auto read = ReadBackIntWithin(state, address, MaskRange(bits));
         if (!read) return WriteNothing(state);
         const auto current = static_cast<uint32_t>(*read);
 

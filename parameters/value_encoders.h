@@ -81,12 +81,16 @@ void SetIntValue(SharedState& state, int32_t step, const std::string& address);
 // neither and is refused ("Incorrect value", nothing sent). T, I and D step within 0..1. Sets
 // MuteSense ("ON" / "MU").
 void SetSwitchValue(SharedState& state, std::string_view sense, const std::string& word, const std::string& address);
-// One bit of an integer bit mask (DCA and mute-group membership). bitText counts from 1 at the
-// lowest bit. S and T query the current mask, then write it with the bit set/cleared (S, by the
-// word: anything but "off..." is on) or flipped (T); without an answer nothing is written. A bit text that is not an integer throws
-// ConversionError; a bit number outside 1..32 adds "Incorrect value", clears MessageReady and
-// sends nothing.
+// The widest mask the encoder takes: every bit of the wire integer.
+inline constexpr int32_t kWidestMask = 32;
+// One bit of an integer bit mask of `bits` bits (DCA and mute-group membership, the DP48 scope).
+// bitText counts from 1 at the lowest bit. S and T query the current mask, then write it with the
+// bit set/cleared (S, by the word: "on" or none sets it, "off" clears it; any other word is refused
+// with "Incorrect value" before anything is asked) or flipped (T). The mask is written only from an
+// answer inside 0..2^bits-1; without one nothing is written (the no-answer or the outside-range line
+// says why). A bit text that is not an integer throws ConversionError; a bit number outside
+// 1..bits adds "Incorrect value", clears MessageReady and sends nothing.
 void SetMaskBitValue(SharedState& state, const std::string& word, const std::string& bitText,
-                     const std::string& address);
+                     const std::string& address, int32_t bits);
 
 }  // namespace qn

@@ -621,9 +621,31 @@ TEST(OscEngine, SetParameterBitChangesOneBitOfTheAnsweredValue) {
         rig.Mixer.AnswerInt("/-prefs/bits", c.answer);
         rig.State.Pending.ActionLetter = c.action;
         rig.State.Pending.PendingTypes = "i";
-        EXPECT_EQ(SetParameterBit(rig.State, "/-prefs/bits", static_cast<uint8_t>(c.bit), c.mode), c.result)
+        EXPECT_EQ(SetParameterBit(rig.State, "/-prefs/bits", static_cast<uint8_t>(c.bit), c.mode, 8), c.result)
             << c.action << c.mode;
         EXPECT_EQ(rig.State.Pending.PendingTypes, "i");
+    }
+}
+
+// A mask answer outside the mask's bits is no state of it: nothing comes back, and the line says why.
+TEST(OscEngine, SetParameterBitTakesOnlyAnAnswerInsideTheMask) {
+    struct Case {
+        int bits;
+        int answer;
+        std::optional<int32_t> result;
+    } cases[] = {
+        {7, 127, 126}, {7, 128, std::nullopt}, {7, -1, std::nullopt}, {14, 0x3FFF, 0x3FFE}, {14, 0x4000, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        TestRig rig;
+        rig.Mixer.AnswerInt("/-prefs/bits", c.answer);
+        rig.State.Pending.ActionLetter = "T";
+        EXPECT_EQ(SetParameterBit(rig.State, "/-prefs/bits", 0, 0, c.bits), c.result) << c.bits << " " << c.answer;
+        const std::vector<std::string> lines =
+            c.result ? std::vector<std::string>{}
+                     : std::vector<std::string>{OutsideRangeLine("/-prefs/bits", c.answer, MaskRange(c.bits))};
+        EXPECT_EQ(rig.Output(), lines);
+        EXPECT_EQ(rig.State.Outcomes.AllDone(), c.result.has_value());
     }
 }
 

@@ -65,8 +65,13 @@ TEST(Dp48Command, ScopeBitsKeepTheOtherBits) {
         {"set dp48 pan on", {OscQuery(kScope)}, {}, {NoScope()}},
         {"set dp48 levels on", {OscQuery(kScope), OscInt(kScope, 5)}, 1},
         {"set dp48 levels", {OscQuery(kScope), OscInt(kScope, 4)}, 0},
-        // Any word but "off" means on.
-        {"set dp48 levels maybe", {OscQuery(kScope), OscInt(kScope, 4)}, 0},
+        // A word that says neither on nor off is refused before anything is asked.
+        {"set dp48 levels maybe", {}, {}, {"Incorrect value"}},
+        // The scope has four bits: an answer past them is no state of it.
+        {"set dp48 pan on",
+         {OscQuery(kScope)},
+         16,
+         {"Error: The console's value 16 for /config/dp48/scope is outside 0..15"}},
         {"set dp48 group off", {OscQuery(kScope), OscInt(kScope, 14)}, 15},
         {"set dp48 name on", {OscQuery(kScope), OscInt(kScope, 1)}, 0},
         {"set dp48 assign on", {OscQuery(kScope), OscInt(kScope, 3)}, 1},

@@ -195,8 +195,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "toggle mute 3",
                      {{"/config/mute/3", 1}},
                      {"/config/mute/3", "/config/mute/3 ,i 0"}},
-        SentenceCase{"SendDoesNothingOnX32", "X32", "S", "set send 1 mute on", {}, {}},
-        SentenceCase{"FxSendDoesNothingOnX32", "X32", "S", "set fxsend 1 mute on", {}, {}},
+        SentenceCase{"SendIsRefusedOnX32", "X32", "S", "set send 1 mute on", {}, {}, {"Error: An X32 has no FX sends"}},
+        SentenceCase{
+            "FxSendIsRefusedOnX32", "X32", "S", "set fxsend 1 mute on", {}, {}, {"Error: An X32 has no FX sends"}},
         SentenceCase{"UnknownObjectSendsNothing", "X32", "S", "set foo 1-4 mute on", {}, {}},
         // "buses" is not the object "bus" (a short key needs a word of its own length), so not even
         // the link query goes out.

@@ -97,8 +97,8 @@ TEST(StripHandler, MainLadder) {
         {"X32", "get chan 1 source", {OscQuery("/ch/01/config/source")}},
         {"X-Air", "get chan 1 source", {OscQuery("/ch/01/config/insrc")}},
         {"X32", "get chan 1 color", {OscQuery("/ch/01/config/color")}},
-        {"X32", "get chan 1 insource", {OscQuery("/ch/01/config/insrc")}},
-        {"X32", "get fxrtn 1 retsource", {OscQuery("/fxrtn/01/config/rtnsrc")}},
+        {"X-Air", "get chan 1 insource", {OscQuery("/ch/01/config/insrc")}},
+        {"X-Air", "get fxrtn 1 retsource", {OscQuery("/rtn/1/config/rtnsrc")}},
         {"X32", "set chan 1 icon 12", {OscInt("/ch/01/config/icon", 12)}},
         {"X32", "set chan 1 icon heart", {}, {}, {"Incorrect value"}},
         {"X32", "get chan 1 icon", {OscQuery("/ch/01/config/icon")}},
@@ -110,7 +110,7 @@ TEST(StripHandler, MainLadder) {
         {"X32", "set chan 1 m send level -10", {OscFloat("/ch/01/mix/mlevel", 0.5f)}},
         {"X32", "set chan 1 mono send fader 0", {OscFloat("/ch/01/mix/mlevel", 0.75f)}},
         {"X32", "set chan 1 mono on", {}},
-        {"X-Air", "set chan 1 mono send on on", {}},
+        {"X-Air", "set chan 1 mono send on on", {}, {}, {"Error: An X-Air channel has no mono send"}},
         // Short keys match only a word of their own length.
         {"X32", "set chan 1 equalizer on", {}},
         {"X32", "set chan 1 faders -10", {OscFloat("/ch/01/mix/fader", 0.5f)}},
@@ -124,7 +124,14 @@ TEST(StripHandler, SubWordLadders) {
         {"X32", "set chan 1 insert", {OscInt("/ch/01/insert/on", 1)}},
         {"X32", "set chan 1 insert off", {OscInt("/ch/01/insert/on", 0)}},
         {"X32", "set chan 1 insert pos pre", {OscInt("/ch/01/insert/pos", 0)}},
-        {"X32", "set chan 1 insert position prefader", {}},
+        // A set whose value word names no position is refused; the other verbs use the address alone.
+        {"X32", "set chan 1 insert position prefader", {}, {}, {"Incorrect value"}},
+        {"X32", "set chan 1 insert pos middle", {}, {}, {"Incorrect value"}},
+        {"X32", "get chan 1 insert pos", {OscQuery("/ch/01/insert/pos")}},
+        {"X32",
+         "toggle chan 1 insert pos",
+         {OscBareQuery("/ch/01/insert/pos"), OscInt("/ch/01/insert/pos", 0)},
+         {Int("/ch/01/insert/pos", 1)}},
         {"X32", "get chan 1 insert sel", {OscQuery("/ch/01/insert/sel")}},
         {"X32", "set chan 1 gate off", {OscInt("/ch/01/gate/on", 0)}},
         {"X32", "set chan 1 gate range 60", {OscFloat("/ch/01/gate/range", 1.0f)}},
@@ -145,7 +152,12 @@ TEST(StripHandler, SubWordLadders) {
         {"X32", "set chan 1 dyn pos post", {OscInt("/ch/01/dyn/pos", 1)}},
         {"X32", "set chan 1 dyn mode comp", {OscInt("/ch/01/dyn/mode", 0)}},
         {"X32", "set chan 1 dyn mode", {OscInt("/ch/01/dyn/mode", 1)}},
-        {"X32", "set chan 1 dyn mode loud", {}},
+        {"X32", "set chan 1 dyn mode loud", {}, {}, {"Incorrect value"}},
+        {"X32", "set chan 1 dyn mode xyz", {}, {}, {"Incorrect value"}},
+        {"X32", "set chan 1 dyn env xyz", {}, {}, {"Incorrect value"}},
+        {"X32", "set chan 1 dyn det xyz", {}, {}, {"Incorrect value"}},
+        {"X32", "set chan 1 dyn pos middle", {}, {}, {"Incorrect value"}},
+        {"X32", "store chan 1 dyn det 2", {OscQuery("/ch/01/dyn/det")}, {Int("/ch/01/dyn/det", 1)}},
         {"X32", "set chan 1 dyn envelope lin", {OscInt("/ch/01/dyn/env", 0)}},
         {"X32", "set chan 1 dyn env log", {OscInt("/ch/01/dyn/env", 1)}},
         {"X32", "set chan 1 dyn detector peak", {OscInt("/ch/01/dyn/det", 0)}},
@@ -162,22 +174,24 @@ TEST(StripHandler, SubWordLadders) {
         {"X32", "set chan 1 eq lcut", {OscInt("/ch/01/preamp/hpon", 1)}},
         {"X32", "set chan 1 eq lcut freq 400", {OscFloat("/ch/01/preamp/hpf", 1.0f)}},
         {"X32", "set chan 1 eq lcut slope 12", {}},
-        {"X32", "get chan 1 eq mode", {OscQuery("/ch/01/eq/mode")}},
-        {"X32", "set auxin 1 return trim 0", {OscFloat("/auxin/01/preamp/rtntrim", 0.5f)}},
-        {"X-Air", "set aux return switch on", {OscInt("/rtn/aux/preamp/rtnsw", 1)}},
+        {"X-Air", "get chan 1 eq mode", {OscQuery("/ch/01/eq/mode")}},
+        {"X-Air", "set chan 1 return trim 0", {OscFloat("/ch/01/preamp/rtntrim", 0.5f)}},
+        {"X-Air", "set chan 1 return switch on", {OscInt("/ch/01/preamp/rtnsw", 1)}},
         {"X-Air", "get aux return source", {OscQuery("/rtn/aux/config/insrc")}},
     });
 }
 
 TEST(StripHandler, SendAndBandLoops) {
     RunCases({
-        {"X32", "set chan 1 send 2 pan 0", {OscFloat("/ch/01/mix/02/pan", 0.5f)}},
+        {"X32", "set chan 1 send 3 pan 0", {OscFloat("/ch/01/mix/03/pan", 0.5f)}},
+        {"X-Air", "set chan 1 send 2 pan 0", {OscFloat("/ch/01/mix/02/pan", 0.5f)}},
         {"X32", "set chan 1 sends 3 mute on", {OscInt("/ch/01/mix/03/on", 0)}},
         {"X32", "set chan 1 sends 3 on on", {OscInt("/ch/01/mix/03/on", 1)}},
         {"X-Air",
          "set chan 1 sends 1-2 fade 0",
          {OscFloat("/ch/01/mix/01/level", 0.75f), OscFloat("/ch/01/mix/02/level", 0.75f)}},
-        {"X32", "get chan 1 sends 2 tap", {OscQuery("/ch/01/mix/02/tap")}},
+        {"X32", "get chan 1 sends 1 tap", {OscQuery("/ch/01/mix/01/type")}},
+        {"X-Air", "get chan 1 sends 2 tap", {OscQuery("/ch/01/mix/02/tap")}},
         {"X32", "set chan 1 sends 4-3 fade 0", {}},
         {"X32", "set chan 1 sends 1-2 volume 0", {}},
         {"X32", "set chan 1 peq 2 q 10", {OscFloat("/ch/01/eq/2/q", 0.0f)}},
@@ -237,7 +251,7 @@ TEST(StripHandler, Solo) {
          {OscBareQuery("/-stat/solosw/01"), OscInt("/-stat/solosw/01", 1)},
          {Int("/-stat/solosw/01", 0)}},
         {"X32", "get dca 8 solo", {OscQuery("/-stat/solosw/80")}},
-        {"X32", "set chan 33 solo on", {}, {}, {"Incorrect value"}},
+        {"X32", "set chan 33 solo on", {}, {}, {"Error: An X32 has channels 1 to 32"}},
         {"X32", "set mixbus 1 solo on", {}, {}, {"Incorrect value"}},
         {"X-Air", "set chan 1 solo on", {OscInt("/-stat/solosw/01", 1)}},
         {"X-Air", "set aux solo on", {OscInt("/-stat/solosw/17", 1)}},
@@ -245,8 +259,7 @@ TEST(StripHandler, Solo) {
         {"X-Air", "set fxsend 4 solo on", {OscInt("/-stat/solosw/49", 1)}},
         {"X-Air", "set lr solo on", {OscInt("/-stat/solosw/50", 1)}},
         {"X-Air", "set dca 1 solo on", {OscInt("/-stat/solosw/51", 1)}},
-        // Each DCA of a range gets its own line.
-        {"X32", "set dca 1,9 solo on", {OscInt("/-stat/solosw/73", 1)}, {}, {"Incorrect value"}},
+        {"X32", "set dca 1,9 solo on", {OscInt("/-stat/solosw/73", 1)}, {}, {"Error: An X32 has DCAs 1 to 8"}},
     });
 }
 
@@ -258,10 +271,15 @@ TEST(StripHandler, LinkPairs) {
         {"X32", "set bus 6 link on", {OscInt("/config/buslink/5-6", 1)}},
         {"X32", "set aux 1 link on", {OscInt("/config/auxlink/1-2", 1)}},
         {"X-Air", "set fxrtn 2 link on", {OscInt("/config/fxlink/1-2", 1)}},
-        {"X32", "set dca 1 link on", {}},
-        // The pair of the largest index reaches past the 32-bit range, without overflowing.
-        {"X32", "set chan 2147483647 link on", {OscInt("/config/chlink/2147483647-2147483648", 1)}},
-        {"X32", "set chan 2147483646 link on", {OscInt("/config/chlink/2147483645-2147483646", 1)}},
+        {"X32", "set dca 1 link on", {}, {}, {"Error: An X32 DCA has no link"}},
+        {"X32", "set chan 32 link on", {OscInt("/config/chlink/31-32", 1)}},
+        {"X32", "set chan 2147483647 link on", {}, {}, {"Error: An X32 has channels 1 to 32"}},
+        // The aux return has no partner to link with.
+        {"X-Air", "set aux link on", {}, {}, {"Error: An X-Air aux return has no link"}},
+        // With no family known, nothing holds the index: the pair of the largest one reaches past
+        // the 32-bit range, without overflowing.
+        {"", "set chan 2147483647 link on", {OscInt("/config/chlink/2147483647-2147483648", 1)}},
+        {"", "set chan 2147483646 link on", {OscInt("/config/chlink/2147483645-2147483646", 1)}},
         // A linked pair found by the object stage's query is handled once, through channel 1.
         {"X32",
          "set chan 1-2 link off",
@@ -296,8 +314,43 @@ TEST(StripHandler, MembershipBits) {
          {Int("/bus/02/grp/mute", 1)}},
         {"X32", "set bus 2 mutegroup 6 on", {OscQuery("/bus/02/grp/mute")}, {}, {NoAnswerLine("/bus/02/grp/mute")}},
         {"X32", "get chan 1 dca", {OscQuery("/ch/01/grp/dca")}},
-        {"X32", "set chan 1 dca 40 on", {}, {}, {"Incorrect value"}},
-        {"X32", "set chan 1 mutegroup 0 on", {}, {}, {"Incorrect value"}},
+        {"X32", "set chan 1 dca 40 on", {}, {}, {"Error: An X32 has DCAs 1 to 8"}},
+        {"X32", "set chan 1 dca 9 on", {}, {}, {"Error: An X32 has DCAs 1 to 8"}},
+        {"X32", "toggle chan 1 mutegroup 7", {}, {}, {"Error: An X32 has mute groups 1 to 6"}},
+        {"X32", "set chan 1 mutegroup 0 on", {}, {}, {"Error: An X32 has mute groups 1 to 6"}},
+        {"X32", "set chan 1 dca 3 maybe", {}, {}, {"Incorrect value"}},
+        {"X32", "set chan 1 mutegroup 2 maybe", {}, {}, {"Incorrect value"}},
+        // The mask is as wide as the console has DCAs: an answer past its bits is no state of it.
+        {"X32",
+         "set chan 1 dca 8 on",
+         {OscQuery("/ch/01/grp/dca"), OscInt("/ch/01/grp/dca", 255)},
+         {Int("/ch/01/grp/dca", 127)}},
+        {"X32",
+         "set chan 1 dca 3 on",
+         {OscQuery("/ch/01/grp/dca")},
+         {Int("/ch/01/grp/dca", 256)},
+         {"Error: The console's value 256 for /ch/01/grp/dca is outside 0..255"}},
+        {"X32",
+         "toggle chan 1 dca 3",
+         {OscQuery("/ch/01/grp/dca")},
+         {Int("/ch/01/grp/dca", -1)},
+         {"Error: The console's value -1 for /ch/01/grp/dca is outside 0..255"}},
+        {"X32",
+         "set bus 1 mutegroup 1 on",
+         {OscQuery("/bus/01/grp/mute")},
+         {Int("/bus/01/grp/mute", 64)},
+         {"Error: The console's value 64 for /bus/01/grp/mute is outside 0..63"}},
+        {"X-Air",
+         "set chan 1 dca 4 on",
+         {OscQuery("/ch/01/grp/dca"), OscInt("/ch/01/grp/dca", 9)},
+         {Int("/ch/01/grp/dca", 1)}},
+        {"X-Air", "set chan 1 dca 5 on", {}, {}, {"Error: An X-Air has DCAs 1 to 4"}},
+        {"X-Air", "set chan 1 muteg 5 on", {}, {}, {"Error: An X-Air has mute groups 1 to 4"}},
+        {"X-Air",
+         "set chan 1 muteg 1 on",
+         {OscQuery("/ch/01/grp/mute")},
+         {Int("/ch/01/grp/mute", 16)},
+         {"Error: The console's value 16 for /ch/01/grp/mute is outside 0..15"}},
     });
 
     TestRig rig;
@@ -346,8 +399,10 @@ TEST(StripHandler, RelativeChanges) {
         {"X32", "toggle chan 1 pan", {}},
         {"X32", "toggle chan 1 fader", {}},
         // Text and icon numbers have nothing to step through.
-        {"X32", "toggle chan 1 name", {}},
-        {"X32", "increase chan 1 icon 1", {}},
+        {"X32", "toggle chan 1 name", {}, {}, {"Incorrect value"}},
+        {"X32", "increase chan 1 name 2", {}, {}, {"Incorrect value"}},
+        {"X32", "decrease bus 1 name", {}, {}, {"Incorrect value"}},
+        {"X32", "increase chan 1 icon 1", {}, {}, {"Incorrect value"}},
         {"X32", "change chan 1 pan 10", {OscQuery("/ch/01/mix/pan")}},
         // A store captures the parameter: its query, answered into the buffer.
         {"X32", "store chan 1 pan 3", {OscQuery("/ch/01/mix/pan")}, {Float("/ch/01/mix/pan", 0.5f)}},
@@ -400,10 +455,10 @@ TEST(StripHandler, HeadampsOfChannels) {
         // A toggle of a gain asks nothing and sets nothing.
         {"X32", "toggle chan 1 gain", {}},
         // Only input channels have a headamp to look up.
-        {"X32", "set bus 1 gain 24", {}},
-        {"X32", "set auxin 1 phantom on", {}},
-        {"X32", "set mainlr gain 24", {}},
-        {"X-Air", "set aux phantom on", {}},
+        {"X32", "set bus 1 gain 24", {}, {}, {"Error: An X32 bus has no headamp"}},
+        {"X32", "set auxin 1 phantom on", {}, {}, {"Error: An X32 aux in has no headamp"}},
+        {"X32", "set mainlr gain 24", {}, {}, {"Error: An X32 main strip has no headamp"}},
+        {"X-Air", "set aux phantom on", {}, {}, {"Error: An X-Air aux return has no headamp"}},
     });
 }
 

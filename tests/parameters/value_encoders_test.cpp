@@ -290,13 +290,55 @@ TEST(ValueEncoders, MaskBit) {
         TestRig rig;
         if (c.answer) rig.Mixer.AnswerInt(a, *c.answer);
         const std::string label = std::string(c.verb) + " '" + c.word + "' bit " + c.bit;
-        ExpectDatagrams(
-            Encode(
-                rig, c.verb, [&](SharedState& s) { SetMaskBitValue(s, c.word, c.bit, a); }, c.expected.size()),
-            c.expected, label);
+        ExpectDatagrams(Encode(
+                            rig, c.verb, [&](SharedState& s) { SetMaskBitValue(s, c.word, c.bit, a, kWidestMask); },
+                            c.expected.size()),
+                        c.expected, label);
         const bool unanswered = !c.answer && (std::string(c.verb) == "S" || std::string(c.verb) == "T");
         EXPECT_EQ(rig.Output(), unanswered ? std::vector<std::string>{NoAnswerLine(a)} : std::vector<std::string>{})
             << label;
+    }
+}
+
+// A mask is written back only from an answer inside its bits, and a set's word says on or off.
+TEST(ValueEncoders, MaskBitWithinItsBitsAndWords) {
+    const std::string a = "/ch/01/grp/dca";
+    const std::string outside = "Error: The console's value ";
+    struct Case {
+        const char* verb;
+        const char* word;
+        int32_t bits;
+        int32_t answer;
+        std::vector<std::string> expected;
+        std::vector<std::string> output;
+    } cases[] = {
+        {"S", "on", 8, 255, {OscQuery(a), OscInt(a, 255)}, {}},
+        {"S", "on", 8, 0, {OscQuery(a), OscInt(a, 4)}, {}},
+        {"S", "on", 8, 256, {OscQuery(a)}, {outside + "256 for " + a + " is outside 0..255"}},
+        {"S", "on", 8, -1, {OscQuery(a)}, {outside + "-1 for " + a + " is outside 0..255"}},
+        {"T", "", 8, 300, {OscQuery(a)}, {outside + "300 for " + a + " is outside 0..255"}},
+        {"T", "", 4, 16, {OscQuery(a)}, {outside + "16 for " + a + " is outside 0..15"}},
+        {"T", "", 4, 15, {OscQuery(a), OscInt(a, 11)}, {}},
+        // A bit past the mask's width names nothing in it.
+        {"S", "on", 4, 0, {}, {"Incorrect value"}},
+        {"S", "ON", 8, 0, {OscQuery(a), OscInt(a, 4)}, {}},
+        {"S", "maybe", 8, 0, {}, {"Incorrect value"}},
+        {"S", "offline", 8, 4, {}, {"Incorrect value"}},
+        // A toggle's word does not count.
+        {"T", "maybe", 8, 4, {OscQuery(a), OscInt(a, 0)}, {}},
+    };
+    for (const auto& c : cases) {
+        TestRig rig;
+        rig.Mixer.AnswerInt(a, c.answer);
+        const std::string label = std::string(c.verb) + " '" + c.word + "' " + std::to_string(c.bits) + " bits";
+        // Bit 3, except where the mask is too narrow for it.
+        const std::string bit = c.bits == 4 && c.expected.empty() ? "5" : "3";
+        ExpectDatagrams(
+            Encode(
+                rig, c.verb, [&](SharedState& s) { SetMaskBitValue(s, c.word, bit, a, c.bits); }, c.expected.size()),
+            c.expected, label);
+        EXPECT_EQ(rig.Output(), c.output) << label;
+        EXPECT_EQ(rig.State.Outcomes.AllDone(), c.output.empty()) << label;
     }
 }
 
@@ -304,7 +346,7 @@ TEST(ValueEncoders, MaskBitNumberOutsideTheMaskIsRefused) {
     for (const char* bit : {"0", "33", "-1"}) {
         for (const char* verb : {"S", "T"}) {
             TestRig rig;
-            Encode(rig, verb, [&](SharedState& s) { SetMaskBitValue(s, "on", bit, "/ch/01/grp/dca"); });
+            Encode(rig, verb, [&](SharedState& s) { SetMaskBitValue(s, "on", bit, "/ch/01/grp/dca", kWidestMask); });
             EXPECT_TRUE(rig.Sent().empty()) << verb << " bit " << bit;
             EXPECT_FALSE(rig.State.Pending.MessageReady);
             EXPECT_EQ(rig.Output(), std::vector<std::string>{"Incorrect value"});
@@ -317,7 +359,7 @@ TEST(ValueEncoders, MaskBitNumberThatIsNoIntegerEndsTheCommand) {
     rig.State.Pending.ActionLetter = "S";
     RunHandlerPrologue(rig.State);
     try {
-        SetMaskBitValue(rig.State, "on", "x", "/ch/01/grp/dca");
+        SetMaskBitValue(rig.State, "on", "x", "/ch/01/grp/dca", kWidestMask);
         FAIL() << "no error";
     } catch (const ConversionError& e) {
         EXPECT_STREQ(e.what(), "\"x\" is an invalid integer");
