@@ -121,8 +121,17 @@ void TStatusField::paintEvent(QPaintEvent*) {
         if (!paint.DrawText) continue;
         painter.setPen(QColourFromValue(paint.TextColour < 0 ? 0 : paint.TextColour));
         const bool ownFont = paint.Font > 0 && paint.Font <= static_cast<std::int64_t>(fonts_.size());
-        painter.setFont(ownFont ? fonts_[static_cast<std::size_t>(paint.Font - 1)] : font());
-        painter.drawText(ToQRect(paint.TextArea), QtTextFlags(paint.Format), QString::fromStdString(rec->Text));
+        QFont drawFont = ownFont ? fonts_[static_cast<std::size_t>(paint.Font - 1)] : font();
+        const QString text = QString::fromStdString(rec->Text);
+        const QRect area = ToQRect(paint.TextArea);
+        // A single line wider than its part is drawn smaller, so that neither end is cut off.
+        const int width = QFontMetrics(drawFont).horizontalAdvance(text);
+        if ((paint.Format & kFormatSingleLine) && width > area.width() && area.width() > 0 &&
+            drawFont.pointSizeF() > 0) {
+            drawFont.setPointSizeF(std::max(6.0, drawFont.pointSizeF() * area.width() / width));
+        }
+        painter.setFont(drawFont);
+        painter.drawText(area, QtTextFlags(paint.Format), text);
     }
 }
 

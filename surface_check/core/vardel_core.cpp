@@ -221,9 +221,7 @@ std::string VardelCore::PathInCurrentFolder(std::string_view name) { return Join
 
 int RunLimitMs(std::string_view command) { return FadeRunMs(command) + kRunLimitMarginMs; }
 
-std::string StoppedLaunchText(int seconds) {
-    return "qnk.exe did not end: stopped after " + std::to_string(seconds) + " s";
-}
+std::string StoppedLaunchText(int seconds) { return std::string(kStoppedPrefix) + std::to_string(seconds) + " s"; }
 
 void VardelCore::LaunchCommandTool(const std::string& command) {
     CollectEndedLaunches();
@@ -284,9 +282,17 @@ void VardelCore::EndOverdueLaunches() {
     }
 }
 
+// What tells one failure from another: the text, but a program that did not end is one failure
+// whatever its limit was.
+std::string_view FailureKind(std::string_view text) {
+    return text.substr(0, text.rfind(kStoppedPrefix, 0) == 0 ? kStoppedPrefix.size() : text.size());
+}
+
 void VardelCore::ReportLaunchProblem(const std::string& text) {
     // Once per check: a failing link would otherwise fill the status field with every command.
-    if (std::find(failures_.begin(), failures_.end(), text) != failures_.end()) return;
+    const std::string_view kind = FailureKind(text);
+    if (std::any_of(failures_.begin(), failures_.end(), [&](const std::string& f) { return FailureKind(f) == kind; }))
+        return;
     failures_.push_back(text);
     ShowStatus();
 }

@@ -180,6 +180,7 @@ int RunLimitMs(std::string_view command);
 // Status texts of a command program that failed, and what stands between a status text and them.
 inline constexpr std::string_view kCouldNotRunPrefix = "Couldn't run qnk.exe: ";
 inline constexpr std::string_view kNoAnswerText = "The console did not answer";
+inline constexpr std::string_view kStoppedPrefix = "qnk.exe did not end: stopped after ";
 inline constexpr std::string_view kFailureSeparator = " | ";
 
 // The status text for a program that was ended after `seconds`.

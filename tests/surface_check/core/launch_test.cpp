@@ -410,9 +410,10 @@ TEST(RunLimits, CheckTwentySevenWithHangingProgramsEndsAndSaysSo) {
     // The waits add the 10 s margins of the programs waited for: the two up fades, the first
     // initialise, the main fader's up fade of the by-one pass and the last down fades.
     EXPECT_LE(f.Env.SleptMs - normal.Env.SleptMs, 4 * kRunLimitMarginMs + 1000);
-    // Each phase text shows, with the failure beside it by the time the phase ends.
+    // Each phase text shows, with the failure beside it by the time the phase ends: once, as the
+    // first program that was ended (the select command) gave it, whatever the later limits were.
     for (const std::string& text : LastTextOfEachFaderPhase(f.Env.StatusTexts())) {
-        EXPECT_NE(text.find(" | qnk.exe did not end: stopped after 20 s"), std::string::npos) << text;
+        EXPECT_EQ(FailuresShown(text), std::vector<std::string>{"qnk.exe did not end: stopped after 10 s"}) << text;
     }
 }
 
