@@ -1,21 +1,27 @@
 #!/usr/bin/env python3
 """Whole-process speed figures of QN_Command, each measured side by side with its yardstick in the
-same run, against a loopback console (127.0.0.1 only):
+same run, against a loopback console (127.0.0.1 only). The figures that have a floor are the median
+of interleaved pairs (QN_Command, then its floor, again and again), with the load average beside
+them:
 
-  one-shot   time beyond the send pauses of one -o run, against liblo's oscsend sending the same
-             message; start-up alone against /bin/true
-  bulk       100,000 OSC lines of a tidbit file after 'delay 0': messages per second, against a
-             plain C loop of sendto calls and a C loop of sendmmsg calls (64 a call) on the same
-             datagrams
-  pacing     1,000 lines at the default 5 ms delay: the time they take, the shortest and longest gap
-             between two arrivals, and the CPU the run took
+  one-shot   the wall time of one -o run against a static C program doing the same work
+             (bench/one_shot_floor.c: a socket, "/info" and its answer twice, the message, each send
+             followed by its 5 ms pause); beside it the time beyond the send pauses against liblo's
+             oscsend, and start-up alone against /bin/true
+  bulk       1,000,000 OSC lines of a tidbit file after 'delay 0': messages per second, against a C
+             loop of sendmmsg calls (64 a call) on the same datagrams (bench/sendto_floor.c)
+  pacing     1,000 lines at the default 5 ms delay: the time they take from the console's arrival
+             stamps, against a C loop on an absolute schedule (bench/paced_floor.c); the shortest and
+             longest gap between two arrivals, and the CPU the run took
+  display    a 100 MB tidbit file of OSC lines after 'delay 0' with the display on into a file,
+             against the same run with -n
   fades      10 s fades of 1 and of 16 faders: the time from the first step to the end of the last
   memory     peak memory reading a 100 MB tidbit file of one line and of many short comment lines,
              and a 10 MB file of short OSC lines after 'delay 0', against an empty run
   cpu        the CPU time of a 3 s pause (against a plain 'sleep 3'), of 3 s of an idle terminal
              waiting for a line, and of 3 s of -n waiting (connected, no trigger set)
 
-Usage: bench/ratios.py [build folder, default build]"""
+Usage: bench/ratios.py [build folder, default build] [figure ...] [--pairs N (default 9)]"""
 import os
 import socket
 import statistics
@@ -26,11 +32,32 @@ import tempfile
 import threading
 import time
 
+ARGS = [a for a in sys.argv[1:]]
+PAIRS = 9
+if "--pairs" in ARGS:
+    at = ARGS.index("--pairs")
+    PAIRS = max(1, int(ARGS[at + 1]))
+    del ARGS[at:at + 2]
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-BUILD = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build"))
+BUILD = os.path.abspath(ARGS[0] if ARGS else os.path.join(ROOT, "build"))
+FIGURES = ARGS[1:]
 QN = os.path.join(BUILD, "QN_Command")
 SEND_DELAY_S = 0.005
 SO_TIMESTAMPNS = getattr(socket, "SO_TIMESTAMPNS", 35)
+
+
+def load():
+    with open("/proc/loadavg") as f:
+        return " ".join(f.read().split()[:3])
+
+
+def build_c(folder, source, static=False):
+    """Compiles bench/<source>.c into the folder (once) and gives the program's path."""
+    out = os.path.join(folder, source)
+    if not os.path.exists(out):
+        cmd = ["cc", "-O2", "-o", out, os.path.join(ROOT, "bench", source + ".c")]
+        subprocess.run(cmd + (["-static"] if static else []), check=True)
+    return out
 
 
 def pad(b):
@@ -59,7 +86,10 @@ class Console:
     """A loopback console: answers "/info" and queries of fader addresses, and notes the arrival
     time of the datagrams whose address is watched (all are counted)."""
 
-    def __init__(self, watch=()):
+    def __init__(self, watch=(), infos=None):
+        """With infos, the console stops reading once it has answered that many "/info" queries: a
+        sink for bulk runs, whose datagrams the kernel then drops without waking anyone."""
+        self.infos = infos
         self.sock = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
         self.sock.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 8 << 20)
         self.sock.bind(("127.0.0.1", 0))
@@ -72,6 +102,8 @@ class Console:
         self.thread.start()
 
     def serve(self):
+        if self.infos == 0:
+            return
         self.sock.settimeout(0.05)
         # The kernel's arrival time of each datagram, not the time this thread got round to it.
         self.sock.setsockopt(socket.SOL_SOCKET, SO_TIMESTAMPNS, 1)
@@ -93,6 +125,10 @@ class Console:
             if tags in (b"", b","):
                 if address == b"/info":
                     self.sock.sendto(info, peer)
+                    if self.infos is not None:
+                        self.infos -= 1
+                        if self.infos == 0:
+                            return
                 elif address.endswith(b"/fader"):
                     self.sock.sendto(message(address.decode(), "f", 0.25), peer)
 
@@ -132,28 +168,45 @@ def connect_args(port):
     return [QN, "-c", "-i", "127.0.0.1", "-p", str(port)]
 
 
-def one_shot():
+def median_pairs(first, second):
+    """Runs first() and second() PAIRS times, interleaved; gives the medians of their results and of
+    the ratio of each pair, and the load average before and after."""
+    before = load()
+    a, b = [], []
+    for _ in range(PAIRS):
+        a.append(first())
+        b.append(second())
+    ratio = statistics.median(x / y for x, y in zip(a, b))
+    return statistics.median(a), statistics.median(b), ratio, f"load {before} -> {load()}"
+
+
+def one_shot(folder):
+    floor = build_c(folder, "one_shot_floor", static=True)
     console = Console()
     line = "/ch/01/mix/fader ,f 0.5"
-    qn, osc, start_qn, start_true = [], [], [], []
-    for _ in range(30):
+    beyond, osc = [], []
+
+    def qn():
         before = console.count
-        qn.append(run_timed(connect_args(console.port) + ["-o", line, "-e", "-n"]))
-        time.sleep(0.01)
-        datagrams = console.count - before  # "/info" of the connect and the message
-        qn[-1] -= datagrams * SEND_DELAY_S
+        t = run_timed(connect_args(console.port) + ["-o", line, "-e", "-n"])
+        time.sleep(0.005)
+        beyond.append(t - (console.count - before) * SEND_DELAY_S)  # "/info" twice and the message
         osc.append(run_timed(["oscsend", "127.0.0.1", str(console.port), "/ch/01/mix/fader", "f", "0.5"]))
-        start_qn.append(run_timed([QN, "-e", "-n"]))
-        start_true.append(run_timed(["/bin/true"]))
+        return t
+
+    q, f, ratio, loads = median_pairs(qn, lambda: run_timed([floor, str(console.port)]))
+    b, o = statistics.median(beyond), statistics.median(osc)
+    print(f"one-shot   QN_Command {q * 1000:6.2f} ms   C floor {f * 1000:6.2f} ms   ratio {ratio:5.3f} (<= 1.05)"
+          f"   {loads}")
+    print(f"one-shot   beyond pauses {b * 1000:5.2f} ms   oscsend {o * 1000:5.2f} ms   ratio {b / o:5.2f}")
+    s, t, ratio, loads = median_pairs(lambda: run_timed([QN, "-e", "-n"]), lambda: run_timed(["/bin/true"]))
     console.close()
-    q, o = statistics.median(qn), statistics.median(osc)
-    s, t = statistics.median(start_qn), statistics.median(start_true)
-    print(f"one-shot   beyond pauses {q * 1000:7.2f} ms   oscsend {o * 1000:7.2f} ms   ratio {q / o:5.2f} (<= 0.8)")
-    print(f"start-up   QN_Command -e -n {s * 1000:5.2f} ms   /bin/true {t * 1000:5.2f} ms   ratio {s / t:5.2f}")
+    print(f"start-up   QN_Command -e -n {s * 1000:5.2f} ms   /bin/true {t * 1000:5.2f} ms   ratio {ratio:5.2f}"
+          f"   {loads}")
 
 
 def bulk(folder):
-    n = 100_000
+    n = 1_000_000
     lines, blobs = ["delay 0"], []
     for i in range(n):
         address, value = f"/ch/{i % 32 + 1:02d}/mix/fader", (i % 100) / 100
@@ -166,38 +219,97 @@ def bulk(folder):
     datagrams = os.path.join(folder, "bulk.bin")
     with open(datagrams, "wb") as f:
         f.write(b"".join(blobs))
-    floor = os.path.join(folder, "sendto_floor")
-    subprocess.run(["cc", "-O2", "-o", floor, os.path.join(ROOT, "bench", "sendto_floor.c")], check=True)
+    del lines, blobs
+    floor = build_c(folder, "sendto_floor")
 
-    def floor_rate(port, *batch):
-        out = subprocess.run([floor, datagrams, str(port), *batch], capture_output=True, text=True, check=True)
+    def qn_rate():
+        console = Console(infos=2)  # answers the connect, then takes nothing: the kernel drops the rest
+        rate = n / run_timed(connect_args(console.port) + ["-t", tidbit, "-e", "-n"])
+        console.close()
+        return rate
+
+    def floor_rate():
+        console = Console(infos=0)
+        out = subprocess.run([floor, datagrams, str(console.port), "64"], capture_output=True, text=True, check=True)
+        console.close()
         return n / float(out.stdout.split()[1])
 
-    rates, floors, mfloors = [], [], []
-    for _ in range(3):
-        console = Console()
-        rates.append(n / run_timed(connect_args(console.port) + ["-t", tidbit, "-e", "-n"]))
-        floors.append(floor_rate(console.port))
-        mfloors.append(floor_rate(console.port, "64"))
-        console.close()
-    r, fl, mfl = max(rates), max(floors), max(mfloors)
-    print(f"bulk       {r:9.0f} msg/s (>= 250000)   sendto loop {fl:9.0f} msg/s   ratio {fl / r:5.2f} (<= 2)")
-    print(f"bulk       sendmmsg loop (64 a call) {mfl:9.0f} msg/s   QN_Command / sendmmsg {r / mfl:5.2f}")
+    r, mfl, ratio, loads = median_pairs(qn_rate, floor_rate)
+    print(f"bulk       {n:,} lines after 'delay 0' {r:9.0f} msg/s   sendmmsg loop (64 a call) {mfl:9.0f} msg/s"
+          f"   ratio {ratio:5.2f} (>= 0.8)   {loads}")
+
+
+def arrival_span(times):
+    """The time of a paced run from the arrival stamps: one send delay for every datagram (the last
+    one's pause included), and the shortest and longest gap."""
+    span = (times[-1] - times[0]) * len(times) / (len(times) - 1)
+    gaps = [b - a for a, b in zip(times, times[1:])]
+    return span, min(gaps), max(gaps)
 
 
 def pacing(folder):
     tidbit = os.path.join(folder, "paced.tid")
     with open(tidbit, "w") as f:
         f.write("".join(f"/ch/01/mix/fader ,f {i % 100 / 100}\n" for i in range(1000)))
-    console = Console(watch=["/ch/01/mix/fader"])
-    cpu = run_cpu(connect_args(console.port) + ["-t", tidbit, "-e", "-n"])
-    time.sleep(0.05)
-    console.close()
-    times = [t for _, t in console.times]
-    span = (times[-1] - times[0]) * len(times) / (len(times) - 1)  # 1,000 gaps of one send delay each
-    gaps = [b - a for a, b in zip(times, times[1:])]
-    print(f"pacing     1,000 lines at 5 ms {span:6.3f} s (5.0 s within 1%: {abs(span - 5) / 5 * 100:4.2f} %)"
-          f"   gaps {min(gaps) * 1000:5.2f} to {max(gaps) * 1000:5.2f} ms   CPU {cpu / span / 10:4.1f} % of a core")
+    floor = build_c(folder, "paced_floor", static=True)
+    qn_runs, c_runs = [], []
+
+    def paced(cmd, runs, cpu=False):
+        console = Console(watch=["/ch/01/mix/fader"])
+        used = 0
+        if cpu:
+            used = run_cpu(cmd(console.port))
+        else:
+            run_timed(cmd(console.port))
+        time.sleep(0.05)
+        console.close()
+        span, low, high = arrival_span([t for _, t in console.times])
+        runs.append((span, low, high, used / span / 10))
+        return span
+
+    q, c, ratio, loads = median_pairs(
+        lambda: paced(lambda port: connect_args(port) + ["-t", tidbit, "-e", "-n"], qn_runs, cpu=True),
+        lambda: paced(lambda port: [floor, str(port), "1000", "5"], c_runs))
+    ql, qh = min(r[1] for r in qn_runs), max(r[2] for r in qn_runs)
+    cl, ch = min(r[1] for r in c_runs), max(r[2] for r in c_runs)
+    cpu = statistics.median(r[3] for r in qn_runs)
+    print(f"pacing     1,000 lines at 5 ms  QN_Command {q:6.4f} s ({abs(q - 5) / 5 * 100:4.2f} % off 5 s)"
+          f"   C loop {c:6.4f} s   ratio {ratio:6.4f} (within 1 %)   {loads}")
+    print(f"pacing     gaps QN_Command {ql * 1000:5.2f} to {qh * 1000:6.2f} ms   C loop {cl * 1000:5.2f} to"
+          f" {ch * 1000:6.2f} ms   CPU of QN_Command {cpu:4.1f} % of a core")
+
+
+def display(folder):
+    tidbit = os.path.join(folder, "display.tid")
+    with open(tidbit, "w") as f:
+        f.write("delay 0\n")
+        written, i = 0, 0
+        chunk = []
+        while written < 100_000_000:
+            line = f"/ch/{i % 32 + 1:02d}/mix/fader ,f 0.{i % 10}\n"
+            chunk.append(line)
+            written += len(line)
+            i += 1
+            if len(chunk) == 100_000:
+                f.write("".join(chunk))
+                chunk = []
+        f.write("".join(chunk))
+    shown = os.path.join(folder, "display.out")
+
+    def run(show):
+        console = Console(infos=2)
+        cmd = connect_args(console.port) + ["-t", tidbit, "-e"] + ([] if show else ["-n"])
+        with open(shown, "wb") as out:
+            start = time.monotonic()
+            subprocess.run(cmd, stdout=out, stderr=subprocess.DEVNULL, check=False)
+            t = time.monotonic() - start
+        console.close()
+        return t
+
+    d, n, ratio, loads = median_pairs(lambda: run(True), lambda: run(False))
+    os.remove(shown)
+    print(f"display    100 MB tidbit file ({i:,} lines)  display into a file {d:6.2f} s   -n {n:6.2f} s"
+          f"   ratio {ratio:5.2f} (<= 1.5)   {loads}")
 
 
 def fade(strips):
@@ -276,13 +388,18 @@ def main():
     print(f"machine    {os.uname().machine}, {os.cpu_count()} cores, "
           + next((l.split(':', 1)[1].strip() for l in open('/proc/cpuinfo') if l.startswith('model name')), '?')
           + f", {os.uname().sysname} {os.uname().release}")
+    print(f"build      {BUILD}, {PAIRS} pairs")
+    figures = {
+        "memory": memory, "one-shot": one_shot, "bulk": bulk, "pacing": pacing, "display": display,
+        "fades": lambda folder: fades(), "cpu": lambda folder: cpu(),
+    }
+    unknown = [f for f in FIGURES if f not in figures]
+    if unknown:
+        sys.exit(f"unknown figure {unknown[0]}: one of {', '.join(figures)}")
     with tempfile.TemporaryDirectory() as folder:
-        memory(folder)
-        one_shot()
-        bulk(folder)
-        pacing(folder)
-        fades()
-        cpu()
+        for name, figure in figures.items():
+            if not FIGURES or name in FIGURES:
+                figure(folder)
 
 
 if __name__ == "__main__":
