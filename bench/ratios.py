@@ -33,10 +33,11 @@ import threading
 import time
 
 ARGS = [a for a in sys.argv[1:]]
-PAIRS = 9
+# Pairs of a figure; a one-shot pair takes some 20 ms, so that figure takes more of them.
+PAIRS, ONE_SHOT_PAIRS = 9, 31
 if "--pairs" in ARGS:
     at = ARGS.index("--pairs")
-    PAIRS = max(1, int(ARGS[at + 1]))
+    PAIRS = ONE_SHOT_PAIRS = max(1, int(ARGS[at + 1]))
     del ARGS[at:at + 2]
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 BUILD = os.path.abspath(ARGS[0] if ARGS else os.path.join(ROOT, "build"))
@@ -168,12 +169,12 @@ def connect_args(port):
     return [QN, "-c", "-i", "127.0.0.1", "-p", str(port)]
 
 
-def median_pairs(first, second):
-    """Runs first() and second() PAIRS times, interleaved; gives the medians of their results and of
-    the ratio of each pair, and the load average before and after."""
+def median_pairs(first, second, pairs=None):
+    """Runs first() and second() PAIRS times (or pairs), interleaved; gives the medians of their
+    results and of the ratio of each pair, and the load average before and after."""
     before = load()
     a, b = [], []
-    for _ in range(PAIRS):
+    for _ in range(pairs or PAIRS):
         a.append(first())
         b.append(second())
     ratio = statistics.median(x / y for x, y in zip(a, b))
@@ -194,12 +195,13 @@ def one_shot(folder):
         osc.append(run_timed(["oscsend", "127.0.0.1", str(console.port), "/ch/01/mix/fader", "f", "0.5"]))
         return t
 
-    q, f, ratio, loads = median_pairs(qn, lambda: run_timed([floor, str(console.port)]))
+    q, f, ratio, loads = median_pairs(qn, lambda: run_timed([floor, str(console.port)]), ONE_SHOT_PAIRS)
     b, o = statistics.median(beyond), statistics.median(osc)
     print(f"one-shot   QN_Command {q * 1000:6.2f} ms   C floor {f * 1000:6.2f} ms   ratio {ratio:5.3f} (<= 1.05)"
           f"   {loads}")
     print(f"one-shot   beyond pauses {b * 1000:5.2f} ms   oscsend {o * 1000:5.2f} ms   ratio {b / o:5.2f}")
-    s, t, ratio, loads = median_pairs(lambda: run_timed([QN, "-e", "-n"]), lambda: run_timed(["/bin/true"]))
+    s, t, ratio, loads = median_pairs(lambda: run_timed([QN, "-e", "-n"]), lambda: run_timed(["/bin/true"]),
+                                      ONE_SHOT_PAIRS)
     console.close()
     print(f"start-up   QN_Command -e -n {s * 1000:5.2f} ms   /bin/true {t * 1000:5.2f} ms   ratio {ratio:5.2f}"
           f"   {loads}")
@@ -388,7 +390,7 @@ def main():
     print(f"machine    {os.uname().machine}, {os.cpu_count()} cores, "
           + next((l.split(':', 1)[1].strip() for l in open('/proc/cpuinfo') if l.startswith('model name')), '?')
           + f", {os.uname().sysname} {os.uname().release}")
-    print(f"build      {BUILD}, {PAIRS} pairs")
+    print(f"build      {BUILD}, {PAIRS} pairs ({ONE_SHOT_PAIRS} for one-shot and start-up)")
     figures = {
         "memory": memory, "one-shot": one_shot, "bulk": bulk, "pacing": pacing, "display": display,
         "fades": lambda folder: fades(), "cpu": lambda folder: cpu(),
