@@ -730,7 +730,9 @@ std::optional<std::string> ReadBackString(SharedState& s, const std::string& add
 }
 
 std::optional<int32_t> QueryFxType(SharedState& s, const std::string& slot) {
-    return ReadBackInt(s, "/fx/" + slot + "/type");
+    // Slots 5 to 8 number their effects in their own, shorter list.
+    const size_t effects = (LenientInt(slot) > 4 ? s.Names.Fx5to8TypeNames : s.Names.Fx1to4TypeNames).size();
+    return ReadBackIntWithin(s, "/fx/" + slot + "/type", IntRange{0, static_cast<int32_t>(effects) - 1});
 }
 
 std::string CannotSendLine(const std::string& address, const std::string& reason) {

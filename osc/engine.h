@@ -102,8 +102,10 @@ std::optional<int32_t> ReadBackIntWithin(SharedState& state, const std::string& 
                                          QueryForm form = QueryForm::Plain);
 std::optional<float> ReadBackFloat(SharedState& state, const std::string& address, QueryForm form = QueryForm::Plain);
 std::optional<std::string> ReadBackString(SharedState& state, const std::string& address);
-// The FX type number read back for "/fx/" + slot + "/type"; nothing when the console did not
-// answer (the no-answer line is added). The caller's message is left untouched.
+// The FX type number read back for "/fx/" + slot + "/type", one of the slot's effects (0..60 for
+// slots 1 to 4, 0..33 for 5 to 8); nothing when the console did not answer (the no-answer line is
+// added) or answered a number outside the slot's list (the outside-range line). The caller's message
+// is left untouched.
 std::optional<int32_t> QueryFxType(SharedState& state, const std::string& slot);
 
 // "Error: The console's value <value> for <address> is outside <min>..<max>": the line for an answer

@@ -1,7 +1,8 @@
 #pragma once
 // The FX parameter table: for every effect type, which parameter words of an English FX command reach
-// which parameter number of '/fx/<slot>/par/NN', and how the value word becomes the argument.
-// The table is plain data; DoFxCommand applies it.
+// which parameter number of '/fx/<slot>/par/NN', and how the value word becomes the argument. A number
+// takes the scale and bounds of the parameter the console has (parameters/fx_effect_model.h); a
+// switch or list sends the index of one of its choices. The table is plain data; DoFxCommand applies it.
 //
 // Effect types are numbered by their position in Fx1to4TypeNames (0..60). A row lists the types it
 // applies to as a bit mask, so parameters that several effects share are written once.
@@ -25,31 +26,23 @@
 namespace qn {
 
 enum class FxCodingKind : uint8_t {
-    Linear,          // SetLinearValue over lo..hi
-    Log,             // SetLogValue over lo..hi
+    Number,          // a number on the parameter's own scale and bounds (FxEffectParameterOf): linear or
+                     // logarithmic, as the console has it (SetLinearValue / SetLogValue)
     Switch,          // SetSwitchValue sense "o", first three letters of the value word
     SwitchInverted,  // the same with sense "m"
     KeywordSwitch,   // SetSwitchValue sense "o" with the keyword itself ("on" / "off") as word
-    Number,          // a number over lo..hi, encoded and stepped as Linear (SetLinearValue)
     Values,          // first `letters` letters of the value word, lower-cased, against the list
     ExactValues,     // the whole value word as typed, case-sensitive, against the list
     Word5Values,     // word 5 against the list ("fr*" compares two first letters, "1/2" the key)
 };
 
-// Which verbs run a value list. Under S a word the list does not hold is refused ("Incorrect value").
-enum class FxValueScope : uint8_t {
-    SetOnly,   // S: the integer and "i"; T, I, D: a step through the list's values 0..top
-    AllVerbs,  // every verb but G: the integer and "i"
-};
-
 struct FxCoding {
-    FxCodingKind Kind = FxCodingKind::Linear;
-    float Lo = 0.0f;
-    float Hi = 0.0f;
+    FxCodingKind Kind = FxCodingKind::Number;
     int8_t Letters = 0;
     // Blank-separated entries "word=n" or "w1|w2=n"; a word ending in * compares its letters only.
+    // Under S a word the list does not hold is refused ("Incorrect value"); T, I and D step through
+    // the parameter's own choices.
     std::string_view List;
-    FxValueScope Scope = FxValueScope::SetOnly;
 };
 
 struct FxParameterRow {

@@ -10,6 +10,8 @@
 #include "helpers/scales.h"
 #include "helpers/words.h"
 #include "osc/engine.h"
+#include "parameters/console_shape.h"
+#include "parameters/fx_effect_model.h"
 #include "parameters/object_handlers.h"
 #include "parameters/value_encoders.h"
 
@@ -205,43 +207,35 @@ std::optional<int32_t> ListedInteger(const FxCoding& coding, const FxCommandWord
     return found;
 }
 
-// The number of choices of a value list: its highest listed integer plus 1.
-size_t ListChoices(std::string_view list) {
-    int32_t top = -1;
-    size_t pos = 0;
-    for (std::string_view entry = NextToken(list, pos); !entry.empty(); entry = NextToken(list, pos)) {
-        const size_t equals = entry.rfind('=');
-        if (equals != std::string_view::npos) top = std::max(top, LenientInt(entry.substr(equals + 1)));
-    }
-    return static_cast<size_t>(top + 1);
+// The listed integer of the value word as the message's value, one of the console's `choices`. A
+// word that matches no listed word names no value: "Incorrect value", and nothing is sent (a 0 would
+// load the list's first choice). A toggle or step goes through the parameter's own choices, from the
+// console's value.
+void ApplyValueList(SharedState& state, const FxCoding& coding, size_t choices, const FxCommandWords& words) {
+    SetChoiceValue(state, choices, [&] { return ListedInteger(coding, words); });
 }
 
-// The listed integer of the value word as the message's value. A word that matches no listed word
-// names no value: "Incorrect value", and nothing is sent (a 0 would load the list's first choice).
-// A toggle or step goes through the list's own choices, from the console's value; the lists that
-// send their integer under every verb send it for a toggle or step too.
-void ApplyValueList(SharedState& state, const FxCoding& coding, const FxCommandWords& words) {
-    const auto listed = [&] { return ListedInteger(coding, words); };
-    if (coding.Scope == FxValueScope::AllVerbs && state.Pending.ActionLetter != "S") {
-        TakeChoice(state, listed());
-        return;
+// A number on the parameter's own scale and bounds: a set writes it, an increase or decrease steps
+// the console's float value in the parameter's units, both kept within its bounds and sent as the
+// float the parameter is. A number has no on and off: a toggle of it is refused.
+void ApplyNumber(SharedState& state, const FxEffectParameter& console, const std::string& value) {
+    const std::string address = state.Pending.PendingAddress;
+    if (state.Pending.ActionLetter == "T" || console.Scale == FxScale::Choices) {
+        RefuseValue(state);
+    } else if (console.Scale == FxScale::Logarithmic) {
+        SetLogValue(state, console.Lo, console.Hi, value, address);
+    } else {
+        SetLinearValue(state, console.Lo, console.Hi, value, address);
     }
-    SetChoiceValue(state, ListChoices(coding.List), listed);
 }
 
-void ApplyCoding(SharedState& state, const FxParameterRow& row, const FxCommandWords& words) {
-    const FxCoding& coding = row.Coding;
+// The value of the parameter at PendingAddress by the row's coding; `keyword` is the row's keyword.
+void ApplyCoding(SharedState& state, const FxCoding& coding, std::string_view keyword, const FxEffectParameter& console,
+                 const FxCommandWords& words) {
     const std::string address = state.Pending.PendingAddress;
     switch (coding.Kind) {
-        case FxCodingKind::Linear:
         case FxCodingKind::Number:
-            // A number on the parameter's own scale, as a level: a set writes it, an increase or
-            // decrease steps the console's float value in the parameter's units, both kept within
-            // its range and sent as the float the parameter is.
-            SetLinearValue(state, coding.Lo, coding.Hi, words.Value, address);
-            return;
-        case FxCodingKind::Log:
-            SetLogValue(state, coding.Lo, coding.Hi, words.Value, address);
+            ApplyNumber(state, console, words.Value);
             return;
         case FxCodingKind::Switch:
             SetSwitchValue(state, "o", KeyPrefix(words.Value, 3), address);
@@ -249,17 +243,36 @@ void ApplyCoding(SharedState& state, const FxParameterRow& row, const FxCommandW
         case FxCodingKind::SwitchInverted:
             SetSwitchValue(state, "m", KeyPrefix(words.Value, 3), address);
             return;
-        case FxCodingKind::KeywordSwitch: {
-            size_t pos = 0;
-            SetSwitchValue(state, "o", std::string(NextToken(row.Form, pos)), address);
+        case FxCodingKind::KeywordSwitch:
+            SetSwitchValue(state, "o", std::string(keyword), address);
             return;
-        }
         case FxCodingKind::Values:
         case FxCodingKind::ExactValues:
         case FxCodingKind::Word5Values:
-            ApplyValueList(state, coding, words);
+            ApplyValueList(state, coding, FxChoiceCount(console), words);
             return;
     }
+}
+
+// "Error: An X32 Hall has no parameter "tail"": the effect loaded has no parameter that the words
+// after the slot name (the value word left out where the verb takes one). Nothing is sent.
+void RefuseParameter(SharedState& state, int32_t type, const std::string& text) {
+    const std::string& verb = state.Pending.ActionLetter;
+    const bool valued = verb == "S" || verb == "I" || verb == "D";
+    std::string named;
+    std::string word;
+    for (int32_t n = 4; !(word = NthWord(n, text)).empty(); ++n) {
+        if (valued && n > 4 && NthWord(n + 1, text).empty()) break;
+        named += (named.empty() ? "" : " ") + word;
+    }
+    const auto& names = state.Names.Fx1to4TypeNames;
+    const std::string effect = type >= 0 && static_cast<size_t>(type) < names.size()
+                                   ? std::string(names[static_cast<size_t>(type)])
+                                   : "effect " + std::to_string(type);
+    RefuseShape(state, effect + " has no parameter \"" + named + "\"");
+    state.Pending.MessageReady = false;
+    state.Pending.PendingAddress.clear();
+    state.Pending.PendingTypes.clear();
 }
 
 void SelectEffect(SharedState& state, const std::string& slot, int32_t slotNumber, const FxCommandWords& words) {
@@ -286,26 +299,27 @@ void SelectEffect(SharedState& state, const std::string& slot, int32_t slotNumbe
     RefuseValue(state);
 }
 
-void RunGeqCommand(SharedState& state, const std::string& slot, int32_t type, const FxCommandWords& words) {
+// The band number of a graphic EQ command ('/fx/5/par/18' for "a 1k"), 0 when the words name no band.
+// Side b adds 32, also on the stereo EQs, which have 32 parameters: their caller refuses that number.
+int32_t GeqBandNumber(const FxCommandWords& words) {
     const std::string key = KeyPrefix(words.Parameter, 4);
-    const bool dual = type == 27 || type == 29;
-    const bool stereo = type == 28 || type == 30;
-    if (key == "a") {
-        SetGeqBand(state, slot, "a", KeyPrefix(words.Word5, 5), words.Value);
-    } else if (key == "b" && dual) {
-        SetGeqBand(state, slot, "b", KeyPrefix(words.Word5, 5), words.Value);
+    std::string side = "a";
+    std::string band;
+    if (key == "a" || key == "b") {
+        side = key;
+        band = KeyPrefix(words.Word5, 5);
     } else if (key == "eq") {
         const std::string first = KeyPrefix(words.Word5, 1);
-        if (first == "b") {
-            SetGeqBand(state, slot, "b", KeyPrefix(words.Word6, 5), words.Value);
-        } else if (first == "a" || first.empty()) {
-            SetGeqBand(state, slot, "a", KeyPrefix(words.Word6, 5), words.Value);
-        } else {
-            SetGeqBand(state, slot, "a", KeyPrefix(words.Word5, 5), words.Value);
-        }
-    } else if (key == "ster" && stereo && KeyPrefix(words.Word5, 4) == "eq") {
-        SetGeqBand(state, slot, "a", KeyPrefix(words.Word6, 5), words.Value);
+        if (first == "b") side = "b";
+        band = KeyPrefix(first == "a" || first == "b" || first.empty() ? words.Word6 : words.Word5, 5);
+    } else if (key == "ster" && KeyPrefix(words.Word5, 4) == "eq") {
+        band = KeyPrefix(words.Word6, 5);
+    } else {
+        return 0;
     }
+    const auto found = std::find_if(kBands.begin(), kBands.end(), [&](const BandRow& row) { return row.Word == band; });
+    if (found == kBands.end()) return 0;
+    return found->Band + (side == "b" ? 32 : 0);
 }
 
 }  // namespace
@@ -319,18 +333,6 @@ const FxParameterRow* FindFxParameter(int32_t type, const FxCommandWords& words,
         if (FormMatches(row.Form, words, clearSide)) return &row;
     }
     return nullptr;
-}
-
-void SetGeqBand(SharedState& state, const std::string& slot, const std::string& side, const std::string& band,
-                const std::string& value) {
-    const auto found = std::find_if(kBands.begin(), kBands.end(), [&](const BandRow& row) { return row.Word == band; });
-    if (found == kBands.end()) return;  // no such band: nothing is sent
-    const int32_t number = found->Band + (side == "b" ? 32 : 0);
-    state.Pending.PendingAddress = "/fx/" + slot + "/par/" + ZeroPad(number, 2);
-    // The band gain is a float in dB under every verb: a set writes it, an increase or decrease
-    // steps it from the console's value, and a toggle (which has no on/off to flip) only asks.
-    const std::string address = state.Pending.PendingAddress;
-    SetLinearValue(state, -15.0f, 15.0f, value, address);
 }
 
 void DoFxCommand(SharedState& state, const std::string& sentence, const std::string& slot) {
@@ -372,16 +374,23 @@ void DoFxCommand(SharedState& state, const std::string& sentence, const std::str
         return;
     }
 
-    if (type >= kFirstGeqType && type <= kLastGeqType) {
-        RunGeqCommand(state, slot, type, words);
+    // The graphic EQs take a band and its gain in dB; every other effect its parameter words.
+    const bool graphic = type >= kFirstGeqType && type <= kLastGeqType;
+    const FxParameterRow* row = graphic ? nullptr : FindFxParameter(type, words, state.Pending.ActionLetter == "S");
+    const int32_t parameter = graphic ? GeqBandNumber(words) : row == nullptr ? 0 : row->Parameter;
+    const FxEffectParameter* console = FxEffectParameterOf(type, parameter);
+    if (console == nullptr) {
+        RefuseParameter(state, type, text);
         return;
     }
-
-    const FxParameterRow* row = FindFxParameter(type, words, state.Pending.ActionLetter == "S");
-    if (row == nullptr) return;  // nothing selected: the address stays empty and nothing is sent
-    state.Pending.PendingAddress = "/fx/" + slot + "/par/" + ZeroPad(row->Parameter, 2);
+    state.Pending.PendingAddress = "/fx/" + slot + "/par/" + ZeroPad(parameter, 2);
     if (state.Pending.ActionLetter == "G") return;
-    ApplyCoding(state, *row, words);
+    if (graphic) {
+        ApplyNumber(state, *console, words.Value);
+        return;
+    }
+    size_t pos = 0;
+    ApplyCoding(state, row->Coding, NextToken(row->Form, pos), *console, words);
 }
 
 }  // namespace qn

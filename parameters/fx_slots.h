@@ -1,6 +1,7 @@
 #pragma once
 // FX slot commands: the effect type of a slot ("style"), one parameter of the loaded effect through
-// the FX parameter table, or one band of a graphic EQ / TruEQ.
+// the FX parameter table, or one band of a graphic EQ / TruEQ. Words for a parameter the loaded
+// effect does not have are refused with a line naming them.
 #include <string>
 
 #include "parameters/fx_parameter_table.h"
@@ -21,11 +22,5 @@ struct FxCommandWords {
 // when none does. `isSet` tells whether the verb is S (a side position that holds the value word
 // then counts as empty for the keywords that have a form without side word).
 const FxParameterRow* FindFxParameter(int32_t type, const FxCommandWords& words, bool isSet);
-
-// Sets the address of one graphic EQ band of a slot ('/fx/5/par/18') and its gain in dB (linear
-// -15..15) from the value word: S sets it, I and D step it, T and G ask for it. A band word that
-// names no band leaves the address empty.
-void SetGeqBand(SharedState& state, const std::string& slot, const std::string& side, const std::string& band,
-                const std::string& value);
 
 }  // namespace qn

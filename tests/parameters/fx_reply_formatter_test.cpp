@@ -55,10 +55,12 @@ TEST(FxReplyFormatter, LabelsAcrossTypesSlotsAndUnits) {
         {"/fx/1/par/02", 0, 0.5f, 0, "1.00 sec"},
         {"/fx/1/par/02", -1, 0.5f, 0, ""},
         // Slot 6 reports its own type 0: labelled as Dual Graphics EQ.
-        {"/fx/6/par/18", 0, 0.5f, 0, "0 db"},
+        {"/fx/6/par/18", 0, 0.5f, 0, "0.0 db"},
         {"/fx/2/par/03", 10, 0.0f, 1, "crossover"},
         {"/fx/2/par/03", 10, 0.0f, 5, ""},
-        {"/fx/1/par/01", 16, 0.0f, -1, "On"},
+        // An index outside the console's choices is no state of the parameter: no label.
+        {"/fx/1/par/01", 16, 0.0f, -1, ""},
+        {"/fx/1/par/01", 16, 0.0f, 2, ""},
         {"/fx/3/type", -1, 0.0f, 21, "Delay + Chamber"},
         {"/fx/7/type", -1, 0.0f, 21, "Dual Exciter"},
         {"/fx/1/par/30", 40, 0.0f, 0, "Off"},
@@ -101,31 +103,36 @@ TEST(FxReplyFormatter, ScaledValues) {
         // Thousands are grouped.
         {"/fx/1/par/10", 57, 1.0f, 0, "10,000.0 Hz"},
         {"/fx/1/par/20", 57, 1.0f, 0, "10,000.0 Hz"},
-        {"/fx/1/par/20", 57, 0.0f, 0, "100.0 Hz"},
+        {"/fx/1/par/20", 57, 0.0f, 0, "1,000.0 Hz"},
         {"/fx/1/par/16", 57, 1.0f, 0, "20,000.0 Hz"},
         {"/fx/1/par/02", 33, 1.0f, 0, "12.00 db"},
         {"/fx/1/par/01", 13, 0.0f, 0, "0.05 Hz"},
-        // Tremola/Panner times are linear on this side.
-        {"/fx/1/par/07", 19, 0.5f, 0, "505 ms"},
+        // Tremola/Panner times are logarithmic, as the console has them.
+        {"/fx/1/par/07", 19, 0.5f, 0, "100 ms"},
         {"/fx/1/par/10", 26, 0.0f, 0, "1.0"},
-        {"/fx/1/par/13", 26, 0.5f, 0, ""},
+        {"/fx/1/par/13", 26, 0.5f, 0, "50 %"},
         {"/fx/1/par/13", 0, 0.5f, 0, ""},
-        {"/fx/1/par/05", 2, 1.0f, 0, "30"},
-        {"/fx/1/par/11", 7, 1.0f, 0, "10 ms"},
+        {"/fx/1/par/05", 2, 1.0f, 0, "100"},
+        {"/fx/1/par/05", 2, 0.5f, 0, "50"},
+        // A float outside 0..1 is no state of the parameter: no label.
+        {"/fx/1/par/05", 2, 1.5f, 0, ""},
+        {"/fx/1/par/11", 7, 1.0f, 0, "200 ms"},
+        {"/fx/1/par/11", 7, 0.5f, 0, "100 ms"},
+        {"/fx/1/par/02", 8, 0.0f, 0, "140.0 ms"},
     });
 }
 
 TEST(FxReplyFormatter, SwitchesLabelsAndFactors) {
     Check({
         {"/fx/1/par/04", 6, 0.0f, 0, "Off"},       {"/fx/1/par/05", 6, 0.0f, 0, "Front"},
-        {"/fx/1/par/05", 6, 0.0f, 3, "Rear"},      {"/fx/1/par/02", 16, 0.0f, 1, "Stereo"},
+        {"/fx/1/par/05", 6, 0.0f, 1, "Rear"},      {"/fx/1/par/02", 16, 0.0f, 1, "Stereo"},
         {"/fx/1/par/05", 17, 0.0f, 3, "Notch"},    {"/fx/1/par/05", 17, 0.0f, 4, ""},
         {"/fx/1/par/07", 17, 0.0f, 3, "Saw-"},     {"/fx/1/par/08", 26, 0.0f, 0, "Parallel"},
-        {"/fx/1/par/08", 26, 0.0f, 7, "Serial"},   {"/fx/1/par/09", 26, 0.0f, 2, "Hall"},
+        {"/fx/1/par/08", 26, 0.0f, 1, "Serial"},   {"/fx/1/par/09", 26, 0.0f, 2, "Hall"},
         {"/fx/1/par/07", 11, 0.0f, 5, "4/3"},      {"/fx/1/par/02", 21, 0.0f, 13, "1X"},
         {"/fx/1/par/02", 26, 0.0f, 3, "3/2"},      {"/fx/1/par/02", 39, 0.0f, 5, "BD5"},
         {"/fx/1/par/02", 39, 0.0f, 6, ""},         {"/fx/1/par/11", 39, 0.0f, 13, "Limiter"},
-        {"/fx/1/par/10", 39, 0.0f, 1, "24"},       {"/fx/1/par/29", 39, 0.0f, 2, "Auto Spectrum Balance"},
+        {"/fx/1/par/10", 39, 0.0f, 1, "48"},       {"/fx/1/par/29", 39, 0.0f, 2, "Auto Spectrum Balance"},
         {"/fx/1/par/06", 32, 0.0f, 1, "Mid/Side"}, {"/fx/1/par/06", 46, 0.0f, 4, "All"},
         {"/fx/1/par/04", 44, 0.0f, 1, "Limiter"},  {"/fx/1/par/07", 35, 0.0f, 4, "5k"},
     });
@@ -133,11 +140,15 @@ TEST(FxReplyFormatter, SwitchesLabelsAndFactors) {
 
 TEST(FxReplyFormatter, SecondSidesRepeatTheFirst) {
     Check({
-        {"/fx/1/par/41", 40, 1.0f, 0, "0 db"},
-        {"/fx/1/par/12", 39, 0.0f, 0, "-40"},
-        {"/fx/1/par/12", 40, 0.0f, 0, "-40 db"},
+        {"/fx/1/par/41", 40, 1.0f, 0, "0.0 db"},
+        {"/fx/1/par/12", 39, 0.0f, 0, "-40.0 db"},
+        {"/fx/1/par/12", 40, 0.0f, 0, "-40.0 db"},
+        // The M/S Fair Compressor's S side begins at 08 with its input gain (it has no Active S).
+        {"/fx/1/par/08", 42, 1.0f, 0, "0.0 db"},
+        {"/fx/1/par/13", 42, 1.0f, 0, "100 %"},
+        {"/fx/1/par/14", 42, 1.0f, 0, ""},
         {"/fx/1/par/59", 40, 0.0f, 0, ""},
-        {"/fx/1/par/12", 59, 0.0f, 0, "200 Hz"},
+        {"/fx/1/par/12", 59, 0.0f, 0, "2000 Hz"},
         {"/fx/1/par/07", 59, 1.0f, 0, "12"},
         {"/fx/1/par/13", 43, 1.0f, 0, "6.0 db"},
         {"/fx/1/par/10", 45, 1.0f, 0, "6.0 db"},

@@ -84,11 +84,21 @@ TEST(FxSlots, CommandExamples) {
         {39, "set fx 1 off", {OscInt("/fx/1/par/01", 0)}},
         {40, "set fx 1 active a on", {OscInt("/fx/1/par/01", 1)}},
         {40, "set fx 1 active b on", {OscInt("/fx/1/par/30", 1)}},
-        {40, "set fx 1 active on", {}},
+        {40, "set fx 1 active on", {}, kNoAnswer, false, {"Error: An X32 Dual Combinator has no parameter \"active\""}},
         // The key of word 5 is lower-cased, the value word is not: "on" differs from "ON".
-        {39, "set fx 1 active ON", {}},
+        {39,
+         "set fx 1 active ON",
+         {},
+         kNoAnswer,
+         false,
+         {"Error: An X32 Stereo Combinator has no parameter \"active\""}},
         {39, "set fx 1 active on", {OscInt("/fx/1/par/01", 1)}},
-        {2, "set fx 1 attack 0.125", {}},
+        {2,
+         "set fx 1 attack 0.125",
+         {},
+         kNoAnswer,
+         false,
+         {"Error: An X32 Rich Plate Reverb has no parameter \"attack\""}},
         {2, "set fx 1 attack 12", {OscFloat("/fx/1/par/11", Lin(12, 0, 100))}},
         {39, "set fx 1 ratio 4", {OscInt("/fx/1/par/11", 9)}},
         {39, "set fx 1 xover slope 48", {OscInt("/fx/1/par/10", 1)}},
@@ -103,7 +113,12 @@ TEST(FxSlots, TableExamples) {
     RunCases({
         {2, "set fx 1 echo left 300", {OscFloat("/fx/1/par/13", Lin(300, 0, 1200))}},
         {2, "set fx 1 echo feed right -20", {OscFloat("/fx/1/par/16", Lin(-20, -100, 100))}},
-        {2, "set fx 1 echo feed 20", {}},
+        {2,
+         "set fx 1 echo feed 20",
+         {},
+         kNoAnswer,
+         false,
+         {"Error: An X32 Rich Plate Reverb has no parameter \"echo feed\""}},
         {4, "set fx 1 reflection gain left 50", {OscFloat("/fx/1/par/15", Lin(50, 0, 100))}},
         {4, "set fx 1 reflection r 250", {OscFloat("/fx/1/par/14", Lin(250, 0, 500))}},
         {10, "set fx 1 factor left 3/8", {OscInt("/fx/1/par/04", 1)}},
@@ -130,9 +145,11 @@ TEST(FxSlots, EncodingsAndVerbs) {
         {0, "set fx 1 pre 20", {OscFloat("/fx/1/par/01", Lin(20, 0, 200))}},
         {0, "set fx 1 bass 1", {OscFloat("/fx/1/par/09", Log(1, 0.5f, 2))}},
         {0, "set fx 1 bass mult 1", {OscFloat("/fx/1/par/09", Log(1, 0.5f, 2))}},
-        // A parameter word the effect does not list sends nothing.
-        {0, "set fx 1 tail 10", {}},
-        {0, "set fx 1 nonsense 10", {}},
+        // A parameter word the effect does not list sends nothing and says so.
+        {0, "set fx 1 tail 10", {}, kNoAnswer, false, {"Error: An X32 Hall has no parameter \"tail\""}},
+        {0, "set fx 1 nonsense 10", {}, kNoAnswer, false, {"Error: An X32 Hall has no parameter \"nonsense\""}},
+        {0, "get fx 1 nonsense", {}, kNoAnswer, false, {"Error: An X32 Hall has no parameter \"nonsense\""}},
+        {0, "toggle fx 1 tail b", {}, kNoAnswer, false, {"Error: An X32 Hall has no parameter \"tail b\""}},
         // A word that is not a number leaves a query.
         {0, "set fx 1 decay long", {OscQuery("/fx/1/par/02")}},
         // Increase: the current value is asked for first (no answer: 0.0 read back).
@@ -159,12 +176,14 @@ TEST(FxSlots, EncodingsAndVerbs) {
         {6, "set fx 1 position front", {OscInt("/fx/1/par/05", 0)}},
         {6, "set fx 1 position xx", {}, kNoAnswer, kRefused},
         {11, "set fx 1 cross on", {OscInt("/fx/1/par/13", 1)}},
-        {11, "toggle fx 1 cross on", {OscInt("/fx/1/par/13", 1)}},
-        // The crossfeed sends its listed integer under every verb: without a word it has none.
-        {11, "toggle fx 1 cross", {}, kNoAnswer, kRefused},
-        {11, "toggle fx 1 cross off", {OscInt("/fx/1/par/13", 0)}},
+        // The lists step and wrap within the console's own choices (from the answered 0).
+        {11, "toggle fx 1 cross", {OscBareQuery("/fx/1/par/13"), OscInt("/fx/1/par/13", 1)}},
+        {12, "toggle fx 1 cross", {OscBareQuery("/fx/1/par/13"), OscInt("/fx/1/par/13", 1)}},
+        {17, "increase fx 1 wave", {OscBareQuery("/fx/1/par/07"), OscInt("/fx/1/par/07", 1)}},
+        {17, "decrease fx 1 wave", {OscBareQuery("/fx/1/par/07"), OscInt("/fx/1/par/07", 6)}},
+        {26, "decrease fx 1 delay", {OscBareQuery("/fx/1/par/02"), OscInt("/fx/1/par/02", 3)}},
         {26, "set fx 1 delay 3/2", {OscInt("/fx/1/par/02", 3)}},
-        {26, "increase fx 1 delay 1/2", {OscInt("/fx/1/par/02", 1)}},
+        {26, "increase fx 1 delay 1/2", {OscBareQuery("/fx/1/par/02"), OscInt("/fx/1/par/02", 1)}},
         {17, "set fx 1 wave sine", {OscInt("/fx/1/par/07", 1)}},
         {17, "set fx 1 wave sinus", {}, kNoAnswer, kRefused},
         {17, "set fx 1 wave 5", {OscInt("/fx/1/par/07", 5)}},
@@ -173,9 +192,9 @@ TEST(FxSlots, EncodingsAndVerbs) {
         {35, "set fx 1 mid freq 1k5", {OscInt("/fx/1/par/05", 5)}},
         {36, "set fx 1 mid freq b 700", {OscInt("/fx/1/par/14", 3)}},
         {35, "set fx 1 high freq 1.5", {OscInt("/fx/1/par/07", 0)}},
-        {33, "set fx 1 atte select b 20k", {OscInt("/fx/1/par/21", 2)}},
+        {34, "set fx 1 atte select b 20k", {OscInt("/fx/1/par/21", 2)}},
         {33, "set fx 1 att 10k", {OscInt("/fx/1/par/10", 1)}},
-        {33, "set fx 1 transient b on", {OscInt("/fx/1/par/22", 1)}},
+        {34, "set fx 1 transient b on", {OscInt("/fx/1/par/22", 1)}},
         {33, "set fx 1 transient off", {OscInt("/fx/1/par/11", 0)}},
         // Dimensional Chorus mode: under toggle the integer only, the preset "t" steps from it.
         {16, "set fx 1 mode s", {OscInt("/fx/1/par/02", 1)}},
@@ -183,7 +202,12 @@ TEST(FxSlots, EncodingsAndVerbs) {
         // Under the step verbs the integer-only lists step from the console's value: no word needed.
         {16, "toggle fx 1 mode", {OscBareQuery("/fx/1/par/02"), OscInt("/fx/1/par/02", 1)}},
         // A value word longer than its key keeps the side position filled: nothing is selected.
-        {16, "set fx 1 mode stereo", {}},
+        {16,
+         "set fx 1 mode stereo",
+         {},
+         kNoAnswer,
+         false,
+         {"Error: An X32 Dimensional Chorus has no parameter \"mode\""}},
         {16, "set fx 1 mode 3 on", {OscInt("/fx/1/par/06", 1)}},
         {16, "set fx 1 stereo off", {OscInt("/fx/1/par/02", 0)}},
         // Get: a query of the address, whatever the value words.
@@ -193,17 +217,66 @@ TEST(FxSlots, EncodingsAndVerbs) {
         // The GEQ band only under set carries a value.
         {27, "get fx 1 b 20", {OscQuery("/fx/1/par/33")}},
         {28, "set fx 1 stereo eq 20k 15", {OscFloat("/fx/1/par/31", 1.0f)}},
-        {28, "set fx 1 b 20 3", {}},
+        {28, "set fx 1 b 20 3", {}, kNoAnswer, false, {"Error: An X32 Stereo Graphics EQ has no parameter \"b 20\""}},
         {29, "set fx 1 eq b 31.5 3", {OscFloat("/fx/1/par/35", Lin(3, -15, 15))}},
         {29, "set fx 1 eq a 1k25 3", {OscFloat("/fx/1/par/19", Lin(3, -15, 15))}},
-        {29, "set fx 1 eq 999 3", {}},
+        {29, "set fx 1 eq 999 3", {}, kNoAnswer, false, {"Error: An X32 Dual TruEQ has no parameter \"eq 999\""}},
         {30, "set fx 1 a 12500 0", {OscFloat("/fx/1/par/29", 0.5f)}},
-        // Increase, decrease and toggle of a band work on the float dB scale, as set does: a step
-        // from the console's value (unanswered: -15 dB), a toggle only asks.
+        // Increase and decrease of a band work on the float dB scale, as set does: a step from the
+        // console's value (answered 0.0: -15 dB); a gain has no on and off to toggle.
         {27, "increase fx 1 a 1k 3", {OscQuery("/fx/1/par/18"), OscFloat("/fx/1/par/18", Lin(-12, -15, 15))}},
         {0, "increase fx 5 a 1k 3", {OscQuery("/fx/5/par/18"), OscFloat("/fx/5/par/18", Lin(-12, -15, 15))}},
         {29, "decrease fx 1 eq b mast 3", {OscQuery("/fx/1/par/64"), OscFloat("/fx/1/par/64", 0.0f)}},
-        {28, "toggle fx 1 a 1k", {OscQuery("/fx/1/par/18")}},
+        {28, "toggle fx 1 a 1k", {}, kNoAnswer, kRefused},
+    });
+}
+
+// What the console has: numbers on its own bounds, the M/S Fair Compressor's own S side, and words
+// for a parameter past an effect's last one (or one it lacks) refused with a line that names them.
+TEST(FxSlots, ParametersTheConsoleHas) {
+    RunCases({
+        {7, "set fx 1 density 15", {OscFloat("/fx/1/par/04", Lin(15, 1, 30))}},
+        {8, "set fx 1 density 1", {OscFloat("/fx/1/par/04", 0.0f)}},
+        {9, "set fx 1 rise 25", {OscFloat("/fx/1/par/03", 0.5f)}},
+        {9, "set fx 1 spread 50", {OscFloat("/fx/1/par/05", 0.5f)}},
+        {10, "set fx 1 feed left 50", {OscFloat("/fx/1/par/10", 0.5f)}},
+        {19, "set fx 1 speed 5", {OscFloat("/fx/1/par/01", 1.0f)}},
+        {42, "set fx 1 threshold b 5", {OscFloat("/fx/1/par/09", 0.5f)}},
+        {42, "set fx 1 gain b 6", {OscFloat("/fx/1/par/12", 1.0f)}},
+        {42, "set fx 1 active a on", {OscInt("/fx/1/par/01", 1)}},
+        {42,
+         "set fx 1 active b on",
+         {},
+         kNoAnswer,
+         false,
+         {"Error: An X32 M/S Fair Compressor has no parameter \"active b\""}},
+        {43, "set fx 1 active b on", {OscInt("/fx/1/par/08", 1)}},
+        {21, "set fx 1 xfeed 50", {OscFloat("/fx/1/par/05", 0.5f)}},
+        {23, "set fx 1 xfeed 50", {}, kNoAnswer, false, {"Error: An X32 Flanger + Chamber has no parameter \"xfeed\""}},
+        {28,
+         "set fx 1 eq b 1k 3",
+         {},
+         kNoAnswer,
+         false,
+         {"Error: An X32 Stereo Graphics EQ has no parameter \"eq b 1k\""}},
+        {27, "set fx 1 eq b 1k 3", {OscFloat("/fx/1/par/50", 0.6f)}},
+        {33,
+         "set fx 1 low boost b 5",
+         {},
+         kNoAnswer,
+         false,
+         {"Error: An X32 Stereo XTec EQ1 has no parameter \"low boost b\""}},
+        {35,
+         "set fx 1 low boost b 5",
+         {},
+         kNoAnswer,
+         false,
+         {"Error: An X32 Stereo XTec EQ5 has no parameter \"low boost b\""}},
+        {0, "set fx 5 a 1k 3", {OscFloat("/fx/5/par/18", 0.6f)}},
+        {1, "set fx 5 b 1k 3", {}, kNoAnswer, false, {"Error: An X32 Stereo Graphics EQ has no parameter \"b 1k\""}},
+        // A number has no on and off: a toggle of it is refused, nothing but the type is asked.
+        {0, "toggle fx 1 decay", {}, kNoAnswer, kRefused},
+        {13, "toggle fx 1 wave 3", {}, kNoAnswer, kRefused},
     });
 }
 
@@ -243,16 +316,16 @@ TEST(FxSlots, SlotTypes) {
         // 13: M/S Fair Compressor, 30 to 33: Stereo Phaser, Mood Filter, Tremola/Panner, Suboctaver);
         // CurrentFxType keeps the number the slot reported.
         {11, "get fx 5 input", {OscQuery("/fx/5/par/01")}, 11},
-        {13, "get fx 7 threshold b", {OscQuery("/fx/7/par/10")}, 13},
+        {13, "get fx 7 threshold b", {OscQuery("/fx/7/par/09")}, 13},
         {30, "get fx 8 stages", {OscQuery("/fx/8/par/05")}, 30},
         {31, "get fx 8 drive", {OscQuery("/fx/8/par/12")}, 31},
         {32, "get fx 8 hold", {OscQuery("/fx/8/par/08")}, 32},
         {33, "get fx 8 oct1 b", {OscQuery("/fx/8/par/09")}, 33},
-        // A number outside the slot's list selects nothing.
-        {34, "get fx 5 input", {}, 34},
-        {-3, "get fx 5 input", {}, -3},
-        {61, "get fx 1 time", {}, 61},
-        {-1, "get fx 1 time", {}, -1},
+        // A number outside the slot's list is no effect of the slot: nothing is built.
+        {34, "get fx 5 input", {}, -1, false, {"Error: The console's value 34 for /fx/5/type is outside 0..33"}},
+        {-3, "get fx 5 input", {}, -1, false, {"Error: The console's value -3 for /fx/5/type is outside 0..33"}},
+        {61, "get fx 1 time", {}, -1, false, {"Error: The console's value 61 for /fx/1/type is outside 0..60"}},
+        {-1, "get fx 1 time", {}, -1, false, {"Error: The console's value -1 for /fx/1/type is outside 0..60"}},
         // Nobody answers: which parameter "decay" is depends on the effect, so nothing is built.
         {kNoAnswer, "set fx 1 decay 1", {}, kNoAnswer, false, {"Error: No answer from the console for /fx/1/type"}},
     });
@@ -294,7 +367,7 @@ TEST(FxSlots, TheCommandsTypeLabelsTheNextReply) {
         float f;
         const char* text;
     } cases[] = {
-        {"set fx 6 a 1k -3", 0, "/fx/6/par/18", 0.5f, "0 db"},       // own 0: Dual Graphics EQ
+        {"set fx 6 a 1k -3", 0, "/fx/6/par/18", 0.5f, "0.0 db"},     // own 0: Dual Graphics EQ
         {"set fx 2 time 500", 10, "/fx/2/par/02", 1.0f, "3000 ms"},  // Stereo Delay
         {"get fx 8 drive", 31, "/fx/8/par/12", 1.0f, "100 %"},       // own 31: Mood Filter
     };
@@ -324,7 +397,7 @@ TEST(FxSlots, TheTypeLabelsOnlyItsOwnSlot) {
         {"get fx 1 time", 10, "/fx/2/par/02", ""},
         {"get fx 1 time", 10, "/fx/1/par/02", "1500 ms"},
         {"get fx 1 decay", 0, "/fx/6/par/18", ""},
-        {"get fx 6 a 1k", 0, "/fx/6/par/18", "0 db"},
+        {"get fx 6 a 1k", 0, "/fx/6/par/18", "0.0 db"},
     };
     for (const auto& c : cases) {
         TestRig rig("X32");
@@ -421,7 +494,8 @@ TEST(FxSlots, ParameterSelection) {
         {21, "feed 20", true, 4},
         {21, "feed high 2000", true, 3},
         {21, "xfeed 20", true, 5},
-        {22, "xfeed 20", true, 5},
+        {22, "xfeed 20", true, 0},  // no cross feed: 05 is Wave
+        {23, "xfeed 20", true, 0},  // 05 is Feed
         {22, "wave 20", true, 5},
         {22, "balance 20", true, 6},
         {22, "cross 20", true, 0},
@@ -465,7 +539,11 @@ TEST(FxSlots, ParameterSelection) {
         {40, "threshold b -10", true, 41},
         {40, "gain b 3", true, 42},
         {41, "balance 20", true, 7},
-        {42, "gain b 3", true, 13},
+        {42, "gain b 3", true, 12},  // Out Gain S
+        {42, "threshold b 3", true, 9},
+        {42, "active b on", true, 0},
+        {43, "gain b 3", true, 13},
+        {43, "threshold b 3", true, 10},
         {43, "threshold a 3", true, 3},
         {44, "mode limit", true, 4},
         {45, "mode b comp", true, 9},
