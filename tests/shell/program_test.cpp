@@ -179,6 +179,27 @@ TEST(Program, ClosedInputEndsTheTerminal) {
     EXPECT_NE(f.Out.find("** Bye Bye **"), std::string::npos);
 }
 
+// What the console lacks is refused: the run says so, sends nothing for it and ends with 2.
+TEST(Program, AOneShotRunNamingWhatTheConsoleLacksEndsWithTwo) {
+    struct Case {
+        const char* command;
+        const char* line;
+    } cases[] = {
+        {"set chan 40 fader 0", "Error: An X32 has channels 1 to 32\n"},
+        {"set chan 1 sends 2 pan 10", "Error: On an X32 send 2 takes its pan from send 1\n"},
+    };
+    for (const auto& c : cases) {
+        FakeMixer mixer;
+        const std::string tidbit = TempFile("shape.tid");
+        std::ofstream(tidbit) << "set mixer x32\n" << c.command << "\n";
+        auto f = RunProgram({"-c", "-i", "127.0.0.1", "-p", std::to_string(mixer.Port()), "-t", tidbit, "-e"});
+        EXPECT_EQ(f.Code, 2) << c.command;
+        EXPECT_NE(f.Out.find(c.line), std::string::npos) << c.command << ": " << f.Out;
+        EXPECT_TRUE(SentAfterConnecting(mixer).empty()) << c.command;
+        std::filesystem::remove(tidbit);
+    }
+}
+
 TEST(Program, ATerminateSignalInAPauseStillWritesTheOutputAndClosesTheLog) {
     FakeMixer mixer;
     const std::string tidbit = TempFile("pause.tid");
