@@ -13,13 +13,15 @@
 #include "helpers/words.h"
 #include "language/verb_handlers.h"
 #include "osc/engine.h"
+#include "parameters/console_shape.h"
 
 namespace qn {
 
 namespace {
 
 // One row of the fader group table: the group keys it answers to, the address prefix and index
-// digits on X32-family consoles and on X-Air consoles, and the fader suffix.
+// digits on X32-family consoles and on X-Air consoles, the fader suffix, and the strip kind whose
+// count and sends the group is held to (on an X-Air the aux group is the aux return).
 struct FaderGroupRow {
     std::array<std::string_view, 3> Keys;  // empty keys are unused
     std::string_view Prefix;
@@ -27,19 +29,42 @@ struct FaderGroupRow {
     std::string_view AirPrefix;
     int32_t AirDigits;
     std::string_view Suffix;
+    StripKind Kind;
 };
 
 constexpr std::array<FaderGroupRow, 9> FaderGroups{{
-    {{"chan", "ch", ""}, "/ch/", 2, "/ch/", 2, "/mix/fader"},
-    {{"bus", "buse", "mixb"}, "/bus/", 2, "/bus/", 1, "/mix/fader"},
-    {{"mtx", "matr", ""}, "/mtx/", 2, "/mtx/", 2, "/mix/fader"},
-    {{"main", "lr", ""}, "/main/st", 0, "/lr", 0, "/mix/fader"},
-    {{"mono", "", ""}, "/main/m", 0, "/main/m", 0, "/mix/fader"},
-    {{"fxse", "", ""}, "/fxsend/", 1, "/fxsend/", 1, "/mix/fader"},
-    {{"fxrt", "fxre", ""}, "/fxrtn/", 2, "/rtn/", 1, "/mix/fader"},
-    {{"dca", "", ""}, "/dca/", 1, "/dca/", 1, "/fader"},
-    {{"auxr", "auxi", "aux"}, "/auxin/", 2, "/rtn/aux", 0, "/mix/fader"},
+    {{"chan", "ch", ""}, "/ch/", 2, "/ch/", 2, "/mix/fader", StripKind::Channel},
+    {{"bus", "buse", "mixb"}, "/bus/", 2, "/bus/", 1, "/mix/fader", StripKind::Bus},
+    {{"mtx", "matr", ""}, "/mtx/", 2, "/mtx/", 2, "/mix/fader", StripKind::Matrix},
+    {{"main", "lr", ""}, "/main/st", 0, "/lr", 0, "/mix/fader", StripKind::Main},
+    {{"mono", "", ""}, "/main/m", 0, "/main/m", 0, "/mix/fader", StripKind::Mono},
+    {{"fxse", "", ""}, "/fxsend/", 1, "/fxsend/", 1, "/mix/fader", StripKind::FxSend},
+    {{"fxrt", "fxre", ""}, "/fxrtn/", 2, "/rtn/", 1, "/mix/fader", StripKind::FxReturn},
+    {{"dca", "", ""}, "/dca/", 1, "/dca/", 1, "/fader", StripKind::Dca},
+    {{"auxr", "auxi", "aux"}, "/auxin/", 2, "/rtn/aux", 0, "/mix/fader", StripKind::AuxIn},
 }};
+
+// The strip kind a fader group moves; a key of no group builds channel addresses.
+StripKind FaderGroupKind(const SharedState& state, std::string_view groupKey) {
+    for (const FaderGroupRow& row : FaderGroups) {
+        for (std::string_view key : row.Keys) {
+            if (key.empty() || key != groupKey) continue;
+            if (row.Kind == StripKind::AuxIn && state.MixerFamily == "X-Air") return StripKind::AuxReturn;
+            return row.Kind;
+        }
+    }
+    return StripKind::Channel;
+}
+
+// The console has the group's strips first..last (and their sends, for a fade of sends); otherwise
+// the line says what it has, and the fade moves nothing.
+bool ConsoleHoldsFaders(SharedState& state, std::string_view groupKey, int32_t first, int32_t last,
+                        const int32_t* sendFirst = nullptr, const int32_t* sendLast = nullptr) {
+    const StripKind kind = FaderGroupKind(state, groupKey);
+    if (!HoldsStripRange(state, kind, std::min(first, last), std::max(first, last))) return false;
+    if (sendFirst == nullptr) return HoldsStripPart(state, kind, StripPart::Fader);
+    return HoldsSends(state, kind, std::min(*sendFirst, *sendLast), std::max(*sendFirst, *sendLast));
+}
 
 constexpr std::string_view DefaultFaderSuffix = "/mix/fader";
 constexpr int32_t UnknownGroupDigits = 2;
@@ -242,6 +267,8 @@ void FadeCommand(SharedState& state, const std::string& sentence) {
     };
 
     // Nothing is clipped: a range that names an address which cannot exist moves nothing.
+    if (!ConsoleHoldsFaders(state, key, first, last, useSends ? &sendFirst : nullptr, useSends ? &sendLast : nullptr))
+        return;
     if (!FitsDigits(last, digits) || (useSends && !FitsDigits(sendLast, SendDigits))) {
         state.OutputList.push_back(NoSuchFader(address(std::max(first, last), std::max(sendFirst, sendLast))));
         return;
@@ -307,6 +334,7 @@ void CrossFadeCommand(SharedState& state, const std::string& original) {
         if (group->Digits == 0) group->First = group->Last = 1;
     }
     for (const CrossGroup* group : {&a, &b}) {
+        if (!ConsoleHoldsFaders(state, group->Key, group->First, group->Last)) return;
         if (!FitsDigits(group->Last, group->Digits)) {
             state.OutputList.push_back(NoSuchFader(group->Address(std::max(group->First, group->Last))));
             return;
@@ -347,6 +375,8 @@ void WaveCommand(SharedState& state, const std::string& sentence) {
         state.OutputList.push_back("Error: Wave needs a number of steps per cycle other than 0");
         return;
     }
+    // The wave moves channels 1..channels: all of them must be the console's.
+    if (channels >= 1 && !HoldsStripRange(state, StripKind::Channel, 1, channels)) return;
 
     const float angleStep = static_cast<float>(DegreesPerCycle / stepsPerCycle);
     float phase = -angleStep;

@@ -182,6 +182,13 @@ TEST(FaderAddress, GroupWordsOnBothFamilies) {
         {"auxs", "/ch/03/mix/fader", "/ch/03/mix/fader"},
         {"c", "/ch/03/mix/fader", "/ch/03/mix/fader"},
     };
+    // What a family lacks is refused rather than faded.
+    const std::map<std::string, std::string> lacking{
+        {"X32 fxsend", "Error: An X32 has no FX sends"},
+        {"X-Air mtx", "Error: An X-Air has no matrices"},
+        {"X-Air Matrix", "Error: An X-Air has no matrices"},
+        {"X-Air mono", "Error: An X-Air has no mono strip"},
+    };
     for (const char* family : {"X32", "X-Air", ""}) {
         const bool air = std::string(family) == "X-Air";
         for (const auto& c : cases) {
@@ -190,7 +197,13 @@ TEST(FaderAddress, GroupWordsOnBothFamilies) {
             // No fade time: the start query alone goes out.
             rig.Run(std::string("fade ") + c.word + " 3 0 0");
             const std::string expected = air ? c.xair : c.x32;
-            ExpectDatagrams(rig.Sent(), {OscQuery(expected)}, std::string(family) + " " + c.word);
+            const std::string label = std::string(family) + " " + c.word;
+            if (const auto refused = lacking.find(label); refused != lacking.end()) {
+                EXPECT_TRUE(rig.Sent().empty()) << label;
+                EXPECT_EQ(rig.Output(), std::vector<std::string>{refused->second}) << label;
+                continue;
+            }
+            ExpectDatagrams(rig.Sent(), {OscQuery(expected)}, label);
             EXPECT_EQ(rig.Output(), std::vector<std::string>{NoAnswerLine(expected)}) << c.word;
         }
     }
@@ -411,9 +424,9 @@ TEST(Fade, FormsAndEdgeCases) {
          10,
          43,
          {{"/ch/07/mix/fader", 0.25f}}},
-        // The table is as large as the range: strips above 32 are faded like any other.
-        {"strips above 32", "X32", "fade chan 30-40 1 0", Channels(30, 40), 0.75f, 10, 2, {}},
-        {"range wholly above 32", "X32", "fade chan 33-40 1 0", Channels(33, 40), 0.75f, 10, 6, {}},
+        // With no family known, nothing holds the range: the table is as large as the range.
+        {"strips above 32", "", "fade chan 30-40 1 0", Channels(30, 40), 0.75f, 10, 2, {}},
+        {"range wholly above 32", "", "fade chan 33-40 1 0", Channels(33, 40), 0.75f, 10, 6, {}},
         {"fader verb", "X32", "fader bus 2 1 0", {"/bus/02/mix/fader"}, 0.75f, 10, 93, {}},
     };
     for (const auto& c : cases) RunFadeCase(c);
@@ -475,11 +488,11 @@ TEST(Fade, SendFormsAndLimits) {
     const std::vector<FadeCase> cases = {
         {"send alone", "X32", "fade chan 5 send 3 1 -10", {"/ch/05/mix/03/level"}, minus10, 10, 93, {}},
         {"main send", "X32", "fade main 1 send 1 1 -10", {"/main/st/mix/01/level"}, minus10, 10, 93, {}},
-        {"main send on X-Air", "X-Air", "fade lr 1 send 2 1 -10", {"/lr/mix/02/level"}, minus10, 10, 93, {}},
+        {"channel send on X-Air", "X-Air", "fade chan 16 send 10 1 -10", {"/ch/16/mix/10/level"}, minus10, 10, 93, {}},
         {"send range missing: 1..1", "X32", "fade chan 2 send", {"/ch/02/mix/01/level"}, 0.0f, 50, 93, {}},
-        // Sends above 16 are faded like any other.
+        // With no family known, sends above 16 are faded like any other.
         {"sends above 16",
-         "X32",
+         "",
          "fade chan 1 send 15-20 1 -10",
          {"/ch/01/mix/15/level", "/ch/01/mix/16/level", "/ch/01/mix/17/level", "/ch/01/mix/18/level",
           "/ch/01/mix/19/level", "/ch/01/mix/20/level"},
@@ -496,6 +509,7 @@ TEST(Fade, NothingToDo) {
     struct Case {
         const char* line;
         std::vector<std::string> output;
+        const char* family = "";
     } cases[] = {
         {"fade", {"Error: Missing fade value(s)"}},
         {"fade  1-8 10 0", {"Error: Missing fade value(s)"}},
@@ -508,9 +522,23 @@ TEST(Fade, NothingToDo) {
         {"fade chan 2 send 1-100 1 0", {"Error: No such fader: /ch/02/mix/100/level"}},
         {"xfade chan 1 0 bus 9-100 0 1", {"Error: No such fader: /bus/100/mix/fader"}},
         {"xfade dca 12 0 chan 1 0 1", {"Error: No such fader: /dca/12/fader"}},
+        // A strip or send the console does not have: the whole fade is refused.
+        {"fade chan 30-33 1 0", {"Error: An X32 has channels 1 to 32"}, "X32"},
+        {"fade chan 1-99999999 1 0", {"Error: An X32 has channels 1 to 32"}, "X32"},
+        {"fade dca 9 1 0", {"Error: An X32 has DCAs 1 to 8"}, "X32"},
+        {"fade bus 1 send 6-7 1 0", {"Error: An X32 bus has sends 1 to 6"}, "X32"},
+        {"fade mtx 1 send 1 1 0", {"Error: An X32 matrix has no sends"}, "X32"},
+        {"fade fxsend 1 1 0", {"Error: An X32 has no FX sends"}, "X32"},
+        {"xfade chan 1 0 bus 9-17 0 1", {"Error: An X32 has buses 1 to 16"}, "X32"},
+        {"xfade dca 12 0 chan 1 0 1", {"Error: An X32 has DCAs 1 to 8"}, "X32"},
+        {"fade chan 17 1 0", {"Error: An X-Air has channels 1 to 16"}, "X-Air"},
+        {"fade mono 1 0", {"Error: An X-Air has no mono strip"}, "X-Air"},
+        {"fade lr 1 send 2 1 -10", {"Error: An X-Air main strip has no sends"}, "X-Air"},
+        {"xfade mtx 1 0 chan 1 0 1", {"Error: An X-Air has no matrices"}, "X-Air"},
+        {"wave 33 8 1", {"Error: An X32 has channels 1 to 32"}, "X32"},
     };
     for (const auto& c : cases) {
-        FadeRig rig("X32");
+        FadeRig rig(c.family);
         Prepare(rig, {});
         rig.Run(c.line);
         EXPECT_TRUE(rig.Sent().empty()) << c.line;
@@ -679,14 +707,14 @@ TEST(CrossFade, Forms) {
          {}},
         {"one-fader groups",
          "X-Air",
-         "xfade mainlr 1 0 mono 1 -90 1",
+         "xfade mainlr 1 0 aux 1 -90 1",
          {"/lr/mix/fader"},
-         {"/main/m/mix/fader"},
+         {"/rtn/aux/mix/fader"},
          0.75f,
          0.0f,
          10,
          43,
-         {{"/lr/mix/fader", 0.25f}, {"/main/m/mix/fader", 0.8f}}},
+         {{"/lr/mix/fader", 0.25f}, {"/rtn/aux/mix/fader", 0.8f}}},
         {"zero seconds: queries only",
          "X32",
          "xfade chan 1 0 chan 2 0 0",
@@ -698,7 +726,7 @@ TEST(CrossFade, Forms) {
          43,
          {}},
         {"strips above 32",
-         "X32",
+         "",
          "xfade chan 31-40 0 bus 1 0 1",
          Channels(31, 40),
          {"/bus/01/mix/fader"},
