@@ -190,7 +190,7 @@ struct LabelRow {
 
 // All rows run in this order; each matching row that has a label for the value replaces the
 // label of the rows before it.
-constexpr std::array<LabelRow, 23> kLabelRows{{
+constexpr std::array<LabelRow, 24> kLabelRows{{
     {{"/source"}, Label::UnlessFxSource, &EnumNameTables::X32InputSourceNames},
     {{"/insrc"}, Label::Table, &EnumNameTables::XAirInputSourceNames},
     {{"/rtnsrc"}, Label::BigXAirModel, &EnumNameTables::XAirUsbReturnNames},
@@ -207,6 +207,8 @@ constexpr std::array<LabelRow, 23> kLabelRows{{
     {{"/keysrc"}, Label::ByFamily, &EnumNameTables::X32InputSourceNames, &EnumNameTables::XAirKeySourceNames},
     // The USB recorder's addresses ("/-stat/tape/...") hold "/tap" too but are no send taps.
     {{"/tap"}, Label::Table, &EnumNameTables::SendTapNames, nullptr, nullptr, {}, {}, "/tape"},
+    // An X32 keeps a send's tap at "/mix/NN/type".
+    {{"/mix/"}, Label::Table, &EnumNameTables::SendTapNames, nullptr, nullptr, "/type"},
     {{"/fx/"}, Label::FxType, &EnumNameTables::Fx1to4TypeNames, &EnumNameTables::Fx5to8TypeNames, nullptr, "/type"},
     {{"/routing/aux/", "/routing/p16/", "/routing/usb/"},
      Label::WithOrWithout,

@@ -363,6 +363,8 @@ TEST(EnumLookups, ReplyLabels) {
         {"X-Air", "", "/ch/01/dyn/keysrc", 5, "CH05"},
         {"", "", "/ch/01/dyn/keysrc", 5, ""},
         {"X32", "", "/ch/01/mix/02/tap", 4, "POSTFADER"},
+        {"X32", "", "/ch/01/mix/01/type", 4, "POSTFADER"},
+        {"X32", "", "/bus/03/mix/05/type", 0, "INPUT"},
         // The USB recorder's addresses are no send taps.
         {"X32", "", "/-stat/tape/state", 2, ""},
         {"X-Air", "", "/routing/aux/01/pos", 10, "POST"},
