@@ -316,6 +316,8 @@ void GoCommand(SharedState& state, const std::string& sentence) {
             slot += step;
         }
     }
+    // The current snapshot as the console reports it may be one it does not have.
+    if (show == &SnapshotKind && !HasSnapshot(state, slot)) return;
     SendShowInt(state, std::string(show->GoAddress), slot);
 }
 

@@ -71,6 +71,7 @@ TEST(Snapshots, WhatTheConsoleDoesNotHaveIsRefused) {
         {"XR18", {"save snapshot 65 Live", {}, {}, {range}}},
         {"XR18", {"save snapshot", {Int("/-snap/index", 70)}, {"/-snap/index ,"}, {range}}},
         {"XR18", {"update snippet 2 snapshot 65", {}, {}, {range}}},
+        {"XR18", {"go snapshot current", {Int("/-snap/index", 70)}, {"/-snap/index ,"}, {range}}},
         {"X32", {"launch snapshot 2", {}, {}, {none}}},
         {"X32", {"load snapshot 4", {}, {}, {none}}},
         {"X32", {"delete snapshot 5", {}, {}, {none}}},
