@@ -83,7 +83,7 @@ bool HasSnapshots(SharedState& state) {
 
 bool HasSnapshot(SharedState& state, int64_t n) {
     if (!HasSnapshots(state)) return false;
-    if (n >= FirstSnapshot && n <= LastSnapshot) return true;
+    if (!ShapeKnown(state) || (n >= FirstSnapshot && n <= LastSnapshot)) return true;
     RefuseIndex(state, "snapshots", FirstSnapshot, LastSnapshot);
     return false;
 }

@@ -24,8 +24,8 @@ void SendShowMessage(SharedState& state, const std::string& address, const std::
                      const std::string& value);
 void SendShowInt(SharedState& state, const std::string& address, int32_t value);
 
-// The snapshots of the console: 1 to 64 on an X-Air (and any console not known to be an X32), none
-// on an X32. HasSnapshots is true when the console keeps snapshots, HasSnapshot when it has snapshot
+// The snapshots of the console: 1 to 64 on an X-Air, none on an X32; while the family is not known
+// no snapshot number is refused. HasSnapshots is true when the console keeps snapshots, HasSnapshot when it has snapshot
 // n; otherwise each says what the console has on one refusal line ("Error: An X32 has no snapshots",
 // "Error: An XR18 has snapshots 1 to 64") and is false.
 inline constexpr int32_t FirstSnapshot = 1;

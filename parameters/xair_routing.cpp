@@ -55,27 +55,31 @@ constexpr std::array<UsbPairKey, 23> kUsbPairs{{
     {"12", 7}, {"13", 8}, {"14", 8}, {"15", 9}, {"16", 9}, {"17", 10}, {"18", 10},
 }};
 
-// What the console has, numbered from 1: the outputs of the routing blocks, the channels and the FX
-// returns (the XR18, X18 and MR18; the XR12 and XR16 take the same addresses).
-struct RoutingCount {
+// The outputs of the routing blocks, numbered from 1 (the XR18, X18 and MR18; the XR12 and XR16
+// take the same addresses). The channels and FX returns whose sources are routed are those of the
+// console's strips.
+struct OutputBlock {
+    std::string_view Prefix;
     std::string_view Things;  // as the refusal line names them
     int32_t Last;
 };
-struct OutputBlock {
-    std::string_view Prefix;
-    RoutingCount Count;
-};
-constexpr OutputBlock kUsbSends{"/routing/usb/", {"USB sends", 18}};
-constexpr OutputBlock kP16Outputs{"/routing/p16/", {"P16 outputs", 16}};
-constexpr OutputBlock kAuxOutputs{"/routing/aux/", {"aux outputs", 6}};
-constexpr RoutingCount kChannels{"channels", 16};
-constexpr RoutingCount kFxReturns{"FX returns", 4};
+constexpr OutputBlock kUsbSends{"/routing/usb/", "USB sends", 18};
+constexpr OutputBlock kP16Outputs{"/routing/p16/", "P16 outputs", 16};
+constexpr OutputBlock kAuxOutputs{"/routing/aux/", "aux outputs", 6};
 
-// True when the console has index n; otherwise the line that names what it has, and false.
-bool HasIndex(SharedState& state, const RoutingCount& count, int64_t n) {
-    if (n >= 1 && n <= count.Last) return true;
-    RefuseIndex(state, count.Things, 1, count.Last);
+// True when the console has output n of the block (or its family is not known); otherwise the line
+// that names what it has, and false.
+bool HasOutput(SharedState& state, const OutputBlock& block, int64_t n) {
+    if (!ShapeKnown(state) || (n >= 1 && n <= block.Last)) return true;
+    RefuseIndex(state, block.Things, 1, block.Last);
     return false;
+}
+
+// The same for the strips of a kind, through the console's strip counts (n is an index of a range
+// of 32-bit bounds).
+bool HasStrip(SharedState& state, StripKind kind, int64_t n) {
+    const auto index = static_cast<int32_t>(n);
+    return HoldsStripRange(state, kind, index, index);
 }
 
 constexpr int32_t kChannelSourceMax = 18;  // channel input and USB return sources 0..18 (18: off)
@@ -133,7 +137,7 @@ void ChannelSources(SharedState& state, const std::string& text, const std::stri
     const int32_t lo = RangeBound(range, 1);
     const int32_t hi = RangeBound(range, 2);
     for (int64_t n = lo; n <= hi; ++n) {
-        if (!HasIndex(state, kChannels, n)) break;
+        if (!HasStrip(state, StripKind::Channel, n)) break;
         RunHandlerPrologue(state);
         const std::string base = "/ch/" + ZeroPad(static_cast<int32_t>(n), 2);
         if (KeyMatches(kind, 4, "usb")) {
@@ -152,7 +156,7 @@ void FxReturnSources(SharedState& state, const std::string& text, const std::str
     const int32_t lo = RangeBound(range, 1);
     const int32_t hi = RangeBound(range, 2);
     for (int64_t n = lo; n <= hi; ++n) {
-        if (!HasIndex(state, kFxReturns, n)) break;
+        if (!HasStrip(state, StripKind::FxReturn, n)) break;
         RunHandlerPrologue(state);
         state.Pending.PendingAddress = "/rtn/" + ZeroPad(static_cast<int32_t>(n), 1) + "/config/rtnsrc";
         SetChoiceValue(state, kUsbPairMax + 1, [&] { return UsbPairValue(NthWord(5, text)); });
@@ -181,7 +185,7 @@ void DoXAirOutputRouting(SharedState& state, const std::string& sentence, const 
     const int32_t lo = RangeBound(range, 1);
     const int32_t hi = RangeBound(range, 2);
     for (int64_t n = lo; n <= hi; ++n) {
-        if (!HasIndex(state, block.Count, n)) break;
+        if (!HasOutput(state, block, n)) break;
         const std::string base = std::string(block.Prefix) + ZeroPad(static_cast<int32_t>(n), 2);
         RunHandlerPrologue(state);
         state.Pending.PendingAddress = base + (tapOnly ? "/pos" : "/src");

@@ -88,5 +88,11 @@ TEST(Snapshots, WhatTheConsoleDoesNotHaveIsRefused) {
     }
 }
 
+// While the console's family is not known no snapshot number is refused.
+TEST(Snapshots, NothingIsHeldWhileTheFamilyIsUnknown) {
+    TestRig rig("");
+    ExpectSentenceText(rig, {"load snapshot 65"}, {"/-snap/load ,i 65"});
+}
+
 }  // namespace
 }  // namespace qn::test

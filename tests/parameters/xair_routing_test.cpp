@@ -112,6 +112,18 @@ TEST(XAirRouting, RefusalNamesTheFamilyWithoutAModel) {
     RunCases({{"set routing p16 17 ch01", {}, {"Error: An X-Air has P16 outputs 1 to 16"}}});
 }
 
+// While the console's family is not known (a port of neither family, no mixer setting) the X-Air
+// form goes out and no index is held to a count.
+TEST(XAirRouting, NothingIsHeldWhileTheFamilyIsUnknown) {
+    RunCases(
+        {
+            {"get routing p16 17", {OscQuery("/routing/p16/17/src")}},
+            {"set routing channel 17 input 5", {OscInt("/ch/17/config/insrc", 4)}},
+            {"set routing fxreturn 5 3", {OscInt("/rtn/5/config/rtnsrc", 1)}},
+        },
+        "");
+}
+
 TEST(XAirRouting, UnknownSourceOrTapWords) {
     RunCases({
         // The table holds "CH01", not "CH1".
