@@ -13,6 +13,11 @@ namespace qn {
 
 std::vector<std::string> SplitTextLines(std::string_view text);
 
+// A line as the screen and the log show it: every control byte (below 0x20, and 0x7F) becomes a
+// blank, so text a console answered can neither move the cursor, change colours nor add lines.
+// Other bytes stay as they are.
+std::string ShownText(std::string_view line);
+
 // The most bytes of one line that a TextLineReader keeps: far beyond any line the program can send
 // (a datagram holds at most 65,507 bytes), small enough that a file of one huge line cannot fill
 // the memory.

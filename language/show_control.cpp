@@ -181,8 +181,15 @@ void ExportSceneCommand(SharedState& state, const std::string& sentence) {
             ReportNoAnswer(state, "/" + path);
             continue;
         }
+        // The engine has taken off the line feed that ends the answer; a line end left inside it
+        // would split the node in two, and the file would read back as other nodes.
         std::string answer = state.Pending.PendingValue;
-        std::erase(answer, '\n');
+        // (The double quotes around names are the node text's own.)
+        if (answer.find_first_of("\r\n") != std::string::npos) {
+            const char* what = answer.find('\n') != std::string::npos ? "a line feed" : "a carriage return";
+            Refuse(state, "Error: The answer for /" + path + " holds " + what + "; the line is left out");
+            continue;
+        }
         if (!answer.empty()) lines.push_back(std::move(answer));
     }
     WriteCrLfLines(fileName, lines);

@@ -281,7 +281,8 @@ void GoCommand(SharedState& state, const std::string& sentence) {
         if (mode >= 0) {
             SendShowInt(state, "/-prefs/show_control", mode);
         } else if (kind == "def") {
-            const auto read = QueryInt(state, "/-prefs/show_control");
+            const auto read = ReadBackIntWithin(state, "/-prefs/show_control",
+                                                IntRange{0, static_cast<int32_t>(ModeKinds.size()) - 1});
             if (!read) return;
             mode = *read;
         }

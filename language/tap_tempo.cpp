@@ -24,7 +24,7 @@ constexpr int32_t RhythmDelayType = 12;
 // Reads the slot's effect type and sets how many taps a series needs and which parameter holds
 // the delay time. False when the console did not answer: which parameter to write is not known.
 bool ReadEffectType(SharedState& state, const std::string& slot) {
-    const auto type = ReadBackInt(state, "/fx/" + slot + "/type");
+    const auto type = QueryFxType(state, slot);
     if (!type) return false;
     state.Tap.TapsNeeded = *type == RhythmDelayType ? 3 : 2;
     state.Tap.FxTempoParam = *type == StereoDelayType ? "02" : "01";

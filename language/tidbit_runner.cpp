@@ -46,8 +46,8 @@ void RunTidbitLines(SharedState& state, TextLineReader& lines, const std::string
     for (TextLine read; (read = lines.Next(line)) != TextLine::End;) {
         if (read == TextLine::TooLong) {
             sendBatched();
-            state.OutputList.push_back("Error: A line of tidbit file " + name + " is longer than " +
-                                       std::to_string(kMaxTextLineBytes) + " bytes and is left out");
+            Refuse(state, "Error: A line of tidbit file " + name + " is longer than " +
+                              std::to_string(kMaxTextLineBytes) + " bytes and is left out");
             continue;
         }
         ClearOscState(state);
@@ -76,7 +76,7 @@ void RunTidbitLines(SharedState& state, TextLineReader& lines, const std::string
                 }
                 hold.Release();
             } else {
-                state.OutputList.push_back("Error: Value does not match the type");
+                Refuse(state, "Error: Value does not match the type");
             }
         } else {
             sendBatched();
@@ -102,19 +102,19 @@ std::string FindTidbitFile(const SharedState& state, const std::string& name) {
 void RunTidbitFile(SharedState& state, const std::string& name) {
     const std::string path = FindTidbitFile(state, name);
     if (path.empty()) {
-        state.OutputList.push_back("Error: Tidbit file " + name + " does not exist");
+        Refuse(state, "Error: Tidbit file " + name + " does not exist");
         return;
     }
     // Only the launch that would go too deep is refused; the files around it run on to their end.
     if (state.TidbitDepth >= MaxTidbitDepth) {
-        state.OutputList.push_back("Error: Tidbit file " + name + " not run: tidbit files nested more than " +
-                                   std::to_string(MaxTidbitDepth) + " deep");
+        Refuse(state, "Error: Tidbit file " + name + " not run: tidbit files nested more than " +
+                          std::to_string(MaxTidbitDepth) + " deep");
         return;
     }
     // Line by line: a long file costs no more memory than its longest line.
     TextLineReader lines(path);
     if (!lines.IsOpen()) {
-        state.OutputList.push_back("Error: Tidbit file " + name + " cannot be read");
+        Refuse(state, "Error: Tidbit file " + name + " cannot be read");
         return;
     }
     DepthGuard guard(state.TidbitDepth);

@@ -55,7 +55,7 @@ constexpr CardToggle PauseToggle{CardPlay, CardPlay, CardPause};
 
 // Reads the card recorder's state and sends the toggled one; without an answer nothing is sent.
 void ToggleCardState(SharedState& state, const CardToggle& toggle) {
-    const auto read = ReadBackInt(state, std::string(CardState));
+    const auto read = ReadBackIntWithin(state, std::string(CardState), IntRange{CardStop, CardRecord});
     if (!read) return;
     int32_t current = *read;
     if (current == CardStop || current == CardPause) {

@@ -19,17 +19,7 @@ namespace qn {
 
 namespace {
 
-// A string taken from an answer as one line of text: the line end the console puts after a node
-// answer is dropped, and every other control character (below 0x20, and 0x7F) becomes a blank, so
-// an answer can never add lines to a captured or exported file.
-std::string CleanAnswerText(std::string text) {
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-    for (char& c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) c = ' ';
-    }
-    return text;
-}
+bool IsNodeAddress(std::string_view address) { return address == "node" || address == "/node"; }
 
 // The address whose answer a send expects: its own, or for "/meters" the first word of the value.
 std::string_view ReplyAddressFor(const SharedState& s) {
@@ -48,7 +38,7 @@ void TakeReply(SharedState& s, const DecodedMessage& reply, const Datagram& from
     if (reply.HasString) s.Pending.PendingValue = reply.FirstString;
     s.Reply.ReplyText = reply.ArgumentsText;
     s.Reply.ReplyAnswered = true;
-    s.Reply.ReplyHoldsQuote = reply.StringHasQuote;
+    s.Reply.ReplyUnwritable = reply.Unwritable;
     s.Reply.LastReplySender = from.SenderAddress;
     if (StartsWith(reply.Address, "/info")) s.Connected = true;
 }
@@ -91,7 +81,12 @@ bool IsAnswer(const SharedState& s, const Datagram& datagram, DecodedMessage& re
 // Takes an answer into the reply slot; a shown one also adds its line to OutputList.
 void TakeAnswer(SharedState& s, const DecodedMessage& reply, const Datagram& from, bool show) {
     TakeReply(s, reply, from);
-    if (show) s.OutputList.push_back(ShownAnswerLine(reply));
+    if (!show) return;
+    s.OutputList.push_back(ShownAnswerLine(reply));
+    // Shown all the same (the query was answered), with a word that the line does not say it.
+    if (!reply.Unwritable.empty())
+        s.OutputList.push_back("The answer for " + reply.Address + " holds " + reply.Unwritable +
+                               ": it cannot be sent back as written");
 }
 
 // Empty passes in a row after which the pass after a message that asks for nothing looks at the
@@ -632,12 +627,12 @@ void SendOscLine(SharedState& s, const std::string& line, Answers answers) {
     }
 }
 
-std::string QueryLine(SharedState& s, const std::string& command) {
+std::string QueryLine(SharedState& s, const std::string& command, const AnswerRule& rule) {
     if (!ParseOscText(s, command)) return "";
     const std::string address = s.Pending.PendingAddress;
     s.Reply.ReplyText.clear();
     s.Reply.ReplyAnswered = false;
-    s.Reply.ReplyHoldsQuote = false;
+    s.Reply.ReplyUnwritable.clear();
     SendOscMessage(s);
     // Only an answer is kept, and only one the text form reads back as the same message: values of
     // the kinds it writes (integers, floats, strings; NaN and infinity are no answer at all).
@@ -648,18 +643,27 @@ std::string QueryLine(SharedState& s, const std::string& command) {
         if (s.MessageLeft) ReportNoAnswer(s, address);
         return "";
     }
-    if (s.Reply.ReplyHoldsQuote) {
-        // The text form has no way to write a double quote inside a string: read back, the line
-        // would give another string. It is left out rather than stored wrong.
-        s.OutputList.push_back("Error: The answer for " + s.Pending.PendingAddress +
-                               " holds a double quote; the line is left out");
+    if (!s.Reply.ReplyUnwritable.empty()) {
+        // The text form has no way to write that byte inside a string: read back, the line would
+        // give another string (or another line). It is left out rather than stored wrong.
+        Refuse(s, "Error: The answer for " + s.Pending.PendingAddress + " holds " + s.Reply.ReplyUnwritable +
+                      "; the line is left out");
         return "";
     }
+    if (!AnswerFitsOrReport(s, address, rule)) return "";
     return AnswerLine(s.Pending.PendingAddress, s.Pending.PendingTypes, s.Reply.ReplyText);
 }
 
 std::string AnswerLine(const std::string& address, const std::string& types, const std::string& argumentsText) {
     return address + " ," + types + " " + argumentsText;
+}
+
+std::string UnwritableIn(std::string_view value) {
+    if (value.find('"') != std::string_view::npos) return "a double quote";
+    if (value.find('\n') != std::string_view::npos) return "a line feed";
+    if (value.find('\r') != std::string_view::npos) return "a carriage return";
+    if (value.find('\0') != std::string_view::npos) return "a NUL";
+    return {};
 }
 
 std::string OscStringText(std::string_view value) {
@@ -668,64 +672,72 @@ std::string OscStringText(std::string_view value) {
 }
 
 std::string ShownAnswerLine(const DecodedMessage& reply) {
-    // The answer to a node command ("node") is a list of values in one string, shown as it stands.
-    if ((reply.Address == "node" || reply.Address == "/node") && reply.Types == "s")
-        return AnswerLine(reply.Address, reply.Types, reply.FirstString);
     return AnswerLine(reply.Address, reply.Types, reply.ArgumentsText);
 }
 
-std::optional<ReadValue> ReadBack(SharedState& s, const std::string& address, AnswerKind kind, QueryForm form,
-                                  const IntRange* range) {
+bool AnswerFitsOrReport(SharedState& s, const std::string& address, const AnswerRule& rule) {
+    const char first = s.Pending.PendingTypes.empty() ? '\0' : s.Pending.PendingTypes.front();
+    const bool wanted = rule.Kind == AnswerKind::Any ? (first == 'i' || first == 'f' || first == 's')
+                                                     : first == (rule.Kind == AnswerKind::Int     ? 'i'
+                                                                 : rule.Kind == AnswerKind::Float ? 'f'
+                                                                                                  : 's');
+    if (!wanted || (first == 'f' && !std::isfinite(s.Pending.PendingFloat))) {
+        ReportNoAnswer(s, address);
+        return false;
+    }
+    if (first == 'i' && (s.Pending.PendingInt < rule.IntMin || s.Pending.PendingInt > rule.IntMax)) {
+        Refuse(s, OutsideRangeLine(address, s.Pending.PendingInt, IntRange{rule.IntMin, rule.IntMax}));
+        return false;
+    }
+    // Every float parameter of the console is a position inside 0..1, whatever bounds a rule names.
+    // Of an address no handler built (Any) nothing is known but the kind.
+    const float low = std::max(rule.FloatMin, 0.0f);
+    const float high = std::min(rule.FloatMax, 1.0f);
+    if (first == 'f' && rule.Kind != AnswerKind::Any &&
+        !(s.Pending.PendingFloat >= low && s.Pending.PendingFloat <= high)) {
+        Refuse(s, OutsideRangeLine(address, s.Pending.PendingFloat, low, high));
+        return false;
+    }
+    return true;
+}
+
+std::optional<ReadValue> ReadBack(SharedState& s, const std::string& address, const AnswerRule& rule, QueryForm form) {
     const PendingMessage saved = s.Pending;  // the answer lands in the pending message
     const bool savedShow = s.ShowOutput;
 
     s.ShowOutput = false;
     s.Pending.PendingTypes.clear();  // a slot that no answer fills holds no kind
+    s.Reply.ReplyAnswered = false;
     const SendStatus sent =
         SendDatagram(s, Encode(OscMessage{address, form == QueryForm::Plain ? "," : "", {}}), address, address, true);
     std::optional<ReadValue> answer;
-    std::optional<int32_t> outside;
-    if (s.Reply.ReplyAnswered && !s.Pending.PendingTypes.empty()) {
-        const char first = s.Pending.PendingTypes.front();
-        if (kind == AnswerKind::Int && first == 'i') answer = ReadValue{s.Pending.PendingInt, 0.0f, {}};
-        if (answer && range != nullptr && (s.Pending.PendingInt < range->Min || s.Pending.PendingInt > range->Max)) {
-            outside = s.Pending.PendingInt;
-            answer.reset();
-        }
-        if (kind == AnswerKind::Float && first == 'f' && std::isfinite(s.Pending.PendingFloat))
-            answer = ReadValue{0, s.Pending.PendingFloat, {}};
-        if (kind == AnswerKind::String && first == 's') answer = ReadValue{0, 0.0f, s.Pending.PendingValue};
+    // Without a console to ask, the not-connected line has said why nothing is known.
+    if (sent != SendStatus::NotAimed) {
+        if (AnswerFitsOrReport(s, address, rule))
+            answer = ReadValue{s.Pending.PendingInt, s.Pending.PendingFloat, s.Pending.PendingValue};
     }
-
     s.Pending = saved;
     s.ShowOutput = savedShow;
-    // Without a console to ask, the not-connected line has said why nothing is known. A value
-    // outside the parameter's range is said as such: the console did answer.
-    if (outside) {
-        Refuse(s, OutsideRangeLine(address, *outside, *range));
-    } else if (!answer && sent != SendStatus::NotAimed) {
-        ReportNoAnswer(s, address);
-    }
     return answer;
 }
 
 std::optional<int32_t> ReadBackInt(SharedState& s, const std::string& address, QueryForm form) {
-    if (auto a = ReadBack(s, address, AnswerKind::Int, form)) return a->Int;
+    if (auto a = ReadBack(s, address, IntAnswer(), form)) return a->Int;
     return std::nullopt;
 }
 
 std::optional<int32_t> ReadBackIntWithin(SharedState& s, const std::string& address, IntRange range, QueryForm form) {
-    if (auto a = ReadBack(s, address, AnswerKind::Int, form, &range)) return a->Int;
+    if (auto a = ReadBack(s, address, IntAnswer(range.Min, range.Max), form)) return a->Int;
     return std::nullopt;
 }
 
-std::optional<float> ReadBackFloat(SharedState& s, const std::string& address, QueryForm form) {
-    if (auto a = ReadBack(s, address, AnswerKind::Float, form)) return a->Float;
+std::optional<float> ReadBackFloat(SharedState& s, const std::string& address, QueryForm form, float low, float high) {
+    if (auto a = ReadBack(s, address, FloatAnswer(low, high), form)) return a->Float;
     return std::nullopt;
 }
 
 std::optional<std::string> ReadBackString(SharedState& s, const std::string& address) {
-    if (auto a = ReadBack(s, address, AnswerKind::String)) return std::move(a->Text);
+    if (auto a = ReadBack(s, address, StringAnswer())) return std::move(a->Text);
     return std::nullopt;
 }
 
@@ -742,6 +754,11 @@ std::string CannotSendLine(const std::string& address, const std::string& reason
 std::string OutsideRangeLine(const std::string& address, int32_t value, IntRange range) {
     return "Error: The console's value " + std::to_string(value) + " for " + address + " is outside " +
            std::to_string(range.Min) + ".." + std::to_string(range.Max);
+}
+
+std::string OutsideRangeLine(const std::string& address, float value, float min, float max) {
+    return "Error: The console's value " + FloatText(value) + " for " + address + " is outside " + FloatText(min) +
+           ".." + FloatText(max);
 }
 
 std::string NoAnswerLine(const std::string& address) { return "Error: No answer from the console for " + address; }
@@ -819,8 +836,10 @@ bool DecodeOscMessage(const std::string& bytes, DecodedMessage& out) {
             if (!std::isfinite(*f)) out.FloatsFinite = false;
             text = FloatText(*f);
         } else if (auto* v = std::get_if<std::string>(&argument)) {
-            *v = CleanAnswerText(std::move(*v));
-            if (v->find('"') != std::string::npos) out.StringHasQuote = true;
+            // The line feed that ends a node answer is no part of the node's values.
+            if (IsNodeAddress(out.Address))
+                while (!v->empty() && v->back() == '\n') v->pop_back();
+            if (out.Unwritable.empty()) out.Unwritable = UnwritableIn(*v);
             if (!out.HasString) {
                 out.FirstString = *v;
                 out.HasString = true;

@@ -59,48 +59,55 @@ void SendOscLine(SharedState& state, const std::string& line, Answers answers = 
 std::string AnswerLine(const std::string& address, const std::string& types, const std::string& argumentsText);
 // The text form of a string value in every line built from an answer: in double quotes when it is
 // empty or holds a blank ('""', '"  lead"', '"Kick In"'), as it stands otherwise. The OSC text reader
-// takes the quotes off again, so the line sends the same string. (A string that holds a double
-// quote has no text form.)
+// takes the quotes off again, so the line sends the same string. (A string that holds what
+// UnwritableIn names has no text form.)
 std::string OscStringText(std::string_view value);
+// What of value a text line cannot carry inside its double quotes: "a double quote", "a line feed",
+// "a carriage return" or "a NUL" (the first found, in that order); "" when it carries it all (tabs,
+// ESC, DEL and bytes over 0x7F included).
+std::string UnwritableIn(std::string_view value);
 // Parses and sends the command; returns address, types and the reply slot as one OSC text line.
-// Without an answer the text form reads back as the same message (none came, or in time, or it
-// holds a value of another kind than integer, float and string) it gives the empty text and adds
-// the no-answer line; an answer whose string holds a double quote gives the empty text and an
-// error line, since the text form could not read that string back as it is.
-std::string QueryLine(SharedState& state, const std::string& command);
+// It gives the empty text, with the line that says why, for anything else: no answer the text form
+// reads back as the same message (none came, or in time, or it holds a value of another kind than
+// integer, float and string: the no-answer line), an answer whose string holds what no text line
+// carries (UnwritableIn: refused with an error line naming the address and why), and an answer
+// that is no state rule allows (AnswerFitsOrReport).
+std::string QueryLine(SharedState& state, const std::string& command, const AnswerRule& rule = {});
 
 // Read-backs: the current value of a parameter, asked of the console ahead of a change that works
 // from it. A read-back sends a query of the address with the output hidden and waits for the
-// answer as every query does. It gives the value only when the console answered this query: the
-// answer carries the address asked, came from the console the link talks to, and holds a value of
-// the kind asked for (a float that is neither NaN nor infinite). Otherwise it gives nothing and
-// adds the no-answer line to OutputList; the caller then writes nothing. The pending message is
-// left as the read-back found it.
-enum class AnswerKind { Int, Float, String };
+// answer as every query does. It gives the value only when the console answered this query with a
+// state the parameter can have: the answer carries the address asked, came from the console the
+// link talks to, and its first value is of the kind asked for and inside the rule's range (a float
+// inside 0..1 and the parameter's own bounds, an integer inside its choices). An answer of another
+// kind, or none, adds the no-answer line; a value outside the range is refused with
+// OutsideRangeLine. Either way nothing is given, and the caller writes nothing. The pending message
+// is left as the read-back found it.
 // Plain: the address with the type-tag string ","; Bare: the padded address alone.
 enum class QueryForm { Plain, Bare };
 
 struct ReadValue {
     int32_t Int = 0;
     float Float = 0.0f;
-    std::string Text;  // a string answer, free of control characters
+    std::string Text;  // a string answer, byte for byte as the console sent it
 };
 
-// The values an integer answer may hold: a parameter's choices, or the wrap range of a step. An
-// answer outside them is no current value of that parameter: nothing is given, and the line
-// OutsideRangeLine is added in place of the no-answer line.
+// The values an integer answer may hold: a parameter's choices, or the wrap range of a step.
 struct IntRange {
     int32_t Min = 0;
     int32_t Max = 0;
 };
 
-std::optional<ReadValue> ReadBack(SharedState& state, const std::string& address, AnswerKind kind,
-                                  QueryForm form = QueryForm::Plain, const IntRange* range = nullptr);
+std::optional<ReadValue> ReadBack(SharedState& state, const std::string& address, const AnswerRule& rule,
+                                  QueryForm form = QueryForm::Plain);
+// Any integer: for values that are counts or positions rather than choices.
 std::optional<int32_t> ReadBackInt(SharedState& state, const std::string& address, QueryForm form = QueryForm::Plain);
 // ReadBackInt, with the answer checked against range.
 std::optional<int32_t> ReadBackIntWithin(SharedState& state, const std::string& address, IntRange range,
                                          QueryForm form = QueryForm::Plain);
-std::optional<float> ReadBackFloat(SharedState& state, const std::string& address, QueryForm form = QueryForm::Plain);
+// A position inside 0..1; with bounds, inside those too.
+std::optional<float> ReadBackFloat(SharedState& state, const std::string& address, QueryForm form = QueryForm::Plain,
+                                   float low = 0.0f, float high = 1.0f);
 std::optional<std::string> ReadBackString(SharedState& state, const std::string& address);
 // The FX type number read back for "/fx/" + slot + "/type", one of the slot's effects (0..60 for
 // slots 1 to 4, 0..33 for 5 to 8); nothing when the console did not answer (the no-answer line is
@@ -108,9 +115,15 @@ std::optional<std::string> ReadBackString(SharedState& state, const std::string&
 // is left untouched.
 std::optional<int32_t> QueryFxType(SharedState& state, const std::string& slot);
 
+// Whether the answer in the reply slot (PendingTypes, PendingInt, PendingFloat, PendingValue) is a
+// state rule allows, judged on its first value. When it is not, the outside-range line is refused
+// or, for an answer of another kind, the no-answer line is added, both naming address.
+bool AnswerFitsOrReport(SharedState& state, const std::string& address, const AnswerRule& rule);
+
 // "Error: The console's value <value> for <address> is outside <min>..<max>": the line for an answer
 // that names none of a parameter's values.
 std::string OutsideRangeLine(const std::string& address, int32_t value, IntRange range);
+std::string OutsideRangeLine(const std::string& address, float value, float min, float max);
 // "Error: No answer from the console for <address>": the line for a query the console left unanswered.
 std::string NoAnswerLine(const std::string& address);
 // Adds NoAnswerLine(address) to OutputList and records an unanswered outcome: something asked (a query,
@@ -142,15 +155,16 @@ struct DecodedMessage {
     int32_t FirstInt = 0;
     float FirstFloat = 0;
     std::string FirstString;
-    bool StringHasQuote = false;  // a string argument holds a double quote
-    bool FloatsFinite = true;     // no float argument is NaN or infinite
+    std::string Unwritable;    // what of a string argument no text line holds (UnwritableIn); "" for none
+    bool FloatsFinite = true;  // no float argument is NaN or infinite
 };
-// Decodes a binary OSC message; false when the bytes are not one. String arguments come out as
-// one line: a trailing line end is dropped and other control characters become blanks; in
+// Decodes a binary OSC message; false when the bytes are not one. String arguments come out byte
+// for byte as the console sent them (only the line feeds that end a node answer are dropped); in
 // ArgumentsText each is written in its text form (OscStringText).
 bool DecodeOscMessage(const std::string& bytes, DecodedMessage& out);
 // The line an answer to the user's own query adds: its AnswerLine ('/ch/01/config/name ,s "Kick In"'),
-// which reads back as the same message; the answer to a node command shows its string as it stands.
+// which reads back as the same message when its strings hold nothing UnwritableIn names. The answer
+// to a node command is shown the same way: 'node ,s "/ch/01/mix ON -10.0 OFF +0 OFF -oo"'.
 std::string ShownAnswerLine(const DecodedMessage& reply);
 
 }  // namespace qn

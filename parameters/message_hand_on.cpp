@@ -11,7 +11,7 @@ int CaptureBufferIndex(std::string_view word) {
     return word[0] - '0';
 }
 
-void CaptureLine(SharedState& state, const std::string& buffer, const std::string& command) {
+void CaptureLine(SharedState& state, const std::string& buffer, const std::string& command, const AnswerRule& rule) {
     const int index = CaptureBufferIndex(buffer);
     if (command.empty()) {
         if (index >= 0) state.CaptureBuffers[static_cast<size_t>(index)].clear();
@@ -19,8 +19,8 @@ void CaptureLine(SharedState& state, const std::string& buffer, const std::strin
     }
     if (!ParseOscText(state, command)) return;
     if (index < 0) return;
-    std::string line = QueryLine(state, command);
-    if (line.empty()) return;  // an answer the text form cannot hold
+    std::string line = QueryLine(state, command, rule);
+    if (line.empty()) return;  // no answer to keep: QueryLine has said why
     state.CaptureBuffers[static_cast<size_t>(index)].push_back(std::move(line));
 }
 
@@ -32,7 +32,8 @@ std::string StoreBufferOf(std::string_view sentence) {
 void SendOrCapture(SharedState& state, const std::string& buffer) {
     if (!state.Pending.MessageReady || state.Pending.PendingAddress.empty()) return;
     if (state.Pending.ActionLetter == "O") {
-        CaptureLine(state, buffer, state.Pending.PendingAddress);
+        const AnswerRule rule = state.Pending.ExpectedAnswer;
+        CaptureLine(state, buffer, state.Pending.PendingAddress, rule);
     } else {
         // The answer to a get is shown: it is what the user asked for.
         SendOscMessage(state, state.Pending.ActionLetter == "G" ? Answers::Shown : Answers::Kept);

@@ -13,11 +13,14 @@ namespace qn {
 int CaptureBufferIndex(std::string_view word);
 // Captures one OSC line into the buffer the word names: the line is sent, and the address comes into
 // the buffer with the console's answer ("/ch/01/mix/fader ,f 0.75"). An empty line empties the buffer;
-// a line that is not OSC text, or a word that names no buffer, captures nothing.
-void CaptureLine(SharedState& state, const std::string& buffer, const std::string& command);
+// a line that is not OSC text, or a word that names no buffer, captures nothing. Only an answer of
+// the kind rule asks for and inside its range is kept (QueryLine); any other is refused or said,
+// and nothing is kept.
+void CaptureLine(SharedState& state, const std::string& buffer, const std::string& command,
+                 const AnswerRule& rule = {});
 // The capture buffer a store sentence names: its last word when that is an integer, else "0".
 std::string StoreBufferOf(std::string_view sentence);
-// Captures (ActionLetter "O") or sends the pending message; the answers to a get (ActionLetter "G")
+// Captures (ActionLetter "O", with the answer the parameter takes: ExpectedAnswer) or sends the pending message; the answers to a get (ActionLetter "G")
 // are shown. A message whose value word was rejected (MessageReady off) or that has no address goes
 // nowhere.
 void SendOrCapture(SharedState& state, const std::string& buffer);

@@ -26,13 +26,17 @@ int32_t HeadampFromAnswers(SharedState& state, int32_t channel) {
         state.ShowOutput = savedShow;
         return channel;
     }
-    const auto source = ReadBackInt(state, sourceAddress);
+    // The answers are checked against the parameters' own lists: a source or block past them is no
+    // state of the console, said as such, and gives no headamp.
+    const NameTable& sources = x32 ? state.Names.X32InputSourceNames : state.Names.XAirInputSourceNames;
+    const auto source = ReadBackIntWithin(state, sourceAddress, IntRange{0, static_cast<int32_t>(sources.size()) - 1});
     if (!source) return -1;
     const int32_t s = *source;
     if (!x32) return (s >= 0 && s <= 15) ? s + 1 : -1;
     if (s < 1 || s > 32) return -1;
 
-    const auto block = ReadBackInt(state, InputBlockAddress(s));
+    const auto block = ReadBackIntWithin(state, InputBlockAddress(s),
+                                         IntRange{0, static_cast<int32_t>(state.Names.X32InputBlockNames.size()) - 1});
     if (!block) return -1;
     const int32_t k = *block;
     // Blocks 16 and up (card and others) have no headamps; negative answers are no block at all.

@@ -98,18 +98,17 @@ void SetUsbMode(SharedState& state, const std::string& word4, const std::string&
 }
 
 // A recorder position: a word with a "." is seconds, any other word an integer of milliseconds.
-// A word that is neither leaves a query of the address, so a typing slip never moves the recorder.
+// A word that is no number leaves a query of the address, so a typing slip never moves the
+// recorder; a number of milliseconds no position can hold is refused.
 void SetMillisecondValue(SharedState& state, const std::string& word, const std::string& address) {
     int32_t milliseconds = 0;
-    if (word.find('.') != std::string::npos) {
-        const auto seconds = ParseNumber(word);
-        const double scaled = seconds ? std::nearbyint(*seconds * 1000.0) : 0.0;
-        if (!seconds || !(scaled >= std::numeric_limits<int32_t>::min()) ||
-            !(scaled <= std::numeric_limits<int32_t>::max())) {
-            state.Pending.PendingAddress = address;
-            state.Pending.PendingTypes.clear();
-            return;
-        }
+    const auto number = ParseNumber(word);
+    const double scaled = !number                               ? 0.0
+                          : word.find('.') != std::string::npos ? std::nearbyint(*number * 1000.0)
+                                                                : *number;
+    if (number && !(scaled >= std::numeric_limits<int32_t>::min() && scaled <= std::numeric_limits<int32_t>::max()))
+        return RefuseValue(state);
+    if (word.find('.') != std::string::npos && number) {
         milliseconds = static_cast<int32_t>(scaled);
     } else if (!TryInt(word, milliseconds)) {
         state.Pending.PendingAddress = address;

@@ -586,6 +586,7 @@ void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_vie
                 break;
             }
             state.Pending.PendingAddress = address;
+            state.Pending.ExpectedAnswer = StringAnswer();
             if (state.Pending.ActionLetter == "S") {
                 state.Pending.PendingTypes = "s";
                 state.Pending.PendingValue = StripQuotes(value);

@@ -43,6 +43,7 @@ void WriteNothing(SharedState& state) {
 void SetRangeValue(SharedState& state, float lo, float hi, const std::string& word, const std::string& address,
                    ScaleFunction toUnit, ScaleFunction fromUnit) {
     if (!VerbIs(state, "T")) state.Pending.PendingAddress = address;
+    state.Pending.ExpectedAnswer = FloatAnswer();
     state.Pending.PendingTypes.clear();
     state.Pending.PendingFloat = 0.0f;
 
@@ -77,6 +78,12 @@ void RefuseValue(SharedState& state) {
     state.Pending.MessageReady = false;
     state.Pending.PendingAddress.clear();
     state.Pending.PendingTypes.clear();
+}
+
+void ExpectChoice(SharedState& state, size_t choices) {
+    if (choices == 0) return;
+    state.Pending.ExpectedAnswer =
+        IntAnswer(0, static_cast<int32_t>(std::min<size_t>(choices - 1, std::numeric_limits<int32_t>::max())));
 }
 
 void StepWithinChoices(SharedState& state, size_t choices) {
@@ -136,6 +143,7 @@ void RunHandlerPrologue(SharedState& state, std::string_view setTypes) {
     state.Pending.PendingInt = 0;
     state.Pending.WrapMin = 0;
     state.Pending.WrapMax = -1;
+    state.Pending.ExpectedAnswer = AnswerRule{};
     const std::string& verb = state.Pending.ActionLetter;
     if (verb == "T" || verb == "I") {
         state.Pending.PendingTypes = "t";
@@ -159,6 +167,7 @@ void SetLogValue(SharedState& state, float lo, float hi, const std::string& word
 
 void SetFaderValue(SharedState& state, const std::string& word, const std::string& address) {
     if (!VerbIs(state, "T")) state.Pending.PendingAddress = address;
+    state.Pending.ExpectedAnswer = FloatAnswer();
     state.Pending.PendingTypes.clear();
     state.Pending.PendingFloat = 0.0f;
 
@@ -182,6 +191,7 @@ void SetFaderValue(SharedState& state, const std::string& word, const std::strin
 
 void SetIntValue(SharedState& state, int32_t step, const std::string& address) {
     if (!VerbIs(state, "T")) state.Pending.PendingAddress = address;
+    state.Pending.ExpectedAnswer = IntAnswer();
     state.Pending.PendingTypes.clear();
     state.Pending.PendingInt = 0;
 
@@ -202,6 +212,7 @@ void SetIntValue(SharedState& state, int32_t step, const std::string& address) {
 
 void SetSwitchValue(SharedState& state, std::string_view sense, const std::string& word, const std::string& address) {
     state.Pending.PendingAddress = address;
+    state.Pending.ExpectedAnswer = IntAnswer(0, 1);
     const bool toggle = VerbIs(state, "T");
 
     if (toggle) state.Pending.PendingTypes = "t";

@@ -37,6 +37,8 @@ void RefuseValue(SharedState& state);
 // choices at all (an empty name table) there is nothing to step through: the message is refused as
 // above. Other verbs: nothing.
 void StepWithinChoices(SharedState& state, size_t choices);
+// The answer a store keeps for a parameter of choices 0..choices-1 (ExpectedAnswer).
+void ExpectChoice(SharedState& state, size_t choices);
 // A parameter whose value is one of a list of choices, numbered 0..choices-1, by verb:
 //   S: the value the user's word names becomes the "i" argument. A word that names none of the
 //      choices is refused (RefuseValue: one "Incorrect value", nothing sent), never sent as 0.
@@ -49,6 +51,7 @@ void TakeChoice(SharedState& state, std::optional<int32_t> value);
 template <typename Lookup>
 void SetChoiceValue(SharedState& state, size_t choices, Lookup&& lookup) {
     if (state.Pending.PendingAddress.empty()) return;
+    ExpectChoice(state, choices);
     StepWithinChoices(state, choices);
     if (state.Pending.ActionLetter == "S") TakeChoice(state, lookup());
 }

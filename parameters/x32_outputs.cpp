@@ -285,14 +285,17 @@ void Delay(OutputCall& call) {
 // The iQ model: the speaker type is read back first, and chooses the model table.
 void Model(OutputCall& call) {
     SharedState& state = call.state;
-    const auto speaker = ReadBackInt(state, call.base + "/iQ/speaker");
+    // Speaker types 0 (none) to 6: an answer past them names no model table.
+    const auto speaker =
+        ReadBackIntWithin(state, call.base + "/iQ/speaker", IntRange{0, static_cast<int32_t>(kModelKeywords.size())});
     state.Context.IqSpeakerType = speaker.value_or(0);
     // As a query leaves it: the answer stands in the reply slot's integer.
     if (speaker) state.Pending.PendingInt = *speaker;
     state.Pending.PendingAddress = call.base + "/iQ/model";
     if (state.Pending.ActionLetter == "G") return;
-    if (!speaker && state.Pending.ActionLetter == "S") {
-        // The model numbers belong to the speaker type: without it a number would name no model.
+    if (!speaker && state.Pending.ActionLetter != "O") {
+        // The model numbers belong to the speaker type: without it a number would name no model,
+        // and a step would work within no list (the read-back has said why).
         state.Pending.MessageReady = false;
         state.Pending.PendingAddress.clear();
         return;

@@ -123,12 +123,24 @@ void TMyApplication::Create() {
     ConnectAsAsked();
 
     if (options_.Has('l')) {
-        sh.LogFn = options_.Value('l');
-        if (!sh.LogFn.empty() && !loggedHere) {
+        const std::string name = options_.Value('l');
+        if (!name.empty() && !loggedHere) {
+            sh.LogFn = name;
             OpenLogFile(sh, sh.LogFn, sh.StartTime);
         } else {
-            OutputLine(sh, "Log filename is required");
-            return;  // the rest of the start-up is skipped; the run loop follows
+            // The rest of the start-up is skipped. The run loop follows, unless the run was to end
+            // when the start-up is done: then it ends here, with 1.
+            if (loggedHere)
+                OutputLine(sh, "Error: A log is already open from the settings file (" + sh.LogFn + "); -l " + name +
+                                   " is not used");
+            else
+                OutputLine(sh, "Log filename is required");
+            startUpStopped_ = true;
+            if (sh.AllDone) {
+                endedAtStartUp_ = true;
+                sh.EndRequested = true;
+            }
+            return;
         }
     }
 
@@ -281,7 +293,7 @@ int ProgramMain(ShellState& shell, const std::vector<std::string>& parameters) {
         // A one-shot run tells a script whether what it asked happened: 1 when a line could not be
         // logged, 2 when something asked did not happen (refused, unanswered or not sent).
         if (app.EndedAtStartUp()) {
-            if (shell.LogWriteFailed)
+            if (shell.LogWriteFailed || app.StartUpStopped())
                 code = 1;
             else if (!state.Outcomes.AllDone())
                 code = 2;

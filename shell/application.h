@@ -23,6 +23,9 @@ public:
     bool Terminated() const { return shell_.EndRequested; }
     // Exit code when the start-up ended the program ("exit when done"): 0.
     bool EndedAtStartUp() const { return endedAtStartUp_; }
+    // The -l option stopped the start-up (no name, or a log already open): a run that was to end
+    // when the start-up is done ends with 1.
+    bool StartUpStopped() const { return startUpStopped_; }
 
 private:
     bool OpenLogAtStartUp();
@@ -40,6 +43,7 @@ private:
     ShellState& shell_;
     CommandLine options_;
     bool endedAtStartUp_ = false;
+    bool startUpStopped_ = false;
     bool ipUsable_ = true;  // IP is empty or a dotted IPv4 address
 };
 

@@ -6,6 +6,7 @@
 
 #include "helpers/clock_text.h"
 #include "helpers/errors.h"
+#include "helpers/text_lines.h"
 
 namespace qn {
 
@@ -30,7 +31,8 @@ std::string LogKept(const ShellState& sh) { return sh.LogFile.is_open() ? "; the
 
 }  // namespace
 
-void OutputLine(ShellState& sh, const std::string& line) {
+void OutputLine(ShellState& sh, const std::string& text) {
+    const std::string line = ShownText(text);
     if (sh.DisplayIt && sh.State.ShowOutput) {
         sh.State.Env.Con.Write(line + "\n", White);
         WritePrompt(sh);

@@ -6,7 +6,8 @@
 
 namespace qn {
 
-// Shows the line (when the display is on) and writes it to the log. A log that cannot take it is
+// Shows the line (when the display is on) and writes it to the log, both with control bytes as
+// blanks (ShownText). A log that cannot take it is
 // closed with one line on the error output ("Error: Cannot write to the log file <name>: <reason>")
 // and LogWriteFailed is set; the lines after it still reach the screen.
 void OutputLine(ShellState& shell, const std::string& line);

@@ -11,6 +11,7 @@
 
 #include "helpers/link.h"
 #include "helpers/services.h"
+#include "state/answer_rule.h"
 #include "state/outcome.h"
 #include "state/output_list.h"
 #include "tables/name_tables.h"
@@ -48,6 +49,9 @@ struct PendingMessage {
     int32_t WrapMax = 1;
     std::string ActionLetter;
     bool MessageReady = true;
+    // The kind of answer the parameter being built takes, for a store that captures it: set by the
+    // value encoders, emptied (any kind) by the handler prologue.
+    AnswerRule ExpectedAnswer;
     std::string BuiltMessage;  // binary form of the last message built (may hold NULs)
 };
 
@@ -60,8 +64,8 @@ struct ReplySlot {
     std::string ExpectedReplyAddress;
     std::string ExpectedNodePath;  // for a node command: the node asked for ("/ch/01/mix")
     bool ReplyAnswered = false;
-    bool ReplyHoldsQuote = false;  // a string of the last answer holds a double quote
-    std::string LastReplySender;   // dotted address of the console that sent the last answer
+    std::string ReplyUnwritable;  // what of a string of the last answer no text line holds; "" for none
+    std::string LastReplySender;  // dotted address of the console that sent the last answer
     // Passes after messages that ask for nothing which found the socket empty, in a row, and when
     // the socket was last looked at (monotonic microseconds).
     int EmptyLooks = 0;

@@ -590,12 +590,22 @@ TEST(Fade, AnswerOutsideTheFaderTravel) {
         const char* name;
         std::string answer;
         std::optional<float> start;  // none: the answer is no start, the fader stays
+        const char* line;            // the line that says why, or ""
     } cases[] = {
-        {"not a number", OscFloat("/ch/01/mix/fader", std::nanf("")), std::nullopt},
-        {"infinite", OscFloat("/ch/01/mix/fader", std::numeric_limits<float>::infinity()), std::nullopt},
-        {"above the top", OscFloat("/ch/01/mix/fader", 3.0f), 1.0f},
-        {"below the bottom", OscFloat("/ch/01/mix/fader", -1.0f), 0.0f},
-        {"an integer answer", OscInt("/ch/01/mix/fader", 1), std::nullopt},
+        {"not a number", OscFloat("/ch/01/mix/fader", std::nanf("")), std::nullopt,
+         "Error: No answer from the console for /ch/01/mix/fader"},
+        {"infinite", OscFloat("/ch/01/mix/fader", std::numeric_limits<float>::infinity()), std::nullopt,
+         "Error: No answer from the console for /ch/01/mix/fader"},
+        {"the top", OscFloat("/ch/01/mix/fader", 1.0f), 1.0f, ""},
+        {"the bottom", OscFloat("/ch/01/mix/fader", 0.0f), 0.0f, ""},
+        {"just above the top", OscFloat("/ch/01/mix/fader", 1.0001f), std::nullopt,
+         "Error: The console's value 1.0001 for /ch/01/mix/fader is outside 0..1"},
+        {"far above the top", OscFloat("/ch/01/mix/fader", 9.0f), std::nullopt,
+         "Error: The console's value 9 for /ch/01/mix/fader is outside 0..1"},
+        {"below the bottom", OscFloat("/ch/01/mix/fader", -1.0f), std::nullopt,
+         "Error: The console's value -1 for /ch/01/mix/fader is outside 0..1"},
+        {"an integer answer", OscInt("/ch/01/mix/fader", 1), std::nullopt,
+         "Error: No answer from the console for /ch/01/mix/fader"},
     };
     for (const auto& c : cases) {
         FadeRig rig("X32");
@@ -603,7 +613,8 @@ TEST(Fade, AnswerOutsideTheFaderTravel) {
         rig.Run("fade chan 1 1 0");
         ExpectDatagrams(rig.Sent(),
                         FadeDatagrams({{"/ch/01/mix/fader", c.start.value_or(0.0f), 0.75f}}, c.start ? 10 : 0), c.name);
-        EXPECT_EQ(rig.Output().size(), c.start ? 0u : 1u) << c.name;
+        EXPECT_EQ(rig.Output(), c.start ? std::vector<std::string>{} : std::vector<std::string>{c.line}) << c.name;
+        EXPECT_EQ(rig.State.Outcomes.AllDone(), c.start.has_value()) << c.name;
     }
 }
 

@@ -414,9 +414,9 @@ TEST_F(RecallExport, StoredAnswersGoIntoTheFiles) {
               (Lines{"/ch/02/config/name ,s \"Lead Vox\"", "/ch/02/mix/fader ,f 0.75", "/ch/02/mix/on ,i 1"}));
 }
 
-// An answer holding line ends is one line of the exported file: read back through the tidbit runner
-// it is the one message it was, and nothing inside it goes out as a command of its own. An answer
-// whose string holds a double quote, which the file could not read back as it is, is not stored.
+// An answer holding line ends would be several lines of the exported file, and one holding a
+// double quote would read back as another string: neither is stored, each is said, and nothing
+// inside them ever goes out as a command of its own.
 TEST_F(RecallExport, AnAnswerWithLineEndsStaysOneLineThatReadsBack) {
     TestRig rig;
     rig.Mixer.AnswerString("/ch/01/config/name", "0.5\r\n/ch/05/mix/on ,i 0\r\n/-action/setscene ,i 99");
@@ -424,14 +424,14 @@ TEST_F(RecallExport, AnAnswerWithLineEndsStaysOneLineThatReadsBack) {
     rig.Run("store 4 /ch/01/config/name");
     rig.Run("store 4 /ch/02/config/name");
     rig.Run("recall 4 t " + Path("a.tid"));
-    const std::string line = "/ch/01/config/name ,s \"0.5  /ch/05/mix/on ,i 0  /-action/setscene ,i 99\"";
-    EXPECT_EQ(Bytes(Path("a.tid")), "#2.1# \"X32 Config\"\r\n" + line + "\r\n");
+    EXPECT_EQ(Bytes(Path("a.tid")), "#2.1# \"X32 Config\"\r\n");
     EXPECT_EQ(rig.Output(),
-              Lines{"Error: The answer for /ch/02/config/name holds a double quote; the line is left out"});
+              (Lines{"Error: The answer for /ch/01/config/name holds a line feed; the line is left out",
+                     "Error: The answer for /ch/02/config/name holds a double quote; the line is left out"}));
 
     TestRig replay;
     RunTidbitFile(replay.State, Path("a.tid"));
-    EXPECT_EQ(replay.SentText(), Lines{line});
+    EXPECT_EQ(replay.SentText(), Lines{});
 }
 
 }  // namespace

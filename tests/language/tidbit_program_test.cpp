@@ -82,19 +82,20 @@ TEST_F(TidbitProgram, TheTidbitOptionRunsTheFile) {
     EXPECT_NE(text.find("Sent: /ch/02/mix/on ,i 1\n"), std::string::npos) << text;
 }
 
-TEST_F(TidbitProgram, AMissingFileIsLoggedAndTheProgramEndsNormally) {
+// A file that is not there is a refusal: said, logged, and the one-shot run ends with 2.
+TEST_F(TidbitProgram, AMissingFileIsLoggedAndTheRunEndsWithTwo) {
     const std::string log = (dir_ / "missing.log").string();
     const std::string missing = (dir_ / "none.tid").string();
-    ASSERT_EQ(RunProgram(Options(missing, log)), 0);
+    ASSERT_EQ(RunProgram(Options(missing, log)), 2);
     const std::string text = ReadLog(log);
     EXPECT_NE(text.find("Error: Tidbit file " + missing + " does not exist\n"), std::string::npos) << text;
 }
 
-TEST_F(TidbitProgram, AFileThatLaunchesItselfEndsAtTheLimitAndTheProgramGoesOn) {
+TEST_F(TidbitProgram, AFileThatLaunchesItselfEndsAtTheLimitAndTheRunEndsWithTwo) {
     const std::string self = (dir_ / "self.tid").string();
     Write("self.tid", "launch tidbit " + self + "\n");
     const std::string log = (dir_ / "self.log").string();
-    ASSERT_EQ(RunProgram(Options(self, log)), 0);
+    ASSERT_EQ(RunProgram(Options(self, log)), 2);  // the launch past the limit is refused
     const std::string text = ReadLog(log);
     EXPECT_NE(text.find("Error: Tidbit file " + self + " not run: tidbit files nested more than 16 deep\n"),
               std::string::npos)

@@ -106,7 +106,7 @@ TEST(AnswerWait, ANodeAnswerMustNameTheNodeAsked) {
     // Node 1's answer arrives 45 ms into node 2's wait, node 2's own 15 ms later.
     ASSERT_TRUE(ParseOscText(rig.State, "/node ,s ch/01/mix"));
     SendOscMessage(rig.State, Answers::Shown);
-    EXPECT_EQ(rig.State.OutputList, (Lines{NoAnswerLine("/ch/01/config"), "node ,s /ch/01/mix ON -10.0"}));
+    EXPECT_EQ(rig.State.OutputList, (Lines{NoAnswerLine("/ch/01/config"), "node ,s \"/ch/01/mix ON -10.0\""}));
     EXPECT_EQ(rig.State.Pending.PendingValue, "/ch/01/mix ON -10.0");
     EXPECT_GT(rig.State.Outcomes.Count(Outcome::Unanswered), 0);
 }

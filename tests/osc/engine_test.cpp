@@ -512,22 +512,26 @@ TEST(OscEngine, QueryLineReturnsTheReplySlotAsText) {
     EXPECT_EQ(answered.State.Pending.PendingValue, "Kick Drum");
 }
 
-// Text taken from an answer is one line: control characters become blanks, and a string the text
-// form could not read back as it is (one with a double quote) is refused.
+// Text taken from an answer keeps its bytes: a line holds every byte a text line carries inside
+// its double quotes, and a string holding one it cannot carry (a line end, a double quote) gives no
+// line: it is refused with the line that names the address and why.
 TEST(OscEngine, AnswerTextIsOneLineThatReadsBackTheSame) {
     TestRig rig;
     rig.Mixer.AnswerString("/ch/01/config/name", "0.5\r\n/ch/05/mix/on ,i 0\r\n/-action/setscene ,i 99");
-    rig.Mixer.AnswerString("/ch/02/config/name", std::string("Kick\tDrum\x7f") + "\n");
+    rig.Mixer.AnswerString("/ch/02/config/name", std::string("Kick\tDrum\x7f\x1b[2J\xff"));
     rig.Mixer.AnswerString("/ch/03/config/name", "Say \"hi\"");
-    EXPECT_EQ(QueryLine(rig.State, "/ch/01/config/name"),
-              "/ch/01/config/name ,s \"0.5  /ch/05/mix/on ,i 0  /-action/setscene ,i 99\"");
-    EXPECT_EQ(rig.State.Pending.PendingValue, "0.5  /ch/05/mix/on ,i 0  /-action/setscene ,i 99");
-    EXPECT_EQ(QueryLine(rig.State, "/ch/02/config/name"), "/ch/02/config/name ,s \"Kick Drum \"");
-    EXPECT_TRUE(rig.Output().empty());
+    rig.Mixer.AnswerString("/ch/04/config/name", "Kick\r");
+    EXPECT_EQ(QueryLine(rig.State, "/ch/01/config/name"), "");
+    EXPECT_EQ(rig.State.Pending.PendingValue, "0.5\r\n/ch/05/mix/on ,i 0\r\n/-action/setscene ,i 99");
+    EXPECT_EQ(QueryLine(rig.State, "/ch/02/config/name"), "/ch/02/config/name ,s Kick\tDrum\x7f\x1b[2J\xff");
     EXPECT_EQ(QueryLine(rig.State, "/ch/03/config/name"), "");
+    EXPECT_EQ(QueryLine(rig.State, "/ch/04/config/name"), "");
     EXPECT_EQ(rig.Output(),
               (std::vector<std::string>{
-                  "Error: The answer for /ch/03/config/name holds a double quote; the line is left out"}));
+                  "Error: The answer for /ch/01/config/name holds a line feed; the line is left out",
+                  "Error: The answer for /ch/03/config/name holds a double quote; the line is left out",
+                  "Error: The answer for /ch/04/config/name holds a carriage return; the line is left out"}));
+    EXPECT_EQ(rig.State.Outcomes.Count(Outcome::Refused), 3);
 }
 
 TEST(OscEngine, OnlyTheAnswerToTheQueryFillsTheSlot) {
@@ -558,7 +562,7 @@ TEST(OscEngine, TheUsersQueriesShowTheirAnswers) {
     } cases[] = {
         {"/ch/01/mix/fader", {"/ch/01/mix/fader ,f 0.75"}},
         {"/ch/01/mix/fader ,s", {"/ch/01/mix/fader ,f 0.75"}},  // a string type without a value asks
-        {"node ,s ch/01/mix", {"node ,s /ch/01/mix ON -10.0"}},
+        {"node ,s ch/01/mix", {"node ,s \"/ch/01/mix ON -10.0\""}},
         // One line per message of a range, in order; an unanswered one says so.
         {"/ch/##/mix/fader 1-2",
          {"/ch/01/mix/fader ,f 0.75", "Error: No answer from the console for /ch/02/mix/fader"}},
@@ -589,7 +593,8 @@ TEST(OscEngine, SeveralAnswersToOneQueryEachGiveTheirLineInOrder) {
     link.Mixer.AnswerAnyMessage(
         {OscStr("node", "/ch/01/mix ON"), OscInt("/ch/01/mix/on", 1), OscStr("node", "/ch/01/mix/01 ON")});
     SendOscLine(state, "/node ,s ch/01/mix", Answers::Shown);
-    EXPECT_EQ(state.OutputList, (std::vector<std::string>{"node ,s /ch/01/mix ON", "node ,s /ch/01/mix/01 ON"}));
+    EXPECT_EQ(state.OutputList,
+              (std::vector<std::string>{"node ,s \"/ch/01/mix ON\"", "node ,s \"/ch/01/mix/01 ON\""}));
 }
 
 TEST(OscEngine, AnAnswerThatAlreadyArrivedIsTakenAfterAnyMessage) {

@@ -149,7 +149,7 @@ TEST(HostileProcess, ATidbitPathThatIsNoRegularFileIsRefusedWithoutWaiting) {
         FakeMixer mixer;
         const Outcome o = RunBounded({"-c", "-i", "127.0.0.1", "-p", std::to_string(mixer.Port()), "-t", path, "-e"},
                                      std::chrono::seconds(20));
-        EXPECT_EQ(o.Code, 0) << path;
+        EXPECT_EQ(o.Code, 2) << path;  // refused: the run did not do what it was asked
         EXPECT_EQ(o.Out, "Error: Tidbit file " + path + " does not exist\n>> ") << path;
         EXPECT_EQ(o.Err, "") << path;
         ExpectDatagrams(SentAfterConnecting(mixer), {}, path);
@@ -192,7 +192,7 @@ TEST(HostileProcess, TidbitLinesOverFourMegabytesAreLeftOut) {
     EXPECT_EQ(o.Out, "Sent: /ch/03/mix/on ,i 1\n>> " + error + ">> " + error + ">> Sent: /ch/02/mix/on ,i 1\n>> " +
                          error + ">> ");
     EXPECT_EQ(o.Err, "");
-    EXPECT_EQ(o.Code, 0);
+    EXPECT_EQ(o.Code, 2);  // lines were left out
 }
 
 }  // namespace

@@ -223,14 +223,14 @@ TEST(X32Outputs, Model) {
         {"get routing p16 1 model",
          {OscQuery("/outputs/p16/01/iQ/speaker"), OscQuery("/outputs/p16/01/iQ/model")},
          {"Error: No answer from the console for /outputs/p16/01/iQ/speaker"}},
-        // Speaker type 7 has no model table either: no model to set or step, nothing is written.
+        // Speaker type 7 is no speaker type: it is refused, no model is set or stepped.
         {"set routing p16 2 model x",
          {OscQuery("/outputs/p16/02/iQ/speaker")},
-         {"Incorrect value"},
+         {"Error: The console's value 7 for /outputs/p16/02/iQ/speaker is outside 0..6"},
          {{"/outputs/p16/02/iQ/speaker", OscInt("/outputs/p16/02/iQ/speaker", 7)}}},
         {"toggle routing p16 2 model",
          {OscQuery("/outputs/p16/02/iQ/speaker")},
-         {"Incorrect value"},
+         {"Error: The console's value 7 for /outputs/p16/02/iQ/speaker is outside 0..6"},
          {{"/outputs/p16/02/iQ/speaker", OscInt("/outputs/p16/02/iQ/speaker", 7)}}},
     });
     TestRig rig("X32");

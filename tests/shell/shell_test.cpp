@@ -328,13 +328,29 @@ TEST_F(Shell, SettingsFileBooleansReadOnlyALeadingOne) {
     EXPECT_EQ(Read(log), "**Logged at " + FormatLogTime(rig.Fake.Clock.Days) + "\n");
 }
 
+// The -l option after the settings file opened a log: said as what happened, the rest of the
+// start-up is skipped, and a run that was to end when the start-up is done ends with 1 at once,
+// without waiting for a terminal line.
 TEST_F(Shell, LogOptionAfterTheSettingsFileOpenedALogSkipsTheRestOfTheStartUp) {
     const std::string log = File("ini.log");
+    const std::string clash =
+        "Error: A log is already open from the settings file (" + log + "); -l " + File("other.log") + " is not used";
     WriteIni("LogOK=1\r\nLogFn=" + log + "\r\nDisplayIt=0\r\nAllDone=1\r\n");
-    Run({"-l", File("other.log"), "-i", "127.0.0.1", "-p", Port(), "-o", "/a ,i 1"});
-    EXPECT_EQ(Read(log), "**Logged at " + FormatLogTime(rig_.Fake.Clock.Days) + "\nLog filename is required\n");
+    EXPECT_EQ(Run({"-l", File("other.log"), "-i", "127.0.0.1", "-p", Port(), "-o", "/a ,i 1"}), 1);
+    EXPECT_EQ(Read(log), "**Logged at " + FormatLogTime(rig_.Fake.Clock.Days) + "\n" + clash + "\n");
     EXPECT_TRUE(rig_.Sent().empty());
     EXPECT_FALSE(fs::exists(File("other.log")));
+
+    // With the display on and -e: no terminal line is read.
+    TestRig shown;
+    shown.Fake.Dirs.Exe = rig_.Fake.Dirs.Exe;
+    WriteIni("LogOK=1\r\nLogFn=" + log + "\r\n");
+    shown.Fake.Con.Input = {"/b ,i 1", "exit"};
+    EXPECT_EQ(ProgramMain(shown.Shell,
+                          {"-l", File("other.log"), "-i", "127.0.0.1", "-p", std::to_string(shown.Mixer.Port()), "-e"}),
+              1);
+    EXPECT_TRUE(shown.Sent().empty());
+    EXPECT_EQ(shown.Fake.Con.Input.size(), 2u);
 }
 
 TEST_F(Shell, AConversionErrorInsideACommandEndsTheProgramWithOne) {
