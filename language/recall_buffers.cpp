@@ -44,13 +44,27 @@ std::string ExportFileName(const std::string& word, const char* defaultName) {
     return word;
 }
 
+// The effect parameters of a slot are labelled by the slot's effect type, which is read first.
+void ReadTypeOfEffectParameter(SharedState& state) {
+    const std::string& address = state.Pending.PendingAddress;
+    if (!StartsWith(address, "/fx/") || address.size() < 9 || address.compare(6, 3, "par") != 0) return;
+    const std::string slot = address.substr(4, 1);
+    state.Context.CurrentFxType = QueryFxType(state, slot).value_or(-1);
+    state.Context.CurrentFxSlot = slot;
+}
+
 // The snippet line of a stored line that has just been parsed: a string is written in double quotes
 // (the string itself, whether the stored line quoted it or not), every other value as readable text.
+// A value no label can be made for (no label table for the address, an effect type not known) is
+// written as the stored line holds it: the line always carries the value the console gave.
 std::string SnippetLine(SharedState& state, const std::string& stored) {
     if (state.Pending.PendingTypes == "s") {
         return stored.substr(0, stored.find(',')) + "\"" + StripQuotes(state.Pending.PendingValue) + "\"";
     }
+    ReadTypeOfEffectParameter(state);
     FormatReplyValue(state);
+    if (state.Reply.ReplyValueText.empty())
+        return state.Pending.PendingAddress + " " + std::string(RestAfterSecondBlank(stored));
     return state.Pending.PendingAddress + " " + state.Reply.ReplyValueText;
 }
 

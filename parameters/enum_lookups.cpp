@@ -357,14 +357,17 @@ int32_t LookupEnumValue(SharedState& state, const std::string& keyword, const st
     state.Pending.PendingTypes.clear();
     state.Pending.PendingInt = 0;
     const std::string& verb = state.Pending.ActionLetter;
+    // The table's own choices are the values the parameter can have: the range of a step, and of
+    // the answer a store keeps.
+    const Selection selection = SelectTable(state, keyword);
+    const size_t choices = selection.Words != nullptr   ? size_t{kFixedWordsTop + 1}
+                           : selection.Table != nullptr ? selection.Table->size()
+                                                        : 0;
+    ExpectChoice(state, choices);
 
     if (verb == "T" || verb == "I" || verb == "D") {
-        // The table's own choices are the range: no table (or one without entries) gives none to
-        // step through, and is refused as a set refuses a word it cannot find.
-        const Selection selection = SelectTable(state, keyword);
-        const size_t choices = selection.Words != nullptr   ? size_t{kFixedWordsTop + 1}
-                               : selection.Table != nullptr ? selection.Table->size()
-                                                            : 0;
+        // No table (or one without entries) gives none to step through, and is refused as a set
+        // refuses a word it cannot find.
         StepWithinChoices(state, choices);
         if (choices == 0) return 0;
         state.Pending.PendingTypes = verb == "D" ? "r" : "t";
@@ -373,7 +376,6 @@ int32_t LookupEnumValue(SharedState& state, const std::string& keyword, const st
     }
 
     if (verb == "S") {
-        const Selection selection = SelectTable(state, keyword);
         const int32_t position = selection.Empty() ? -1 : PositionOf(selection, word);
         if (position < 0) {
             // Also a keyword that selects no table here: an integer nothing looked up never goes out.

@@ -360,23 +360,37 @@ TEST_F(RecallExport, SnippetLinesHoldReadableValues) {
     EXPECT_TRUE(rig.SentText().empty());
 }
 
-// A get of an FX slot's style reads the slot's type first, as every FX command does, so an export
-// after it labels that slot's parameters by its effect; without the type they have no readable text.
+// A snippet export labels an FX slot's parameters by its effect: it reads the slot's type first,
+// whether or not a command before it did. Without the type, and for a value no label table names,
+// the line holds the value as the console gave it, never an empty one.
 TEST_F(RecallExport, AGetOfTheFxStyleLabelsALaterSnippetOfTheSlot) {
     const std::string stored = "/fx/1/par/02 ,f 0.5";  // Stereo Delay (10): time 1..3000 ms
-    for (const bool getFirst : {true, false}) {
-        SCOPED_TRACE(getFirst ? "after get fx 1 style" : "no get first");
+    struct Case {
+        const char* name;
+        bool getFirst;
+        bool typeAnswered;
+        const char* line;
+        Lines output;
+    } cases[] = {
+        {"after get fx 1 style", true, true, "/fx/1/par/02 1500 ms", {}},
+        {"no get first", false, true, "/fx/1/par/02 1500 ms", {}},
+        {"no type answered", false, false, "/fx/1/par/02 0.5", {"Error: No answer from the console for /fx/1/type"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         TestRig rig("X32");
-        rig.Mixer.AnswerInt("/fx/1/type", 10);
-        rig.State.CaptureBuffers[1] = {stored};
-        if (getFirst) {
+        if (c.typeAnswered) rig.Mixer.AnswerInt("/fx/1/type", 10);
+        rig.State.CaptureBuffers[1] = {stored, "/config/routing/PLAY/9-16 ,i 4"};
+        if (c.getFirst) {
             rig.Run("get fx 1 style");
             EXPECT_EQ(rig.SentText(), (Lines{"/fx/1/type ,", "/fx/1/type ,"}));
         }
+        rig.State.OutputList.clear();
         const std::string path = Path("fx.snp");
         rig.Run("recall 1 snippet " + path);
-        EXPECT_EQ(Bytes(path), std::string("#2.1# \"X32 Config\" 0 0 0 0 1\r\n") +
-                                   (getFirst ? "/fx/1/par/02 1500 ms\r\n" : "/fx/1/par/02 \r\n"));
+        EXPECT_EQ(Bytes(path),
+                  std::string("#2.1# \"X32 Config\" 0 0 0 0 1\r\n") + c.line + "\r\n/config/routing/PLAY/9-16 4\r\n");
+        EXPECT_EQ(rig.Output(), c.output);
     }
 }
 
