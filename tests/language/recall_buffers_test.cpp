@@ -380,7 +380,7 @@ TEST_F(RecallExport, AGetOfTheFxStyleLabelsALaterSnippetOfTheSlot) {
         SCOPED_TRACE(c.name);
         TestRig rig("X32");
         if (c.typeAnswered) rig.Mixer.AnswerInt("/fx/1/type", 10);
-        rig.State.CaptureBuffers[1] = {stored, "/config/routing/PLAY/9-16 ,i 4"};
+        rig.State.CaptureBuffers[1] = {stored, "/ch/01/config/icon ,i 4"};
         if (c.getFirst) {
             rig.Run("get fx 1 style");
             EXPECT_EQ(rig.SentText(), (Lines{"/fx/1/type ,", "/fx/1/type ,"}));
@@ -389,7 +389,7 @@ TEST_F(RecallExport, AGetOfTheFxStyleLabelsALaterSnippetOfTheSlot) {
         const std::string path = Path("fx.snp");
         rig.Run("recall 1 snippet " + path);
         EXPECT_EQ(Bytes(path),
-                  std::string("#2.1# \"X32 Config\" 0 0 0 0 1\r\n") + c.line + "\r\n/config/routing/PLAY/9-16 4\r\n");
+                  std::string("#2.1# \"X32 Config\" 0 0 0 0 1\r\n") + c.line + "\r\n/ch/01/config/icon 4\r\n");
         EXPECT_EQ(rig.Output(), c.output);
     }
 }
