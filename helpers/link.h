@@ -33,8 +33,10 @@ class MixerLink {
 public:
     virtual ~MixerLink() = default;
     // Closes the current socket if any, opens a new one (broadcast allowed) aimed at address:port.
-    // Failures are not reported: a link that could not be aimed simply sends nothing.
+    // A link that could not be aimed sends nothing; SocketError says why no socket was made.
     virtual void Connect(const std::string& address, uint16_t port) = 0;
+    // Why the last Connect made no socket (the system's reason); empty when it made one.
+    virtual std::string SocketError() const { return {}; }
     // One datagram to the current peer; nothing without a socket.
     virtual SendResult Send(const std::string& bytes) = 0;
     // Several datagrams to the current peer, in order, with one result each (results is refilled).

@@ -19,6 +19,10 @@ public:
     virtual void SleepUs(int64_t us) {
         if (us > 0) SleepMs(static_cast<uint32_t>((us + 999) / 1000));
     }
+    // Waits until the descriptor fd takes more bytes (a write to it would block). True when it
+    // does; false when the program is ending on a stop signal and what is left is to be dropped.
+    // The real sleeper throws StopRequest when a stop signal comes meanwhile.
+    virtual bool AwaitWritable(int fd);
 };
 
 // Local date and time as a count of days, day 0 = 1899-12-30, the time of day as the fraction.
@@ -48,8 +52,16 @@ enum ConsoleColour : int {
 class Console {
 public:
     virtual ~Console() = default;
-    // Sets the text colour, then writes the text as it stands (no line end added).
+    // Sets the text colour, then writes the text as it stands (no line end added). What is
+    // written may be kept back until LineWritten, Flush or the next wait.
     virtual void Write(std::string_view text, int colour) = 0;
+    // One output line and the prompt after it are written: a terminal shows them now; any other
+    // output may keep them with the next lines (up to a bounded batch) until the next pause or wait.
+    virtual void LineWritten() {}
+    // Writes out everything kept back.
+    virtual void Flush() {}
+    // Writes one line (a line end is added) to the error output, after what the output kept back.
+    virtual void WriteErrorLine(std::string_view line);
     virtual void SetBackground(int colour) = 0;
     // Reads one line without its line end: Whole; TooLong for a line over kMaxTextLineBytes, which
     // is read to its end and dropped (line is left empty); End at the end of the input.

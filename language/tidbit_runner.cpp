@@ -63,18 +63,11 @@ void RunTidbitLines(SharedState& state, TextLineReader& lines, const std::string
                 parsed = ParseOscText(state, line);
             }
             if (parsed) {
-                // "Sent: " goes ahead of any line the send itself adds, and only once the datagram left:
-                // the lines of the send are kept back until it is in place.
-                OutputLines::Hold hold(state.OutputList);
-                const size_t at = state.OutputList.size();
-                auto noteSent = [&] { state.OutputList.InsertAt(at, "Sent: " + line); };
-                try {
-                    if (SendOscMessage(state, Answers::Shown)) noteSent();
-                } catch (const StopRequest&) {
-                    if (state.MessageLeft) noteSent();  // the stop came in the pause after the datagram
-                    throw;
-                }
-                hold.Release();
+                // "Sent: " goes ahead of any line the send itself adds, and only once the datagram
+                // left; it is written then, before the pause after it.
+                OutputLines::Note sent(state.OutputList, "Sent: " + line);
+                SendOscMessage(state, Answers::Shown);
+                sent.Release();
             } else {
                 Refuse(state, "Error: Value does not match the type");
             }

@@ -187,8 +187,10 @@ SendStatus SendDatagram(SharedState& s, const std::string& bytes, const std::str
     if (const int64_t returnedUs = s.Env.Mono.NowUs(); returnedUs - startedUs > kHeldUpSendUs) sentUs = returnedUs;
     const int64_t pauseEndUs = PacedPauseEnd(s, startedUs, sentUs);
     ReportUnsent(s, address, result);
-    // Known before the pause, which a stop signal may end: the caller's line for the message is kept.
+    // Known before the pause, which a stop signal may end: the caller's line for the message is kept,
+    // and is out before the pause (and the wait for an answer) begins.
     if (isTheMessage) s.MessageLeft = result.Status == SendStatus::Sent;
+    if (isTheMessage && result.Status == SendStatus::Sent) s.OutputList.PlaceNote();
     show = show && waitForAnswer;
     RunEventPass(s, waitForAnswer, show, pauseEndUs);
     if (show && !s.Reply.ReplyAnswered && result.Status == SendStatus::Sent)

@@ -13,6 +13,16 @@ namespace {
 // The port as the link uses it: the low 16 bits of the number.
 uint16_t PortNumber(const std::string& port) { return static_cast<uint16_t>(StrictInt(port) & 0xFFFF); }
 
+// Says why the connect made no socket: the commands after it send nothing, and the line that
+// would ask for an address is not added to it (one was given). False when there is no socket.
+bool SocketMade(SharedState& s) {
+    if (s.UdpLink.HasSocket()) return true;
+    s.OutputList.push_back(CannotOpenSocketLine(s.UdpLink.SocketError()));
+    s.Outcomes.Record(Outcome::NotSent);
+    s.NotConnectedShown = true;
+    return false;
+}
+
 void SendInfoQuery(SharedState& s) {
     s.Pending.PendingAddress = "/info";
     s.Pending.PendingTypes.clear();
@@ -25,6 +35,8 @@ bool IsIPv4Address(const std::string& text) {
     in_addr parsed{};
     return ::inet_pton(AF_INET, text.c_str(), &parsed) == 1;
 }
+
+std::string CannotOpenSocketLine(const std::string& reason) { return "Error: Cannot open a UDP socket: " + reason; }
 
 std::string NotIPv4Line(const std::string& text) { return "Error: \"" + text + "\" is not an IPv4 address"; }
 
@@ -50,12 +62,13 @@ void ConnectMixer(SharedState& s, const std::string& ip, const std::string& port
         return;
     }
     s.UdpLink.Connect(ip, PortNumber(port));
-    SendInfoQuery(s);
+    if (SocketMade(s)) SendInfoQuery(s);
 }
 
 std::string SearchMixer(SharedState& s, const std::string& port) {
     ClearOscState(s);
     s.UdpLink.Connect(s.UdpLink.BroadcastAddress, PortNumber(port));
+    if (!SocketMade(s)) return "";
     SendInfoQuery(s);
     if (s.Connected && s.Reply.ReplyAnswered && StartsWith(s.Pending.PendingAddress, "/info")) {
         // From now on the link talks to the console that answered, not to everyone.

@@ -11,6 +11,8 @@ namespace qn {
 bool IsIPv4Address(const std::string& text);
 // The line that reports an address that is not one: Error: "<text>" is not an IPv4 address
 std::string NotIPv4Line(const std::string& text);
+// "Error: Cannot open a UDP socket: <reason>": a connect or search that could make no socket.
+std::string CannotOpenSocketLine(const std::string& reason);
 
 void ConnectOrSearch(SharedState& state, const std::string& ip, std::string port, const std::string& mode);
 // Aims the link at ip:port and asks for "/info". An address that is not IPv4 adds NotIPv4Line to

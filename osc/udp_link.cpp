@@ -16,6 +16,7 @@ UdpLink::~UdpLink() { Disconnect(); }
 void UdpLink::Connect(const std::string& address, uint16_t port) {
     Disconnect();
     socket_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    socketError_ = socket_ < 0 ? std::strerror(errno) : "";
     if (socket_ < 0) return;
     int on = 1;
     ::setsockopt(socket_, SOL_SOCKET, SO_BROADCAST, &on, sizeof on);
@@ -117,12 +118,16 @@ bool UdpLink::Receive(int timeoutMs, Datagram& out) {
     if (socket_ < 0) return false;
     // Only what already arrived: one non-blocking read, no poll.
     if (timeoutMs <= 0) return ReadOne(socket_, MSG_DONTWAIT, out);
-    pollfd p[2] = {{socket_, POLLIN, 0}, {stopFd_, POLLIN, 0}};
+    if (waiter_) {
+        if (!waiter_(socket_, timeoutMs)) return false;
+        return ReadOne(socket_, MSG_DONTWAIT, out);
+    }
+    pollfd p{socket_, POLLIN, 0};
     int ready;
     do {
-        ready = ::poll(p, 2, timeoutMs);
+        ready = ::poll(&p, 1, timeoutMs);
     } while (ready < 0 && errno == EINTR);
-    if (ready <= 0 || !(p[0].revents & POLLIN)) return false;
+    if (ready <= 0 || !(p.revents & POLLIN)) return false;
     return ReadOne(socket_, MSG_DONTWAIT, out);
 }
 

@@ -2,6 +2,8 @@
 // The UDP link over POSIX sockets.
 #include <netinet/in.h>
 
+#include <functional>
+
 #include "helpers/link.h"
 
 namespace qn {
@@ -23,15 +25,19 @@ public:
     std::string PeerAddress() const override;
     uint16_t PeerPort() const override { return socket_ >= 0 && peerValid_ ? peerPort_ : 0; }
     bool HasSocket() const override { return socket_ >= 0; }
-    // A descriptor that becomes readable when the program is to stop (a signal descriptor): a wait
-    // for an answer then ends at once, so that the pause after it notices the stop. -1: none.
-    void SetStopDescriptor(int fd) { stopFd_ = fd; }
+    std::string SocketError() const override { return socketError_; }
+    // Waits at most timeoutMs until fd is readable (true) or the time ran out (false).
+    using Waiter = std::function<bool(int fd, int timeoutMs)>;
+    // The wait for an answer goes through waiter (the program's stop-signal wait, which ends it at
+    // once on a stop signal); without one it polls the socket alone.
+    void SetWaiter(Waiter waiter) { waiter_ = std::move(waiter); }
 
 private:
     sockaddr_in PeerSocketAddress() const;
 
     int socket_ = -1;
-    int stopFd_ = -1;
+    std::string socketError_;
+    Waiter waiter_;
     bool peerValid_ = false;
     uint32_t peerAddress_ = 0;  // network byte order
     uint16_t peerPort_ = 0;     // host byte order

@@ -1,7 +1,6 @@
 #include "shell/application.h"
 
 #include <algorithm>
-#include <iostream>
 
 #include "helpers/errors.h"
 #include "helpers/text_lines.h"
@@ -287,37 +286,40 @@ int ProgramMain(ShellState& shell, const std::vector<std::string>& parameters) {
     SharedState& state = shell.State;
     int code = 0;
     try {
-        TMyApplication app(shell, parameters);
-        app.Create();
-        while (!app.Terminated()) app.RunTerminalStep();
-        // A one-shot run tells a script whether what it asked happened: 1 when a line could not be
-        // logged, 2 when something asked did not happen (refused, unanswered or not sent).
-        if (app.EndedAtStartUp()) {
-            if (shell.LogWriteFailed || app.StartUpStopped())
-                code = 1;
-            else if (!state.Outcomes.AllDone())
-                code = 2;
+        try {
+            TMyApplication app(shell, parameters);
+            app.Create();
+            while (!app.Terminated()) app.RunTerminalStep();
+            // A one-shot run tells a script whether what it asked happened: 1 when a line could not
+            // be logged, 2 when something asked did not happen (refused, unanswered or not sent).
+            if (app.EndedAtStartUp()) {
+                if (shell.LogWriteFailed || app.StartUpStopped())
+                    code = 1;
+                else if (!state.Outcomes.AllDone())
+                    code = 2;
+            }
+        } catch (const std::exception& error) {
+            // An error ends the program: the lines the commands already output are shown and
+            // logged first, then the message; exit code 1.
+            code = 1;
+            state.ShowOutput = true;
+            FlushOutputList(shell);
+            ErrorOutputLine(shell, error.what());
         }
-    } catch (const std::exception& error) {
-        // An error ends the program: the lines the commands already output are shown and logged
-        // first, then the message; exit code 1.
-        state.ShowOutput = true;
-        FlushOutputList(shell);
-        std::cerr << error.what() << std::endl;
-        if (shell.LogOK && shell.LogFile.is_open()) shell.LogFile << error.what() << '\n';
-        code = 1;
+        // Output that could not be written (a closed output, a broken pipe, a full device) ends the
+        // run with 1 once every line is logged, as a failed write does for the usual command-line
+        // tools.
+        state.Env.Con.Flush();
+        if (const std::string failure = state.Env.Con.WriteError(); !failure.empty()) {
+            ErrorOutputLine(shell, "Error: Cannot write to the standard output: " + failure);
+            if (code == 0 || code == 2) code = 1;
+        }
     } catch (const StopRequest& stop) {
-        // Ctrl-C or a terminate signal: what the commands produced so far is still shown and logged.
+        // A stop signal (Ctrl-C, a terminate signal...): what the commands produced so far is still
+        // shown and logged, as far as it goes out without waiting; what cannot is dropped.
         code = 128 + stop.Signal;
         FlushOutputList(shell);
-    }
-    // Output that could not be written (a closed output, a broken pipe, a full device) ends the
-    // run with 1 once every line is logged, as a failed write does for the usual command-line tools.
-    if (const std::string failure = state.Env.Con.WriteError(); !failure.empty()) {
-        const std::string message = "Error: Cannot write to the standard output: " + failure;
-        std::cerr << message << std::endl;
-        if (shell.LogOK && shell.LogFile.is_open()) shell.LogFile << message << '\n';
-        if (code == 0 || code == 2) code = 1;
+        state.Env.Con.Flush();
     }
     CloseLogFile(shell);
     return code;

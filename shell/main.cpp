@@ -9,6 +9,7 @@
 
 int main(int argc, char** argv) {
     const qn::ClosedStandardDescriptors closed = qn::OpenClosedStandardDescriptors();
+    qn::MakeStandardOutputsNonBlocking(closed);
     qn::StopSignals stops;  // first made, last gone: the console resets its colours before
     qn::SystemSleeper sleeper(stops);
     qn::SystemWallClock clock;
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
     qn::SystemFolders folders(argc > 0 ? argv[0] : nullptr);
     qn::Services services{sleeper, clock, mono, console, folders};
     qn::UdpLink link;
-    link.SetStopDescriptor(stops.Descriptor());
+    link.SetWaiter([&stops](int fd, int timeoutMs) { return stops.Wait(fd, timeoutMs); });
 
     qn::SharedState state(services, link);
     qn::ShellState shell(state);

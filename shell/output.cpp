@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <iostream>
 
 #include "helpers/clock_text.h"
 #include "helpers/errors.h"
@@ -21,28 +20,35 @@ namespace {
 // lines after it still reach the screen. A one-shot run then ends with 1.
 void LogWriteFailed(ShellState& sh, int error) {
     const std::string reason = std::strerror(error != 0 ? error : EIO);
-    sh.LogFile.close();
+    sh.Log.Close();
     sh.LogWriteFailed = true;
-    std::cerr << "Error: Cannot write to the log file " << sh.LogFn << ": " << reason << std::endl;
+    sh.State.Env.Con.WriteErrorLine("Error: Cannot write to the log file " + sh.LogFn + ": " + reason);
 }
 
 // What an open that failed says of the log already open: it goes on.
-std::string LogKept(const ShellState& sh) { return sh.LogFile.is_open() ? "; the log stays " + sh.LogFn : ""; }
+std::string LogKept(const ShellState& sh) { return sh.Log.IsOpen() ? "; the log stays " + sh.LogFn : ""; }
+
+void WriteToLog(ShellState& sh, const std::string& line) {
+    if (!sh.LogOK || !sh.Log.IsOpen()) return;
+    if (const int error = sh.Log.WriteLine(line, sh.State.Env.Sleep); error != 0) LogWriteFailed(sh, error);
+}
 
 }  // namespace
 
 void OutputLine(ShellState& sh, const std::string& text) {
     const std::string line = ShownText(text);
     if (sh.DisplayIt && sh.State.ShowOutput) {
-        sh.State.Env.Con.Write(line + "\n", White);
+        Console& con = sh.State.Env.Con;
+        con.Write(line + "\n", White);
         WritePrompt(sh);
+        con.LineWritten();
     }
-    if (sh.LogOK && sh.LogFile.is_open()) {
-        errno = 0;
-        sh.LogFile << line << '\n';
-        sh.LogFile.flush();
-        if (!sh.LogFile) LogWriteFailed(sh, errno);
-    }
+    WriteToLog(sh, line);
+}
+
+void ErrorOutputLine(ShellState& sh, const std::string& line) {
+    sh.State.Env.Con.WriteErrorLine(line);
+    WriteToLog(sh, line);
 }
 
 void FlushOutputList(ShellState& sh) {
@@ -63,23 +69,18 @@ void StreamedOutput::Write(const std::string& line) { OutputLine(shell_, line); 
 void OpenLogFile(ShellState& sh, const std::string& fileName, double loggedAt) {
     // The name goes to the system as a C string: a NUL in it would open another file.
     if (fileName.find('\0') != std::string::npos)
-        throw FileError("Cannot open the log file: its name holds a NUL byte" + LogKept(sh));
+        throw FileError("Error: Cannot open the log: its name holds a NUL byte" + LogKept(sh));
     // The new log is opened before the old one is closed: a name that cannot be opened keeps it.
-    std::ofstream file;
-    errno = 0;
-    file.open(fileName, std::ios::out | std::ios::app | std::ios::binary);
-    if (!file.is_open())
-        throw FileError("Cannot open the log file \"" + fileName + "\": " + std::strerror(errno != 0 ? errno : EIO) +
-                        LogKept(sh));
+    LogFile file;
+    if (const std::string why = file.Open(fileName); !why.empty())
+        throw FileError("Error: Cannot open the log \"" + fileName + "\": " + why + LogKept(sh));
     CloseLogFile(sh);
-    sh.LogFile = std::move(file);
+    sh.Log = std::move(file);
     sh.LogFn = fileName;
     sh.LogOK = true;
     OutputLine(sh, "**Logged at " + FormatLogTime(loggedAt));
 }
 
-void CloseLogFile(ShellState& sh) {
-    if (sh.LogFile.is_open()) sh.LogFile.close();
-}
+void CloseLogFile(ShellState& sh) { sh.Log.Close(); }
 
 }  // namespace qn

@@ -11,13 +11,16 @@ namespace qn {
 // closed with one line on the error output ("Error: Cannot write to the log file <name>: <reason>")
 // and LogWriteFailed is set; the lines after it still reach the screen.
 void OutputLine(ShellState& shell, const std::string& line);
+// Writes the line to the error output (after what the screen kept back) and to the log.
+void ErrorOutputLine(ShellState& shell, const std::string& line);
 // Writes every line of OutputList through OutputLine, then clears it.
 void FlushOutputList(ShellState& shell);
 // Writes the prompt ">> " in yellow and leaves white set for what the user types.
 void WritePrompt(ShellState& shell);
 // Opens (appends to, or creates) the log file and writes "**Logged at hh:nn, DD-MM-YYYY".
-// Throws FileError when the file cannot be opened (or its name holds a NUL byte); the log open until
-// then stays open, and the message says so.
+// Throws FileError when the file cannot be opened ("Error: Cannot open the log "<name>": <reason>",
+// "no reader" for a FIFO nobody reads) or its name holds a NUL byte; the log open until then stays
+// open, and the message says so.
 void OpenLogFile(ShellState& shell, const std::string& fileName, double loggedAt);
 void CloseLogFile(ShellState& shell);
 

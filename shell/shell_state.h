@@ -2,9 +2,9 @@
 // The program shell's own variables: what the settings file and the command line set, the log, the
 // terminal line and the end of the run. The shell owns them beside the shared state it works on;
 // nothing below the shell reads them.
-#include <fstream>
 #include <string>
 
+#include "shell/log_file.h"
 #include "state/shared_state.h"
 
 namespace qn {
@@ -26,7 +26,7 @@ struct ShellState {
     std::string Port = "10023";
     std::string OptionError;
     std::string TerminalLine;
-    std::ofstream LogFile;
+    LogFile Log;
     bool LogWriteFailed = false;  // a line could not be written to the log (one-shot exit code 1)
     double StartTime = 0;
     bool EndRequested = false;  // the run loop ends after the current step

@@ -24,9 +24,7 @@ StopSignals::StopSignals() {
     ::signal(SIGXFSZ, SIG_IGN);
     sigset_t stops;
     sigemptyset(&stops);
-    sigaddset(&stops, SIGINT);
-    sigaddset(&stops, SIGTERM);
-    sigaddset(&stops, SIGHUP);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM}) sigaddset(&stops, signal);
     sigset_t previous;
     if (::pthread_sigmask(SIG_BLOCK, &stops, &previous) != 0) return;
     signalFd_ = ::signalfd(-1, &stops, SFD_CLOEXEC);
@@ -58,7 +56,26 @@ bool StopSignals::Wait(int fd, int timeoutMs) {
     return WaitUs(fd, timeoutMs < 0 ? -1 : static_cast<int64_t>(timeoutMs) * 1000);
 }
 
+void StopSignals::ThrowWaitingStop() {
+    signalfd_siginfo info{};
+    if (::read(signalFd_, &info, sizeof info) != static_cast<ssize_t>(sizeof info)) return;
+    stopping_ = true;
+    throw StopRequest{static_cast<int>(info.ssi_signo)};
+}
+
 bool StopSignals::WaitUs(int fd, int64_t timeoutUs) {
+    // What is kept back goes out before the program waits: a reader never waits for a line longer
+    // than the pause after it.
+    if (timeoutUs != 0 && pending_ != nullptr && !writingPending_) {
+        writingPending_ = true;
+        try {
+            pending_->WritePending();
+        } catch (...) {
+            writingPending_ = false;
+            throw;
+        }
+        writingPending_ = false;
+    }
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + std::chrono::microseconds(timeoutUs < 0 ? 0 : timeoutUs);
     for (;;) {
@@ -76,13 +93,24 @@ bool StopSignals::WaitUs(int fd, int64_t timeoutUs) {
             if (errno == EINTR) continue;
             return false;
         }
-        if (watched[0].revents & POLLIN) {
-            signalfd_siginfo info{};
-            if (::read(signalFd_, &info, sizeof info) == static_cast<ssize_t>(sizeof info))
-                throw StopRequest{static_cast<int>(info.ssi_signo)};
-        }
+        if (watched[0].revents & POLLIN) ThrowWaitingStop();
         if (fd >= 0 && watched[1].revents != 0) return true;
         if (ready == 0) return false;
+    }
+}
+
+bool StopSignals::WaitWritable(int fd) {
+    if (stopping_) return false;
+    for (;;) {
+        pollfd watched[2] = {{signalFd_, POLLIN, 0}, {fd, POLLOUT, 0}};
+        const int ready = ::ppoll(watched, 2, nullptr, nullptr);
+        if (ready < 0) {
+            if (errno == EINTR) continue;
+            return true;  // the write says what is wrong
+        }
+        if (watched[0].revents & POLLIN) ThrowWaitingStop();
+        // Room, or an error or hang-up that the next write reports.
+        if (watched[1].revents != 0) return true;
     }
 }
 
@@ -155,46 +183,98 @@ int AnsiBackground(int colour) {
 
 }  // namespace
 
+void MakeStandardOutputsNonBlocking(const ClosedStandardDescriptors& closed) {
+    if (!closed.Output) ReopenNonBlocking(STDOUT_FILENO);
+    if (!closed.Error) ReopenNonBlocking(STDERR_FILENO);
+}
+
+namespace {
+
+// The most bytes kept back for an output that is not a terminal.
+constexpr size_t kBatchBytes = 64 * 1024;
+
+}  // namespace
+
 TerminalConsole::TerminalConsole(StopSignals& stops, bool outputClosed) : stops_(stops) {
-    colours_ = !outputClosed && ::isatty(STDOUT_FILENO) && std::getenv("NO_COLOR") == nullptr;
+    terminal_ = !outputClosed && ::isatty(STDOUT_FILENO);
+    colours_ = terminal_ && std::getenv("NO_COLOR") == nullptr;
     outputClosed_ = outputClosed;
+    outMode_ = WriteModeOf(STDOUT_FILENO);
+    errorMode_ = WriteModeOf(STDERR_FILENO);
+    stops_.SetPendingWrites(this);
 }
 
 TerminalConsole::~TerminalConsole() {
-    if (usedColour_) Emit("\x1b[0m");
+    stops_.SetPendingWrites(nullptr);
+    if (usedColour_) Keep("\x1b[0m");
+    try {
+        WritePending();
+    } catch (const StopRequest&) {
+        // A stop signal while the last bytes wait for room: they are dropped, the program ends.
+    }
 }
 
 void TerminalConsole::Emit(std::string_view bytes) {
     // Written straight to the descriptor: a write that fails is known at once, with its reason.
     // An output the program was started without fails at its first write, as it would have.
-    if (outputClosed_ && !bytes.empty()) writeError_ = std::strerror(EBADF);
-    while (!bytes.empty() && writeError_.empty()) {
-        const ssize_t n = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
-        if (n > 0) {
-            bytes.remove_prefix(static_cast<size_t>(n));
-        } else if (n < 0 && errno == EINTR) {
-            continue;
-        } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            pollfd out{STDOUT_FILENO, POLLOUT, 0};
-            ::poll(&out, 1, -1);  // an output left non-blocking by whoever shares it
-        } else {
-            writeError_ = std::strerror(n < 0 ? errno : EIO);
+    if (bytes.empty() || !writeError_.empty()) return;
+    if (outputClosed_) {
+        writeError_ = std::strerror(EBADF);
+        return;
+    }
+    const int error = WriteToDescriptor(STDOUT_FILENO, outMode_, bytes,
+                                        [this](int fd) { return stops_.WaitWritable(fd); });
+    if (error != 0) writeError_ = std::strerror(error);
+}
+
+void TerminalConsole::WritePending() {
+    if (pending_.empty()) return;
+    // Taken out first: a stop signal in the write drops what it held, and nothing is written twice.
+    std::string bytes;
+    bytes.swap(pending_);
+    Emit(bytes);
+    if (pending_.empty()) {  // the storage is kept for the next batch
+        bytes.clear();
+        pending_.swap(bytes);
+    }
+}
+
+void TerminalConsole::Keep(std::string_view bytes) {
+    if (!writeError_.empty()) return;  // nothing more goes out
+    if (pending_.size() + bytes.size() > kBatchBytes) {
+        WritePending();
+        if (bytes.size() > kBatchBytes) {
+            Emit(bytes);
+            return;
         }
     }
+    pending_.append(bytes);
 }
 
 void TerminalConsole::Write(std::string_view text, int colour) {
     if (colours_ && colour != colour_) {
-        Emit("\x1b[" + std::to_string(AnsiForeground(colour)) + "m");
+        Keep("\x1b[" + std::to_string(AnsiForeground(colour)) + "m");
         colour_ = colour;
         usedColour_ = true;
     }
-    Emit(text);
+    Keep(text);
+}
+
+void TerminalConsole::LineWritten() {
+    if (terminal_) WritePending();
+}
+
+void TerminalConsole::WriteErrorLine(std::string_view line) {
+    WritePending();
+    std::string bytes(line);
+    bytes += '\n';
+    // An error output that cannot be written has nowhere to say so.
+    WriteToDescriptor(STDERR_FILENO, errorMode_, bytes, [this](int fd) { return stops_.WaitWritable(fd); });
 }
 
 void TerminalConsole::SetBackground(int colour) {
     if (!colours_) return;
-    Emit("\x1b[" + std::to_string(AnsiBackground(colour)) + "m");
+    Keep("\x1b[" + std::to_string(AnsiBackground(colour)) + "m");
     usedColour_ = true;
 }
 
@@ -241,7 +321,7 @@ void TerminalConsole::WaitKey() {
 }
 
 void TerminalConsole::Clear() {
-    if (colours_) Emit("\x1b[2J\x1b[H");
+    if (colours_) Keep("\x1b[2J\x1b[H");
 }
 
 SystemFolders::SystemFolders(const char* argv0) {

@@ -3,20 +3,31 @@
 #include <csignal>
 #include <string>
 
+#include "helpers/descriptor_writes.h"
 #include "helpers/services.h"
 #include "helpers/text_lines.h"
 
 namespace qn {
 
-// Ctrl-C (SIGINT), the terminate signal (SIGTERM) and the hang-up of the terminal (SIGHUP). While
-// the object lives they are held back from their default action, which would end the program on
-// the spot with the console's colours still set and the output list unwritten, and wait on a signal
-// descriptor instead. The sleeper and the console wait through it, so a stop is noticed in every
-// pause and while a line or key is awaited, and is thrown as StopRequest. They stay held back to the
-// end of the process, so a second signal that comes while the program ends never ends it by its
-// default action. SIGPIPE (the reader of the output went away) and SIGXFSZ (a file grew past the
-// size limit) are ignored: the write that met them fails and is reported instead. One object, made
-// first in main, lives as long as the program.
+// Output kept back that is to be written before the program waits for anything.
+class PendingWrites {
+public:
+    virtual ~PendingWrites() = default;
+    virtual void WritePending() = 0;
+};
+
+// The stop signals: Ctrl-C (SIGINT), the terminate signal (SIGTERM), the hang-up of the terminal
+// (SIGHUP), the quit key (SIGQUIT), the two user signals (SIGUSR1, SIGUSR2) and the alarm (SIGALRM).
+// While the object lives they are held back from their default action, which would end the program
+// on the spot with the console's colours still set, the output list unwritten and the lines of
+// datagrams that left lost, and wait on a signal descriptor instead. Every blocking call waits
+// through it (the sleeper's pauses, the wait for a line, a key or an answer, a write that finds no
+// room), so a stop is noticed wherever the program waits and is thrown as StopRequest. Once one was
+// thrown the program is ending: a write that finds no room no longer waits, and what it held is
+// dropped. The signals stay held back to the end of the process, so a second signal that comes while
+// the program ends never ends it by its default action. SIGPIPE (the reader of the output went away)
+// and SIGXFSZ (a file grew past the size limit) are ignored: the write that met them fails and is
+// reported instead. One object, made first in main, lives as long as the program.
 class StopSignals {
 public:
     StopSignals();
@@ -26,14 +37,26 @@ public:
 
     // Waits at most timeoutMs (-1: no limit) until fd is readable; true when it is, false when the
     // time ran out. fd -1 waits for the time alone. Throws StopRequest when a stop signal comes.
+    // Any wait but a look (a time of 0) first writes the pending output.
     bool Wait(int fd, int timeoutMs);
     // The same with the time in microseconds (0: only a look).
     bool WaitUs(int fd, int64_t timeoutUs);
+    // Waits until fd takes more bytes: true when it does (or says why it cannot), false once the
+    // program is ending on a stop signal. Throws StopRequest when a stop signal comes.
+    bool WaitWritable(int fd);
+    // What is written before every wait; nullptr: nothing.
+    void SetPendingWrites(PendingWrites* pending) { pending_ = pending; }
     // The signal descriptor (readable while a stop signal waits); -1 when there is none.
     int Descriptor() const { return signalFd_; }
 
 private:
+    // Reads the waiting signal and throws it; returns when none was there after all.
+    void ThrowWaitingStop();
+
     int signalFd_ = -1;
+    PendingWrites* pending_ = nullptr;
+    bool writingPending_ = false;
+    bool stopping_ = false;
 };
 
 // Which of the standard descriptors 0, 1 and 2 the program was started without.
@@ -49,6 +72,7 @@ public:
     explicit SystemSleeper(StopSignals& stops);
     void SleepMs(uint32_t ms) override;
     void SleepUs(int64_t us) override;
+    bool AwaitWritable(int fd) override { return stops_.WaitWritable(fd); }
 
 private:
     StopSignals& stops_;
@@ -66,14 +90,26 @@ public:
     int64_t NowUs() override;
 };
 
+// Opens the standard output and error output anew, non-blocking, where they are pipes, FIFOs or
+// terminals (ReopenNonBlocking), so that a reader who stops reading never holds a write out of reach
+// of the stop signals. Called before anything is written.
+void MakeStandardOutputsNonBlocking(const ClosedStandardDescriptors& closed);
+
 // Standard input and output. Colours are ANSI codes, written only when the output is a terminal and
 // NO_COLOR is not set; the key wait reads one key from a terminal and does not wait otherwise.
-class TerminalConsole final : public Console {
+// What is written is kept back and goes out in one write: on a terminal at the end of each output
+// line (the line and the prompt after it together), on anything else in batches of up to 64 KiB,
+// and always before every wait of the program and at the end.
+class TerminalConsole final : public Console, public PendingWrites {
 public:
     // outputClosed: the program was started with its output closed; every write to it fails.
     TerminalConsole(StopSignals& stops, bool outputClosed);
     ~TerminalConsole() override;
     void Write(std::string_view text, int colour) override;
+    void LineWritten() override;
+    void Flush() override { WritePending(); }
+    void WriteErrorLine(std::string_view line) override;
+    void WritePending() override;
     void SetBackground(int colour) override;
     TextLine ReadLine(std::string& line) override;
     bool WaitForLine(int64_t timeoutUs) override;
@@ -82,9 +118,15 @@ public:
     std::string WriteError() const override { return writeError_; }
 
 private:
+    // Adds bytes to what is kept back, writing it first when the batch would grow too long.
+    void Keep(std::string_view bytes);
     void Emit(std::string_view bytes);
 
     StopSignals& stops_;
+    bool terminal_ = false;
+    WriteMode outMode_ = WriteMode::Plain;
+    WriteMode errorMode_ = WriteMode::Plain;
+    std::string pending_;  // written, not yet gone out
     IncomingLines input_;  // read from standard input, not yet handed out
     std::string writeError_;
     bool outputClosed_ = false;

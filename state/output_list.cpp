@@ -63,6 +63,13 @@ void OutputLines::InsertAt(size_t at, std::string line) {
     WriteOut();
 }
 
+void OutputLines::PlaceNote() {
+    if (note_ == nullptr || note_->placed_) return;
+    note_->placed_ = true;
+    --holds_;
+    InsertAt(note_->at_, std::move(note_->line_));
+}
+
 std::vector<std::string> OutputLines::TakeAll() {
     std::vector<std::string> lines;
     lines.swap(lines_);

@@ -44,6 +44,41 @@ public:
         bool held_ = true;
     };
 
+    // A line that belongs in front of the lines a send adds, once its datagram has left: while it
+    // lives, lines are kept back as under a Hold; PlaceNote (the engine, right after the datagram
+    // left and before the pause that follows it) puts the line at the place the Note was made and
+    // writes everything out. A Note never placed adds nothing: Release writes out what it kept.
+    class Note {
+    public:
+        Note(OutputLines& lines, std::string line)
+            : lines_(lines), line_(std::move(line)), at_(lines.lines_.size()), outer_(lines.note_) {
+            ++lines_.holds_;
+            lines_.note_ = this;
+        }
+        ~Note() {
+            lines_.note_ = outer_;
+            if (!placed_) --lines_.holds_;
+        }
+        Note(const Note&) = delete;
+        Note& operator=(const Note&) = delete;
+        void Release() {
+            if (placed_) return;
+            placed_ = true;
+            --lines_.holds_;
+            lines_.WriteOut();
+        }
+
+    private:
+        friend class OutputLines;
+        OutputLines& lines_;
+        std::string line_;
+        size_t at_;
+        Note* outer_;
+        bool placed_ = false;
+    };
+    // Places the line of the innermost Note not yet placed (see Note); nothing without one.
+    void PlaceNote();
+
     void push_back(const std::string& line);
     void push_back(std::string&& line);
     template <typename... Args>
@@ -76,6 +111,7 @@ private:
     std::vector<std::string> lines_;
     Writer* writer_ = nullptr;
     int holds_ = 0;
+    Note* note_ = nullptr;
     bool writing_ = false;  // a writer that adds a line while it writes gets it kept, in order
 };
 

@@ -1,5 +1,6 @@
 // The program shell run in-process: settings file, options, terminal transcripts and the log file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -271,16 +272,23 @@ TEST_F(Shell, ALogThatCannotBeWrittenIsSaidOnceAndTheScreenKeepsEveryLine) {
         << typed.Fake.Con.Text;
 }
 
-// A log name that cannot be opened, or holds a NUL byte, keeps the log that was open, and says so.
+// A log name that cannot be opened (no folder, a folder, a FIFO nobody reads, which must not make
+// the open wait for a reader) or holds a NUL byte keeps the log that was open, and says so.
 TEST_F(Shell, ALogThatCannotBeOpenedKeepsTheOldOne) {
     const std::string log = File("kept.log");
-    rig_.Fake.Con.Input = {"logfile " + File("no/such/folder.log"), std::string("logfile a\0b", 11), "version", "exit"};
+    const std::string fifo = File("nobody.fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    rig_.Fake.Con.Input = {"logfile " + File("no/such/folder.log"), std::string("logfile a\0b", 11),
+                           "logfile " + fifo, "logfile " + File(""), "version", "exit"};
     EXPECT_EQ(Run({"-l", log}), 0);
     const std::string stamp = "**Logged at " + FormatLogTime(rig_.Fake.Clock.Days);
-    EXPECT_EQ(Read(log), stamp + "\nCannot open the log file \"" + File("no/such/folder.log") +
-                             "\": No such file or directory; the log stays " + log +
-                             "\nCannot open the log file: its name holds a NUL byte; the log stays " + log +
-                             "\nQN_Command (ver 1.0.4.0)\n** Bye Bye **\nDisconnected\n");
+    const std::string kept = "; the log stays " + log + "\n";
+    EXPECT_EQ(Read(log), stamp + "\nError: Cannot open the log \"" + File("no/such/folder.log") +
+                             "\": No such file or directory" + kept +
+                             "Error: Cannot open the log: its name holds a NUL byte" + kept +
+                             "Error: Cannot open the log \"" + fifo + "\": no reader" + kept +
+                             "Error: Cannot open the log \"" + File("") + "\": Is a directory" + kept +
+                             "QN_Command (ver 1.0.4.0)\n** Bye Bye **\nDisconnected\n");
     EXPECT_FALSE(fs::exists("a"));
 
     // From the settings file the name with a NUL ends the start-up like any log that cannot be opened.
@@ -289,7 +297,7 @@ TEST_F(Shell, ALogThatCannotBeOpenedKeepsTheOldOne) {
     WriteIni(std::string("LogOK=1\r\nLogFn=") + File("a") + std::string("\0b\r\n", 5));
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(ProgramMain(rig.Shell, {"-e"}), 1);
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Cannot open the log file: its name holds a NUL byte\n");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Error: Cannot open the log: its name holds a NUL byte\n");
     EXPECT_FALSE(fs::exists(File("a")));
 }
 
