@@ -105,6 +105,9 @@ FuzzRig::FuzzRig() {
     Env.Sleep.OnSleep = [this] {
         if (Env.Sleep.Pauses.size() > MaxPausesPerInput) throw WorkLimitReached{};
     };
+    Env.Sleep.OnLook = [this] {
+        if (Env.Sleep.Looks > MaxLooksPerInput) throw WorkLimitReached{};
+    };
     Link.Mixer.KeepReceived = false;
     Link.MaxWaiting = 1;
     Link.OnSend = [this](const std::string& bytes) {

@@ -16,12 +16,15 @@
 
 namespace qn::fuzz {
 
-// Thrown when one input asks for more sends or pauses than a fuzz run allows. It is not a
+// Thrown when one input asks for more sends, pauses or looks than a fuzz run allows. It is not a
 // std::exception, so nothing in the program catches it.
 struct WorkLimitReached {};
 
 inline constexpr int MaxSendsPerInput = 5000;
 inline constexpr int MaxPausesPerInput = 20000;
+// Looks for a stop signal (pauses of nothing): every tidbit file run, every stretch of an export and
+// every pass that takes arrived answers makes one, so files that launch files count as work.
+inline constexpr int MaxLooksPerInput = 20000;
 
 // Runs one input's work. The work limit ends the input, and so does an error of the program's own
 // (a std::exception, which the shell reports as a message); anything else escapes and is a finding.

@@ -30,9 +30,8 @@ int WriteToDescriptor(int fd, WriteMode mode, std::string_view bytes, const Awai
             // Room for one pipe buffer is what a ready pipe promises: no more goes at once.
             if (size > PIPE_BUF) size = PIPE_BUF;
         }
-        const ssize_t n = mode == WriteMode::Socket
-                              ? ::send(fd, bytes.data(), size, MSG_DONTWAIT | MSG_NOSIGNAL)
-                              : ::write(fd, bytes.data(), size);
+        const ssize_t n = mode == WriteMode::Socket ? ::send(fd, bytes.data(), size, MSG_DONTWAIT | MSG_NOSIGNAL)
+                                                    : ::write(fd, bytes.data(), size);
         if (n > 0) {
             bytes.remove_prefix(static_cast<size_t>(n));
         } else if (n < 0 && errno == EINTR) {

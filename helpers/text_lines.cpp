@@ -1,6 +1,7 @@
 #include "helpers/text_lines.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -204,30 +205,74 @@ std::string FilePartOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// The longest name of one folder entry.
+constexpr size_t kLongestName = NAME_MAX;
+
 // Opens a new file of a unique name in folder: O_EXCL fails on any existing name, a symlink among
-// them, so nothing of the user's is opened, truncated or written through. Mode 0666 less the umask,
-// as any new file of the program gets. -1 when no file can be made.
+// them, so nothing of the user's is opened, truncated or written through. The name is "." + the
+// file's name + "." + 8 letters + ".tmp", the file's name cut so that the whole stays a name the
+// folder takes. Mode 0666 less the umask, as any new file of the program gets. -1 (errno set) when
+// no file can be made.
 int CreateUniqueFile(const std::string& folder, const std::string& file, std::string& name) {
     static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static constexpr size_t kAdded = 1 + 1 + 8 + 4;
+    const std::string stem = file.substr(0, kLongestName - kAdded);
     std::random_device source;
     std::uniform_int_distribution<size_t> pick(0, sizeof kLetters - 2);
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string suffix(8, ' ');
         for (char& c : suffix) c = kLetters[pick(source)];
-        name = folder + "/." + file + "." + suffix + ".tmp";
+        name = folder + "/." + stem + "." + suffix + ".tmp";
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0) return fd;
         if (errno != EEXIST && errno != EINTR) break;
     }
+    const int error = errno;
     name.clear();
+    errno = error;
     return -1;
+}
+
+// Where a name leads: through every symlink (a relative one read from the link's folder) to what
+// is no link. info is that file's; exists is false when nothing is there (a new file, or a link to
+// a name not made yet). 0, or the errno of what could not be looked at.
+int FollowLinks(std::string path, std::string& target, struct stat& info, bool& exists) {
+    for (int hop = 0; hop < 40; ++hop) {
+        if (::lstat(path.c_str(), &info) != 0) {
+            if (errno != ENOENT) return errno;
+            exists = false;
+            target = path;
+            return 0;
+        }
+        if (!S_ISLNK(info.st_mode)) {
+            exists = true;
+            target = path;
+            return 0;
+        }
+        std::string link(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(path.c_str(), link.data(), link.size());
+        if (n < 0) return errno;
+        if (static_cast<size_t>(n) >= link.size()) return ENAMETOOLONG;
+        link.resize(static_cast<size_t>(n));
+        path = link.front() == '/' ? link : FolderOf(path) + "/" + link;
+    }
+    return ELOOP;
 }
 
 }  // namespace
 
-CrLfFileWriter::CrLfFileWriter(std::string path) : path_(std::move(path)) {
-    fd_ = CreateUniqueFile(FolderOf(path_), FilePartOf(path_), temporary_);
-    if (fd_ < 0) Fail();
+CrLfFileWriter::CrLfFileWriter(std::string path, std::function<void()> betweenWrites)
+    : path_(std::move(path)), betweenWrites_(std::move(betweenWrites)) {
+    if (path_.empty() || path_.find('\0') != std::string::npos) Fail(ENOENT);
+    struct stat info {};
+    bool exists = false;
+    if (const int error = FollowLinks(path_, target_, info, exists); error != 0) Fail(error);
+    if (exists && !S_ISREG(info.st_mode)) Fail("not a regular file");
+    // A file that replaces another keeps its permission bits (one only its owner may read stays so);
+    // a new one keeps the usual mode it was created with.
+    if (exists) targetMode_ = static_cast<int>(info.st_mode & 0777);
+    fd_ = CreateUniqueFile(FolderOf(target_), FilePartOf(target_), temporary_);
+    if (fd_ < 0) Fail(errno);
 }
 
 CrLfFileWriter::~CrLfFileWriter() {
@@ -242,11 +287,14 @@ void CrLfFileWriter::WriteLine(std::string_view line) {
 }
 
 void CrLfFileWriter::Flush() {
+    // A stop signal between two writes ends the export here: the destructor removes the
+    // temporary file.
+    if (betweenWrites_) betweenWrites_();
     size_t done = 0;
     while (done < pending_.size()) {
         const ssize_t n = ::write(fd_, pending_.data() + done, pending_.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) Fail();
+        if (n <= 0) Fail(n < 0 ? errno : EIO);
         done += static_cast<size_t>(n);
     }
     pending_.clear();
@@ -254,29 +302,29 @@ void CrLfFileWriter::Flush() {
 
 void CrLfFileWriter::Commit() {
     Flush();
-    // A file that replaces another keeps its permission bits (one only its owner may read stays so);
-    // a new one keeps the usual mode it was created with.
-    struct stat old {};
-    if (::stat(path_.c_str(), &old) == 0 && S_ISREG(old.st_mode) && ::fchmod(fd_, old.st_mode & 0777) != 0) Fail();
+    if (targetMode_ >= 0 && ::fchmod(fd_, static_cast<mode_t>(targetMode_)) != 0) Fail(errno);
     // On disk before the rename, so a crash leaves the old file or the whole new one.
-    if (::fsync(fd_) != 0) Fail();
+    if (::fsync(fd_) != 0) Fail(errno);
     const int fd = fd_;
     fd_ = -1;
-    if (::close(fd) != 0) Fail();
-    if (::rename(temporary_.c_str(), path_.c_str()) != 0) Fail();
+    if (::close(fd) != 0) Fail(errno);
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0) Fail(errno);
     temporary_.clear();
 }
 
-void CrLfFileWriter::Fail() {
+void CrLfFileWriter::Fail(int error) { Fail(std::string(std::strerror(error != 0 ? error : EIO))); }
+
+void CrLfFileWriter::Fail(const std::string& reason) {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     if (!temporary_.empty()) ::unlink(temporary_.c_str());
     temporary_.clear();
-    throw FileError("Cannot write the file \"" + path_ + "\"");
+    throw FileError("Error: Cannot write the file \"" + path_ + "\": " + reason);
 }
 
-void WriteCrLfLines(const std::string& path, const std::vector<std::string>& lines) {
-    CrLfFileWriter writer(path);
+void WriteCrLfLines(const std::string& path, const std::vector<std::string>& lines,
+                    std::function<void()> betweenWrites) {
+    CrLfFileWriter writer(path, std::move(betweenWrites));
     for (const std::string& line : lines) writer.WriteLine(line);
     writer.Commit();
 }

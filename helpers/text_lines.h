@@ -5,6 +5,7 @@
 // permission bits.
 #include <cstddef>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -87,13 +88,19 @@ private:
 std::vector<std::string> ReadTextLines(const std::string& path);
 bool ReadWholeFile(const std::string& path, std::string& out);
 // Writes a file whose every line ends with CR LF, line by line, and replaces the old file only once
-// the new one is complete. The lines go to a temporary file of a unique name in the target's folder,
-// created exclusively and never through a symlink, which Commit renames over the target. On any
-// failure, or when the writer is dropped without Commit, the temporary file is removed and the old
-// file stays as it was. Failures throw FileError "Cannot write the file \"<path>\"".
+// the new one is complete. The name leads where it points: through symlinks (the links stay) to the
+// file they name, which must be a regular file or not exist yet; anything else (a FIFO, a device, a
+// socket, a folder) is refused and nothing is written. The lines go to a temporary file of a unique
+// name (within the length a name may have) in the folder of that file, created exclusively and
+// never through a symlink, which Commit renames over it with the old file's permission bits. On any
+// failure, or when the writer is dropped without Commit (a stop signal thrown by betweenWrites), the
+// temporary file is removed and the old file stays as it was. Failures throw FileError
+// "Error: Cannot write the file "<path>": <reason>" (the system's reason, or "not a regular file").
 class CrLfFileWriter {
 public:
-    explicit CrLfFileWriter(std::string path);
+    // betweenWrites is called before each write to the file (a look for a stop signal, which it
+    // throws); none: nothing is called.
+    explicit CrLfFileWriter(std::string path, std::function<void()> betweenWrites = nullptr);
     ~CrLfFileWriter();
     CrLfFileWriter(const CrLfFileWriter&) = delete;
     CrLfFileWriter& operator=(const CrLfFileWriter&) = delete;
@@ -103,16 +110,21 @@ public:
 
 private:
     void Flush();
-    [[noreturn]] void Fail();
+    [[noreturn]] void Fail(int error);
+    [[noreturn]] void Fail(const std::string& reason);
 
-    std::string path_;
+    std::string path_;    // the name as given, for the messages
+    std::string target_;  // the file the name leads to
     std::string temporary_;
     std::string pending_;  // bytes not yet handed to the file
+    std::function<void()> betweenWrites_;
+    int targetMode_ = -1;  // the permission bits of the file replaced; -1: a new file
     int fd_ = -1;
 };
 
 // Writes every line followed by CR LF through CrLfFileWriter.
-void WriteCrLfLines(const std::string& path, const std::vector<std::string>& lines);
+void WriteCrLfLines(const std::string& path, const std::vector<std::string>& lines,
+                    std::function<void()> betweenWrites = nullptr);
 // "A file exists" means a regular file.
 bool FileExists(const std::string& path);
 

@@ -115,11 +115,13 @@ void RecallBuffer(SharedState& state, const std::string& buffer, const std::stri
     // An export is written line by line as the passes make it, so however large the range the
     // lines are never held all at once.
     std::optional<CrLfFileWriter> file;
+    // However long the export, a stop signal ends it between two writes (and removes what it wrote).
+    auto lookForStop = [&state] { state.Env.Sleep.SleepUs(0); };
     if (kind == RecallMode::Tidbit) {
-        file.emplace(ExportFileName(fileOrRange, "Config.tid"));
+        file.emplace(ExportFileName(fileOrRange, "Config.tid"), lookForStop);
         file->WriteLine(TidbitHeader(state));
     } else if (kind == RecallMode::Snippet) {
-        file.emplace(ExportFileName(fileOrRange, "Config.snp"));
+        file.emplace(ExportFileName(fileOrRange, "Config.snp"), lookForStop);
         file->WriteLine(SnippetHeader(state));
     }
 

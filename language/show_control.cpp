@@ -192,7 +192,7 @@ void ExportSceneCommand(SharedState& state, const std::string& sentence) {
         }
         if (!answer.empty()) lines.push_back(std::move(answer));
     }
-    WriteCrLfLines(fileName, lines);
+    WriteCrLfLines(fileName, lines, [&state] { state.Env.Sleep.SleepUs(0); });
 }
 
 void AddMarkerCommand(SharedState& state, const std::string& sentence) {

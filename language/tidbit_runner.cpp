@@ -110,6 +110,9 @@ void RunTidbitFile(SharedState& state, const std::string& name) {
         Refuse(state, "Error: Tidbit file " + name + " cannot be read");
         return;
     }
+    // Files that launch files can run many times over without one pause (twice at every level is
+    // 65,536 runs at the depth limit): each run looks for a stop signal.
+    state.Env.Sleep.SleepUs(0);
     DepthGuard guard(state.TidbitDepth);
     RunTidbitLines(state, lines, name);
 }

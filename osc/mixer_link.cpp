@@ -13,11 +13,12 @@ namespace {
 // The port as the link uses it: the low 16 bits of the number.
 uint16_t PortNumber(const std::string& port) { return static_cast<uint16_t>(StrictInt(port) & 0xFFFF); }
 
-// Says why the connect made no socket: the commands after it send nothing, and the line that
-// would ask for an address is not added to it (one was given). False when there is no socket.
+// Says why the connect made no socket, once for each command like the not-connected line, which
+// it stands for: the commands after it send nothing, and the line that would ask for an address
+// is not added to it (one was given). False when there is no socket.
 bool SocketMade(SharedState& s) {
     if (s.UdpLink.HasSocket()) return true;
-    s.OutputList.push_back(CannotOpenSocketLine(s.UdpLink.SocketError()));
+    if (!s.NotConnectedShown) s.OutputList.push_back(CannotOpenSocketLine(s.UdpLink.SocketError()));
     s.Outcomes.Record(Outcome::NotSent);
     s.NotConnectedShown = true;
     return false;

@@ -222,8 +222,8 @@ void TerminalConsole::Emit(std::string_view bytes) {
         writeError_ = std::strerror(EBADF);
         return;
     }
-    const int error = WriteToDescriptor(STDOUT_FILENO, outMode_, bytes,
-                                        [this](int fd) { return stops_.WaitWritable(fd); });
+    const int error =
+        WriteToDescriptor(STDOUT_FILENO, outMode_, bytes, [this](int fd) { return stops_.WaitWritable(fd); });
     if (error != 0) writeError_ = std::strerror(error);
 }
 

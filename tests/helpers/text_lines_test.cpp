@@ -2,14 +2,19 @@
 // splitter, across the edges of its read buffer too, and leaves out a line over its limit.
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "helpers/errors.h"
 #include "helpers/text_lines.h"
 
 namespace qn::test {
@@ -207,6 +212,134 @@ TEST(IncomingLines, AThirtyTwoMebibyteLineIsReadInLinearTimeAndLeftOut) {
     EXPECT_EQ(lines.Next(line), TextLine::Whole);
     EXPECT_EQ(line, "version");
     EXPECT_EQ(looks, 8192u);
+}
+
+// A folder of the test's own, removed with what is in it.
+struct Folder {
+    std::filesystem::path Path =
+        std::filesystem::temp_directory_path() / ("qn-crlf-" + std::to_string(::getpid()) + "-" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    Folder() {
+        std::filesystem::remove_all(Path);
+        std::filesystem::create_directories(Path);
+    }
+    ~Folder() { std::filesystem::remove_all(Path); }
+    std::string operator/(const std::string& name) const { return (Path / name).string(); }
+    std::vector<std::string> Names(const std::string& sub = "") const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(Path / sub))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+std::string Bytes(const std::string& path) {
+    std::string text;
+    ReadWholeFile(path, text);
+    return text;
+}
+
+// What the export of lines to name threw ("" when nothing).
+std::string ExportError(const std::string& name, const std::vector<std::string>& lines = {"new"}) {
+    try {
+        WriteCrLfLines(name, lines);
+    } catch (const FileError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+// Onto a symlink (absolute, relative, a chain, one to a name not made yet) the export replaces the
+// file the links lead to, in that file's folder and with its mode, and the links stay links.
+TEST(CrLfFileWriter, WritesWhereTheSymlinksLead) {
+    Folder f;
+    std::filesystem::create_directories(f / "real");
+    std::ofstream(f / "real/show.tid") << "old";
+    ::chmod((f / "real/show.tid").c_str(), 0640);
+    std::filesystem::create_symlink(f / "real/show.tid", f / "absolute.tid");
+    std::filesystem::create_symlink("real/show.tid", f / "relative.tid");
+    std::filesystem::create_symlink("relative.tid", f / "chain.tid");
+    std::filesystem::create_symlink("real/later.tid", f / "dangling.tid");
+    for (const char* link : {"absolute.tid", "relative.tid", "chain.tid"}) {
+        EXPECT_EQ(ExportError(f / link, {std::string("through ") + link}), "") << link;
+        EXPECT_EQ(Bytes(f / "real/show.tid"), std::string("through ") + link + "\r\n") << link;
+        EXPECT_TRUE(std::filesystem::is_symlink(f / link)) << link;
+        struct stat info {};
+        ASSERT_EQ(::stat((f / "real/show.tid").c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0640u) << link;
+    }
+    EXPECT_EQ(ExportError(f / "dangling.tid"), "");
+    EXPECT_EQ(Bytes(f / "real/later.tid"), "new\r\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(f / "dangling.tid"));
+    EXPECT_EQ(f.Names(),
+              (std::vector<std::string>{"absolute.tid", "chain.tid", "dangling.tid", "real", "relative.tid"}));
+    EXPECT_EQ(f.Names("real"), (std::vector<std::string>{"later.tid", "show.tid"}));
+}
+
+// Onto what is no regular file (reached by its name or through a link) nothing is written and
+// nothing is replaced; a link that loops says so.
+TEST(CrLfFileWriter, RefusesWhatIsNoRegularFile) {
+    Folder f;
+    ASSERT_EQ(::mkfifo((f / "fifo").c_str(), 0600), 0);
+    std::filesystem::create_directories(f / "folder");
+    const int unixSocket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = f / "socket";
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
+    ASSERT_EQ(::bind(unixSocket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    std::filesystem::create_symlink("/dev/null", f / "device");
+    std::filesystem::create_symlink("fifo", f / "to-fifo");
+    std::filesystem::create_symlink("loop", f / "loop");
+    const std::vector<std::string> before = f.Names();
+    for (const char* name : {"fifo", "folder", "socket", "device", "to-fifo"})
+        EXPECT_EQ(ExportError(f / name), "Error: Cannot write the file \"" + (f / name) + "\": not a regular file")
+            << name;
+    EXPECT_EQ(ExportError(f / "loop"),
+              "Error: Cannot write the file \"" + (f / "loop") + "\": Too many levels of symbolic links");
+    EXPECT_EQ(f.Names(), before);
+    EXPECT_TRUE(f.Names("folder").empty());
+    EXPECT_TRUE(std::filesystem::is_fifo(f / "fifo"));
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+    ::close(unixSocket);
+}
+
+// Every name a folder takes can be exported to, a new one and one replaced: the temporary name
+// beside it is kept within the same limit.
+TEST(CrLfFileWriter, ANameOfUpTo255BytesWorks) {
+    Folder f;
+    for (size_t length : {1u, 240u, 241u, 242u, 250u, 255u}) {
+        const std::string name(length, 'n');
+        EXPECT_EQ(ExportError(f / name, {"first"}), "") << length;
+        EXPECT_EQ(ExportError(f / name, {"second"}), "") << length;
+        EXPECT_EQ(Bytes(f / name), "second\r\n") << length;
+        std::filesystem::remove(f / name);
+        EXPECT_TRUE(f.Names().empty()) << length;
+    }
+    EXPECT_EQ(ExportError(f / std::string(256, 'n')),
+              "Error: Cannot write the file \"" + (f / std::string(256, 'n')) + "\": File name too long");
+}
+
+// A throw from between two writes (a stop signal) leaves the old file and no temporary file.
+TEST(CrLfFileWriter, AThrowBetweenTwoWritesKeepsTheOldFile) {
+    Folder f;
+    std::ofstream(f / "long.tid") << "old";
+    int writes = 0;
+    try {
+        CrLfFileWriter writer(f / "long.tid", [&] {
+            if (++writes == 2) throw StopRequest{15};
+        });
+        for (int i = 0; i < 100000; ++i) writer.WriteLine("/ch/01/mix/fader ,f 0.75");
+        writer.Commit();
+        ADD_FAILURE() << "no stop";
+    } catch (const StopRequest& stop) {
+        EXPECT_EQ(stop.Signal, 15);
+    }
+    EXPECT_EQ(writes, 2);
+    EXPECT_EQ(Bytes(f / "long.tid"), "old");
+    EXPECT_EQ(f.Names(), std::vector<std::string>{"long.tid"});
 }
 
 }  // namespace

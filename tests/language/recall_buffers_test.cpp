@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "helpers/errors.h"
@@ -267,31 +268,60 @@ private:
     void (*oldHandler_)(int) = nullptr;
 };
 
-TEST_F(RecallExport, AFailedWriteRaisesTheErrorAndKeepsTheOldFile) {
-    const std::string path = Path("Config.tid");
-    std::ofstream(path, std::ios::binary) << "old\r\n";
+// A write that fails says why (the system's reason), keeps the old file and leaves no temporary
+// file behind; the command outputs nothing of its own.
+TEST_F(RecallExport, AFailedWriteSaysWhyAndKeepsTheOldFile) {
+    std::ofstream(Path("Config.tid"), std::ios::binary) << "old\r\n";
+    fs::create_directories(Path("folder.tid/inside"));
+    fs::create_directories(Path("locked"));
+    fs::permissions(Path("locked"), fs::perms::owner_read | fs::perms::owner_exec);
+    struct Case {
+        std::string Name, Mode, Reason;
+        rlim_t SizeLimit = RLIM_INFINITY;
+        bool NeedsPermissions = false;  // a folder's permissions do not hold for the superuser
+    };
+    const std::vector<Case> cases = {
+        {"Config.tid", "t", "File too large", 4096},
+        {"folder.tid", "t", "not a regular file"},
+        {"no/such/folder/Config.snp", "snip", "No such file or directory"},
+        {"locked/Config.tid", "t", "Permission denied", RLIM_INFINITY, true},
+    };
     TestRig rig;
     rig.State.CaptureBuffers[1] = {"/ch/01/config/name ,s " + std::string(10000, 'x')};
-    {
-        FileSizeLimit limit(4096);
-        EXPECT_THROW(RecallBuffer(rig.State, "1", "t", path), FileError);
-    }
-    EXPECT_EQ(Bytes(path), "old\r\n");
-    EXPECT_EQ(Files(), Lines{"Config.tid"});  // no temporary file is left behind
-
-    // A target that cannot be replaced (a folder with files in it) leaves no temporary file either.
-    fs::create_directories(Path("folder.tid/inside"));
-    EXPECT_THROW(RecallBuffer(rig.State, "1", "t", Path("folder.tid")), FileError);
-    EXPECT_EQ(Files(), (Lines{"Config.tid", "folder.tid"}));
-
-    const std::string missingFolder = Path("no/such/folder/Config.snp");
-    try {
-        RecallBuffer(rig.State, "1", "snip", missingFolder);
-        ADD_FAILURE() << "no error";
-    } catch (const FileError& e) {
-        EXPECT_EQ(std::string(e.what()), "Cannot write the file \"" + missingFolder + "\"");
+    for (const Case& c : cases) {
+        if (c.NeedsPermissions && ::geteuid() == 0) continue;
+        try {
+            std::optional<FileSizeLimit> limit;
+            if (c.SizeLimit != RLIM_INFINITY) limit.emplace(c.SizeLimit);
+            RecallBuffer(rig.State, "1", c.Mode, Path(c.Name));
+            ADD_FAILURE() << c.Name << ": no error";
+        } catch (const FileError& e) {
+            EXPECT_EQ(std::string(e.what()), "Error: Cannot write the file \"" + Path(c.Name) + "\": " + c.Reason);
+        }
+        EXPECT_EQ(Bytes(Path("Config.tid")), "old\r\n") << c.Name;
+        EXPECT_EQ(Files(), (Lines{"Config.tid", "folder.tid", "locked"})) << c.Name;
+        EXPECT_TRUE(fs::is_empty(Path("locked"))) << c.Name;
     }
     EXPECT_TRUE(rig.Output().empty());
+    fs::permissions(Path("locked"), fs::perms::owner_all);
+}
+
+// A stop signal between two writes of a long export ends it: the temporary file is removed and the
+// old file stays.
+TEST_F(RecallExport, AStopBetweenTwoWritesRemovesTheTemporaryFile) {
+    const InFolder here(dir_);
+    // The range word is the file's name as well.
+    std::ofstream("1-2147483647", std::ios::binary) << "old\r\n";
+    TestRig rig;
+    rig.State.CaptureBuffers[1] = {"/ch/01/mix/fader ,f 0.75"};
+    int looks = 0;
+    rig.Fake.Sleep.OnLook = [&] {
+        if (++looks == 3) throw StopRequest{SIGTERM};
+    };
+    EXPECT_THROW(RecallBuffer(rig.State, "1", "t", "1-2147483647"), StopRequest);
+    EXPECT_EQ(looks, 3);
+    EXPECT_EQ(Bytes(Path("1-2147483647")), "old\r\n");
+    EXPECT_EQ(Files(), Lines{"1-2147483647"});
 }
 
 // The temporary file has a name of its own: a user's file named like "<target>.tmp" is neither

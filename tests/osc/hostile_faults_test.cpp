@@ -1,18 +1,21 @@
 // The built QN_Command under the faults a real machine has: a console that stays silent through a
-// fade of the longest time, a log on a full disk, an output whose reader went away or whose device
-// is full, the terminal window closed (SIGHUP) in a pause, several stop signals at once, started
-// with its standard descriptors closed, and no console to send to. Each run is bounded in time; a
-// program that blocks is killed and the case fails.
+// fade of the longest time, a log on a full disk, an output whose reader went away, stopped reading
+// or whose device is full, a log that is a FIFO nobody reads, the terminal window closed (SIGHUP) in
+// a pause, every stop signal, several at once, a long export stopped, started with its standard
+// descriptors closed or with no descriptor left for a socket, and no console to send to. Each run
+// is bounded in time; a program that blocks is killed and the case fails.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -31,15 +34,21 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-enum class Output { Pipe, Closed, Full, NoReader };
+// Pipe: read as the program writes; Stalled: a pipe whose reader never reads until the end.
+enum class Output { Pipe, Closed, Full, NoReader, Stalled };
+
+// The standard output read so far (what has arrived is read first).
+using ScreenSoFar = std::function<const std::string&()>;
 
 struct Launch {
     std::vector<std::string> Parameters = {};
     Output Out = Output::Pipe;
     bool InputClosed = false;
     rlim_t FileSizeLimit = RLIM_INFINITY;
-    // Called once the program runs, with its process id (to send it signals).
-    std::function<void(pid_t)> During = nullptr;
+    rlim_t OpenFilesLimit = RLIM_INFINITY;
+    std::string Folder = "";  // the current folder of the program; empty: the test's
+    // Called once the program runs, with its process id (to send it signals) and what it wrote.
+    std::function<void(pid_t, const ScreenSoFar&)> During = nullptr;
     std::chrono::seconds Limit = 30s;
 };
 
@@ -83,11 +92,13 @@ Outcome RunProgram(const Launch& launch) {
         sigset_t none;
         sigemptyset(&none);
         ::sigprocmask(SIG_SETMASK, &none, nullptr);
-        for (int s : {SIGPIPE, SIGXFSZ, SIGHUP, SIGINT, SIGTERM}) ::signal(s, SIG_DFL);
+        for (int s : {SIGPIPE, SIGXFSZ, SIGHUP, SIGINT, SIGTERM, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM})
+            ::signal(s, SIG_DFL);
         if (launch.FileSizeLimit != RLIM_INFINITY) {
             const rlimit limit{launch.FileSizeLimit, launch.FileSizeLimit};
             ::setrlimit(RLIMIT_FSIZE, &limit);
         }
+        if (!launch.Folder.empty() && ::chdir(launch.Folder.c_str()) != 0) ::_exit(126);
         const int null = ::open("/dev/null", O_RDONLY);
         ::dup2(null, 0);
         ::dup2(err[1], 2);
@@ -98,6 +109,10 @@ Outcome RunProgram(const Launch& launch) {
         if (launch.InputClosed) ::close(0);
         if (launch.Out == Output::Closed) ::close(1);
         ::close(null);
+        if (launch.OpenFilesLimit != RLIM_INFINITY) {
+            const rlimit limit{launch.OpenFilesLimit, launch.OpenFilesLimit};
+            ::setrlimit(RLIMIT_NOFILE, &limit);
+        }
         ::execv(argv[0], argv.data());
         ::_exit(127);
     }
@@ -107,18 +122,25 @@ Outcome RunProgram(const Launch& launch) {
     if (child < 0) return o;
     for (int fd : {out[0], err[0]})
         if (fd >= 0) ::fcntl(fd, F_SETFL, O_NONBLOCK);
-    if (launch.During) launch.During(child);
+    // A stalled output is read only once the program has ended.
+    const int read = launch.Out == Output::Stalled ? -1 : out[0];
     auto drain = [&] {
-        Drain(out[0], o.Out);
+        Drain(read, o.Out);
         Drain(err[0], o.Err);
     };
+    const ScreenSoFar screen = [&]() -> const std::string& {
+        drain();
+        return o.Out;
+    };
+    if (launch.During) launch.During(child, screen);
     int status = 0;
     const bool ended = WaitBounded(child, std::chrono::steady_clock::now() + launch.Limit, status, [&] {
-        pollfd readable[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+        pollfd readable[2] = {{read, POLLIN, 0}, {err[0], POLLIN, 0}};
         ::poll(readable, 2, 10);
         drain();
     });
     drain();
+    Drain(out[0], o.Out);
     for (int fd : {out[0], err[0]})
         if (fd >= 0) ::close(fd);
     o.Code = !ended ? -2 : WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -187,7 +209,7 @@ TEST(HostileProcessFaults, AFadeOfTheLongestTimeEndsAtOnceOrOnItsStopSignal) {
         FakeMixer mixer;
         mixer.AnswerFloat("/ch/01/mix/fader", 0.5f);
         mixer.AnswerFloat("/ch/02/mix/fader", 0.25f);
-        auto stop = [&](pid_t child) {
+        auto stop = [&](pid_t child, const ScreenSoFar&) {
             AwaitMessages(mixer, 6);  // the two start queries and two steps
             ::kill(child, signal);
         };
@@ -254,7 +276,7 @@ TEST(HostileProcessFaults, AHangUpInAPauseEndsWithItsCodeAndKeepsTheLinesOfWhatW
     TempFolder temp;
     FakeMixer mixer;
     const std::string log = temp.File("hup.log");
-    auto hangUp = [&](pid_t child) {
+    auto hangUp = [&](pid_t child, const ScreenSoFar&) {
         AwaitMessages(mixer, 3);
         for (int signal : {SIGHUP, SIGINT, SIGTERM}) ::kill(child, signal);
     };
@@ -325,6 +347,195 @@ TEST(HostileProcessFaults, AnUnansweredToggleEndsWithTwo) {
     EXPECT_EQ(o.Code, 2);
     EXPECT_EQ(o.Out, "");
     ExpectDatagrams(SentAfterConnecting(mixer), {OscBareQuery("/ch/01/mix/on")}, "toggle");
+}
+
+// Waits until cond holds or the time is up; true when it held.
+bool AwaitThat(const std::function<bool()>& cond, std::chrono::milliseconds limit = 10s) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (!cond()) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        std::this_thread::sleep_for(5ms);
+    }
+    return true;
+}
+
+// Waits until the console got messages and no more came for 300 ms: the program is held somewhere.
+void AwaitHeld(FakeMixer& mixer) {
+    const auto until = std::chrono::steady_clock::now() + 10s;
+    size_t seen = 0;
+    auto last = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(20ms);
+        const size_t now = SentAfterConnecting(mixer).size();
+        if (now != seen) {
+            seen = now;
+            last = std::chrono::steady_clock::now();
+        } else if (seen > 0 && std::chrono::steady_clock::now() - last > 300ms) {
+            return;
+        }
+    }
+}
+
+// Every stop signal, sent while the program is held in a write to an output nobody reads (a pipe
+// whose reader stopped reading, or a log FIFO whose reader stalls), ends the run at once with 128 +
+// its number; what could not be written is dropped.
+TEST(HostileProcessFaults, AStopSignalEndsAWriteThatNobodyReads) {
+    TempFolder temp;
+    const std::string tidbit = WriteTidbit(temp, 0, 8000);  // twice what the pipe and a batch hold
+    FakeMixer mixer;
+    for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM}) {
+        mixer.ClearReceived();
+        std::chrono::steady_clock::time_point signalled;
+        auto stop = [&](pid_t child, const ScreenSoFar&) {
+            AwaitHeld(mixer);
+            ::kill(child, signal);
+            signalled = std::chrono::steady_clock::now();
+        };
+        const Outcome o = RunProgram({.Parameters = With(Connect(mixer), {"-t", tidbit, "-e"}),
+                                      .Out = Output::Stalled,
+                                      .During = stop,
+                                      .Limit = 15s});
+        const auto ended = std::chrono::steady_clock::now();
+        EXPECT_LT(ended - signalled, 2s) << strsignal(signal);
+        EXPECT_EQ(o.Code, 128 + signal) << strsignal(signal);
+        EXPECT_EQ(o.Signal, 0) << strsignal(signal);
+        EXPECT_EQ(o.Err, "") << strsignal(signal);
+    }
+    {
+        const std::string fifo = temp.File("stalled.fifo");
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+        const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);  // opened, never read
+        mixer.ClearReceived();
+        auto stop = [&](pid_t child, const ScreenSoFar&) {
+            AwaitHeld(mixer);
+            ::kill(child, SIGTERM);
+        };
+        const Outcome o = RunProgram(
+            {.Parameters = With(Connect(mixer), {"-l", fifo, "-t", tidbit, "-e", "-n"}), .During = stop, .Limit = 15s});
+        EXPECT_EQ(o.Code, 128 + SIGTERM);
+        ::close(reader);
+    }
+}
+
+// A log that is a FIFO nobody reads is refused at once; the start-up ends with 1 and sends nothing.
+TEST(HostileProcessFaults, ALogFifoWithoutAReaderIsRefusedAtOnce) {
+    TempFolder temp;
+    FakeMixer mixer;
+    const std::string fifo = temp.File("nobody.fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const Outcome o =
+        RunProgram({.Parameters = With(Connect(mixer), {"-l", fifo, "-o", "/ch/01/mix/on ,i 1", "-e"}), .Limit = 10s});
+    EXPECT_EQ(o.Code, 1);
+    EXPECT_EQ(o.Err, "Error: Cannot open the log \"" + fifo + "\": no reader\n");
+    EXPECT_TRUE(SentAfterConnecting(mixer).empty());
+}
+
+// Every stop signal in the pause after a message ends the run with 128 + its number, and every
+// datagram that left has its "Sent:" line on the screen and in the log.
+TEST(HostileProcessFaults, EveryStopSignalInAPauseKeepsTheLinesOfWhatWasSent) {
+    TempFolder temp;
+    const std::string tidbit = WriteTidbit(temp, 200, 30);
+    for (int signal : {SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM}) {
+        FakeMixer mixer;
+        const std::string log = temp.File(std::string("stop-") + std::to_string(signal) + ".log");
+        auto stop = [&](pid_t child, const ScreenSoFar&) {
+            AwaitMessages(mixer, 3);
+            ::kill(child, signal);
+        };
+        const Outcome o =
+            RunProgram({.Parameters = With(Connect(mixer), {"-l", log, "-t", tidbit, "-e"}), .During = stop});
+        EXPECT_EQ(o.Code, 128 + signal) << strsignal(signal);
+        EXPECT_EQ(o.Signal, 0) << strsignal(signal);
+        const size_t sent = SentAfterConnecting(mixer).size();
+        EXPECT_GE(sent, 3u);
+        EXPECT_LT(sent, 30u);
+        EXPECT_EQ(Count(o.Out, "Sent: "), sent) << strsignal(signal);
+        EXPECT_EQ(Count(Slurp(log), "Sent: "), sent) << strsignal(signal);
+    }
+}
+
+// The "Sent:" line of a datagram is on the screen (a pipe, which takes lines in batches) and in the
+// log while the long pause after it runs, not after it.
+TEST(HostileProcessFaults, TheSentLineIsOutBeforeThePauseAfterIt) {
+    TempFolder temp;
+    FakeMixer mixer;
+    const std::string log = temp.File("sent.log");
+    bool onScreen = false, inLog = false;
+    auto watch = [&](pid_t child, const ScreenSoFar& screen) {
+        AwaitMessages(mixer, 1);
+        onScreen = AwaitThat([&] { return screen().find("Sent: /ch/01/mix/on ,i 1\n") != std::string::npos; }, 2s);
+        inLog = AwaitThat([&] { return Slurp(log).find("Sent: /ch/01/mix/on ,i 1\n") != std::string::npos; }, 2s);
+        EXPECT_EQ(SentAfterConnecting(mixer).size(), 1u);  // still in the pause of 8 s
+        ::kill(child, SIGTERM);
+    };
+    const Outcome o = RunProgram(
+        {.Parameters = With(Connect(mixer), {"-l", log, "-t", WriteTidbit(temp, 8000, 3), "-e"}), .During = watch});
+    EXPECT_TRUE(onScreen) << o.Out;
+    EXPECT_TRUE(inLog);
+    EXPECT_EQ(o.Code, 128 + SIGTERM);
+}
+
+// A stop signal in the wait for an answer ends it: the wait was cut, so no no-answer line follows.
+TEST(HostileProcessFaults, AWaitCutByAStopAddsNoNoAnswerLine) {
+    TempFolder temp;
+    FakeMixer mixer;  // silent
+    const std::string tidbit = temp.File("query.tid");
+    std::ofstream(tidbit) << "delay 8000\n/ch/01/mix/fader\n";
+    auto stop = [&](pid_t child, const ScreenSoFar&) {
+        AwaitMessages(mixer, 1);
+        std::this_thread::sleep_for(100ms);
+        ::kill(child, SIGTERM);
+    };
+    const Outcome o = RunProgram({.Parameters = With(Connect(mixer), {"-t", tidbit, "-e"}), .During = stop});
+    EXPECT_EQ(o.Code, 128 + SIGTERM);
+    EXPECT_EQ(o.Out, "Sent: /ch/01/mix/fader\n>> ");
+}
+
+// A long export (a range of every number) stopped between two writes: the temporary file is
+// removed, the old file stays, and the run ends with 128 + the signal's number.
+TEST(HostileProcessFaults, AStoppedExportLeavesTheOldFileAndNoTemporaryFile) {
+    TempFolder temp;
+    FakeMixer mixer;
+    mixer.AnswerFloat("/ch/01/mix/fader", 0.5f);
+    // The range word names the file, in the current folder.
+    const std::string exported = temp.File("1-2147483647");
+    std::ofstream(exported, std::ios::binary) << "old\r\n";
+    const std::string tidbit = temp.File("export.tid");
+    std::ofstream(tidbit) << "store 1 /ch/01/mix/fader\nrecall 1 tid 1-2147483647\n";
+    auto temporaryFile = [&] {
+        std::vector<std::string> found;
+        for (const auto& entry : fs::directory_iterator(temp.Path))
+            if (entry.path().filename().string().ends_with(".tmp")) found.push_back(entry.path().string());
+        return found;
+    };
+    bool grew = false;
+    auto stop = [&](pid_t child, const ScreenSoFar&) {
+        grew = AwaitThat([&] {
+            const auto found = temporaryFile();
+            std::error_code error;
+            return found.size() == 1 && fs::file_size(found.front(), error) > (1u << 20);
+        });
+        ::kill(child, SIGTERM);
+    };
+    const Outcome o = RunProgram({.Parameters = With(Connect(mixer), {"-t", tidbit, "-e", "-n"}),
+                                  .FileSizeLimit = 512u << 20,  // a bound if the stop were not noticed
+                                  .Folder = temp.Path.string(),
+                                  .During = stop});
+    EXPECT_TRUE(grew);
+    EXPECT_EQ(o.Code, 128 + SIGTERM) << o.Err;
+    EXPECT_EQ(Slurp(exported), "old\r\n");
+    EXPECT_TRUE(temporaryFile().empty());
+}
+
+// With no descriptor left for a socket the run says why, sends nothing and ends with 2.
+TEST(HostileProcessFaults, ASocketThatCannotBeMadeSaysWhy) {
+    FakeMixer mixer;
+    const Outcome o = RunProgram(
+        {.Parameters = With(Connect(mixer), {"-o", "/ch/01/mix/on ,i 1", "-e"}), .OpenFilesLimit = 4, .Limit = 10s});
+    EXPECT_EQ(o.Code, 2);
+    EXPECT_EQ(o.Out, "Error: Cannot open a UDP socket: Too many open files\n>> ");
+    EXPECT_EQ(o.Err, "");
+    EXPECT_TRUE(mixer.Received().empty());
 }
 
 }  // namespace

@@ -278,17 +278,20 @@ TEST_F(Shell, ALogThatCannotBeOpenedKeepsTheOldOne) {
     const std::string log = File("kept.log");
     const std::string fifo = File("nobody.fifo");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    rig_.Fake.Con.Input = {"logfile " + File("no/such/folder.log"), std::string("logfile a\0b", 11),
-                           "logfile " + fifo, "logfile " + File(""), "version", "exit"};
+    rig_.Fake.Con.Input = {"logfile " + File("no/such/folder.log"),
+                           std::string("logfile a\0b", 11),
+                           "logfile " + fifo,
+                           "logfile " + File(""),
+                           "version",
+                           "exit"};
     EXPECT_EQ(Run({"-l", log}), 0);
     const std::string stamp = "**Logged at " + FormatLogTime(rig_.Fake.Clock.Days);
     const std::string kept = "; the log stays " + log + "\n";
-    EXPECT_EQ(Read(log), stamp + "\nError: Cannot open the log \"" + File("no/such/folder.log") +
-                             "\": No such file or directory" + kept +
-                             "Error: Cannot open the log: its name holds a NUL byte" + kept +
-                             "Error: Cannot open the log \"" + fifo + "\": no reader" + kept +
-                             "Error: Cannot open the log \"" + File("") + "\": Is a directory" + kept +
-                             "QN_Command (ver 1.0.4.0)\n** Bye Bye **\nDisconnected\n");
+    EXPECT_EQ(Read(log),
+              stamp + "\nError: Cannot open the log \"" + File("no/such/folder.log") + "\": No such file or directory" +
+                  kept + "Error: Cannot open the log: its name holds a NUL byte" + kept +
+                  "Error: Cannot open the log \"" + fifo + "\": no reader" + kept + "Error: Cannot open the log \"" +
+                  File("") + "\": Is a directory" + kept + "QN_Command (ver 1.0.4.0)\n** Bye Bye **\nDisconnected\n");
     EXPECT_FALSE(fs::exists("a"));
 
     // From the settings file the name with a NUL ends the start-up like any log that cannot be opened.

@@ -32,7 +32,18 @@ public:
         mono_.Ms += ms;
         if (OnSleep) OnSleep();
     }
+    // A pause of nothing is a look for a stop signal: counted, and OnLook is called.
+    void SleepUs(int64_t us) override {
+        if (us > 0) {
+            Sleeper::SleepUs(us);
+            return;
+        }
+        ++Looks;
+        if (OnLook) OnLook();
+    }
     std::vector<uint32_t> Pauses;
+    int Looks = 0;
+    std::function<void()> OnLook;
     // Called at every pause (every message sent pauses), to look at the state in the middle of a
     // command.
     std::function<void()> OnSleep;
