@@ -20,7 +20,8 @@ struct ScriptedTime final : MonotonicClock, Sleeper {
     void SleepUs(int64_t us) override {
         Pauses.push_back(us);
         if (us > 0) Us += us;
-        if (!LateBy.empty()) {  // the process wakes up late
+        // A pause of nothing only looks for a stop signal: it does not sleep, so it wakes up on time.
+        if (us > 0 && !LateBy.empty()) {  // the process wakes up late
             Us += LateBy.front();
             LateBy.erase(LateBy.begin());
         }
