@@ -629,3 +629,45 @@ TEST_F(RecallExport, AnExportKeepsTheModeOfTheFileItReplaces) {
 
 }  // namespace
 }  // namespace qn::test
+
+namespace qn::test {
+namespace {
+
+// Every byte a text line carries goes through a capture, a tidbit export run again and a snippet
+// export as it came: tabs, ESC, DEL and bytes over 0x7F included.
+TEST_F(RecallExport, EveryByteALineCarriesComesBackTheSame) {
+    const std::string name = EveryCarriedByte();
+    TestRig rig;
+    rig.Mixer.AnswerString("/ch/01/config/name", name);
+    rig.Run("store 1 /ch/01/config/name");
+    ASSERT_EQ(rig.State.CaptureBuffers[1], Lines{"/ch/01/config/name ,s \"" + name + "\""});
+    rig.Run("recall 1 t " + Path("all.tid"));
+    rig.Run("recall 1 s " + Path("all.snp"));
+    EXPECT_EQ(Bytes(Path("all.tid")), "#2.1# \"X32 Config\"\r\n/ch/01/config/name ,s \"" + name + "\"\r\n");
+    EXPECT_EQ(Bytes(Path("all.snp")), "#2.1# \"X32 Config\" 0 0 0 0 1\r\n/ch/01/config/name \"" + name + "\"\r\n");
+    EXPECT_TRUE(rig.Output().empty());
+
+    TestRig replay;
+    RunTidbitFile(replay.State, Path("all.tid"));
+    EXPECT_EQ(Hex(replay.Sent().at(0)), Hex(OscStr("/ch/01/config/name", name)));
+}
+
+// The three bytes no text line carries inside its quotes: the capture is left out and says why.
+TEST_F(RecallExport, ABytesNoLineCarriesLeavesTheCaptureOut) {
+    const struct {
+        char byte;
+        const char* what;
+    } cases[] = {{'\n', "a line feed"}, {'\r', "a carriage return"}, {'"', "a double quote"}};
+    for (const auto& c : cases) {
+        TestRig rig;
+        rig.Mixer.AnswerString("/ch/01/config/name", std::string("Kick") + c.byte + "In");
+        rig.Run("store 1 /ch/01/config/name");
+        EXPECT_EQ(rig.State.CaptureBuffers[1], Lines{}) << c.what;
+        EXPECT_EQ(rig.Output(), Lines{"Error: The answer for /ch/01/config/name holds " + std::string(c.what) +
+                                      "; the line is left out"});
+        EXPECT_EQ(rig.State.Outcomes.Count(Outcome::Refused), 1) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace qn::test

@@ -325,5 +325,27 @@ TEST_F(SceneFiles, ExportToAFileThatCannotBeWrittenRaisesTheWriterError) {
     EXPECT_THROW(rig.Run("export scene " + Path("no-such-folder/out.scn")), FileError);
 }
 
+// A node answer goes into the scene file with every byte a line carries (the double quotes around
+// its names are the node text's own); only the line feed that ends it is taken off. A node answer
+// with a line end inside it would be two lines of the file: it is left out and said.
+TEST_F(SceneFiles, ExportKeepsEveryByteOfANodeAnswerALineCarries) {
+    Write("X32Cmd.scn", "/ch/01/config\r\n/ch/02/config\r\n/ch/03/config\r\n");
+    const std::string node1 = "/ch/01/config \"" + EveryCarriedByte() + "\" 1 YE 1";
+    TestRig rig;
+    rig.Mixer.Console = [&](const std::string& sent) -> std::vector<MemoryMixer::Reply> {
+        const std::string text = OscText(sent);
+        if (text == "/node ,s ch/01/config") return {{1, OscStr("node", node1 + "\n")}};
+        if (text == "/node ,s ch/02/config") return {{1, OscStr("node", "/ch/02/config \"A\rB\" 1 YE 1\n")}};
+        if (text == "/node ,s ch/03/config") return {{1, OscStr("node", "/ch/03/config \"A\nB\" 1 YE 1\n")}};
+        return {};
+    };
+    rig.Run("export scene out.scn");
+    EXPECT_EQ(Read("out.scn"), "#2.7# \"\" \"\" %000000000 1\r\n" + node1 + "\r\n");
+    EXPECT_EQ(rig.Output(), (std::vector<std::string>{
+                                "Error: The answer for /ch/02/config holds a carriage return; the line is left out",
+                                "Error: The answer for /ch/03/config holds a line feed; the line is left out"}));
+    EXPECT_EQ(rig.State.Outcomes.Count(Outcome::Refused), 2);
+}
+
 }  // namespace
 }  // namespace qn::test

@@ -601,3 +601,49 @@ TEST_F(UpdateVerb, UpdateSavesEachSceneUnderTheNameAndNotesAsRead) {
 
 }  // namespace
 }  // namespace qn::test
+
+namespace qn::test {
+namespace {
+
+using namespace std::string_literals;
+
+// Every byte an OSC string holds, control bytes included, goes back by save and by update as the
+// console gave it.
+TEST(SaveVerb, EveryByteOfANameAndNoteGoesBack) {
+    const std::string bytes = EveryStringByte();
+    const std::string note = "note " + bytes;
+    const auto saveOf = [](int32_t scene, const std::string& name, const std::string& notes) {
+        return Hex(Encode(OscMessage{"/save", ",siss", {"scene"s, scene, name, notes}}));
+    };
+    {
+        TestRig rig;
+        rig.Mixer.AnswerInt(Position, 3);
+        rig.Mixer.AnswerString(Scene + "003/name", bytes);
+        rig.Mixer.AnswerString(Scene + "003/notes", note);
+        rig.Run("save scene * * *");
+        const auto sent = rig.Sent(4);
+        ASSERT_EQ(sent.size(), 4u);
+        EXPECT_EQ(Hex(sent[3]), saveOf(3, bytes, note));
+        EXPECT_TRUE(rig.Output().empty());
+    }
+    {
+        const fs::path folder = fs::temp_directory_path() / ("qn-update-bytes-" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+        const std::string tidbit = (folder / "fix.tid").string();
+        std::ofstream(tidbit) << "# nothing to change\r\n";
+        TestRig rig;
+        rig.Mixer.AnswerInt(Scene + "004/safes", 0);
+        rig.Mixer.AnswerString(Scene + "004/name", bytes);
+        rig.Mixer.AnswerString(Scene + "004/notes", note);
+        rig.Run("update tidbit " + tidbit + " scenes 4");
+        std::vector<std::string> saves;
+        for (const std::string& datagram : rig.Sent()) {
+            if (datagram.rfind(OscString("/save"), 0) == 0) saves.push_back(Hex(datagram));
+        }
+        EXPECT_EQ(saves, std::vector<std::string>{saveOf(4, bytes, note)});
+        fs::remove_all(folder);
+    }
+}
+
+}  // namespace
+}  // namespace qn::test

@@ -58,6 +58,18 @@ std::string OscText(const std::string& datagram) {
     return text;
 }
 
+std::string EveryStringByte() {
+    std::string bytes;
+    for (int b = 0x01; b <= 0xFF; ++b) bytes += static_cast<char>(b);
+    return bytes;
+}
+
+std::string EveryCarriedByte() {
+    std::string bytes = EveryStringByte();
+    std::erase_if(bytes, [](char c) { return c == '\n' || c == '\r' || c == '"'; });
+    return bytes;
+}
+
 std::string Hex(const std::string& bytes) {
     std::string out;
     char b[4];

@@ -22,6 +22,10 @@ std::string OscBareQuery(const std::string& address);  // the padded address alo
 std::string OscText(const std::string& datagram);
 // The bytes as hex pairs separated by blanks, for readable failure messages.
 std::string Hex(const std::string& bytes);
+// Every byte 0x01 to 0xFF in order: what an OSC string can hold.
+std::string EveryStringByte();
+// The same without the three a text line cannot carry inside its double quotes: LF, CR and '"'.
+std::string EveryCarriedByte();
 
 // The answers of a fake console: for a queried address (a message with no arguments) the answer
 // set for it, and the answers that follow every message. Safe to use from the loopback console's
