@@ -49,7 +49,7 @@ void LaunchCommand(SharedState& state, const std::string& sentence) {
     }
     const auto number = ParseInt(value);
     if (!number) {
-        state.OutputList.push_back("Error: Launch command has a invalid value");
+        Refuse(state, "Error: Launch command has a invalid value");
         return;
     }
     for (const auto& entry : LaunchKinds) {

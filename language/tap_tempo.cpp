@@ -6,6 +6,7 @@
 #include "helpers/conversions.h"
 #include "language/verb_handlers.h"
 #include "osc/engine.h"
+#include "parameters/fx_effect_model.h"
 
 namespace qn {
 
@@ -14,7 +15,7 @@ namespace {
 constexpr double MsPerDay = 86400000.0;
 // Taps count in one series for this long after its first tap.
 constexpr double SeriesWindowMs = 6000.0;
-// The delay parameter takes the delay time as a fraction of this many milliseconds.
+// A delay effect's time runs up to this many milliseconds.
 constexpr double FullDelayMs = 3000.0;
 
 // Effect types (numbering of FX slots 1 to 4) whose delay time lives elsewhere or needs more taps.
@@ -28,12 +29,20 @@ bool ReadEffectType(SharedState& state, const std::string& slot) {
     if (!type) return false;
     state.Tap.TapsNeeded = *type == RhythmDelayType ? 3 : 2;
     state.Tap.FxTempoParam = *type == StereoDelayType ? "02" : "01";
+    state.Tap.FxTempoType = *type;
     return true;
 }
 
-// The delay time as a fraction of the effect's 3000 ms, kept within 0..1: a tempo below 20 bpm, or
-// taps further apart than 3000 ms, ask for more delay than the effect has.
-void SendDelayTime(SharedState& state, const std::string& slot, double fraction) {
+// The delay time in ms on the scale of the parameter that holds it, as the console has it (a delay's
+// Time runs 1..3000 ms), kept within 0..1: a tempo below 20 bpm, or taps further apart than the
+// longest time, ask for more delay than the effect has. A parameter that is not a linear number
+// (an effect whose first parameters are lists or log scales) takes the time as a fraction of
+// 3000 ms.
+void SendDelayTime(SharedState& state, const std::string& slot, double ms) {
+    double fraction = ms / FullDelayMs;
+    const FxEffectParameter* parameter = FxEffectParameterOf(state.Tap.FxTempoType, LenientInt(state.Tap.FxTempoParam));
+    if (parameter != nullptr && parameter->Scale == FxScale::Linear && parameter->Hi > parameter->Lo)
+        fraction = (ms - parameter->Lo) / (parameter->Hi - parameter->Lo);
     state.Pending.PendingAddress = "/fx/" + slot + "/par/" + state.Tap.FxTempoParam;
     state.Pending.PendingTypes = "f";
     state.Pending.PendingFloat = static_cast<float>(std::clamp(fraction, 0.0, 1.0));
@@ -62,17 +71,16 @@ void TapTempoCommand(SharedState& state, const std::string& slot, const std::str
             state.Tap.FirstTapTime = state.Tap.TapTime;
             return;
         }
-        // A beat lasts 60000 / bpm ms, that is 20 / bpm of the full delay time. A tempo of zero or
-        // below names no delay time and sends nothing.
+        // A beat lasts 60000 / bpm ms. A tempo of zero or below names no delay time and sends nothing.
         const auto bpm = ParseNumber(value);
         if (!bpm || !std::isfinite(*bpm) || *bpm <= 0.0) return;
-        SendDelayTime(state, slot, 20.0 / *bpm);
+        SendDelayTime(state, slot, 60000.0 / *bpm);
         return;
     }
 
     ++state.Tap.TapCount;
     if (state.Tap.TapCount >= state.Tap.TapsNeeded && state.Tap.TapCount > 1) {
-        SendDelayTime(state, slot, elapsed / (state.Tap.TapCount - 1) / FullDelayMs);
+        SendDelayTime(state, slot, elapsed / (state.Tap.TapCount - 1));
     }
 }
 

@@ -212,8 +212,10 @@ void RefuseIndex(SharedState& state, std::string_view things, int32_t first, int
 }
 
 void RefuseShape(SharedState& state, std::string_view what) {
-    // Every model name of both families begins with a vowel sound: X, M.
-    Refuse(state, "Error: An " + ConsoleName(state) + " " + std::string(what));
+    // Every model name of both families begins with a vowel sound: X, M. With no family known yet
+    // (a port of neither family and no mixer setting) the line speaks of the console.
+    const std::string name = ConsoleName(state);
+    Refuse(state, (name.empty() ? std::string("Error: The console ") : "Error: An " + name + " ") + std::string(what));
 }
 
 bool ShapeKnown(const SharedState& state) { return !FamilyShapes(state).empty(); }

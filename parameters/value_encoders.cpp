@@ -42,7 +42,8 @@ void WriteNothing(SharedState& state) {
 // Shared body of the linear and logarithmic encoders.
 void SetRangeValue(SharedState& state, float lo, float hi, const std::string& word, const std::string& address,
                    ScaleFunction toUnit, ScaleFunction fromUnit) {
-    if (!VerbIs(state, "T")) state.Pending.PendingAddress = address;
+    if (VerbIs(state, "T")) return RefuseValue(state);  // a number has no next value to toggle to
+    state.Pending.PendingAddress = address;
     state.Pending.ExpectedAnswer = FloatAnswer();
     state.Pending.PendingTypes.clear();
     state.Pending.PendingFloat = 0.0f;
@@ -166,7 +167,8 @@ void SetLogValue(SharedState& state, float lo, float hi, const std::string& word
 }
 
 void SetFaderValue(SharedState& state, const std::string& word, const std::string& address) {
-    if (!VerbIs(state, "T")) state.Pending.PendingAddress = address;
+    if (VerbIs(state, "T")) return RefuseValue(state);
+    state.Pending.PendingAddress = address;
     state.Pending.ExpectedAnswer = FloatAnswer();
     state.Pending.PendingTypes.clear();
     state.Pending.PendingFloat = 0.0f;
@@ -190,7 +192,8 @@ void SetFaderValue(SharedState& state, const std::string& word, const std::strin
 }
 
 void SetIntValue(SharedState& state, int32_t step, const std::string& address) {
-    if (!VerbIs(state, "T")) state.Pending.PendingAddress = address;
+    if (VerbIs(state, "T")) return RefuseValue(state);
+    state.Pending.PendingAddress = address;
     state.Pending.ExpectedAnswer = IntAnswer();
     state.Pending.PendingTypes.clear();
     state.Pending.PendingInt = 0;

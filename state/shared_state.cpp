@@ -26,6 +26,7 @@ void InitializeOscTxRx(SharedState& s) {
     s.Tap.TapCount = 0;
     s.Tap.TapsNeeded = 3;
     s.Tap.FxTempoParam = "01";
+    s.Tap.FxTempoType = -1;
     s.Pending.WrapMin = 0;
     s.Pending.WrapMax = 1;
     s.BufferDelay = 3;

@@ -96,6 +96,7 @@ struct TapTempo {
     int32_t TapCount = 0;
     int32_t TapsNeeded = 3;
     std::string FxTempoParam = "01";
+    int32_t FxTempoType = -1;  // the effect type the series was read for (-1: none read)
 };
 
 // Waits of the update verb, ms.

@@ -96,7 +96,9 @@ TEST(ReadBackRule, FloatAnswersEachReaderTakesOrRefuses) {
             if (answer.verdict == Verdict::Taken) {
                 const Lines expected = reader.writes(answer.value);
                 ASSERT_EQ(written.size(), expected.size()) << label;
-                if (!expected.empty()) EXPECT_EQ(written.back(), expected.back()) << label;
+                if (!expected.empty()) {
+                    EXPECT_EQ(written.back(), expected.back()) << label;
+                }
                 EXPECT_EQ(rig.Output(), Lines{}) << label;
                 EXPECT_TRUE(rig.State.Outcomes.AllDone()) << label;
             } else {

@@ -35,21 +35,29 @@ std::string DelayTime(const std::string& slot, const std::string& param, double 
     return OscFloat("/fx/" + slot + "/par/" + param, static_cast<float>(fraction));
 }
 
+// A delay effect's Time as the console scales it: 1..3000 ms on a linear scale.
+double Ms(double ms) { return (ms - 1.0) / (3000.0 - 1.0); }
+
+// A 3-Tap Delay (Time is its parameter 01), the stereo delay (Time is 02), the rhythm delay.
+constexpr int32_t ThreeTap = 11;
+
 TEST(TapTempo, TempoWordSetsTheDelayTime) {
     struct Case {
         const char* sentence;
         std::optional<int32_t> type;
         Bytes afterQuery;
     } cases[] = {
-        {"taptempo 1 120", 0, {DelayTime("1", "01", 20.0 / 120)}},
+        {"taptempo 1 120", ThreeTap, {DelayTime("1", "01", Ms(60000.0 / 120))}},
+        // A hall's parameter 01 is its pre-delay, 0..200 ms: a 100 ms beat is half of it.
+        {"taptempo 1 600", 0, {DelayTime("1", "01", 0.5)}},
         // The type not read: which parameter holds the delay time is not known, nothing is sent.
         {"taptempo 1 120", std::nullopt, {}},
-        {"taptempo 1 120", 12, {DelayTime("1", "01", 20.0 / 120)}},
-        {"taptempo 1 120", 10, {DelayTime("1", "02", 20.0 / 120)}},
-        {"TapTempo 1 60", 10, {DelayTime("1", "02", 20.0 / 60)}},
-        {"taptempo 1 92.5", 0, {DelayTime("1", "01", 20.0 / 92.5)}},
+        {"taptempo 1 120", 12, {DelayTime("1", "01", Ms(60000.0 / 120))}},
+        {"taptempo 1 120", 10, {DelayTime("1", "02", Ms(60000.0 / 120))}},
+        {"TapTempo 1 60", 10, {DelayTime("1", "02", Ms(60000.0 / 60))}},
+        {"taptempo 1 92.5", ThreeTap, {DelayTime("1", "01", Ms(60000.0 / 92.5))}},
         // Below 20 bpm the beat is longer than the effect's 3000 ms: the longest time it has.
-        {"taptempo 1 10", 0, {DelayTime("1", "01", 1.0)}},
+        {"taptempo 1 10", ThreeTap, {DelayTime("1", "01", 1.0)}},
         // No tempo: the type is still read, nothing else is sent.
         {"taptempo 1 fast", 10, {}},
         {"taptempo 1 0", 0, {}},
@@ -68,7 +76,7 @@ TEST(TapTempo, TempoWordSetsTheDelayTime) {
 }
 
 TEST(TapTempo, TempoWordLeavesTheSeriesAlone) {
-    TapRig taps(0);
+    TapRig taps(ThreeTap);
     EXPECT_EQ(taps.At(0, "taptempo 1"), Bytes{OscQuery("/fx/1/type")});
     // The effect changes to a stereo delay: the tempo word reads the type again and moves the
     // parameter, but the series keeps its count and start.
@@ -76,18 +84,18 @@ TEST(TapTempo, TempoWordLeavesTheSeriesAlone) {
     EXPECT_EQ(taps.At(200, "taptempo 1 fast"), Bytes{OscQuery("/fx/1/type")});
     EXPECT_EQ(taps.rig.State.Tap.TapCount, 1);
     EXPECT_EQ(taps.rig.State.Tap.FxTempoParam, "02");
-    EXPECT_EQ(taps.At(500, "taptempo 1"), Bytes{DelayTime("1", "02", 500.0 / 1 / 3000)});
+    EXPECT_EQ(taps.At(500, "taptempo 1"), Bytes{DelayTime("1", "02", Ms(500.0 / 1))});
 }
 
 TEST(TapTempo, TwoTapsForMostEffects) {
-    for (std::optional<int32_t> type : {std::optional<int32_t>(0), std::optional<int32_t>(10)}) {
+    for (std::optional<int32_t> type : {std::optional<int32_t>(ThreeTap), std::optional<int32_t>(10)}) {
         const std::string param = type == 10 ? "02" : "01";
         TapRig taps(type);
         EXPECT_EQ(taps.At(0, "taptempo 1"), Bytes{OscQuery("/fx/1/type")});
-        EXPECT_EQ(taps.At(500, "taptempo 1"), Bytes{DelayTime("1", param, 500.0 / 1 / 3000)});
-        EXPECT_EQ(taps.At(1000, "taptempo 1"), Bytes{DelayTime("1", param, 1000.0 / 2 / 3000)});
+        EXPECT_EQ(taps.At(500, "taptempo 1"), Bytes{DelayTime("1", param, Ms(500.0 / 1))});
+        EXPECT_EQ(taps.At(1000, "taptempo 1"), Bytes{DelayTime("1", param, Ms(1000.0 / 2))});
         // An uneven tap: the mean of all intervals of the series.
-        EXPECT_EQ(taps.At(1600, "taptempo 1"), Bytes{DelayTime("1", param, 1600.0 / 3 / 3000)});
+        EXPECT_EQ(taps.At(1600, "taptempo 1"), Bytes{DelayTime("1", param, Ms(1600.0 / 3))});
     }
 }
 
@@ -103,38 +111,38 @@ TEST(TapTempo, RhythmDelayNeedsThreeTaps) {
     TapRig taps(12);
     EXPECT_EQ(taps.At(0, "taptempo 1"), Bytes{OscQuery("/fx/1/type")});
     EXPECT_EQ(taps.At(400, "taptempo 1"), Bytes{});
-    EXPECT_EQ(taps.At(1000, "taptempo 1"), Bytes{DelayTime("1", "01", 1000.0 / 2 / 3000)});
+    EXPECT_EQ(taps.At(1000, "taptempo 1"), Bytes{DelayTime("1", "01", Ms(1000.0 / 2))});
 }
 
 TEST(TapTempo, SeriesWindowCountsFromTheFirstTap) {
     {
-        TapRig taps(0);
+        TapRig taps(ThreeTap);
         taps.At(0, "taptempo 1");
         // Taps 6000 ms apart ask for twice the effect's 3000 ms: the longest time it has.
         EXPECT_EQ(taps.At(6000, "taptempo 1"), Bytes{DelayTime("1", "01", 1.0)});
     }
     {
         // Regular taps, but the last one is more than 6000 ms after the first: a new series.
-        TapRig taps(0);
+        TapRig taps(ThreeTap);
         taps.At(0, "taptempo 1");
         taps.At(2000, "taptempo 1");
         taps.At(4000, "taptempo 1");
         EXPECT_EQ(taps.At(6001, "taptempo 1"), Bytes{OscQuery("/fx/1/type")});
         EXPECT_EQ(taps.rig.State.Tap.TapCount, 1);
-        EXPECT_EQ(taps.At(6501, "taptempo 1"), Bytes{DelayTime("1", "01", 500.0 / 1 / 3000)});
+        EXPECT_EQ(taps.At(6501, "taptempo 1"), Bytes{DelayTime("1", "01", Ms(500.0 / 1))});
     }
 }
 
 TEST(TapTempo, SlotsShareOneSeries) {
-    TapRig taps(0);
+    TapRig taps(ThreeTap);
     taps.At(0, "taptempo 1");
-    EXPECT_EQ(taps.At(500, "taptempo 2"), Bytes{DelayTime("2", "01", 500.0 / 1 / 3000)});
+    EXPECT_EQ(taps.At(500, "taptempo 2"), Bytes{DelayTime("2", "01", Ms(500.0 / 1))});
 }
 
 TEST(TapTempo, FirstTapAfterStartUpBeginsASeries) {
     // The program's start is no tap: a tap soon after it starts a series of its own.
     TestRig rig;
-    rig.Mixer.AnswerInt("/fx/1/type", 0);
+    rig.Mixer.AnswerInt("/fx/1/type", ThreeTap);
     const double started = rig.Fake.Clock.Days;
     rig.Fake.Clock.Days = started + 1000 / MsPerDay;
     rig.Run("taptempo 1");
@@ -142,7 +150,7 @@ TEST(TapTempo, FirstTapAfterStartUpBeginsASeries) {
     rig.ClearSent();
     rig.Fake.Clock.Days = started + 1500 / MsPerDay;
     rig.Run("taptempo 1");
-    EXPECT_EQ(rig.Sent(), Bytes{DelayTime("1", "01", 500.0 / 1 / 3000)});
+    EXPECT_EQ(rig.Sent(), Bytes{DelayTime("1", "01", Ms(500.0 / 1))});
 }
 
 }  // namespace

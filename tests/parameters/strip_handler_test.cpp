@@ -396,9 +396,10 @@ TEST(StripHandler, RelativeChanges) {
          {Int("/ch/01/mix/on", 0)}},
         // Unanswered, a toggle writes nothing (it would switch the channel on).
         {"X32", "toggle chan 1 mute", {OscBareQuery("/ch/01/mix/on")}, {}, {NoAnswerLine("/ch/01/mix/on")}},
-        {"X32", "toggle chan 1 pan", {}},
-        {"X32", "toggle chan 1 fader", {}},
-        // Text and icon numbers have nothing to step through.
+        // A number has no next value to toggle to, and text and icon numbers nothing to step through.
+        {"X32", "toggle chan 1 pan", {}, {}, {"Incorrect value"}},
+        {"X32", "toggle chan 1 fader", {}, {}, {"Incorrect value"}},
+        {"X32", "toggle chan 1 peq 1 gain", {}, {}, {"Incorrect value"}},
         {"X32", "toggle chan 1 name", {}, {}, {"Incorrect value"}},
         {"X32", "increase chan 1 name 2", {}, {}, {"Incorrect value"}},
         {"X32", "decrease bus 1 name", {}, {}, {"Incorrect value"}},

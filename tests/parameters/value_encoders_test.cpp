@@ -64,6 +64,7 @@ struct NumberCase {
     std::optional<float> answer;
     std::vector<std::string> expected;
     bool noAnswer = false;  // the step found no value: the no-answer line is output
+    bool refused = false;   // "Incorrect value" is output
 };
 
 void RunNumberCases(const std::string& address, const std::vector<NumberCase>& cases) {
@@ -80,9 +81,10 @@ void RunNumberCases(const std::string& address, const std::vector<NumberCase>& c
             c.expected.size());
         ExpectDatagrams(sent, c.expected, c.label);
         EXPECT_FALSE(std::isnan(rig.State.Pending.PendingFloat)) << c.label;
-        EXPECT_EQ(rig.Output(),
-                  c.noAnswer ? std::vector<std::string>{NoAnswerLine(address)} : std::vector<std::string>{})
-            << c.label;
+        const std::vector<std::string> line = c.noAnswer  ? std::vector<std::string>{NoAnswerLine(address)}
+                                              : c.refused ? std::vector<std::string>{"Incorrect value"}
+                                                          : std::vector<std::string>{};
+        EXPECT_EQ(rig.Output(), line) << c.label;
     }
 }
 
@@ -98,7 +100,7 @@ TEST(ValueEncoders, LinearRange) {
                {"get is a query", "G", 'l', -100, 100, "50", {}, {OscQuery(a)}},
                {"store is a query", "O", 'l', -100, 100, "50", {}, {OscQuery(a)}},
                {"change is a query", "C", 'l', -100, 100, "50", {}, {OscQuery(a)}},
-               {"toggle sends nothing", "T", 'l', -100, 100, "50", {}, {}},
+               {"toggle is refused", "T", 'l', -100, 100, "50", {}, {}, false, true},
                // Increase works from the console's answer: unanswered, nothing is written.
                {"increase unanswered", "I", 'l', -100, 100, "10", {}, {OscQuery(a)}, true},
                {"increase from centre", "I", 'l', -100, 100, "10", 0.5f, {OscQuery(a), OscFloat(a, 0.55f)}},
@@ -130,7 +132,7 @@ TEST(ValueEncoders, LogarithmicRange) {
                {"quality 0.1 is clamped to 0.3", "S", 'g', 10, 0.3f, "0.1", {}, {OscFloat(a, 1.0f)}},
                {"frequency 20000", "S", 'g', 20, 20000, "20000", {}, {OscFloat(a, 1.0f)}},
                {"frequency as a query", "S", 'g', 20, 20000, "high", {}, {OscQuery(a)}},
-               {"toggle sends nothing", "T", 'g', 20, 20000, "100", {}, {}},
+               {"toggle is refused", "T", 'g', 20, 20000, "100", {}, {}, false, true},
                // From the low end a decrease below it stays there (no NaN).
                {"decrease from the bottom", "D", 'g', 20, 20000, "1000", 0.0f, {OscQuery(a), OscFloat(a, 0.0f)}},
                {"decrease unanswered", "D", 'g', 20, 20000, "1000", {}, {OscQuery(a)}, true},
@@ -170,7 +172,7 @@ TEST(ValueEncoders, FaderLaw) {
                {"+20 dB is +10 dB", "S", 'f', 0, 0, "20", {}, {OscFloat(a, 1.0f)}},
                {"no word", "S", 'f', 0, 0, "", {}, {OscQuery(a)}},
                {"get", "G", 'f', 0, 0, "-10", {}, {OscQuery(a)}},
-               {"toggle", "T", 'f', 0, 0, "-10", {}, {}},
+               {"toggle is refused", "T", 'f', 0, 0, "-10", {}, {}, false, true},
                {"decrease 6 from -10 dB", "D", 'f', 0, 0, "6", 0.5f, {OscQuery(a), OscFloat(a, DbToFader(-16.0f))}},
                {"increase from -90 dB", "I", 'f', 0, 0, "3", 0.0f, {OscQuery(a), OscFloat(a, DbToFader(-87.0f))}},
                {"increase unanswered", "I", 'f', 0, 0, "3", {}, {OscQuery(a)}, true},
