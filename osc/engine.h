@@ -1,13 +1,16 @@
 #pragma once
-// The OSC message engine: the pending message as text and binary, sending it on the link with the
-// pause after every datagram, "#" ranges, and the reply slot that an answer to a query fills.
+// The OSC message engine: the pending message built into binary and sent on the link with the pause
+// after every datagram, the step forms worked out from a read-back, "#" ranges and batches of
+// unpaced messages. The text form lives in osc/osc_text.h, the answer wait and the read-backs in
+// osc/read_back.h; both are included here for the engine's callers.
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "osc/osc_text.h"
 #include "osc/packet.h"
+#include "osc/read_back.h"
 #include "state/shared_state.h"
 
 namespace qn {
@@ -17,10 +20,6 @@ namespace qn {
 // the read-backs of steps, toggles, fades and captures, leave their answers in the reply slot alone.
 enum class Answers { Kept, Shown };
 
-// Empties PendingAddress, PendingTypes, PendingValue and ReplyText; PendingInt and PendingFloat := 0.
-void ClearOscState(SharedState& state);
-// Reads one OSC text line ("/-stat/selidx ,i 0") into the pending message; true when well formed.
-bool ParseOscText(SharedState& state, std::string_view line);
 // Builds the pending message as an OscMessage, encodes it into BuiltMessage and sends it (nothing
 // when PendingAddress is empty).
 // True when the datagram left; a send the socket refused adds "Error: Cannot send <address>: <reason>".
@@ -55,116 +54,18 @@ std::string NotConnectedLine();
 void ReportUnsent(SharedState& state, const std::string& address, const SendResult& result);
 // Sends one OSC text line, once for each number of its "#" range list.
 void SendOscLine(SharedState& state, const std::string& line, Answers answers = Answers::Kept);
-// An answer as one replayable OSC text line: "/ch/01/mix/fader ,f 0.75".
-std::string AnswerLine(const std::string& address, const std::string& types, const std::string& argumentsText);
-// The text form of a string value in every line built from an answer: in double quotes when it is
-// empty or holds a blank ('""', '"  lead"', '"Kick In"'), as it stands otherwise. The OSC text reader
-// takes the quotes off again, so the line sends the same string. (A string that holds what
-// UnwritableIn names has no text form.)
-std::string OscStringText(std::string_view value);
-// What of value a text line cannot carry inside its double quotes: "a double quote", "a line feed",
-// "a carriage return" or "a NUL" (the first found, in that order); "" when it carries it all (tabs,
-// ESC, DEL and bytes over 0x7F included).
-std::string UnwritableIn(std::string_view value);
-// Parses and sends the command; returns address, types and the reply slot as one OSC text line.
-// It gives the empty text, with the line that says why, for anything else: no answer the text form
-// reads back as the same message (none came, or in time, or it holds a value of another kind than
-// integer, float and string: the no-answer line), an answer whose string holds what no text line
-// carries (UnwritableIn: refused with an error line naming the address and why), and an answer
-// that is no state rule allows (AnswerFitsOrReport).
-std::string QueryLine(SharedState& state, const std::string& command, const AnswerRule& rule = {});
-
-// Read-backs: the current value of a parameter, asked of the console ahead of a change that works
-// from it. A read-back sends a query of the address with the output hidden and waits for the
-// answer as every query does. It gives the value only when the console answered this query with a
-// state the parameter can have: the answer carries the address asked, came from the console the
-// link talks to, and its first value is of the kind asked for and inside the rule's range (a float
-// inside 0..1 and the parameter's own bounds, an integer inside its choices). An answer of another
-// kind, or none, adds the no-answer line; a value outside the range is refused with
-// OutsideRangeLine. Either way nothing is given, and the caller writes nothing. The pending message
-// is left as the read-back found it.
-// Plain: the address with the type-tag string ","; Bare: the padded address alone.
-enum class QueryForm { Plain, Bare };
-
-struct ReadValue {
-    int32_t Int = 0;
-    float Float = 0.0f;
-    std::string Text;  // a string answer, byte for byte as the console sent it
-};
-
-// The values an integer answer may hold: a parameter's choices, or the wrap range of a step.
-struct IntRange {
-    int32_t Min = 0;
-    int32_t Max = 0;
-};
-
-std::optional<ReadValue> ReadBack(SharedState& state, const std::string& address, const AnswerRule& rule,
-                                  QueryForm form = QueryForm::Plain);
-// Any integer: for values that are counts or positions rather than choices.
-std::optional<int32_t> ReadBackInt(SharedState& state, const std::string& address, QueryForm form = QueryForm::Plain);
-// ReadBackInt, with the answer checked against range.
-std::optional<int32_t> ReadBackIntWithin(SharedState& state, const std::string& address, IntRange range,
-                                         QueryForm form = QueryForm::Plain);
-// A position inside 0..1; with bounds, inside those too.
-std::optional<float> ReadBackFloat(SharedState& state, const std::string& address, QueryForm form = QueryForm::Plain,
-                                   float low = 0.0f, float high = 1.0f);
-std::optional<std::string> ReadBackString(SharedState& state, const std::string& address);
-// The FX type number read back for "/fx/" + slot + "/type", one of the slot's effects (0..60 for
-// slots 1 to 4, 0..33 for 5 to 8); nothing when the console did not answer (the no-answer line is
-// added) or answered a number outside the slot's list (the outside-range line). The caller's message
-// is left untouched.
-std::optional<int32_t> QueryFxType(SharedState& state, const std::string& slot);
-
-// Whether the answer in the reply slot (PendingTypes, PendingInt, PendingFloat, PendingValue) is a
-// state rule allows, judged on its first value. When it is not, the outside-range line is refused
-// or, for an answer of another kind, the no-answer line is added, both naming address.
-bool AnswerFitsOrReport(SharedState& state, const std::string& address, const AnswerRule& rule);
-
-// "Error: The console's value <value> for <address> is outside <min>..<max>": the line for an answer
-// that names none of a parameter's values.
-std::string OutsideRangeLine(const std::string& address, int32_t value, IntRange range);
-std::string OutsideRangeLine(const std::string& address, float value, float min, float max);
-// "Error: No answer from the console for <address>": the line for a query the console left unanswered.
-std::string NoAnswerLine(const std::string& address);
-// Adds NoAnswerLine(address) to OutputList and records an unanswered outcome: something asked (a query,
-// or a change that needed the value) did not happen.
-void ReportNoAnswer(SharedState& state, const std::string& address);
+// Sends one datagram, runs one event pass that waits for the answer to expectedAddress when the
+// datagram asks for one (RunEventPass), and pauses until SendDelay has passed since the send. With
+// show, the answers are shown and no answer says so (unless the send itself failed and said so).
+// isTheMessage marks the pending message itself (MessageLeft, the caller's note), not a read-back.
+SendStatus SendDatagram(SharedState& state, const std::string& bytes, const std::string& address,
+                        const std::string& expectedAddress, bool waitForAnswer, bool show = false,
+                        bool isTheMessage = false);
 
 // The next value of a step within WrapMin..Pending.WrapMax: up (type t) or down (type r). Past either end
 // it wraps to the other; a current value outside the range steps to WrapMin. The sender reads the
 // current value with the range checked, so it steps only values inside it; a range whose top is
 // below its bottom (the handler prologue leaves one until a parameter sets its own) steps nothing.
 int32_t WrapStep(int32_t current, bool up, int32_t wrapMin, int32_t wrapMax);
-
-// The answers a bit mask of `bits` bits can give: 0..2^bits-1 (every int for masks of 31 bits or more).
-IntRange MaskRange(int32_t bits);
-
-// Reads the current value of a bit-mask parameter of `bits` bits and returns it with one bit changed
-// by ActionLetter (T/I/D flip; S with mode 0 clears, with mode 1 sets). The caller sends the value.
-// Nothing when the console did not answer or answered a value outside the mask's bits (the
-// no-answer or the outside-range line is added).
-std::optional<int32_t> SetParameterBit(SharedState& state, const std::string& address, uint8_t bit, int32_t mode,
-                                       int32_t bits);
-
-// The OSC text form of a decoded message's arguments ("1 0.5 name"), as ReplyText holds them.
-struct DecodedMessage {
-    std::string Address;
-    std::string Types;  // without the comma
-    std::string ArgumentsText;
-    bool HasInt = false, HasFloat = false, HasString = false;
-    int32_t FirstInt = 0;
-    float FirstFloat = 0;
-    std::string FirstString;
-    std::string Unwritable;    // what of a string argument no text line holds (UnwritableIn); "" for none
-    bool FloatsFinite = true;  // no float argument is NaN or infinite
-};
-// Decodes a binary OSC message; false when the bytes are not one. String arguments come out byte
-// for byte as the console sent them (only the line feeds that end a node answer are dropped); in
-// ArgumentsText each is written in its text form (OscStringText).
-bool DecodeOscMessage(const std::string& bytes, DecodedMessage& out);
-// The line an answer to the user's own query adds: its AnswerLine ('/ch/01/config/name ,s "Kick In"'),
-// which reads back as the same message when its strings hold nothing UnwritableIn names. The answer
-// to a node command is shown the same way: 'node ,s "/ch/01/mix ON -10.0 OFF +0 OFF -oo"'.
-std::string ShownAnswerLine(const DecodedMessage& reply);
 
 }  // namespace qn

@@ -1,0 +1,27 @@
+#pragma once
+// The OSC text form: one line ("/ch/01/mix/fader ,f 0.75") read into the pending message, and the
+// lines written from answers so that they read back as the same message.
+#include <string>
+#include <string_view>
+
+#include "state/shared_state.h"
+
+namespace qn {
+
+// Empties PendingAddress, PendingTypes, PendingValue and ReplyText; PendingInt and PendingFloat := 0.
+void ClearOscState(SharedState& state);
+// Reads one OSC text line ("/-stat/selidx ,i 0") into the pending message; true when well formed.
+bool ParseOscText(SharedState& state, std::string_view line);
+// An answer as one replayable OSC text line: "/ch/01/mix/fader ,f 0.75".
+std::string AnswerLine(const std::string& address, const std::string& types, const std::string& argumentsText);
+// The text form of a string value in every line built from an answer: in double quotes when it is
+// empty or holds a blank ('""', '"  lead"', '"Kick In"'), as it stands otherwise. The OSC text reader
+// takes the quotes off again, so the line sends the same string. (A string that holds what
+// UnwritableIn names has no text form.)
+std::string OscStringText(std::string_view value);
+// What of value a text line cannot carry inside its double quotes: "a double quote", "a line feed",
+// "a carriage return" or "a NUL" (the first found, in that order); "" when it carries it all (tabs,
+// ESC, DEL and bytes over 0x7F included).
+std::string UnwritableIn(std::string_view value);
+
+}  // namespace qn
