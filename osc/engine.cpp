@@ -230,6 +230,108 @@ bool TakeBuiltArguments(SharedState& s, ArgumentsBuilt built, OscMessage& messag
 
 }  // namespace
 
+namespace {
+
+// What a single type letter made of the message: its value, the bare query of the address, or
+// nothing to send (the line that says why has been written, or a read-back found no value).
+enum class SingleBuilt { Value, Query, Nothing };
+
+// Types t and r: the current value read back within WrapMin..WrapMax, one step up or down.
+SingleBuilt BuildWrapStep(SharedState& s, OscMessage& message, bool up) {
+    s.Pending.PendingInt = 0;
+    if (s.Pending.WrapMax < s.Pending.WrapMin) {
+        // No range to step within: the parameter has no choices to step through.
+        Refuse(s, std::string(IncorrectValueLine));
+        s.Pending.PendingTypes.clear();
+        return SingleBuilt::Nothing;
+    }
+    const auto current =
+        ReadBackIntWithin(s, s.Pending.PendingAddress, IntRange{s.Pending.WrapMin, s.Pending.WrapMax}, QueryForm::Bare);
+    if (!current) {
+        s.Pending.PendingTypes.clear();
+        return SingleBuilt::Nothing;  // nothing read, nothing written
+    }
+    s.Pending.PendingInt = WrapStep(*current, up, s.Pending.WrapMin, s.Pending.WrapMax);
+    s.Pending.PendingTypes = "i";
+    SetResult(message, s.Pending.PendingInt);
+    return SingleBuilt::Value;
+}
+
+// Type p: the current position read back and changed by PendingPercent of itself, kept in 0..1.
+SingleBuilt BuildPercentStep(SharedState& s, OscMessage& message) {
+    s.Pending.PendingFloat = 0.0f;
+    s.Pending.PendingTypes.clear();
+    const auto current = ReadBackFloat(s, s.Pending.PendingAddress, QueryForm::Bare);
+    if (!current) return SingleBuilt::Nothing;
+    s.Pending.PendingFloat = *current;
+    s.Pending.PendingTypes = "f";
+    if (s.Pending.PendingFloat == 0.0f) return SingleBuilt::Query;  // nothing to scale: the bare query goes out again
+    if (s.Pending.PendingPercent > 1.0f || s.Pending.PendingPercent < -1.0f)
+        s.Pending.PendingPercent = s.Pending.PendingPercent / 100.0f;
+    s.Pending.PendingFloat = s.Pending.PendingFloat + s.Pending.PendingFloat * s.Pending.PendingPercent;
+    if (s.Pending.PendingFloat > 1.0f) s.Pending.PendingFloat = 1.0f;
+    if (s.Pending.PendingFloat < 0.0f) s.Pending.PendingFloat = 0.0f;
+    SetResult(message, s.Pending.PendingFloat);
+    return SingleBuilt::Value;
+}
+
+// Type d: the current fader position read back and moved by PendingDbStep dB, kept in -90..10 dB.
+SingleBuilt BuildDbStep(SharedState& s, OscMessage& message) {
+    s.Pending.PendingFloat = 0.0f;
+    s.Pending.PendingTypes.clear();
+    const auto current = ReadBackFloat(s, s.Pending.PendingAddress, QueryForm::Bare);
+    if (!current) return SingleBuilt::Nothing;
+    s.Pending.PendingTypes = "f";
+    float level = FaderToDb(*current) + s.Pending.PendingDbStep;
+    if (level < -90.0f) level = -90.0f;
+    if (level > 10.0f) level = 10.0f;
+    s.Pending.PendingFloat = DbToFader(level);
+    SetResult(message, s.Pending.PendingFloat);
+    return SingleBuilt::Value;
+}
+
+// Type l: LinearValue as a position inside LinearLow..LinearHigh.
+SingleBuilt BuildLinearValue(SharedState& s, OscMessage& message) {
+    // The value is kept within the range the line gives, so the position stays in 0..1; a range
+    // whose ends are equal gives no position at all.
+    const float low = std::min(s.Pending.LinearLow, s.Pending.LinearHigh);
+    const float high = std::max(s.Pending.LinearLow, s.Pending.LinearHigh);
+    const float unit =
+        LinToUnit(std::clamp(s.Pending.LinearValue, low, high), s.Pending.LinearLow, s.Pending.LinearHigh);
+    if (!std::isfinite(unit)) {
+        Refuse(s, std::string(IncorrectValueLine));
+        return SingleBuilt::Nothing;
+    }
+    s.Pending.PendingFloat = unit;
+    SetResult(message, s.Pending.PendingFloat);
+    s.Pending.PendingTypes = "f";
+    return SingleBuilt::Value;
+}
+
+// A message of one type letter: a value as it stands, or a step form worked out from a read-back.
+SingleBuilt BuildSingleType(SharedState& s, OscMessage& message) {
+    switch (s.Pending.PendingTypes.front()) {
+        case 'i':
+        case 'f':
+        case 's':
+            SetSingleValue(s, message);
+            return SingleBuilt::Value;
+        case 't':
+        case 'r':
+            return BuildWrapStep(s, message, s.Pending.PendingTypes == "t");
+        case 'p':
+            return BuildPercentStep(s, message);
+        case 'd':
+            return BuildDbStep(s, message);
+        case 'l':
+            return BuildLinearValue(s, message);
+        default:
+            return SingleBuilt::Query;  // only the padded address goes out
+    }
+}
+
+}  // namespace
+
 bool SendOscMessage(SharedState& s, Answers answers) {
     s.MessageLeft = false;
     if (s.Pending.PendingAddress.empty()) return false;
@@ -250,85 +352,9 @@ bool SendOscMessage(SharedState& s, Answers answers) {
         message.TypeTags = ",";
         isQuery = true;
     } else if (s.Pending.PendingTypes.size() == 1) {
-        switch (s.Pending.PendingTypes.front()) {
-            case 'i':
-            case 'f':
-            case 's':
-                SetSingleValue(s, message);
-                break;
-            case 't':
-            case 'r': {
-                const bool up = s.Pending.PendingTypes == "t";
-                s.Pending.PendingInt = 0;
-                if (s.Pending.WrapMax < s.Pending.WrapMin) {
-                    // No range to step within: the parameter has no choices to step through.
-                    Refuse(s, std::string(IncorrectValueLine));
-                    s.Pending.PendingTypes.clear();
-                    return false;
-                }
-                const auto current = ReadBackIntWithin(s, s.Pending.PendingAddress,
-                                                       IntRange{s.Pending.WrapMin, s.Pending.WrapMax}, QueryForm::Bare);
-                if (!current) {
-                    s.Pending.PendingTypes.clear();
-                    return false;  // nothing read, nothing written
-                }
-                s.Pending.PendingInt = WrapStep(*current, up, s.Pending.WrapMin, s.Pending.WrapMax);
-                s.Pending.PendingTypes = "i";
-                SetResult(message, s.Pending.PendingInt);
-                break;
-            }
-            case 'p': {
-                s.Pending.PendingFloat = 0.0f;
-                s.Pending.PendingTypes.clear();
-                const auto current = ReadBackFloat(s, s.Pending.PendingAddress, QueryForm::Bare);
-                if (!current) return false;
-                s.Pending.PendingFloat = *current;
-                s.Pending.PendingTypes = "f";
-                if (s.Pending.PendingFloat == 0.0f) {
-                    isQuery = true;  // nothing to scale: the bare query goes out again
-                    break;
-                }
-                if (s.Pending.PendingPercent > 1.0f || s.Pending.PendingPercent < -1.0f)
-                    s.Pending.PendingPercent = s.Pending.PendingPercent / 100.0f;
-                s.Pending.PendingFloat = s.Pending.PendingFloat + s.Pending.PendingFloat * s.Pending.PendingPercent;
-                if (s.Pending.PendingFloat > 1.0f) s.Pending.PendingFloat = 1.0f;
-                if (s.Pending.PendingFloat < 0.0f) s.Pending.PendingFloat = 0.0f;
-                SetResult(message, s.Pending.PendingFloat);
-                break;
-            }
-            case 'd': {
-                s.Pending.PendingFloat = 0.0f;
-                s.Pending.PendingTypes.clear();
-                const auto current = ReadBackFloat(s, s.Pending.PendingAddress, QueryForm::Bare);
-                if (!current) return false;
-                s.Pending.PendingTypes = "f";
-                float level = FaderToDb(*current) + s.Pending.PendingDbStep;
-                if (level < -90.0f) level = -90.0f;
-                if (level > 10.0f) level = 10.0f;
-                s.Pending.PendingFloat = DbToFader(level);
-                SetResult(message, s.Pending.PendingFloat);
-                break;
-            }
-            case 'l': {
-                // The value is kept within the range the line gives, so the position stays in 0..1;
-                // a range whose ends are equal gives no position at all.
-                const float low = std::min(s.Pending.LinearLow, s.Pending.LinearHigh);
-                const float high = std::max(s.Pending.LinearLow, s.Pending.LinearHigh);
-                const float unit =
-                    LinToUnit(std::clamp(s.Pending.LinearValue, low, high), s.Pending.LinearLow, s.Pending.LinearHigh);
-                if (!std::isfinite(unit)) {
-                    Refuse(s, std::string(IncorrectValueLine));
-                    return false;
-                }
-                s.Pending.PendingFloat = unit;
-                SetResult(message, s.Pending.PendingFloat);
-                s.Pending.PendingTypes = "f";
-                break;
-            }
-            default:
-                isQuery = true;  // only the padded address goes out
-                break;
-        }
+        const SingleBuilt built = BuildSingleType(s, message);
+        if (built == SingleBuilt::Nothing) return false;
+        isQuery = built == SingleBuilt::Query;
     } else {
         const ArgumentsBuilt built = BuildSeveralArguments(s, message.Arguments);
         isQuery = !TakeBuiltArguments(s, built, message);

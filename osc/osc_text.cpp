@@ -27,44 +27,11 @@ bool StartsInside(std::string_view text, const std::string& member) {
     return atOrBefore(member.data(), text.data()) && atOrBefore(text.data(), member.data() + member.size());
 }
 
-}  // namespace
-
-bool ParseOscText(SharedState& s, std::string_view line) {
-    // The parse starts by clearing the pending members, so a line that is one of them (a captured
-    // address is parsed from PendingAddress) is read from a copy; so is a line that needs mending.
-    // Any other line is read where it lies, word by word.
-    std::string copy;
-    if (StartsInside(line, s.Pending.PendingAddress) || StartsInside(line, s.Pending.PendingTypes) ||
-        StartsInside(line, s.Pending.PendingValue) || StartsInside(line, s.Reply.ReplyText) ||
-        line.find('\n') != std::string_view::npos) {
-        copy.assign(line);
-        std::erase(copy, '\n');
-        line = copy;
-    }
-    ClearOscState(s);
-    if (KeyMatches(line, 4, "node")) {
-        copy = "/" + std::string(line);
-        line = copy;
-    }
-    if (line.empty() || line.front() != '/') return false;
-    // A NUL would end the address or a string early and shift every byte after it.
-    if (line.find('\0') != std::string_view::npos) return false;
-
-    // The members, empty now, keep their room from line to line.
-    std::array<std::string_view, 3> words;
-    FirstWords(line, words);
-    const std::string_view thirdWord = words[2];
-    s.Pending.PendingAddress.append(words[0]);
-    std::string_view typeWord = words[1];
-    if (!typeWord.empty() && typeWord.front() == ',') typeWord.remove_prefix(1);
-    s.Pending.PendingTypes.append(typeWord);
-    const std::string& types = s.Pending.PendingTypes;
-    const bool valueIsTheRest = types == "t" || types == "l" || types.size() >= 2;
-    s.Pending.PendingValue.append(valueIsTheRest ? RestAfterSecondBlank(line) : thirdWord);
-
-    if (types.size() >= 2) return true;
-    if (types.empty()) return true;
-    switch (types.front()) {
+// The value of a line of one type letter: the number a type reads from its words, the step range
+// of t, the string of s (the type dropped when no value is given), the mask of %. False when the
+// value does not read as the type asks.
+bool ReadSingleValue(SharedState& s, std::string_view line, std::string_view thirdWord) {
+    switch (s.Pending.PendingTypes.front()) {
         case 't': {
             const std::string_view first = NthWordView(1, s.Pending.PendingValue);
             const std::string_view second = NthWordView(2, s.Pending.PendingValue);
@@ -121,6 +88,46 @@ bool ParseOscText(SharedState& s, std::string_view line) {
         default:
             return false;
     }
+}
+
+}  // namespace
+
+bool ParseOscText(SharedState& s, std::string_view line) {
+    // The parse starts by clearing the pending members, so a line that is one of them (a captured
+    // address is parsed from PendingAddress) is read from a copy; so is a line that needs mending.
+    // Any other line is read where it lies, word by word.
+    std::string copy;
+    if (StartsInside(line, s.Pending.PendingAddress) || StartsInside(line, s.Pending.PendingTypes) ||
+        StartsInside(line, s.Pending.PendingValue) || StartsInside(line, s.Reply.ReplyText) ||
+        line.find('\n') != std::string_view::npos) {
+        copy.assign(line);
+        std::erase(copy, '\n');
+        line = copy;
+    }
+    ClearOscState(s);
+    if (KeyMatches(line, 4, "node")) {
+        copy = "/" + std::string(line);
+        line = copy;
+    }
+    if (line.empty() || line.front() != '/') return false;
+    // A NUL would end the address or a string early and shift every byte after it.
+    if (line.find('\0') != std::string_view::npos) return false;
+
+    // The members, empty now, keep their room from line to line.
+    std::array<std::string_view, 3> words;
+    FirstWords(line, words);
+    const std::string_view thirdWord = words[2];
+    s.Pending.PendingAddress.append(words[0]);
+    std::string_view typeWord = words[1];
+    if (!typeWord.empty() && typeWord.front() == ',') typeWord.remove_prefix(1);
+    s.Pending.PendingTypes.append(typeWord);
+    const std::string& types = s.Pending.PendingTypes;
+    const bool valueIsTheRest = types == "t" || types == "l" || types.size() >= 2;
+    s.Pending.PendingValue.append(valueIsTheRest ? RestAfterSecondBlank(line) : thirdWord);
+
+    if (types.size() >= 2) return true;
+    if (types.empty()) return true;
+    return ReadSingleValue(s, line, thirdWord);
 }
 
 std::string AnswerLine(const std::string& address, const std::string& types, const std::string& argumentsText) {
