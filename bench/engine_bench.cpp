@@ -53,7 +53,7 @@ void RunLines(benchmark::State& bench, std::initializer_list<const char*> lines)
     qn::SharedState state(env.services, link);
     qn::ShellState shell(state);
     qn::InitializeOscTxRx(state);
-    state.MixerFamily = "X32";
+    state.MixerFamily = qn::Family::X32;
     for (auto _ : bench) {
         for (const char* line : lines) qn::DispatchLine(shell, line);
         state.OutputList.clear();

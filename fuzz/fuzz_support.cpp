@@ -116,7 +116,7 @@ FuzzRig::FuzzRig() {
     };
     InitializeOscTxRx(State);
     Link.Connect(test::MemoryMixer::Address, Link.Mixer.Port());
-    State.MixerFamily = "X32";
+    State.MixerFamily = Family::X32;
     State.Connected = true;
 }
 

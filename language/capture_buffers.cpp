@@ -92,7 +92,7 @@ constexpr std::array<PrefsSection, 2> XAirSections{{
 constexpr std::array<std::string_view, 5> X32AllSections{"glob", "conf", "remo", "netw", "misc"};
 constexpr std::array<std::string_view, 2> XAirAllSections{"netw", "misc"};
 
-bool IsX32(const SharedState& state) { return state.MixerFamily == "X32"; }
+bool IsX32(const SharedState& state) { return state.MixerFamily == Family::X32; }
 
 // The line of one range number: "###" as 3 digits, else "##" as 2 digits, else "#" in plain decimal.
 std::string NumberedLine(const std::string& subject, int32_t number) {

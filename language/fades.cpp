@@ -49,7 +49,7 @@ StripKind FaderGroupKind(const SharedState& state, std::string_view groupKey) {
     for (const FaderGroupRow& row : FaderGroups) {
         for (std::string_view key : row.Keys) {
             if (key.empty() || key != groupKey) continue;
-            if (row.Kind == StripKind::AuxIn && state.MixerFamily == "X-Air") return StripKind::AuxReturn;
+            if (row.Kind == StripKind::AuxIn && state.MixerFamily == Family::XAir) return StripKind::AuxReturn;
             return row.Kind;
         }
     }
@@ -209,7 +209,7 @@ bool NoneRead(const std::vector<FadeEntry>& entries) {
 
 int32_t FaderAddress(SharedState& state, const std::string& groupKey, std::string& prefix, std::string& suffix) {
     suffix = DefaultFaderSuffix;
-    const bool air = state.MixerFamily == "X-Air";
+    const bool air = state.MixerFamily == Family::XAir;
     for (const FaderGroupRow& row : FaderGroups) {
         for (std::string_view key : row.Keys) {
             if (key.empty() || key != groupKey) continue;

@@ -72,7 +72,7 @@ int32_t NumberAt(const std::string& line, size_t from, size_t count) {
 // count from 0 there), "/headamp/01/gain" input 1 elsewhere, "/ch/07/..." channel 7.
 int32_t ChannelOfLine(const SharedState& state, const std::string& line) {
     if (IsHeadLine(line)) {
-        if (state.MixerFamily == "X32") return NumberAt(line, 10, 3) + 1;
+        if (state.MixerFamily == Family::X32) return NumberAt(line, 10, 3) + 1;
         return NumberAt(line, 10, 2);
     }
     return NumberAt(line, 5, 2);
@@ -125,14 +125,14 @@ void MoveTargets(SharedState& state, const TargetWord& target, int32_t channel, 
             MoveTarget(state, strip + "/mix/fader", FaderLaw, diff);
             break;
         case Target::Gain: {
-            const std::string head = state.MixerFamily == "X32" ? ZeroPad(channel - 1, 3) : ZeroPad(channel, 2);
+            const std::string head = state.MixerFamily == Family::X32 ? ZeroPad(channel - 1, 3) : ZeroPad(channel, 2);
             MoveTarget(state, "/headamp/" + head + "/gain", Law{true, HeadLow, HeadHigh}, diff);
             break;
         }
         case Target::Bus:
         case Target::Fx: {
             // Effect sends are the buses after the mix buses: 13 to 16 on X32, 7 to 10 elsewhere.
-            const int64_t offset = target.Kind == Target::Bus ? 0 : (state.MixerFamily == "X32" ? 12 : 6);
+            const int64_t offset = target.Kind == Target::Bus ? 0 : (state.MixerFamily == Family::X32 ? 12 : 6);
             for (int64_t b = range.From; b <= range.To; ++b) {
                 const std::string send = ZeroPad(static_cast<int32_t>(b + offset), 2);
                 MoveTarget(state, strip + "/mix/" + send + "/level", FaderLaw, diff);

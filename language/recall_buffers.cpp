@@ -30,11 +30,11 @@ RecallMode ModeOf(const std::string& mode) {
 }
 
 std::string TidbitHeader(const SharedState& state) {
-    return state.MixerFamily == "X32" ? "#2.1# \"X32 Config\"" : "#1.1# \"X-Air Config\"";
+    return state.MixerFamily == Family::X32 ? "#2.1# \"X32 Config\"" : "#1.1# \"X-Air Config\"";
 }
 
 std::string SnippetHeader(const SharedState& state) {
-    return state.MixerFamily == "X32" ? "#2.1# \"X32 Config\" 0 0 0 0 1" : "#1.1# \"X-Air Config\" 0 0 0 0 1";
+    return state.MixerFamily == Family::X32 ? "#2.1# \"X32 Config\" 0 0 0 0 1" : "#1.1# \"X-Air Config\" 0 0 0 0 1";
 }
 
 // A quoted word names the file between its first two quotes; an empty word gives the default.

@@ -76,7 +76,7 @@ void SendShowInt(SharedState& state, const std::string& address, int32_t value) 
 }
 
 bool HasSnapshots(SharedState& state) {
-    if (state.MixerFamily != "X32") return true;
+    if (state.MixerFamily != Family::X32) return true;
     RefuseShape(state, "has no snapshots");
     return false;
 }
@@ -93,7 +93,7 @@ std::string SnapshotNode(int32_t n) { return "/-snap/" + ZeroPad(n, 2); }
 std::string DecimalMinusOne(int32_t n) { return std::to_string(static_cast<int64_t>(n) - 1); }
 
 std::string SceneTemplateName(const SharedState& state) {
-    return state.MixerFamily == "X32" ? "X32Cmd.scn" : "XAirCmd.scn";
+    return state.MixerFamily == Family::X32 ? "X32Cmd.scn" : "XAirCmd.scn";
 }
 
 std::string SceneFileHeader(const SharedState& state, const std::string& name, const std::string& note) {
@@ -160,7 +160,7 @@ void ExportSceneCommand(SharedState& state, const std::string& sentence) {
     if (fileName.empty()) return;
 
     std::vector<std::string> lines;
-    if (state.MixerFamily == "X32") {
+    if (state.MixerFamily == Family::X32) {
         lines.push_back(SceneFileHeader(state, StripQuotes(NthWord(4, text)), StripQuotes(NthWord(5, text))));
     }
     const std::string templateName = SceneTemplateName(state);

@@ -383,7 +383,7 @@ void UpdateCommand(SharedState& state, const std::string& sentence) {
 
     // A tidbit file run for one number may split a list of its own into RangeList.
     const std::vector<std::string> ranges = state.RangeList;
-    const bool x32 = state.MixerFamily == "X32";
+    const bool x32 = state.MixerFamily == Family::X32;
     for (const std::string& range : ranges) {
         if (!numbered(range)) continue;
         const int32_t from = RangeBound(range, 1);

@@ -43,13 +43,13 @@ std::string NotIPv4Line(const std::string& text) { return "Error: \"" + text + "
 
 void ConnectOrSearch(SharedState& s, const std::string& ip, std::string port, const std::string& mode) {
     if (port.empty()) {
-        if (s.MixerFamily == "X32")
+        if (s.MixerFamily == Family::X32)
             port = "10023";
-        else if (s.MixerFamily == "X-Air")
+        else if (s.MixerFamily == Family::XAir)
             port = "10024";
     }
-    if (port == "10024") s.MixerFamily = "X-Air";
-    if (port == "10023") s.MixerFamily = "X32";
+    if (port == "10024") s.MixerFamily = Family::XAir;
+    if (port == "10023") s.MixerFamily = Family::X32;
     if (!mode.empty() && (mode.front() == 'c' || mode.front() == 'C') && !ip.empty()) {
         ConnectMixer(s, ip, port);
     } else {

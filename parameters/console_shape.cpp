@@ -189,8 +189,8 @@ constexpr std::array<std::string_view, 28> kPartNames{
 };
 
 std::span<const StripShape> FamilyShapes(const SharedState& state) {
-    if (state.MixerFamily == "X32") return kX32Shapes;
-    if (state.MixerFamily == "X-Air") return kXAirShapes;
+    if (state.MixerFamily == Family::X32) return kX32Shapes;
+    if (state.MixerFamily == Family::XAir) return kXAirShapes;
     return {};
 }
 
@@ -204,7 +204,7 @@ std::string Range(int32_t first, int32_t last) { return std::to_string(first) + 
 
 std::string ConsoleName(const SharedState& state) {
     if (!state.MixerModel.empty()) return state.MixerModel;
-    return state.MixerFamily;
+    return std::string(FamilyText(state.MixerFamily));
 }
 
 void RefuseIndex(SharedState& state, std::string_view things, int32_t first, int32_t last) {

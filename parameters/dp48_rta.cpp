@@ -73,7 +73,7 @@ constexpr int32_t kChannels = 48;
 constexpr int32_t kGroups = 12;
 constexpr int32_t kAssignChoices = kGroups + 1;
 
-bool IsX32(const SharedState& state) { return state.MixerFamily == "X32"; }
+bool IsX32(const SharedState& state) { return state.MixerFamily == Family::X32; }
 
 // An index past the X32's count: its refusal line, and nothing sent.
 bool IndexRefused(SharedState& state, int32_t n, std::string_view things, int32_t count) {

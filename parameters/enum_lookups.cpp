@@ -104,8 +104,8 @@ Selection SelectTable(const SharedState& state, const std::string& keyword) {
     if (row == nullptr) return {};
 
     const EnumNameTables& names = state.Names;
-    const bool x32 = state.MixerFamily == "X32";
-    const bool xair = state.MixerFamily == "X-Air";
+    const bool x32 = state.MixerFamily == Family::X32;
+    const bool xair = state.MixerFamily == Family::XAir;
     TableMember member = nullptr;
     switch (row->How) {
         case Choice::Always:
@@ -325,12 +325,12 @@ std::optional<std::string> RowLabel(const SharedState& state, const LabelRow& ro
             if (!IsBigXAirModel(state.MixerModel)) return std::nullopt;
             return Entry(names.*row.First, value);
         case Label::InsertPoint:
-            if (state.MixerFamily == "X32") return Entry(names.*row.First, value);
-            if (state.MixerFamily != "X-Air") return std::nullopt;
+            if (state.MixerFamily == Family::X32) return Entry(names.*row.First, value);
+            if (state.MixerFamily != Family::XAir) return std::nullopt;
             return Entry(names.*(StartsWith(address, "/lr") ? row.Second : row.Third), value);
         case Label::ByFamily:
-            if (state.MixerFamily == "X32") return Entry(names.*row.First, value);
-            if (state.MixerFamily == "X-Air") return Entry(names.*row.Second, value);
+            if (state.MixerFamily == Family::X32) return Entry(names.*row.First, value);
+            if (state.MixerFamily == Family::XAir) return Entry(names.*row.Second, value);
             return std::nullopt;
         case Label::FxType: {
             // The slot digit stands right after "/fx/"; an address without one has no slot.

@@ -125,14 +125,14 @@ const ObjectRow* FindObject(std::string_view objectWord) {
 }
 
 std::optional<StripKind> ShapeOfRow(const SharedState& state, const ObjectRow& row) {
-    return row.Kind == Action::StripByFamily && state.MixerFamily != "X32" ? row.OtherShape : row.Shape;
+    return row.Kind == Action::StripByFamily && state.MixerFamily != Family::X32 ? row.OtherShape : row.Shape;
 }
 
 // Runs the object's action for one index. False when nothing is built at all for this family; lacking
 // is set when the strip handler found that the console does not have what the words named.
 bool ApplyObject(SharedState& state, const ObjectRow& row, const std::string& text, const std::string& indexText,
                  bool& lacking) {
-    const bool x32 = state.MixerFamily == "X32";
+    const bool x32 = state.MixerFamily == Family::X32;
     const StripKind kind = ShapeOfRow(state, row).value_or(Channel);
     switch (row.Kind) {
         case Action::XLive:
@@ -142,7 +142,7 @@ bool ApplyObject(SharedState& state, const ObjectRow& row, const std::string& te
             DoTapeCommand(state, text);
             return true;
         case Action::FxSendXAir:
-            if (state.MixerFamily != "X-Air") return false;
+            if (state.MixerFamily != Family::XAir) return false;
             lacking = !DoStripCommand(state, std::string(row.Base) + indexText, text, indexText, kind);
             return true;
         case Action::Rta:
@@ -226,7 +226,7 @@ std::string LinkQueryPrefix(std::string_view objectWord) {
 }
 
 std::string ObjectIndexText(const SharedState& state, std::string_view objectWord, int32_t n) {
-    if (state.MixerFamily == "X32") {
+    if (state.MixerFamily == Family::X32) {
         if (MatchesAny(objectWord, kHeadampKeys)) return ZeroPad(n - 1, 3);
         if (MatchesAny(objectWord, kPlainIndexKeysX32)) return std::to_string(n);
         return ZeroPad(n, 2);

@@ -353,7 +353,7 @@ void DoConfigCommand(SharedState& state, const std::string& sentence) {
 
     const std::string item = KeyPrefix(NthWord(4, sentence), kKeyLength);
     if (item != "sing" && item != "fold" && item != "auto") return;
-    state.Pending.PendingAddress = state.MixerFamily == "X32" ? "/config/tape/autoplay" : "/-prefs/playnext";
+    state.Pending.PendingAddress = state.MixerFamily == Family::X32 ? "/config/tape/autoplay" : "/-prefs/playnext";
     // 'single' and 'folder' alone say 0; 'auto' takes its value from word 5.
     if (item != "auto") {
         SetChoiceValue(state, kPlayNextChoices, [] { return std::optional<int32_t>(0); });

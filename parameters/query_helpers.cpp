@@ -14,9 +14,9 @@ std::string InputBlockAddress(int32_t s) {
 }
 
 int32_t HeadampFromAnswers(SharedState& state, int32_t channel) {
-    const bool x32 = state.MixerFamily == "X32";
+    const bool x32 = state.MixerFamily == Family::X32;
     const std::string sourceAddress = "/ch/" + ZeroPad(channel, 2) + (x32 ? "/config/source" : "/config/insrc");
-    if (!x32 && state.MixerFamily != "X-Air") {
+    if (!x32 && state.MixerFamily != Family::XAir) {
         // No family known yet: the answer would mean nothing, the channel is taken as its own headamp.
         state.Pending.PendingAddress = sourceAddress;
         state.Pending.PendingTypes.clear();

@@ -26,7 +26,7 @@ constexpr size_t kUsbModeChoices = 6;
 constexpr std::string_view kXAirUsbModeAddress = "/-prefs/usbifcmode";
 constexpr std::array<WordValue, 2> kXAirUsbModeWords{{{"2", 1}, {"1", 0}}};
 
-bool IsXAir(const SharedState& state) { return state.MixerFamily == "X-Air"; }
+bool IsXAir(const SharedState& state) { return state.MixerFamily == Family::XAir; }
 constexpr float kTapeGainLow = -6.0f;
 constexpr float kTapeGainHigh = 24.0f;
 
@@ -132,7 +132,7 @@ float TapeGain(const std::string& word4, const std::string& word5) {
 
 void SetTapeGain(SharedState& state, const char* address, const std::string& word4, const std::string& word5) {
     if (IsXAir(state)) RefuseShape(state, "has no USB recorder gain");
-    if (state.MixerFamily != "X32") return;
+    if (state.MixerFamily != Family::X32) return;
     state.Pending.PendingAddress = address;
     if (IsSet(state)) {
         const float gain = TapeGain(word4, word5);
@@ -265,7 +265,7 @@ void DoTapeCommand(SharedState& state, const std::string& sentence) {
     } else if (key == "elap") {
         state.Pending.PendingAddress = "/-stat/tape/etime";
     } else if (key == "auto") {
-        state.Pending.PendingAddress = state.MixerFamily == "X32" ? "/config/tape/autoplay" : "/-prefs/playnext";
+        state.Pending.PendingAddress = state.MixerFamily == Family::X32 ? "/config/tape/autoplay" : "/-prefs/playnext";
         SetWordChoice(state, kPlayNextWords, 4, word4);
     }
 }

@@ -427,9 +427,9 @@ void FormatReplyValue(SharedState& state) {
         } else {
             RunRows(state, kStripRows, text);
             if (text.empty()) {
-                if (state.MixerFamily == "X32") {
+                if (state.MixerFamily == Family::X32) {
                     FormatX32StatusText(state, text);
-                } else if (state.MixerFamily == "X-Air") {
+                } else if (state.MixerFamily == Family::XAir) {
                     FormatXAirPrefsText(state, text);
                 }
             }

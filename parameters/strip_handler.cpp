@@ -62,7 +62,7 @@ struct Row {
     std::string_view enumKey = {};
     std::string_view fixedWord = {};
     const Ladder* sub = nullptr;
-    std::string_view family = {};
+    Family family = Family::Unknown;     // Unknown: every family
     std::string_view dcaSuffix = {};     // suffix used instead on a DCA strip
     std::optional<StripPart> part = {};  // what the strip kind must hold for the row to apply
     bool oddSend = false;                // on consoles that pair their sends, only the odd send has it
@@ -201,8 +201,8 @@ constexpr Ladder Automix{1, 1, AutomixRows};
 // Per send bus: base + "/mix/" + bus + suffix. The sub-word is the word after the bus range.
 constexpr std::array SendRows{
     // An X32 keeps a send's tap at "type"; an X-Air at "tap".
-    Row{.keys = "tap", .kind = Kind::SendTap, .suffix = "/type", .family = "X32", .oddSend = true},
-    Row{.keys = "tap", .kind = Kind::SendTap, .suffix = "/tap", .family = "X-Air", .oddSend = true},
+    Row{.keys = "tap", .kind = Kind::SendTap, .suffix = "/type", .family = Family::X32, .oddSend = true},
+    Row{.keys = "tap", .kind = Kind::SendTap, .suffix = "/tap", .family = Family::XAir, .oddSend = true},
     Row{.keys = "pan", .kind = Kind::Linear, .suffix = "/pan", .lo = -100.0f, .hi = 100.0f, .oddSend = true},
     Row{.keys = "on", .kind = Kind::SwitchO, .suffix = "/on"},
     Row{.keys = "mute", .kind = Kind::SwitchM, .suffix = "/on"},
@@ -227,18 +227,22 @@ constexpr std::array ParameterRows{
         .lo = -18.0f,
         .hi = 18.0f,
         .part = StripPart::Trim},
-    Row{.keys = "st", .kind = Kind::SwitchO, .suffix = "/mix/st", .family = "X32", .part = StripPart::MainSwitch},
-    Row{.keys = "st", .kind = Kind::SwitchO, .suffix = "/mix/lr", .family = "X-Air", .part = StripPart::MainSwitch},
+    Row{.keys = "st", .kind = Kind::SwitchO, .suffix = "/mix/st", .family = Family::X32, .part = StripPart::MainSwitch},
+    Row{.keys = "st",
+        .kind = Kind::SwitchO,
+        .suffix = "/mix/lr",
+        .family = Family::XAir,
+        .part = StripPart::MainSwitch},
     Row{.keys = "sourc",
         .kind = Kind::Enum,
         .suffix = "/config/source",
         .enumKey = "sourc",
-        .family = "X32",
+        .family = Family::X32,
         .part = StripPart::Source},
     Row{.keys = "sourc",
         .kind = Kind::SourceEnum,
         .suffix = "/config/insrc",
-        .family = "X-Air",
+        .family = Family::XAir,
         .part = StripPart::Source},
     Row{.keys = "solo", .kind = Kind::Solo, .part = StripPart::Solo},
     Row{.keys = "sends|send", .kind = Kind::SendLoop, .sub = &Sends, .part = StripPart::Sends},
@@ -256,14 +260,26 @@ constexpr std::array ParameterRows{
     Row{.keys = "muteg", .kind = Kind::MaskBit, .suffix = "/grp/mute", .part = StripPart::MuteGroups},
     Row{.keys = "mute", .kind = Kind::SwitchM, .suffix = "/mix/on", .dcaSuffix = "/on", .part = StripPart::Mute},
     // The mono send is the X32's; on an X-Air the row is there only to say so.
-    Row{.keys = "mono", .kind = Kind::Sub, .sub = &Mono, .family = "X32", .part = StripPart::MonoSend},
-    Row{.keys = "mono", .kind = Kind::Sub, .sub = &Mono, .family = "X-Air", .part = StripPart::MonoSend},
-    Row{.keys = "main", .kind = Kind::SwitchO, .suffix = "/mix/st", .family = "X32", .part = StripPart::MainSwitch},
-    Row{.keys = "main", .kind = Kind::SwitchO, .suffix = "/mix/lr", .family = "X-Air", .part = StripPart::MainSwitch},
-    Row{.keys = "m", .kind = Kind::Sub, .sub = &Mono, .family = "X32", .part = StripPart::MonoSend},
-    Row{.keys = "m", .kind = Kind::Sub, .sub = &Mono, .family = "X-Air", .part = StripPart::MonoSend},
-    Row{.keys = "lr", .kind = Kind::SwitchO, .suffix = "/mix/st", .family = "X32", .part = StripPart::MainSwitch},
-    Row{.keys = "lr", .kind = Kind::SwitchO, .suffix = "/mix/lr", .family = "X-Air", .part = StripPart::MainSwitch},
+    Row{.keys = "mono", .kind = Kind::Sub, .sub = &Mono, .family = Family::X32, .part = StripPart::MonoSend},
+    Row{.keys = "mono", .kind = Kind::Sub, .sub = &Mono, .family = Family::XAir, .part = StripPart::MonoSend},
+    Row{.keys = "main",
+        .kind = Kind::SwitchO,
+        .suffix = "/mix/st",
+        .family = Family::X32,
+        .part = StripPart::MainSwitch},
+    Row{.keys = "main",
+        .kind = Kind::SwitchO,
+        .suffix = "/mix/lr",
+        .family = Family::XAir,
+        .part = StripPart::MainSwitch},
+    Row{.keys = "m", .kind = Kind::Sub, .sub = &Mono, .family = Family::X32, .part = StripPart::MonoSend},
+    Row{.keys = "m", .kind = Kind::Sub, .sub = &Mono, .family = Family::XAir, .part = StripPart::MonoSend},
+    Row{.keys = "lr", .kind = Kind::SwitchO, .suffix = "/mix/st", .family = Family::X32, .part = StripPart::MainSwitch},
+    Row{.keys = "lr",
+        .kind = Kind::SwitchO,
+        .suffix = "/mix/lr",
+        .family = Family::XAir,
+        .part = StripPart::MainSwitch},
     Row{.keys = "link", .kind = Kind::Link, .part = StripPart::Link},
     Row{.keys = "inver", .kind = Kind::SwitchO, .suffix = "/preamp/invert", .part = StripPart::Invert},
     Row{.keys = "insou",
@@ -358,7 +374,7 @@ const Row* FindRow(const SharedState& state, const Ladder& ladder, std::string_v
         if (!KeysMatch(rows[i].keys, word, ladder.letters)) continue;
         // Rows bound to a family: try the rows with the same keys that follow.
         for (size_t j = i; j < rows.size() && rows[j].keys == rows[i].keys; ++j) {
-            if (rows[j].family.empty() || rows[j].family == state.MixerFamily) return &rows[j];
+            if (rows[j].family == Family::Unknown || rows[j].family == state.MixerFamily) return &rows[j];
         }
         return nullptr;
     }
@@ -417,7 +433,7 @@ void RunLoop(StripCall& call, const Ladder& ladder, bool sendBuses) {
 
 void ApplySolo(StripCall& call, const std::string& value) {
     SharedState& state = call.state;
-    const bool x32 = state.MixerFamily == "X32";
+    const bool x32 = state.MixerFamily == Family::X32;
     int32_t position = -1;
     for (const SoloPrefix& entry : SoloPrefixes) {
         if (entry.objectKey != call.objectKey) continue;
@@ -450,7 +466,7 @@ std::string HeadampAddress(StripCall& call, std::string_view suffix) {
         state.Pending.MessageReady = false;
         return {};
     }
-    const int32_t width = state.MixerFamily == "X32" ? 3 : 2;
+    const int32_t width = state.MixerFamily == Family::X32 ? 3 : 2;
     return "/headamp/" + ZeroPad(headamp, width) + std::string(suffix);
 }
 

@@ -37,23 +37,23 @@ constexpr std::array<ToolKey, 8> kToolKeys{{
 struct ModelRow {
     std::string_view Word;   // the model word, upper-cased
     std::string_view Model;  // what MixerModel becomes
-    std::string_view Family;
+    Family Kind;             // what MixerFamily becomes
 };
 
 constexpr std::array<ModelRow, 13> kModels{{
-    {"XR18", "XR18", "X-Air"},
-    {"XR16", "XR16", "X-Air"},
-    {"XR12", "XR12", "X-Air"},
-    {"X18", "X18", "X-Air"},
-    {"MR18", "MR18", "X-Air"},
-    {"MR12", "MR12", "X-Air"},
-    {"X32R", "X32", "X32"},
-    {"X32P", "X32", "X32"},
-    {"X32C", "X32", "X32"},
-    {"X32", "X32", "X32"},
-    {"M32R", "M32", "X32"},
-    {"M32C", "M32", "X32"},
-    {"M32", "M32", "X32"},
+    {"XR18", "XR18", Family::XAir},
+    {"XR16", "XR16", Family::XAir},
+    {"XR12", "XR12", Family::XAir},
+    {"X18", "X18", Family::XAir},
+    {"MR18", "MR18", Family::XAir},
+    {"MR12", "MR12", Family::XAir},
+    {"X32R", "X32", Family::X32},
+    {"X32P", "X32", Family::X32},
+    {"X32C", "X32", Family::X32},
+    {"X32", "X32", Family::X32},
+    {"M32R", "M32", Family::X32},
+    {"M32C", "M32", Family::X32},
+    {"M32", "M32", Family::X32},
 }};
 
 // Fillers that are dropped before the words of a trigger are read.
@@ -115,7 +115,7 @@ void RunMixer(SharedState& state, const std::string& indexWord) {
     for (const ModelRow& row : kModels) {
         if (candidate == row.Word) {
             state.MixerModel = std::string(row.Model);
-            state.MixerFamily = std::string(row.Family);
+            state.MixerFamily = row.Kind;
             known = true;
             break;
         }

@@ -12,6 +12,7 @@
 #include "helpers/link.h"
 #include "helpers/services.h"
 #include "state/answer_rule.h"
+#include "state/mixer_family.h"
 #include "state/outcome.h"
 #include "state/output_list.h"
 #include "tables/name_tables.h"
@@ -123,7 +124,7 @@ struct SharedState {
     // Mixer and link.
     MixerLink& UdpLink;
     bool Connected = false;
-    std::string MixerFamily;  // "X32" or "X-Air" once known
+    Family MixerFamily = Family::Unknown;  // set from the port and the mixer setting
     std::string MixerModel;
 
     PendingMessage Pending;  // the message under construction (the answer to a query lands here too)

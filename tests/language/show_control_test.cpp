@@ -228,7 +228,7 @@ TEST_F(SceneFiles, ExportKeepsEachAnswerWithItsNodeAndNamesTheNodesNotRead) {
     SharedState state(fake.services, link);
     InitializeOscTxRx(state);
     link.Connect(MemoryMixer::Address, link.Mixer.Port());
-    state.MixerFamily = "X32";
+    state.MixerFamily = Family::X32;
     link.Mixer.Console = [](const std::string& sent) -> std::vector<MemoryMixer::Reply> {
         const std::string text = OscText(sent);
         // Node 1 answers late: 150 ms, while node 2 is waiting (its wait ends 105 ms after the send).

@@ -302,7 +302,7 @@ TEST(EnglishVerbs, LinkVerbs) {
     rig.Run("connect 127.0.0.1 " + port);
     EXPECT_EQ(rig.SentText(1), std::vector<std::string>{"/info ,"});
     EXPECT_EQ(rig.Link.PeerAddress(), "127.0.0.1");
-    EXPECT_EQ(rig.State.MixerFamily, "X32");  // a port other than 10023 and 10024 keeps the family
+    EXPECT_EQ(rig.State.MixerFamily, Family::X32);  // a port other than 10023 and 10024 keeps the family
 
     // The search goes to the link's broadcast address, which the rig aims at loopback.
     rig.ClearSent();

@@ -16,7 +16,7 @@ TEST(MixerLink, ConnectAimsAtTheAddressAndAsksForInfo) {
     EXPECT_EQ(Hex(sent[0]), Hex(OscQuery("/info")));
     EXPECT_EQ(rig.Link.PeerAddress(), "127.0.0.1");
     EXPECT_FALSE(rig.State.Connected);  // nobody answered
-    EXPECT_EQ(rig.State.MixerFamily, "");
+    EXPECT_EQ(rig.State.MixerFamily, Family::Unknown);
 }
 
 TEST(MixerLink, TheAnswerToInfoMarksTheLinkConnected) {
@@ -46,7 +46,7 @@ TEST(MixerLink, PortChoosesTheFamily) {
         TestRig rig(c.before);
         // Aimed at loopback: the family is chosen before the link is aimed.
         ConnectOrSearch(rig.State, "127.0.0.1", c.port, "C");
-        EXPECT_EQ(rig.State.MixerFamily, c.after) << c.port;
+        EXPECT_EQ(FamilyText(rig.State.MixerFamily), c.after) << c.port;
     }
 }
 
@@ -54,7 +54,7 @@ TEST(MixerLink, EmptyPortIsTakenFromTheFamily) {
     TestRig rig("X32");
     ConnectOrSearch(rig.State, "", "", "C");  // a connect without an address searches
     EXPECT_EQ(rig.Link.PeerAddress(), "127.0.0.1");
-    EXPECT_EQ(rig.State.MixerFamily, "X32");
+    EXPECT_EQ(rig.State.MixerFamily, Family::X32);
 }
 
 TEST(MixerLink, PortAboveTheRangeUsesItsLow16Bits) {

@@ -347,7 +347,7 @@ TEST(ObjectStage, ToolSettingWordsNeverReachTheObjectTable) {
     rig.State.Pending.ActionLetter = "S";
     RunObjectCommand(rig.State, "set mixer 1-2");
     EXPECT_TRUE(rig.SentText().empty());
-    EXPECT_EQ(rig.State.MixerFamily, "X32");
+    EXPECT_EQ(rig.State.MixerFamily, Family::X32);
 }
 
 }  // namespace

@@ -117,7 +117,7 @@ TEST(MixerSetting, AcceptedModelsSetModelAndFamily) {
         TestRig rig(c.family == std::string("X32") ? "X-Air" : "X32");
         RunObject(rig, "S", std::string("set mixer ") + c.word);
         EXPECT_EQ(rig.State.MixerModel, c.model);
-        EXPECT_EQ(rig.State.MixerFamily, c.family);
+        EXPECT_EQ(FamilyText(rig.State.MixerFamily), c.family);
         EXPECT_EQ(rig.Output(), (Lines{std::string("Mixer is set to ") + c.model}));
     }
 }
@@ -130,7 +130,7 @@ TEST(MixerSetting, UnknownModelIsReportedAndChangesNothing) {
     EXPECT_EQ(rig.Output(),
               (Lines{"Mixer can only be XR12, XR16, XR18, X18, MR12, MR18, X32, M32", "Mixer is set to XR18"}));
     EXPECT_EQ(rig.State.MixerModel, "XR18");
-    EXPECT_EQ(rig.State.MixerFamily, "X-Air");
+    EXPECT_EQ(rig.State.MixerFamily, Family::XAir);
 
     rig.State.OutputList.clear();
     RunObject(rig, "G", "get mixer");
@@ -141,7 +141,7 @@ TEST(MixerSetting, UnknownModelIsReportedAndChangesNothing) {
     RunObject(fresh, "S", "set mixer x32x");
     EXPECT_EQ(fresh.Output(),
               (Lines{"Mixer can only be XR12, XR16, XR18, X18, MR12, MR18, X32, M32", "Mixer is set to "}));
-    EXPECT_EQ(fresh.State.MixerFamily, "X32");
+    EXPECT_EQ(fresh.State.MixerFamily, Family::X32);
     EXPECT_TRUE(fresh.SentText().empty());
 }
 

@@ -59,13 +59,13 @@ TEST_F(Shell, OneCommandFromTheCommandLineShowsNothingAndEndsWithZero) {
     // -c connects, the start-up connects to the known address once more, then the command.
     EXPECT_EQ(rig_.SentText(3), (std::vector<std::string>{"/info ,", "/info ,", "/ch/01/mix/on ,i 1"}));
     EXPECT_TRUE(rig_.Shell.EndRequested);
-    EXPECT_EQ(rig_.State.MixerFamily, "X32");
+    EXPECT_EQ(rig_.State.MixerFamily, Family::X32);
 }
 
 TEST_F(Shell, PortChoosesTheFamily) {
-    rig_.State.MixerFamily.clear();
+    rig_.State.MixerFamily = Family::Unknown;
     Run({"-c", "-i", "127.0.0.1", "-p", "10024", "-e", "-n"});
-    EXPECT_EQ(rig_.State.MixerFamily, "X-Air");
+    EXPECT_EQ(rig_.State.MixerFamily, Family::XAir);
 }
 
 TEST_F(Shell, WrongOptionsEndTheProgramWithTheCheckersMessage) {

@@ -19,7 +19,7 @@ TEST(SharedStateStartUp, DefaultsOfEverySharedVariable) {
     EXPECT_TRUE(s.Pending.MessageReady);
     EXPECT_FALSE(s.Context.IndexInRange);
     EXPECT_FALSE(s.Connected);
-    EXPECT_EQ(s.MixerFamily, "");
+    EXPECT_EQ(s.MixerFamily, Family::Unknown);
     EXPECT_EQ(s.MixerModel, "");
     EXPECT_EQ(s.Pending.WrapMin, 0);
     EXPECT_EQ(s.Pending.WrapMax, 1);

@@ -36,7 +36,9 @@ void SayToObjectStage(TestRig& rig, const std::string& sentence) {
 
 namespace {
 
-std::string Label(const TestRig& rig, const Sentence& sentence) { return rig.State.MixerFamily + ": " + sentence.text; }
+std::string Label(const TestRig& rig, const Sentence& sentence) {
+    return std::string(FamilyText(rig.State.MixerFamily)) + ": " + sentence.text;
+}
 
 void RunSentence(TestRig& rig, const Sentence& sentence) {
     for (const Answer& a : sentence.answers) rig.Mixer.AnswerRaw(a.address, a.bytes);

@@ -13,7 +13,7 @@ TestRig::TestRig(const std::string& family) {
     Link.ReplyTimeoutMs = 100;
     Link.BroadcastAddress = MemoryMixer::Address;
     Link.Connect(MemoryMixer::Address, Mixer.Port());
-    State.MixerFamily = family;
+    State.MixerFamily = FamilyFromText(family);
 }
 
 void TestRig::Run(const std::string& line) { DispatchLine(Shell, line); }
