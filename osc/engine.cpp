@@ -257,11 +257,17 @@ SingleBuilt BuildWrapStep(SharedState& s, OscMessage& message, bool up) {
     return SingleBuilt::Value;
 }
 
-// Type p: the current position read back and changed by PendingPercent of itself, kept in 0..1.
-SingleBuilt BuildPercentStep(SharedState& s, OscMessage& message) {
+// The position a float step (p, d) starts from: read back with the pending value and type cleared
+// first, so a step that finds no value leaves no type to send.
+std::optional<float> ReadFloatStepBase(SharedState& s) {
     s.Pending.PendingFloat = 0.0f;
     s.Pending.PendingTypes.clear();
-    const auto current = ReadBackFloat(s, s.Pending.PendingAddress, QueryForm::Bare);
+    return ReadBackFloat(s, s.Pending.PendingAddress, QueryForm::Bare);
+}
+
+// Type p: the current position read back and changed by PendingPercent of itself, kept in 0..1.
+SingleBuilt BuildPercentStep(SharedState& s, OscMessage& message) {
+    const auto current = ReadFloatStepBase(s);
     if (!current) return SingleBuilt::Nothing;
     s.Pending.PendingFloat = *current;
     s.Pending.PendingTypes = "f";
@@ -277,9 +283,7 @@ SingleBuilt BuildPercentStep(SharedState& s, OscMessage& message) {
 
 // Type d: the current fader position read back and moved by PendingDbStep dB, kept in -90..10 dB.
 SingleBuilt BuildDbStep(SharedState& s, OscMessage& message) {
-    s.Pending.PendingFloat = 0.0f;
-    s.Pending.PendingTypes.clear();
-    const auto current = ReadBackFloat(s, s.Pending.PendingAddress, QueryForm::Bare);
+    const auto current = ReadFloatStepBase(s);
     if (!current) return SingleBuilt::Nothing;
     s.Pending.PendingTypes = "f";
     float level = FaderToDb(*current) + s.Pending.PendingDbStep;
