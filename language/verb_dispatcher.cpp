@@ -165,9 +165,9 @@ const VerbEntry* FindVerb(std::string_view word) {
     return nullptr;
 }
 
-std::string ActionLetterFor(std::string_view word) {
+Verb VerbFor(std::string_view word) {
     for (const auto& entry : ActionTable) {
-        if (KeyMatches(word, VerbLength, entry.Key)) return std::string(entry.Letter);
+        if (KeyMatches(word, VerbLength, entry.Key)) return VerbFromLetter(entry.Letter);
     }
     return {};
 }
@@ -209,12 +209,12 @@ void RunEnglishCommand(SharedState& state, const std::string& sentence) {
     // A NUL is no letter of any verb, and in an address or a name it would cut the datagram short.
     if (sentence.find('\0') != std::string::npos) return;
     if (!CanNameVerb(sentence)) {
-        state.Pending.ActionLetter.clear();
+        state.Pending.Action = Verb::None;
         return;
     }
     const std::string text = NormalizeSentence(RewriteRaiseLower(sentence), state.StripCommandLine);
     const std::string verb = NthWord(1, text);
-    state.Pending.ActionLetter = ActionLetterFor(verb);
+    state.Pending.Action = VerbFor(verb);
     if (const VerbEntry* entry = FindVerb(verb)) entry->Handler(state, text);
 }
 

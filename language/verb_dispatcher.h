@@ -1,5 +1,5 @@
 #pragma once
-// The English verb dispatcher: normalises a sentence, sets ActionLetter and runs the verb's handler.
+// The English verb dispatcher: normalises a sentence, sets Pending.Action and runs the verb's handler.
 #include <string>
 #include <string_view>
 
@@ -20,8 +20,8 @@ struct VerbEntry {
 // The first row of the verb table whose key the word matches; nullptr when none does.
 const VerbEntry* FindVerb(std::string_view word);
 
-// The action letter a verb word gives ("S", "I", "D", "T", "G", "O", "C"); empty for other verbs.
-std::string ActionLetterFor(std::string_view word);
+// The verb a verb word gives (Set, Increase, Decrease, Toggle, Get, Store, Change); None for other words.
+Verb VerbFor(std::string_view word);
 
 // The verbs raise and lower as set, increase or decrease (set when the sentence holds " to").
 // Text between double quotes is neither tested nor changed.

@@ -270,13 +270,13 @@ std::optional<int32_t> SetParameterBit(SharedState& s, const std::string& addres
     if (!current) return std::nullopt;
     int64_t value = *current;
     const bool wasSet = BitTest(value, bit);
-    const std::string& action = s.Pending.ActionLetter;
-    if (action == "T" || action == "I" || action == "D") {
+    const Verb action = s.Pending.Action;
+    if (action == Verb::Toggle || action == Verb::Increase || action == Verb::Decrease) {
         if (wasSet)
             BitClear(value, bit);
         else
             BitSet(value, bit);
-    } else if (action == "S") {
+    } else if (action == Verb::Set) {
         if (mode == 0) BitClear(value, bit);
         if (mode == 1) BitSet(value, bit);
     }

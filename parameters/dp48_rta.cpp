@@ -96,13 +96,13 @@ void DoDp48Command(SharedState& state, const std::string& sentence) {
     const std::string key = NthWord(3, sentence);
     const std::string word4 = NthWord(4, sentence);
     const std::string word5 = NthWord(5, sentence);
-    const bool set = state.Pending.ActionLetter == "S";
+    const bool set = state.Pending.Action == Verb::Set;
 
     const Dp48Row* row = FindDp48Key(key);
     if (row == nullptr) {
         // A word that names no DP48 setting: a get or store asks for the scope; nothing is set or
         // stepped (a set would clear the whole scope).
-        if (state.Pending.ActionLetter != "G" && state.Pending.ActionLetter != "O") RefuseValue(state);
+        if (state.Pending.Action != Verb::Get && state.Pending.Action != Verb::Store) RefuseValue(state);
         return;
     }
 

@@ -356,7 +356,7 @@ std::optional<std::string> RowLabel(const SharedState& state, const LabelRow& ro
 int32_t LookupEnumValue(SharedState& state, const std::string& keyword, const std::string& word) {
     state.Pending.PendingTypes.clear();
     state.Pending.PendingInt = 0;
-    const std::string& verb = state.Pending.ActionLetter;
+    const Verb verb = state.Pending.Action;
     // The table's own choices are the values the parameter can have: the range of a step, and of
     // the answer a store keeps.
     const Selection selection = SelectTable(state, keyword);
@@ -365,17 +365,17 @@ int32_t LookupEnumValue(SharedState& state, const std::string& keyword, const st
                                                         : 0;
     ExpectChoice(state, choices);
 
-    if (verb == "T" || verb == "I" || verb == "D") {
+    if (verb == Verb::Toggle || verb == Verb::Increase || verb == Verb::Decrease) {
         // No table (or one without entries) gives none to step through, and is refused as a set
         // refuses a word it cannot find.
         StepWithinChoices(state, choices);
         if (choices == 0) return 0;
-        state.Pending.PendingTypes = verb == "D" ? "r" : "t";
+        state.Pending.PendingTypes = verb == Verb::Decrease ? "r" : "t";
         state.Pending.MessageReady = true;
         return 0;
     }
 
-    if (verb == "S") {
+    if (verb == Verb::Set) {
         const int32_t position = selection.Empty() ? -1 : PositionOf(selection, word);
         if (position < 0) {
             // Also a keyword that selects no table here: an integer nothing looked up never goes out.
@@ -393,7 +393,7 @@ int32_t LookupEnumValue(SharedState& state, const std::string& keyword, const st
 
 void SetEnumValue(SharedState& state, const std::string& keyword, const std::string& word, const std::string& address) {
     state.Pending.PendingAddress = address;
-    if (state.Pending.ActionLetter != "G") state.Pending.PendingInt = LookupEnumValue(state, keyword, word);
+    if (state.Pending.Action != Verb::Get) state.Pending.PendingInt = LookupEnumValue(state, keyword, word);
 }
 
 std::string FormatEnumValue(const SharedState& state, int32_t value, const std::string& address) {

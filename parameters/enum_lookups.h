@@ -10,7 +10,7 @@
 
 namespace qn {
 
-// Prepares the pending message for an enumerated value, by ActionLetter:
+// Prepares the pending message for an enumerated value, by Pending.Action:
 //   S: PendingTypes "i"; the result is the word's position in the table the keyword selects.
 //      A word that is not found (or a keyword that selects no table) adds "Incorrect value" to
 //      OutputList, clears MessageReady and gives -1.

@@ -220,7 +220,7 @@ void ApplyValueList(SharedState& state, const FxCoding& coding, size_t choices, 
 // float the parameter is. A number has no on and off: a toggle of it is refused.
 void ApplyNumber(SharedState& state, const FxEffectParameter& console, const std::string& value) {
     const std::string address = state.Pending.PendingAddress;
-    if (state.Pending.ActionLetter == "T" || console.Scale == FxScale::Choices) {
+    if (state.Pending.Action == Verb::Toggle || console.Scale == FxScale::Choices) {
         RefuseValue(state);
     } else if (console.Scale == FxScale::Logarithmic) {
         SetLogValue(state, console.Lo, console.Hi, value, address);
@@ -257,8 +257,8 @@ void ApplyCoding(SharedState& state, const FxCoding& coding, std::string_view ke
 // "Error: An X32 Hall has no parameter "tail"": the effect loaded has no parameter that the words
 // after the slot name (the value word left out where the verb takes one). Nothing is sent.
 void RefuseParameter(SharedState& state, int32_t type, const std::string& text) {
-    const std::string& verb = state.Pending.ActionLetter;
-    const bool valued = verb == "S" || verb == "I" || verb == "D";
+    const Verb verb = state.Pending.Action;
+    const bool valued = verb == Verb::Set || verb == Verb::Increase || verb == Verb::Decrease;
     std::string named;
     std::string word;
     for (int32_t n = 4; !(word = NthWord(n, text)).empty(); ++n) {
@@ -280,7 +280,7 @@ void SelectEffect(SharedState& state, const std::string& slot, int32_t slotNumbe
     const NameTable& list = slotNumber > 4 ? state.Names.Fx5to8TypeNames : state.Names.Fx1to4TypeNames;
     // A toggle or step goes through the slot's own list of effects.
     StepWithinChoices(state, list.size());
-    if (state.Pending.ActionLetter != "S") return;
+    if (state.Pending.Action != Verb::Set) return;
     state.Pending.PendingTypes = "i";
     const std::string k5 = KeyPrefix(words.Word5, 4);
     const std::string k6 = KeyPrefix(words.Word6, 4);
@@ -355,8 +355,8 @@ void DoFxCommand(SharedState& state, const std::string& sentence, const std::str
     // A set or step of the style changes the effect: it needs no type read first (a step reads the
     // type it steps from itself).
     const bool style = KeyPrefix(words.Parameter, 4) == "styl";
-    const std::string& verb = state.Pending.ActionLetter;
-    if (style && (verb == "S" || verb == "T" || verb == "I" || verb == "D")) {
+    const Verb verb = state.Pending.Action;
+    if (style && (verb == Verb::Set || verb == Verb::Toggle || verb == Verb::Increase || verb == Verb::Decrease)) {
         SelectEffect(state, slot, slotNumber, words);
         return;
     }
@@ -376,7 +376,7 @@ void DoFxCommand(SharedState& state, const std::string& sentence, const std::str
 
     // The graphic EQs take a band and its gain in dB; every other effect its parameter words.
     const bool graphic = type >= kFirstGeqType && type <= kLastGeqType;
-    const FxParameterRow* row = graphic ? nullptr : FindFxParameter(type, words, state.Pending.ActionLetter == "S");
+    const FxParameterRow* row = graphic ? nullptr : FindFxParameter(type, words, state.Pending.Action == Verb::Set);
     const int32_t parameter = graphic ? GeqBandNumber(words) : row == nullptr ? 0 : row->Parameter;
     const FxEffectParameter* console = FxEffectParameterOf(type, parameter);
     if (console == nullptr) {
@@ -384,7 +384,7 @@ void DoFxCommand(SharedState& state, const std::string& sentence, const std::str
         return;
     }
     state.Pending.PendingAddress = "/fx/" + slot + "/par/" + ZeroPad(parameter, 2);
-    if (state.Pending.ActionLetter == "G") return;
+    if (state.Pending.Action == Verb::Get) return;
     if (graphic) {
         ApplyNumber(state, *console, words.Value);
         return;

@@ -20,7 +20,7 @@ void CaptureLine(SharedState& state, const std::string& buffer, const std::strin
                  const AnswerRule& rule = {});
 // The capture buffer a store sentence names: its last word when that is an integer, else "0".
 std::string StoreBufferOf(std::string_view sentence);
-// Captures (ActionLetter "O", with the answer the parameter takes: ExpectedAnswer) or sends the pending message; the answers to a get (ActionLetter "G")
+// Captures (Pending.Action Store, with the answer the parameter takes: ExpectedAnswer) or sends the pending message; the answers to a get (Pending.Action Get)
 // are shown. A message whose value word was rejected (MessageReady off) or that has no address goes
 // nowhere.
 void SendOrCapture(SharedState& state, const std::string& buffer);

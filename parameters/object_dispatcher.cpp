@@ -253,7 +253,7 @@ void RunObjectCommand(SharedState& state, const std::string& sentence) {
     const std::string objectKey = KeyPrefix(objectWord, kObjectKeyLength);
     const std::string indexWord = NthWord(3, text);
 
-    const std::string captureSlot = state.Pending.ActionLetter == "O" ? StoreBufferOf(text) : std::string();
+    const std::string captureSlot = state.Pending.Action == Verb::Store ? StoreBufferOf(text) : std::string();
 
     if (RunToolSetting(state, objectKey, text, indexWord)) return;
 

@@ -11,7 +11,7 @@
 
 namespace qn {
 
-// The only entry from the English language into the parameter handlers. ActionLetter is already set
+// The only entry from the English language into the parameter handlers. Pending.Action is already set
 // by the verb (S, T, I, D, G, O or C). Reports to the user only through lines in OutputList.
 void RunObjectCommand(SharedState& state, const std::string& sentence);
 

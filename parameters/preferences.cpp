@@ -229,11 +229,11 @@ void ChangeMaskBit(SharedState& state, std::string_view address, std::optional<u
     }
     state.Pending.PendingAddress = std::string(address);
     state.Context.PrefsBitIndex = *bit;
-    const std::string& verb = state.Pending.ActionLetter;
-    if (verb == "G" || verb == "O") return;
+    const Verb verb = state.Pending.Action;
+    if (verb == Verb::Get || verb == Verb::Store) return;
 
     int32_t mode = 0;
-    if (verb == "S") {
+    if (verb == Verb::Set) {
         const auto onOff = ValueOfWord(kOnOffWords, valueWord, 2);
         if (!onOff) {
             // A set whose word says neither on nor off changes no bit: nothing is sent.
@@ -298,7 +298,7 @@ void ApplyPrefsRow(SharedState& state, const PrefsRow& row, const PrefsWords& w,
     state.Pending.PendingAddress = std::string(row.Address);
     if (row.Kind == Value::Text) {
         // T, I and D find no range for a text and send nothing; G and O ask for it.
-        if (state.Pending.ActionLetter != "S") return;
+        if (state.Pending.Action != Verb::Set) return;
         const std::string value = TextValue(text);
         if (value.empty()) {
             // No text given: nothing is sent (a query in its place would answer a question

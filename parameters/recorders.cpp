@@ -30,10 +30,11 @@ bool IsXAir(const SharedState& state) { return state.MixerFamily == Family::XAir
 constexpr float kTapeGainLow = -6.0f;
 constexpr float kTapeGainHigh = 24.0f;
 
-bool IsSet(const SharedState& state) { return state.Pending.ActionLetter == "S"; }
-bool IsGet(const SharedState& state) { return state.Pending.ActionLetter == "G"; }
+bool IsSet(const SharedState& state) { return state.Pending.Action == Verb::Set; }
+bool IsGet(const SharedState& state) { return state.Pending.Action == Verb::Get; }
 bool IsStepOrToggle(const SharedState& state) {
-    return state.Pending.ActionLetter == "T" || state.Pending.ActionLetter == "I" || state.Pending.ActionLetter == "D";
+    return state.Pending.Action == Verb::Toggle || state.Pending.Action == Verb::Increase ||
+           state.Pending.Action == Verb::Decrease;
 }
 
 // Addresses that make the card recorder act rather than hold a setting.
@@ -212,7 +213,7 @@ void DoMarkerCommand(SharedState& state, const std::string& word4, const std::st
         if (KeyMatches(word5, 3, "tim")) {
             const std::string address = "/-urec/marker/" + ZeroPad(marker, 3) + "/time";
             state.Pending.PendingAddress = address;
-            if (!IsGet(state) && state.Pending.ActionLetter != "T") SetMillisecondValue(state, word6, address);
+            if (!IsGet(state) && state.Pending.Action != Verb::Toggle) SetMillisecondValue(state, word6, address);
         }
         return;
     }
@@ -324,7 +325,8 @@ void DoXLiveCommand(SharedState& state, const std::string& sentence) {
         state.Pending.PendingAddress = "/-stat/urec/rtime";
     } else if (key == "posi" || key == "elap") {
         state.Pending.PendingAddress = "/-stat/urec/etime";
-        if (!IsGet(state) && state.Pending.ActionLetter != "T") SetMillisecondValue(state, word4, "/-stat/urec/etime");
+        if (!IsGet(state) && state.Pending.Action != Verb::Toggle)
+            SetMillisecondValue(state, word4, "/-stat/urec/etime");
     } else if (key == "play") {
         state.Pending.PendingAddress = "/-prefs/card/URECplayb";
         SetWordChoice(state, kPlaybackWords, 2, word4);

@@ -346,8 +346,8 @@ struct StripCall {
 };
 
 bool IsStepVerb(const SharedState& state) {
-    const std::string& verb = state.Pending.ActionLetter;
-    return verb == "T" || verb == "I" || verb == "D";
+    const Verb verb = state.Pending.Action;
+    return verb == Verb::Toggle || verb == Verb::Increase || verb == Verb::Decrease;
 }
 
 bool HasIndexWord(const std::string& base) {
@@ -391,7 +391,7 @@ void ApplyLadder(StripCall& call, const Ladder& ladder, int32_t parentPosition, 
     const int32_t position = parentPosition + ladder.offset;
     const Row* row = FindRow(call.state, ladder, call.Word(position));
     if (row == nullptr && ladder.valueWords) {
-        if (call.state.Pending.ActionLetter == "S") return RefuseValue(call.state);
+        if (call.state.Pending.Action == Verb::Set) return RefuseValue(call.state);
         row = &ladder.rows.front();
     }
     if (row != nullptr) ApplyRow(call, *row, position, inheritedSuffix, infix);
@@ -501,7 +501,7 @@ void ApplySendTap(StripCall& call, const std::string& value, const std::string& 
     const StripShape* shape = StripShapeOf(state, call.kind);
     if (shape == nullptr || !state.Pending.MessageReady) return;
     const int32_t top = shape->TapChoices - 1;
-    if (state.Pending.ActionLetter == "S" && state.Pending.PendingInt > top) return RefuseValue(state);
+    if (state.Pending.Action == Verb::Set && state.Pending.PendingInt > top) return RefuseValue(state);
     state.Pending.WrapMax = std::min(state.Pending.WrapMax, top);
 }
 
@@ -512,8 +512,8 @@ void ApplyMaskBit(StripCall& call, const std::string& word, const std::string& b
     SharedState& state = call.state;
     const int32_t count = dca ? DcaCount(state) : MuteGroupCount(state);
     int32_t bit = 0;
-    const std::string& verb = state.Pending.ActionLetter;
-    if (count > 0 && (verb == "S" || verb == "T") && TryInt(bitText, bit) && (bit < 1 || bit > count)) {
+    const Verb verb = state.Pending.Action;
+    if (count > 0 && (verb == Verb::Set || verb == Verb::Toggle) && TryInt(bitText, bit) && (bit < 1 || bit > count)) {
         RefuseIndex(state, dca ? "DCAs" : "mute groups", 1, count);
         return Lacking(call);
     }
@@ -590,7 +590,7 @@ void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_vie
         }
         case Kind::Gain: {
             // A gain has no on/off state to toggle: a toggle builds nothing (and asks nothing).
-            if (state.Pending.ActionLetter == "T") break;
+            if (state.Pending.Action == Verb::Toggle) break;
             const std::string headamp = HeadampAddress(call, suffix);
             if (!headamp.empty()) SetLinearValue(state, -12.0f, 60.0f, value, headamp);
             break;
@@ -603,7 +603,7 @@ void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_vie
             }
             state.Pending.PendingAddress = address;
             state.Pending.ExpectedAnswer = StringAnswer();
-            if (state.Pending.ActionLetter == "S") {
+            if (state.Pending.Action == Verb::Set) {
                 state.Pending.PendingTypes = "s";
                 state.Pending.PendingValue = StripQuotes(value);
             }
@@ -615,7 +615,7 @@ void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_vie
                 break;
             }
             state.Pending.PendingAddress = address;
-            if (state.Pending.ActionLetter == "S") {
+            if (state.Pending.Action == Verb::Set) {
                 const std::string icon = KeyPrefix(value, 3) == "off" ? std::string("1") : value;
                 // A word that is no icon number names no icon.
                 TakeChoice(state, ParseInt(icon));

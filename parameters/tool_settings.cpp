@@ -59,8 +59,6 @@ constexpr std::array<ModelRow, 13> kModels{{
 // Fillers that are dropped before the words of a trigger are read.
 constexpr std::array<std::string_view, 3> kTriggerFillers{" for ", " to ", " do "};
 
-const std::string& Verb(const SharedState& state) { return state.Pending.ActionLetter; }
-
 // The on/off word of a switch setting; a word that says neither is refused ("Incorrect value") and
 // changes nothing.
 std::optional<bool> SwitchWord(SharedState& state, std::string_view word, int32_t letters) {
@@ -73,7 +71,7 @@ std::optional<bool> SwitchWord(SharedState& state, std::string_view word, int32_
 }
 
 void RunStrip(SharedState& state, const std::string& indexWord) {
-    if (Verb(state) == "S") {
+    if (state.Pending.Action == Verb::Set) {
         if (indexWord.empty()) {
             state.StripCommandLine = !state.StripCommandLine;
         } else if (const auto on = SwitchWord(state, indexWord, 4)) {
@@ -84,19 +82,19 @@ void RunStrip(SharedState& state, const std::string& indexWord) {
 }
 
 void RunReal(SharedState& state, const std::string& indexWord) {
-    if (Verb(state) == "S") {
+    if (state.Pending.Action == Verb::Set) {
         if (const auto on = SwitchWord(state, indexWord, static_cast<int32_t>(indexWord.size()))) {
             state.RealWorldValues = *on;
         }
-    } else if (Verb(state) == "T") {
+    } else if (state.Pending.Action == Verb::Toggle) {
         state.RealWorldValues = !state.RealWorldValues;
-    } else if (Verb(state) == "G") {
+    } else if (state.Pending.Action == Verb::Get) {
         state.OutputList.push_back(state.RealWorldValues ? "Real world values is ON" : "Real world values is OFF");
     }
 }
 
 void RunPause(SharedState& state, const std::string& indexWord) {
-    if (Verb(state) != "S") return;
+    if (state.Pending.Action != Verb::Set) return;
     int32_t ms = 0;
     if (!TryInt(indexWord, ms)) return;
     state.OutputList.push_back("Pause is set to " + std::to_string(ms) + " ms");
@@ -105,11 +103,11 @@ void RunPause(SharedState& state, const std::string& indexWord) {
 }
 
 void RunMixer(SharedState& state, const std::string& indexWord) {
-    if (Verb(state) == "G") {
+    if (state.Pending.Action == Verb::Get) {
         state.OutputList.push_back("Mixer is currently " + state.MixerModel);
         return;
     }
-    if (Verb(state) != "S") return;
+    if (state.Pending.Action != Verb::Set) return;
     const std::string candidate = ToUpperAscii(indexWord);
     bool known = false;
     for (const ModelRow& row : kModels) {
@@ -134,28 +132,28 @@ int32_t ClampedMs(int64_t value) {
 
 // The delay and buffer settings: set, step up or down (5 ms when no amount is given), or report.
 void RunMilliseconds(SharedState& state, int32_t& setting, const std::string& indexWord, const char* label) {
-    const std::string& verb = Verb(state);
-    if (verb == "G") {
+    const Verb verb = state.Pending.Action;
+    if (verb == Verb::Get) {
         state.OutputList.push_back(std::string(label) + " is set to " + std::to_string(setting) + " ms");
         return;
     }
-    if (verb == "S") {
+    if (verb == Verb::Set) {
         int32_t n = 0;
         if (TryInt(indexWord, n)) setting = ClampedMs(n);
         return;
     }
-    if (verb == "I" || verb == "D") {
+    if (verb == Verb::Increase || verb == Verb::Decrease) {
         int32_t n = 0;
         if (!TryInt(indexWord.empty() ? std::string_view("5") : std::string_view(indexWord), n)) return;
-        const int64_t step = verb == "I" ? int64_t{n} : -int64_t{n};
+        const int64_t step = verb == Verb::Increase ? int64_t{n} : -int64_t{n};
         setting = ClampedMs(int64_t{setting} + step);
     }
 }
 
 void RunTrigger(SharedState& state, std::string_view objectKey, const std::string& workingText,
                 const std::string& indexWord) {
-    const std::string& verb = Verb(state);
-    if (verb != "S" && verb != "G") return;
+    const Verb verb = state.Pending.Action;
+    if (verb != Verb::Set && verb != Verb::Get) return;
 
     const double now = state.Env.Clock.Now();
     std::string text = workingText;
@@ -169,7 +167,7 @@ void RunTrigger(SharedState& state, std::string_view objectKey, const std::strin
     }
     TTriggerRec& rec = state.TriggerTable[static_cast<size_t>(slot - 1)];
 
-    if (verb == "G") {
+    if (verb == Verb::Get) {
         std::string line = rec.Kind == "c" ? "Countdown " : (rec.Kind == "t" ? "Trigger " : "");
         line += indexWord + " at " + FormatClock(rec.DueTime, "both") + " " + rec.RepeatMode + ", do " + rec.Command;
         state.OutputList.push_back(line);
@@ -221,7 +219,7 @@ bool RunToolSetting(SharedState& state, std::string_view objectKey, const std::s
                 break;
             case Tool::Delay:
                 RunMilliseconds(state, state.SendDelay, indexWord, "Delay");
-                if (Verb(state) != "G") RestartPacing(state);
+                if (state.Pending.Action != Verb::Get) RestartPacing(state);
                 break;
             case Tool::Buffer:
                 RunMilliseconds(state, state.BufferDelay, indexWord, "Buffer");

@@ -16,9 +16,9 @@ namespace {
 
 using ScaleFunction = float (*)(float, float, float);
 
-bool VerbIs(const SharedState& state, std::string_view letter) { return state.Pending.ActionLetter == letter; }
+bool VerbIs(const SharedState& state, Verb verb) { return state.Pending.Action == verb; }
 
-bool IsStepVerb(const SharedState& state) { return VerbIs(state, "I") || VerbIs(state, "D"); }
+bool IsStepVerb(const SharedState& state) { return VerbIs(state, Verb::Increase) || VerbIs(state, Verb::Decrease); }
 
 // The fader's travel in dB.
 constexpr float kFaderLowDb = -90.0f;
@@ -42,17 +42,17 @@ void WriteNothing(SharedState& state) {
 // Shared body of the linear and logarithmic encoders.
 void SetRangeValue(SharedState& state, float lo, float hi, const std::string& word, const std::string& address,
                    ScaleFunction toUnit, ScaleFunction fromUnit) {
-    if (VerbIs(state, "T")) return RefuseValue(state);  // a number has no next value to toggle to
+    if (VerbIs(state, Verb::Toggle)) return RefuseValue(state);  // a number has no next value to toggle to
     state.Pending.PendingAddress = address;
     state.Pending.ExpectedAnswer = FloatAnswer();
     state.Pending.PendingTypes.clear();
     state.Pending.PendingFloat = 0.0f;
 
     // Only a set or a step uses the number; every other verb leaves a query of the address.
-    if (!VerbIs(state, "S") && !IsStepVerb(state)) return;
+    if (!VerbIs(state, Verb::Set) && !IsStepVerb(state)) return;
     float v = 0.0f;
     if (ReadNumberWord(state, word, v) != NumberWord::Number) return;  // not a number: a query
-    if (VerbIs(state, "S")) {
+    if (VerbIs(state, Verb::Set)) {
         const float unit = toUnit(KeepInRange(v, lo, hi), lo, hi);
         if (!AcceptFloat(state, unit)) return;
         state.Pending.PendingTypes = "f";
@@ -64,7 +64,7 @@ void SetRangeValue(SharedState& state, float lo, float hi, const std::string& wo
         const float current = fromUnit(*read, lo, hi);
         // The step itself is not clamped (a threshold range of -80..0 must still move by 3);
         // the result is, so it stays on the parameter's scale.
-        float x = VerbIs(state, "I") ? current + v : current - v;
+        float x = VerbIs(state, Verb::Increase) ? current + v : current - v;
         x = KeepInRange(x, lo, hi);
         const float unit = toUnit(x, lo, hi);
         if (!AcceptFloat(state, unit)) return;
@@ -88,7 +88,7 @@ void ExpectChoice(SharedState& state, size_t choices) {
 }
 
 void StepWithinChoices(SharedState& state, size_t choices) {
-    if (!VerbIs(state, "T") && !IsStepVerb(state)) return;
+    if (!VerbIs(state, Verb::Toggle) && !IsStepVerb(state)) return;
     if (choices == 0) {
         RefuseValue(state);
         return;
@@ -145,14 +145,14 @@ void RunHandlerPrologue(SharedState& state, std::string_view setTypes) {
     state.Pending.WrapMin = 0;
     state.Pending.WrapMax = -1;
     state.Pending.ExpectedAnswer = AnswerRule{};
-    const std::string& verb = state.Pending.ActionLetter;
-    if (verb == "T" || verb == "I") {
+    const Verb verb = state.Pending.Action;
+    if (verb == Verb::Toggle || verb == Verb::Increase) {
         state.Pending.PendingTypes = "t";
-    } else if (verb == "S") {
+    } else if (verb == Verb::Set) {
         state.Pending.PendingTypes = std::string(setTypes);
-    } else if (verb == "O" || verb == "G") {
+    } else if (verb == Verb::Store || verb == Verb::Get) {
         state.Pending.PendingTypes.clear();
-    } else if (verb == "D") {
+    } else if (verb == Verb::Decrease) {
         state.Pending.PendingTypes = "r";
     }
     // C, or no verb: the type tags stay as they are.
@@ -167,18 +167,18 @@ void SetLogValue(SharedState& state, float lo, float hi, const std::string& word
 }
 
 void SetFaderValue(SharedState& state, const std::string& word, const std::string& address) {
-    if (VerbIs(state, "T")) return RefuseValue(state);
+    if (VerbIs(state, Verb::Toggle)) return RefuseValue(state);
     state.Pending.PendingAddress = address;
     state.Pending.ExpectedAnswer = FloatAnswer();
     state.Pending.PendingTypes.clear();
     state.Pending.PendingFloat = 0.0f;
 
-    if (!VerbIs(state, "S") && !IsStepVerb(state)) return;
+    if (!VerbIs(state, Verb::Set) && !IsStepVerb(state)) return;
     float v = 0.0f;
     if (ReadNumberWord(state, word, v) != NumberWord::Number) return;
 
     // The fader runs from -90 to +10 dB; neither a set nor a step leaves that.
-    if (VerbIs(state, "S")) {
+    if (VerbIs(state, Verb::Set)) {
         state.Pending.PendingTypes = "f";
         state.Pending.PendingFloat = DbToFader(KeepWithin(v, kFaderLowDb, kFaderHighDb));
     } else if (IsStepVerb(state)) {
@@ -186,19 +186,19 @@ void SetFaderValue(SharedState& state, const std::string& word, const std::strin
         if (!read) return WriteNothing(state);
         state.Pending.PendingTypes = "f";
         const float current = FaderToDb(*read);
-        const float level = VerbIs(state, "I") ? current + v : current - v;
+        const float level = VerbIs(state, Verb::Increase) ? current + v : current - v;
         state.Pending.PendingFloat = DbToFader(KeepWithin(level, kFaderLowDb, kFaderHighDb));
     }
 }
 
 void SetIntValue(SharedState& state, int32_t step, const std::string& address) {
-    if (VerbIs(state, "T")) return RefuseValue(state);
+    if (VerbIs(state, Verb::Toggle)) return RefuseValue(state);
     state.Pending.PendingAddress = address;
     state.Pending.ExpectedAnswer = IntAnswer();
     state.Pending.PendingTypes.clear();
     state.Pending.PendingInt = 0;
 
-    if (VerbIs(state, "S")) {
+    if (VerbIs(state, Verb::Set)) {
         state.Pending.PendingTypes = "i";
         state.Pending.PendingInt = step;
     } else if (IsStepVerb(state)) {
@@ -206,7 +206,7 @@ void SetIntValue(SharedState& state, int32_t step, const std::string& address) {
         if (!read) return WriteNothing(state);
         state.Pending.PendingTypes = "i";
         const int64_t current = *read;
-        int64_t next = VerbIs(state, "I") ? current + step : current - step;
+        int64_t next = VerbIs(state, Verb::Increase) ? current + step : current - step;
         // Kept within 32 bits: the wire integer cannot hold more.
         next = std::clamp<int64_t>(next, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
         state.Pending.PendingInt = static_cast<int32_t>(next);
@@ -216,10 +216,10 @@ void SetIntValue(SharedState& state, int32_t step, const std::string& address) {
 void SetSwitchValue(SharedState& state, std::string_view sense, const std::string& word, const std::string& address) {
     state.Pending.PendingAddress = address;
     state.Pending.ExpectedAnswer = IntAnswer(0, 1);
-    const bool toggle = VerbIs(state, "T");
+    const bool toggle = VerbIs(state, Verb::Toggle);
 
     if (toggle) state.Pending.PendingTypes = "t";
-    if (VerbIs(state, "S")) {
+    if (VerbIs(state, Verb::Set)) {
         state.Pending.PendingTypes = "i";
         const bool inverted = !sense.empty() && (sense[0] == 'm' || sense[0] == 'M');
         const std::string lowered = ToLowerAscii(word);
@@ -234,7 +234,7 @@ void SetSwitchValue(SharedState& state, std::string_view sense, const std::strin
             return;
         }
     }
-    if (VerbIs(state, "O") || VerbIs(state, "G")) state.Pending.PendingTypes.clear();
+    if (VerbIs(state, Verb::Store) || VerbIs(state, Verb::Get)) state.Pending.PendingTypes.clear();
     // I, D and C keep the prologue's type tags ("t", "r", or as left).
     if (toggle || IsStepVerb(state)) {
         // A switch steps between 0 and 1, whatever range an earlier enumeration left behind.
@@ -248,8 +248,8 @@ void SetSwitchValue(SharedState& state, std::string_view sense, const std::strin
 void SetMaskBitValue(SharedState& state, const std::string& word, const std::string& bitText,
                      const std::string& address, int32_t bits) {
     state.Pending.PendingAddress = address;
-    const bool set = VerbIs(state, "S");
-    const bool toggle = VerbIs(state, "T");
+    const bool set = VerbIs(state, Verb::Set);
+    const bool toggle = VerbIs(state, Verb::Toggle);
 
     if (set || toggle) {
         const std::string lowered = ToLowerAscii(word);
@@ -276,7 +276,7 @@ void SetMaskBitValue(SharedState& state, const std::string& word, const std::str
         }
         state.Pending.PendingTypes = "i";
         state.Pending.PendingInt = static_cast<int32_t>(next);
-    } else if (VerbIs(state, "O") || VerbIs(state, "G")) {
+    } else if (VerbIs(state, Verb::Store) || VerbIs(state, Verb::Get)) {
         state.Pending.PendingTypes.clear();
     }
     // I, D and C keep the prologue's type tags.

@@ -1,6 +1,6 @@
 #pragma once
 // Value encoders: turn the user's value word into the argument and type tag of the pending message,
-// according to the verb in ActionLetter. A set converts and writes the value; an increase or
+// according to the verb in Pending.Action. A set converts and writes the value; an increase or
 // decrease first reads the current value back from the console and works from its answer (without
 // one nothing is written: MessageReady goes off); a get or a store leaves a plain query of the address. Also the prologue that every parameter handler runs
 // before it looks at its parameter word.
@@ -53,7 +53,7 @@ void SetChoiceValue(SharedState& state, size_t choices, Lookup&& lookup) {
     if (state.Pending.PendingAddress.empty()) return;
     ExpectChoice(state, choices);
     StepWithinChoices(state, choices);
-    if (state.Pending.ActionLetter == "S") TakeChoice(state, lookup());
+    if (state.Pending.Action == Verb::Set) TakeChoice(state, lookup());
 }
 // The number of choices a word table names: its highest value plus 1.
 size_t ChoicesOf(std::span<const WordValue> words);

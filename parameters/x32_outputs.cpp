@@ -187,7 +187,7 @@ std::optional<int32_t> SourceValue(const OutputCall& call) {
 void SetSource(OutputCall& call) {
     SharedState& state = call.state;
     SetChoiceValue(state, kSourceCount, [&] { return SourceValue(call); });
-    if (state.Pending.ActionLetter != "S" || !state.Pending.MessageReady) return;
+    if (state.Pending.Action != Verb::Set || !state.Pending.MessageReady) return;
     const std::string next = call.Word(8);
     if (KeyMatches(next, 4, "tap") || KeyMatches(next, 4, "pos")) {
         SendOrCapture(state, call.slot);
@@ -202,13 +202,13 @@ float DelayPosition(float ms) { return LinToUnit(KeepInRange(ms, kDelayLow, kDel
 // Delay on/off and time; the time in milliseconds, metres or feet.
 void Delay(OutputCall& call) {
     SharedState& state = call.state;
-    const std::string& verb = state.Pending.ActionLetter;
+    const Verb verb = state.Pending.Action;
     const std::string value = call.Word(6);
     state.Pending.PendingAddress = call.base + "/delay";
-    if (verb == "T") {
+    if (verb == Verb::Toggle) {
         state.Pending.PendingAddress += "/on";
         StepWithinChoices(state, 2);
-    } else if (verb == "S") {
+    } else if (verb == Verb::Set) {
         const std::string lower = ToLowerAscii(value);
         float v = 0.0f;
         if (lower == "on" || lower == "off") {
@@ -230,7 +230,7 @@ void Delay(OutputCall& call) {
             state.Pending.PendingTypes = "f";
             state.Pending.PendingFloat = DelayPosition(ms);
         }
-    } else if (verb == "I" || verb == "D") {
+    } else if (verb == Verb::Increase || verb == Verb::Decrease) {
         float v = 0.0f;
         const NumberWord read = ReadNumberWord(state, value, v);
         if (read == NumberWord::Refused) return;
@@ -256,11 +256,11 @@ void Delay(OutputCall& call) {
             v = v / kFeetPerMsStep;
         }
         state.Pending.PendingTypes = "f";
-        state.Pending.PendingFloat = DelayPosition(verb == "I" ? current + v : current - v);
-    } else if (verb == "G" || verb == "O") {
+        state.Pending.PendingFloat = DelayPosition(verb == Verb::Increase ? current + v : current - v);
+    } else if (verb == Verb::Get || verb == Verb::Store) {
         // A query (or a store) of the switch or of the time in the unit named. A store's last word
         // is its buffer, no unit.
-        const bool slotWord = verb == "O" && call.Word(7).empty();
+        const bool slotWord = verb == Verb::Store && call.Word(7).empty();
         const std::string key = slotWord ? std::string() : KeyPrefix(value, 3);
         if (key == "on" || key.empty()) {
             state.Pending.PendingAddress += "/on";
@@ -292,8 +292,8 @@ void Model(OutputCall& call) {
     // As a query leaves it: the answer stands in the reply slot's integer.
     if (speaker) state.Pending.PendingInt = *speaker;
     state.Pending.PendingAddress = call.base + "/iQ/model";
-    if (state.Pending.ActionLetter == "G") return;
-    if (!speaker && state.Pending.ActionLetter != "O") {
+    if (state.Pending.Action == Verb::Get) return;
+    if (!speaker && state.Pending.Action != Verb::Store) {
         // The model numbers belong to the speaker type: without it a number would name no model,
         // and a step would work within no list (the read-back has said why).
         state.Pending.MessageReady = false;
@@ -320,7 +320,7 @@ Param FindParam(const std::string& word) {
 // One output: builds its message (or messages) and hands each on.
 void OneOutput(OutputCall& call, Param param) {
     SharedState& state = call.state;
-    const bool set = state.Pending.ActionLetter == "S";
+    const bool set = state.Pending.Action == Verb::Set;
     const std::string word6 = call.Word(6);
     const EnumNameTables& names = state.Names;
     RunHandlerPrologue(state);
@@ -383,12 +383,12 @@ void DoX32OutputSettings(SharedState& state, const std::string& sentence, const 
         RefuseShape(state, std::string(kind.noun) + " has no " + std::string(missing));
         return;
     }
-    if (param == Param::Source && state.Pending.ActionLetter == "S" && SourceNumberRefused(state, text)) return;
+    if (param == Param::Source && state.Pending.Action == Verb::Set && SourceNumberRefused(state, text)) return;
 
     const std::string range = NthWord(4, text);
     const int32_t lo = RangeBound(range, 1);
     const int32_t hi = RangeBound(range, 2);
-    const std::string slot = state.Pending.ActionLetter == "O" ? StoreBufferOf(text) : std::string();
+    const std::string slot = state.Pending.Action == Verb::Store ? StoreBufferOf(text) : std::string();
     for (int64_t n = lo; n <= hi; ++n) {
         if (n < 1 || n > kind.count) {
             // The first output the console does not have ends the range.

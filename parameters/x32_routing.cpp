@@ -289,7 +289,7 @@ template <typename Lookup>
 void SetCheckedChoice(SharedState& state, size_t choices, Lookup&& lookup) {
     if (state.Pending.PendingAddress.empty()) return;
     StepWithinChoices(state, choices);
-    if (state.Pending.ActionLetter != "S") return;
+    if (state.Pending.Action != Verb::Set) return;
     if (const std::optional<int32_t> value = lookup()) {
         state.Pending.PendingTypes = "i";
         state.Pending.PendingInt = *value;

@@ -180,7 +180,7 @@ void DoXAirOutputRouting(SharedState& state, const std::string& sentence, const 
     const std::string range = NthWord(4, text);
     const std::string word5 = NthWord(5, text);
     const std::string word6 = NthWord(6, text);
-    const std::string slot = state.Pending.ActionLetter == "O" ? StoreBufferOf(text) : std::string();
+    const std::string slot = state.Pending.Action == Verb::Store ? StoreBufferOf(text) : std::string();
     const bool tapOnly = IsTapWord(word5);
     const int32_t lo = RangeBound(range, 1);
     const int32_t hi = RangeBound(range, 2);
@@ -191,7 +191,7 @@ void DoXAirOutputRouting(SharedState& state, const std::string& sentence, const 
         state.Pending.PendingAddress = base + (tapOnly ? "/pos" : "/src");
         StepWithinChoices(state,
                           tapOnly ? state.Names.XAirRoutingTapNames.size() : state.Names.XAirRoutingSourceNames.size());
-        if (state.Pending.ActionLetter == "S") {
+        if (state.Pending.Action == Verb::Set) {
             if (tapOnly) {
                 state.Pending.PendingInt = LookupEnumValue(state, "routt", KeyPrefix(word6, 8));
             } else {
@@ -215,7 +215,7 @@ void DoXAirRouting(SharedState& state, const std::string& sentence) {
     text = ReplaceAll(text, " send ", " ");
     text = ReplaceAll(text, " sends ", " ");
     const std::string block = NthWord(3, text);
-    const std::string slot = state.Pending.ActionLetter == "O" ? StoreBufferOf(text) : std::string();
+    const std::string slot = state.Pending.Action == Verb::Store ? StoreBufferOf(text) : std::string();
 
     if (KeyMatches(block, 4, "usbs") || KeyMatches(block, 4, "usb")) {
         DoXAirOutputRouting(state, text, kUsbSends);

@@ -15,6 +15,7 @@
 #include "state/mixer_family.h"
 #include "state/outcome.h"
 #include "state/output_list.h"
+#include "state/verb.h"
 #include "tables/name_tables.h"
 
 namespace qn {
@@ -48,7 +49,7 @@ struct PendingMessage {
     float LinearHigh = 0.0f;
     int32_t WrapMin = 0;
     int32_t WrapMax = 1;
-    std::string ActionLetter;
+    Verb Action = Verb::None;  // set by the verb dispatcher
     bool MessageReady = true;
     // The kind of answer the parameter being built takes, for a store that captures it: set by the
     // value encoders, emptied (any kind) by the handler prologue.

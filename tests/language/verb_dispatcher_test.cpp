@@ -92,7 +92,7 @@ TEST(VerbTable, ActionLetterOfEachVerb) {
         {"increase", "I"}, {"get", "G"},    {"delete", "S"}, {"decrease", "D"}, {"change", "C"}, {"add", "S"},
         {"fade", ""},      {"launch", ""},  {"sets", ""},    {"", ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(ActionLetterFor(c.word), c.letter) << c.word;
+    for (const auto& c : cases) EXPECT_EQ(VerbLetter(VerbFor(c.word)), c.letter) << c.word;
 }
 
 TEST(VerbRewrite, RaiseAndLower) {
@@ -151,7 +151,7 @@ TEST(EnglishVerbs, SentencesToDatagrams) {
         const bool toggle = std::string(c.letter) == "T";
         ExpectSentenceText(
             rig, {c.sentence, toggle ? std::vector<Answer>{Int("/ch/01/mix/on", 0)} : std::vector<Answer>{}}, c.sent);
-        EXPECT_EQ(rig.State.Pending.ActionLetter, c.letter) << c.sentence;
+        EXPECT_EQ(VerbLetter(rig.State.Pending.Action), c.letter) << c.sentence;
     }
 }
 
@@ -160,9 +160,9 @@ TEST(EnglishVerbs, ASentenceWithoutVerbClearsTheActionLetter) {
     for (const char* none : {"# comment", "shows chan 1", "\"set\" chan 1"}) {
         TestRig rig;
         rig.Run("get delay");
-        EXPECT_EQ(rig.State.Pending.ActionLetter, "G");
+        EXPECT_EQ(rig.State.Pending.Action, Verb::Get);
         rig.Run(none);
-        EXPECT_EQ(rig.State.Pending.ActionLetter, "") << none;
+        EXPECT_EQ(rig.State.Pending.Action, Verb::None) << none;
     }
 }
 
@@ -207,7 +207,7 @@ TEST(EnglishVerbs, RaiseAndLowerWithoutToChangeByTheValue) {
         TestRig rig;
         ExpectSentence(rig, {c.sentence, {Float("/ch/01/mix/fader", 0.5f)}},
                        {OscQuery("/ch/01/mix/fader"), OscFloat("/ch/01/mix/fader", DbToFader(c.db))});
-        EXPECT_EQ(rig.State.Pending.ActionLetter, c.letter) << c.sentence;
+        EXPECT_EQ(VerbLetter(rig.State.Pending.Action), c.letter) << c.sentence;
     }
 }
 
@@ -219,7 +219,7 @@ TEST(EnglishVerbs, StoreWithAnObjectRunsWithRealWorldValuesOff) {
     std::vector<bool> switchWhileSending;
     rig.Fake.Sleep.OnSleep = [&rig, &switchWhileSending] { switchWhileSending.push_back(rig.State.RealWorldValues); };
     rig.Run("store chan 1 fader 3");
-    EXPECT_EQ(rig.State.Pending.ActionLetter, "O");
+    EXPECT_EQ(rig.State.Pending.Action, Verb::Store);
     EXPECT_EQ(switchWhileSending, std::vector<bool>{false});
     EXPECT_TRUE(rig.State.RealWorldValues);  // restored afterwards
     // The store only asks: the answer goes to buffer 3, no set message to the console.

@@ -624,7 +624,7 @@ TEST(OscEngine, SetParameterBitChangesOneBitOfTheAnsweredValue) {
     for (const auto& c : cases) {
         TestRig rig;
         rig.Mixer.AnswerInt("/-prefs/bits", c.answer);
-        rig.State.Pending.ActionLetter = c.action;
+        rig.State.Pending.Action = VerbFromLetter(c.action);
         rig.State.Pending.PendingTypes = "i";
         EXPECT_EQ(SetParameterBit(rig.State, "/-prefs/bits", static_cast<uint8_t>(c.bit), c.mode, 8), c.result)
             << c.action << c.mode;
@@ -644,7 +644,7 @@ TEST(OscEngine, SetParameterBitTakesOnlyAnAnswerInsideTheMask) {
     for (const auto& c : cases) {
         TestRig rig;
         rig.Mixer.AnswerInt("/-prefs/bits", c.answer);
-        rig.State.Pending.ActionLetter = "T";
+        rig.State.Pending.Action = Verb::Toggle;
         EXPECT_EQ(SetParameterBit(rig.State, "/-prefs/bits", 0, 0, c.bits), c.result) << c.bits << " " << c.answer;
         const std::vector<std::string> lines =
             c.result ? std::vector<std::string>{}

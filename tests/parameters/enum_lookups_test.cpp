@@ -216,7 +216,7 @@ TEST(EnumLookups, LookupByKeyword) {
     for (const auto& c : cases) {
         TestRig rig(c.family);
         SharedState& s = rig.State;
-        s.Pending.ActionLetter = "S";
+        s.Pending.Action = Verb::Set;
         s.Pending.MessageReady = true;
         s.Pending.PendingInt = 99;
         const std::string label = std::string(c.family) + " " + c.keyword + " " + c.word;
@@ -247,7 +247,7 @@ TEST(EnumLookups, LookupByVerb) {
     for (const auto& c : cases) {
         TestRig rig("X32");
         SharedState& s = rig.State;
-        s.Pending.ActionLetter = c.letter;
+        s.Pending.Action = VerbFromLetter(c.letter);
         s.Pending.PendingTypes = "x";
         s.Pending.PendingInt = 7;
         s.Pending.WrapMin = 5;
@@ -289,7 +289,7 @@ TEST(EnumLookups, OutputAndIqKeywordsReadTheirTables) {
         {"T", "iQ8", "", 0, 99, false},
     };
     for (const auto& c : cases) {
-        s.Pending.ActionLetter = c.letter;
+        s.Pending.Action = VerbFromLetter(c.letter);
         s.Pending.WrapMax = 99;
         s.Pending.MessageReady = true;
         s.OutputList.clear();
@@ -304,14 +304,14 @@ TEST(EnumLookups, OutputAndIqKeywordsReadTheirTables) {
 TEST(EnumLookups, SetEnumValueSetsTheAddressFirst) {
     TestRig rig("X-Air");
     SharedState& s = rig.State;
-    s.Pending.ActionLetter = "S";
+    s.Pending.Action = Verb::Set;
     s.Pending.PendingAddress = "/ch/01/insert/sel";
     // The main strip's insert table is chosen by the new address, not the one left before.
     SetEnumValue(s, "insel", "fx4", "/lr/insert/sel");
     EXPECT_EQ(s.Pending.PendingAddress, "/lr/insert/sel");
     EXPECT_EQ(s.Pending.PendingInt, 4);
     // A get leaves the prepared message alone.
-    s.Pending.ActionLetter = "G";
+    s.Pending.Action = Verb::Get;
     s.Pending.PendingTypes.clear();
     s.Pending.PendingInt = 0;
     SetEnumValue(s, "color", "red", "/ch/01/config/color");
@@ -319,7 +319,7 @@ TEST(EnumLookups, SetEnumValueSetsTheAddressFirst) {
     EXPECT_EQ(s.Pending.PendingInt, 0);
     EXPECT_EQ(s.Pending.PendingTypes, "");
     // A wrong word leaves -1 in the message, which is not sent.
-    s.Pending.ActionLetter = "S";
+    s.Pending.Action = Verb::Set;
     SetEnumValue(s, "color", "pink", "/ch/01/config/color");
     EXPECT_EQ(s.Pending.PendingInt, -1);
     EXPECT_FALSE(s.Pending.MessageReady);

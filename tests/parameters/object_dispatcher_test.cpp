@@ -82,7 +82,7 @@ TEST_P(ObjectSentence, SendsExactly) {
     const SentenceCase& c = GetParam();
     TestRig rig(c.family);
     for (const auto& [address, value] : c.answers) rig.Mixer.AnswerInt(address, value);
-    rig.State.Pending.ActionLetter = c.verb;
+    rig.State.Pending.Action = VerbFromLetter(c.verb);
     RunObjectCommand(rig.State, c.sentence);
     EXPECT_EQ(rig.SentText(), c.sent);
     EXPECT_EQ(rig.Output(), c.output);
@@ -289,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ObjectStage, StaleReplyValueNeverCountsAsLinked) {
     TestRig rig;
-    rig.State.Pending.ActionLetter = "S";
+    rig.State.Pending.Action = Verb::Set;
     rig.State.Pending.PendingInt = 1;  // left by an earlier message; the link queries go unanswered
     RunObjectCommand(rig.State, "set ch 1-2 mute on");
     EXPECT_EQ(rig.SentText(), (Lines{"/config/chlink/1-2 ,", "/ch/01/mix/on ,i 0", "/ch/02/mix/on ,i 0"}));
@@ -297,7 +297,7 @@ TEST(ObjectStage, StaleReplyValueNeverCountsAsLinked) {
 
 TEST(ObjectStage, LinkQueriesAreHiddenAndIndexInRangeIsSetPerItem) {
     TestRig rig;
-    rig.State.Pending.ActionLetter = "S";
+    rig.State.Pending.Action = Verb::Set;
     RunObjectCommand(rig.State, "set ch 1-2,5 mute on");
     EXPECT_TRUE(rig.State.ShowOutput);
     EXPECT_FALSE(rig.State.Context.IndexInRange);  // the last item is a single index
@@ -307,7 +307,7 @@ TEST(ObjectStage, LinkQueriesAreHiddenAndIndexInRangeIsSetPerItem) {
 
 TEST(ObjectStage, MuteGroupSendsAfterACommandThatClearedMessageReady) {
     TestRig rig;
-    rig.State.Pending.ActionLetter = "S";
+    rig.State.Pending.Action = Verb::Set;
     rig.State.Pending.MessageReady = false;
     RunObjectCommand(rig.State, "set mute 2 on");
     EXPECT_EQ(rig.SentText(), (Lines{"/config/mute/2 ,i 1"}));
@@ -329,7 +329,7 @@ TEST(ObjectStage, StoreSendsNoSetMessage) {
         SCOPED_TRACE(c.sentence);
         TestRig rig;
         rig.Mixer.AnswerFloat("/ch/01/mix/fader", 0.5f);
-        rig.State.Pending.ActionLetter = "O";
+        rig.State.Pending.Action = Verb::Store;
         RunObjectCommand(rig.State, c.sentence);
         EXPECT_EQ(rig.SentText(), c.sent);
         EXPECT_EQ(rig.State.CaptureBuffers[3], c.buffer3);
@@ -344,7 +344,7 @@ TEST(ObjectStage, StoreSendsNoSetMessage) {
 TEST(ObjectStage, ToolSettingWordsNeverReachTheObjectTable) {
     // "mixer" would otherwise be read as the linkable "mix" kind.
     TestRig rig("X32");
-    rig.State.Pending.ActionLetter = "S";
+    rig.State.Pending.Action = Verb::Set;
     RunObjectCommand(rig.State, "set mixer 1-2");
     EXPECT_TRUE(rig.SentText().empty());
     EXPECT_EQ(rig.State.MixerFamily, Family::X32);

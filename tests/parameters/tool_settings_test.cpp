@@ -16,7 +16,7 @@ namespace {
 using Lines = std::vector<std::string>;
 
 void RunObject(TestRig& rig, const std::string& verb, const std::string& sentence) {
-    rig.State.Pending.ActionLetter = verb;
+    rig.State.Pending.Action = VerbFromLetter(verb);
     RunObjectCommand(rig.State, sentence);
 }
 
@@ -264,7 +264,7 @@ TEST(TriggerSetting, SlotWordMustBeAnIntegerFrom1To20) {
     for (const BadWord& c : badWords) {
         SCOPED_TRACE(c.sentence);
         TestRig rig;
-        rig.State.Pending.ActionLetter = c.verb;
+        rig.State.Pending.Action = VerbFromLetter(c.verb);
         try {
             RunObjectCommand(rig.State, c.sentence);
             ADD_FAILURE() << "no conversion error";

@@ -22,7 +22,7 @@ namespace {
 std::vector<std::string> Encode(TestRig& rig, const std::string& verb, const std::function<void(SharedState&)>& encoder,
                                 size_t expected = 0) {
     ClearOscState(rig.State);
-    rig.State.Pending.ActionLetter = verb;
+    rig.State.Pending.Action = VerbFromLetter(verb);
     RunHandlerPrologue(rig.State);
     encoder(rig.State);
     if (rig.State.Pending.MessageReady) SendOscMessage(rig.State);
@@ -36,7 +36,7 @@ TEST(HandlerPrologue, TypeTagsByVerb) {
     } cases[] = {{"T", "t"}, {"S", "i"}, {"O", ""}, {"I", "t"}, {"G", ""}, {"D", "r"}, {"C", "kept"}, {"", "kept"}};
     for (const auto& c : cases) {
         TestRig rig;
-        rig.State.Pending.ActionLetter = c.verb;
+        rig.State.Pending.Action = VerbFromLetter(c.verb);
         rig.State.Pending.PendingTypes = "kept";
         rig.State.Pending.PendingAddress = "/old";
         rig.State.Pending.PendingInt = 9;
@@ -48,7 +48,7 @@ TEST(HandlerPrologue, TypeTagsByVerb) {
         EXPECT_EQ(rig.State.Pending.PendingInt, 0);
     }
     TestRig rig;
-    rig.State.Pending.ActionLetter = "S";
+    rig.State.Pending.Action = Verb::Set;
     RunHandlerPrologue(rig.State, "f");
     EXPECT_EQ(rig.State.Pending.PendingTypes, "f");
 }
@@ -358,7 +358,7 @@ TEST(ValueEncoders, MaskBitNumberOutsideTheMaskIsRefused) {
 
 TEST(ValueEncoders, MaskBitNumberThatIsNoIntegerEndsTheCommand) {
     TestRig rig;
-    rig.State.Pending.ActionLetter = "S";
+    rig.State.Pending.Action = Verb::Set;
     RunHandlerPrologue(rig.State);
     try {
         SetMaskBitValue(rig.State, "on", "x", "/ch/01/grp/dca", kWidestMask);

@@ -35,7 +35,7 @@ TEST(SharedStateStartUp, DefaultsOfEverySharedVariable) {
     EXPECT_EQ(s.Waits.SnapshotLoadWait, 1000);
     EXPECT_EQ(s.Waits.ApplyWait, 3000);
     EXPECT_EQ(s.SceneFileVersion, "2.7");
-    EXPECT_EQ(s.Pending.ActionLetter, "");
+    EXPECT_EQ(s.Pending.Action, Verb::None);
     EXPECT_TRUE(s.OutputList.empty());
     for (const auto& buffer : s.CaptureBuffers) EXPECT_TRUE(buffer.empty());
     for (const auto& slot : s.TriggerTable) {

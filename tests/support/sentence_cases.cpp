@@ -27,9 +27,9 @@ void SayToObjectStage(TestRig& rig, const std::string& sentence) {
     };
     const std::string verb = ToLowerAscii(NthWord(1, sentence));
     ClearOscState(rig.State);
-    rig.State.Pending.ActionLetter.clear();
+    rig.State.Pending.Action = Verb::None;
     for (const auto& [word, letter] : kVerbs) {
-        if (verb == word) rig.State.Pending.ActionLetter = letter;
+        if (verb == word) rig.State.Pending.Action = VerbFromLetter(letter);
     }
     RunObjectCommand(rig.State, sentence);
 }
