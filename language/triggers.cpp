@@ -71,7 +71,7 @@ void RescheduleTrigger(TTriggerRec& slot, double runStart) {
             case Step::Free:
                 slot.DueTime = 0;
                 slot.Command.clear();
-                slot.Kind = 't';  // a char: GCC 12 misreads the literal form (-Wrestrict)
+                slot.Kind = TriggerKind::Trigger;
                 break;
         }
         return;

@@ -168,7 +168,7 @@ void RunTrigger(SharedState& state, std::string_view objectKey, const std::strin
     TTriggerRec& rec = state.TriggerTable[static_cast<size_t>(slot - 1)];
 
     if (verb == Verb::Get) {
-        std::string line = rec.Kind == "c" ? "Countdown " : (rec.Kind == "t" ? "Trigger " : "");
+        std::string line = rec.Kind == TriggerKind::Countdown ? "Countdown " : "Trigger ";
         line += indexWord + " at " + FormatClock(rec.DueTime, "both") + " " + rec.RepeatMode + ", do " + rec.Command;
         state.OutputList.push_back(line);
         return;
@@ -187,7 +187,7 @@ void RunTrigger(SharedState& state, std::string_view objectKey, const std::strin
     for (char& c : command) {
         if (c == '\'') c = '"';
     }
-    rec.Kind = kind;
+    rec.Kind = kind == "c" ? TriggerKind::Countdown : TriggerKind::Trigger;
     rec.RepeatMode = ToLowerAscii(NthWord(5, text));
     rec.Command = command;
     rec.DueTime = due;

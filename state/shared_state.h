@@ -20,13 +20,16 @@
 
 namespace qn {
 
+// What set a slot: a clock time ("set trigger") or a time from now ("set countdown").
+enum class TriggerKind { Trigger, Countdown };
+
 // One scheduled command.
 struct TTriggerRec {
     double DueTime = 0;   // date-time (days since 1899-12-30)
     std::string Command;  // empty: the slot is inactive
     std::string RepeatMode = "once";
     std::string Interval;
-    std::string Kind = "t";
+    TriggerKind Kind = TriggerKind::Trigger;
 };
 
 inline constexpr int TriggerSlots = 20;

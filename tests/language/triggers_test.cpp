@@ -24,7 +24,7 @@ TTriggerRec Slot(double due, const std::string& command, const std::string& mode
     slot.Command = command;
     slot.RepeatMode = mode;
     slot.Interval = interval;
-    slot.Kind = kind;
+    slot.Kind = kind == "c" ? TriggerKind::Countdown : TriggerKind::Trigger;
     return slot;
 }
 
@@ -96,7 +96,7 @@ TEST(Triggers, OnceFreesTheSlotButKeepsItsTexts) {
     const TTriggerRec& slot = rig.State.TriggerTable[0];
     EXPECT_EQ(slot.DueTime, 0);
     EXPECT_EQ(slot.Command, "");
-    EXPECT_EQ(slot.Kind, "t");
+    EXPECT_EQ(slot.Kind, TriggerKind::Trigger);
     EXPECT_EQ(slot.RepeatMode, "once");
     EXPECT_EQ(slot.Interval, "0:30");
     RunTriggers(rig.State);

@@ -188,14 +188,14 @@ TEST(DelayAndBufferSettings, SetStepClampAndReport) {
 TEST(TriggerSetting, SetWithoutTimeClearsTheSlotAndGetListsIt) {
     TestRig rig;
     TTriggerRec& slot = rig.State.TriggerTable[3];
-    slot = TTriggerRec{1.0, "mute chan 1", "daily", "0:10", "c"};
+    slot = TTriggerRec{1.0, "mute chan 1", "daily", "0:10", TriggerKind::Countdown};
 
     RunObject(rig, "S", "set trigger 4");
     EXPECT_EQ(slot.DueTime, 0.0);
     EXPECT_EQ(slot.Command, "");
     EXPECT_EQ(slot.RepeatMode, "once");
     EXPECT_EQ(slot.Interval, "");
-    EXPECT_EQ(slot.Kind, "t");
+    EXPECT_EQ(slot.Kind, TriggerKind::Trigger);
     EXPECT_TRUE(rig.Output().empty());
 
     RunObject(rig, "G", "get trigger 4");
@@ -209,7 +209,7 @@ TEST(TriggerSetting, ClockTriggerIsDueTodayAndKeepsItsInterval) {
     RunObject(rig, "S", "set trigger 3 18:30:00 DAILY \"set chan 1 fader to -10 db\"");
 
     const TTriggerRec& slot = rig.State.TriggerTable[2];
-    EXPECT_EQ(slot.Kind, "t");
+    EXPECT_EQ(slot.Kind, TriggerKind::Trigger);
     EXPECT_EQ(slot.RepeatMode, "daily");
     EXPECT_EQ(slot.Command, "set chan 1 fader to -10 db");  // quoted text is left as written
     EXPECT_EQ(slot.Interval, "1:00");
@@ -225,7 +225,7 @@ TEST(TriggerSetting, CountdownIsDueAfterItsSpanFromNow) {
     RunObject(rig, "S", "set countdown 1 0:30 once \"set ch 1 name 'Lead vox'\"");
 
     const TTriggerRec& slot = rig.State.TriggerTable[0];
-    EXPECT_EQ(slot.Kind, "c");
+    EXPECT_EQ(slot.Kind, TriggerKind::Countdown);
     EXPECT_EQ(slot.Interval, "0:30");
     EXPECT_EQ(slot.RepeatMode, "once");
     EXPECT_EQ(slot.Command, "set ch 1 name \"Lead vox\"");  // single quotes become double quotes

@@ -43,7 +43,7 @@ TEST(SharedStateStartUp, DefaultsOfEverySharedVariable) {
         EXPECT_EQ(slot.Command, "");
         EXPECT_EQ(slot.RepeatMode, "once");
         EXPECT_EQ(slot.Interval, "");
-        EXPECT_EQ(slot.Kind, "t");
+        EXPECT_EQ(slot.Kind, TriggerKind::Trigger);
     }
     EXPECT_EQ(s.Names.StripColorNames.size(), 16u);
     EXPECT_EQ(s.Names.Fx5to8SourceNames.size(), 57u);
