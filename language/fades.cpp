@@ -123,9 +123,9 @@ void ReadStart(SharedState& state, const std::string& address, FadeEntry& entry)
 }
 
 void SendPosition(SharedState& state, const std::string& address, float position) {
-    state.Pending.PendingAddress = address;
-    state.Pending.PendingTypes = "f";
-    state.Pending.PendingFloat = position;
+    state.Pending.Address = address;
+    state.Pending.Types = "f";
+    state.Pending.Float = position;
     SendOscMessage(state);
 }
 

@@ -87,7 +87,7 @@ float FromDb(const Law& law, float db) { return law.Linear ? LinToUnit(db, law.L
 // Reads the address back; the console's value, or nothing when it did not answer (reported).
 std::optional<float> QueryFloat(SharedState& state, const std::string& address) {
     if (!ParseOscText(state, address)) return std::nullopt;
-    return ReadBackFloat(state, state.Pending.PendingAddress);
+    return ReadBackFloat(state, state.Pending.Address);
 }
 
 // Moves one target by diff dB: reads its value, sets it to the moved one.

@@ -55,9 +55,9 @@ void LaunchCommand(SharedState& state, const std::string& sentence) {
     for (const auto& entry : LaunchKinds) {
         if (entry.Kind != kind) continue;
         if (kind == "sna" && !HasSnapshot(state, *number)) return;
-        state.Pending.PendingAddress = std::string(entry.Address);
-        state.Pending.PendingTypes = 'i';  // a char: GCC 12 misreads the literal form (-Wrestrict)
-        state.Pending.PendingInt = *number;
+        state.Pending.Address = std::string(entry.Address);
+        state.Pending.Types = 'i';  // a char: GCC 12 misreads the literal form (-Wrestrict)
+        state.Pending.Int = *number;
         SendOscMessage(state);
         return;
     }

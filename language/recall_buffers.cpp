@@ -46,7 +46,7 @@ std::string ExportFileName(const std::string& word, const char* defaultName) {
 
 // The effect parameters of a slot are labelled by the slot's effect type, which is read first.
 void ReadTypeOfEffectParameter(SharedState& state) {
-    const std::string& address = state.Pending.PendingAddress;
+    const std::string& address = state.Pending.Address;
     if (!StartsWith(address, "/fx/") || address.size() < 9 || address.compare(6, 3, "par") != 0) return;
     const std::string slot = address.substr(4, 1);
     state.Context.CurrentFxType = QueryFxType(state, slot).value_or(-1);
@@ -58,14 +58,13 @@ void ReadTypeOfEffectParameter(SharedState& state) {
 // A value no label can be made for (no label table for the address, an effect type not known) is
 // written as the stored line holds it: the line always carries the value the console gave.
 std::string SnippetLine(SharedState& state, const std::string& stored) {
-    if (state.Pending.PendingTypes == "s") {
-        return stored.substr(0, stored.find(',')) + "\"" + StripQuotes(state.Pending.PendingValue) + "\"";
+    if (state.Pending.Types == "s") {
+        return stored.substr(0, stored.find(',')) + "\"" + StripQuotes(state.Pending.Value) + "\"";
     }
     ReadTypeOfEffectParameter(state);
     FormatReplyValue(state);
-    if (state.Reply.ReplyValueText.empty())
-        return state.Pending.PendingAddress + " " + std::string(RestAfterSecondBlank(stored));
-    return state.Pending.PendingAddress + " " + state.Reply.ReplyValueText;
+    if (state.Reply.ValueText.empty()) return state.Pending.Address + " " + std::string(RestAfterSecondBlank(stored));
+    return state.Pending.Address + " " + state.Reply.ValueText;
 }
 
 // The template of one pass: "##" as the number in two digits, else "#" in plain decimal.

@@ -153,33 +153,33 @@ constexpr std::array<ScreenEntry, 13> Screens{{
     {"assi", "/-stat/screen/ASSIGN/page", 4, ScreenAddress, 9, AssignPages},
 }};
 
-// Picks the page from words 3 and 4; PendingInt is left as it is when they name no page.
+// Picks the page from words 3 and 4; Pending.Int is left as it is when they name no page.
 void ChoosePage(SharedState& state, const ScreenEntry& screen, const std::string& sentence) {
     const std::string pageWord = NthWord(3, sentence);
     if (pageWord.empty()) {
-        state.Pending.PendingAddress = std::string(screen.EmptyAddress);
-        state.Pending.PendingInt = screen.EmptyValue;
+        state.Pending.Address = std::string(screen.EmptyAddress);
+        state.Pending.Int = screen.EmptyValue;
         return;
     }
     for (const PageEntry& page : screen.Pages) {
         if (!KeyMatches(pageWord, screen.PageKeyLetters, page.Key)) continue;
         if (page.Number != WordFourDecides) {
-            state.Pending.PendingInt = page.Number;
+            state.Pending.Int = page.Number;
             return;
         }
         const std::string letter = KeyPrefix(NthWord(4, sentence), 1);
         if (letter.empty()) return;
         if (const size_t at = page.Letters.find(letter.front()); at != std::string_view::npos) {
-            state.Pending.PendingInt = static_cast<int32_t>(at) + 1;
+            state.Pending.Int = static_cast<int32_t>(at) + 1;
         }
         return;
     }
 }
 
 void SendIntMessage(SharedState& state, std::string_view address, int32_t value) {
-    state.Pending.PendingAddress = std::string(address);
-    state.Pending.PendingTypes = "i";
-    state.Pending.PendingInt = value;
+    state.Pending.Address = std::string(address);
+    state.Pending.Types = "i";
+    state.Pending.Int = value;
     SendOscMessage(state);
 }
 
@@ -200,15 +200,15 @@ void ClearStore(SharedState& state, const std::string& sentence) {
 }  // namespace
 
 void ShowCommand(SharedState& state, const std::string& sentence) {
-    state.Pending.PendingAddress = std::string(ScreenAddress);
-    state.Pending.PendingTypes = "i";
+    state.Pending.Address = std::string(ScreenAddress);
+    state.Pending.Types = "i";
     const std::string screenWord = NthWord(2, sentence);
     for (const ScreenEntry& screen : Screens) {
         if (!KeyMatches(screenWord, ScreenKeyLetters, screen.Key)) continue;
         if (screen.PageAddress.empty()) {
-            state.Pending.PendingInt = screen.EmptyValue;
+            state.Pending.Int = screen.EmptyValue;
         } else {
-            state.Pending.PendingAddress = std::string(screen.PageAddress);
+            state.Pending.Address = std::string(screen.PageAddress);
             ChoosePage(state, screen, sentence);
         }
         break;

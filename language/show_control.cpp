@@ -62,16 +62,16 @@ void SendShowMessage(SharedState& state, const std::string& address, const std::
                      const std::string& value) {
     // The value may be the pending value text itself.
     std::string text = value;
-    state.Pending.PendingAddress = address;
-    state.Pending.PendingTypes = types;
-    state.Pending.PendingValue = std::move(text);
+    state.Pending.Address = address;
+    state.Pending.Types = types;
+    state.Pending.Value = std::move(text);
     SendOscMessage(state);
 }
 
 void SendShowInt(SharedState& state, const std::string& address, int32_t value) {
-    state.Pending.PendingAddress = address;
-    state.Pending.PendingTypes = 'i';  // a char: GCC 12 misreads the literal form (-Wrestrict)
-    state.Pending.PendingInt = value;
+    state.Pending.Address = address;
+    state.Pending.Types = 'i';  // a char: GCC 12 misreads the literal form (-Wrestrict)
+    state.Pending.Int = value;
     SendOscMessage(state);
 }
 
@@ -138,7 +138,7 @@ void LoadCommand(SharedState& state, const std::string& sentence) {
     } else {
         // No kind of item: "/load" goes out with whatever value text the pending message holds; the
         // engine reports the values it misses.
-        SendShowMessage(state, "/load", "si", state.Pending.PendingValue);
+        SendShowMessage(state, "/load", "si", state.Pending.Value);
     }
 }
 
@@ -177,13 +177,13 @@ void ExportSceneCommand(SharedState& state, const std::string& sentence) {
         // The engine takes only the answer that names this node (one to an earlier node that comes
         // late is not it); a node left without one is said, and the file holds the nodes read.
         SendOscMessage(state);
-        if (!state.Reply.ReplyAnswered || state.Pending.PendingTypes != "s") {
+        if (!state.Reply.Answered || state.Pending.Types != "s") {
             ReportNoAnswer(state, "/" + path);
             continue;
         }
         // The engine has taken off the line feed that ends the answer; a line end left inside it
         // would split the node in two, and the file would read back as other nodes.
-        std::string answer = state.Pending.PendingValue;
+        std::string answer = state.Pending.Value;
         // (The double quotes around names are the node text's own.)
         if (answer.find_first_of("\r\n") != std::string::npos) {
             const char* what = answer.find('\n') != std::string::npos ? "a line feed" : "a carriage return";
@@ -197,16 +197,16 @@ void ExportSceneCommand(SharedState& state, const std::string& sentence) {
 
 void AddMarkerCommand(SharedState& state, const std::string& sentence) {
     state.Pending.MessageReady = true;
-    state.Pending.PendingAddress.clear();
-    state.Pending.PendingInt = 0;
+    state.Pending.Address.clear();
+    state.Pending.Int = 0;
     const std::string text = NormalizeSentence(sentence, state.StripCommandLine);
     if (KeyPrefix(NthWord(2, text), 4) == "mark" && HasCardRecorder(state)) SendShowInt(state, "/-action/addmarker", 1);
 }
 
 void DeleteCommand(SharedState& state, const std::string& sentence) {
     state.Pending.MessageReady = true;
-    state.Pending.PendingAddress.clear();
-    state.Pending.PendingInt = 0;
+    state.Pending.Address.clear();
+    state.Pending.Int = 0;
     const std::string text = NormalizeSentence(sentence, state.StripCommandLine);
     const std::string kindWord = NthWord(2, text);
     const auto number = ParseInt(NthWord(3, text));

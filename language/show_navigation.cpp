@@ -80,9 +80,7 @@ bool EmptyOrStar(const std::string& word) { return word.empty() || word == "*"; 
 
 // Library items: "/save" with the pending message's types and value as they stand (on a fresh
 // command line none, so it goes out as a query).
-void SendBareSave(SharedState& state) {
-    SendShowMessage(state, "/save", state.Pending.PendingTypes, state.Pending.PendingValue);
-}
+void SendBareSave(SharedState& state) { SendShowMessage(state, "/save", state.Pending.Types, state.Pending.Value); }
 
 // "/save" of a scene: "scene" and the number, then the name when there is one, then the note when
 // there are both. A name or note read from the console goes back byte for byte.

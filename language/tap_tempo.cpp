@@ -43,9 +43,9 @@ void SendDelayTime(SharedState& state, const std::string& slot, double ms) {
     const FxEffectParameter* parameter = FxEffectParameterOf(state.Tap.FxTempoType, LenientInt(state.Tap.FxTempoParam));
     if (parameter != nullptr && parameter->Scale == FxScale::Linear && parameter->Hi > parameter->Lo)
         fraction = (ms - parameter->Lo) / (parameter->Hi - parameter->Lo);
-    state.Pending.PendingAddress = "/fx/" + slot + "/par/" + state.Tap.FxTempoParam;
-    state.Pending.PendingTypes = "f";
-    state.Pending.PendingFloat = static_cast<float>(std::clamp(fraction, 0.0, 1.0));
+    state.Pending.Address = "/fx/" + slot + "/par/" + state.Tap.FxTempoParam;
+    state.Pending.Types = "f";
+    state.Pending.Float = static_cast<float>(std::clamp(fraction, 0.0, 1.0));
     SendOscMessage(state);
 }
 

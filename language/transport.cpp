@@ -28,9 +28,9 @@ constexpr int32_t CardStop = 0, CardPause = 1, CardPlay = 2, CardRecord = 3;
 std::string WithoutPlayer(const std::string& sentence) { return ReplaceAllNoCase(sentence, " player ", " "); }
 
 void SendInt(SharedState& state, std::string_view address, int32_t value) {
-    state.Pending.PendingAddress = std::string(address);
-    state.Pending.PendingTypes = "i";
-    state.Pending.PendingInt = value;
+    state.Pending.Address = std::string(address);
+    state.Pending.Types = "i";
+    state.Pending.Int = value;
     SendOscMessage(state);
 }
 
@@ -124,8 +124,8 @@ void XLiveTransportCommand(SharedState& state, const std::string& sentence) {
     } else if (action == "clea") {
         SendInt(state, "/-action/clearalert", 1);
     } else if (action == "batt") {
-        state.Pending.PendingAddress = "/-urec/batterystate";
-        state.Pending.PendingTypes.clear();
+        state.Pending.Address = "/-urec/batterystate";
+        state.Pending.Types.clear();
         SendOscMessage(state);
     }
 }

@@ -23,16 +23,16 @@ namespace {
 
 // The address whose answer a send expects: its own, or for "/meters" the first word of the value.
 std::string_view ReplyAddressFor(const SharedState& s) {
-    if (s.Pending.PendingAddress == "/meters") {
-        size_t end = s.Pending.PendingValue.find_first_of(" ;=");
-        return std::string_view(s.Pending.PendingValue).substr(0, end);
+    if (s.Pending.Address == "/meters") {
+        size_t end = s.Pending.Value.find_first_of(" ;=");
+        return std::string_view(s.Pending.Value).substr(0, end);
     }
-    return s.Pending.PendingAddress;
+    return s.Pending.Address;
 }
 
 // Messages that ask the console for an answer: queries, and the node command, whose string
 // argument names the node whose values the console sends back.
-bool AsksForAnswer(const SharedState& s, bool isQuery) { return isQuery || s.Pending.PendingAddress == "/node"; }
+bool AsksForAnswer(const SharedState& s, bool isQuery) { return isQuery || s.Pending.Address == "/node"; }
 
 // The node a node command asks for, as its answer names it: the string argument with a leading "/".
 std::string NodePathOf(const std::string& value) {
@@ -51,9 +51,9 @@ std::string NodePathOf(const std::string& value) {
 SendStatus SendDatagram(SharedState& s, const std::string& bytes, const std::string& address,
                         const std::string& expectedAddress, bool waitForAnswer, bool show, bool isTheMessage) {
     s.Reply.ExpectedReplyAddress = expectedAddress;
-    s.Reply.ExpectedNodePath = expectedAddress == "/node" ? NodePathOf(s.Pending.PendingValue) : std::string();
+    s.Reply.ExpectedNodePath = expectedAddress == "/node" ? NodePathOf(s.Pending.Value) : std::string();
     if (waitForAnswer) {
-        s.Reply.ReplyAnswered = false;
+        s.Reply.Answered = false;
         DropWaitingDatagrams(s.UdpLink);
     }
     // The pause counts from the start of the send, and the event pass and the wait for an answer
@@ -75,7 +75,7 @@ SendStatus SendDatagram(SharedState& s, const std::string& bytes, const std::str
     if (isTheMessage && result.Status == SendStatus::Sent) s.OutputList.PlaceNote();
     show = show && waitForAnswer;
     RunEventPass(s, waitForAnswer, show, pauseEndUs);
-    if (show && !s.Reply.ReplyAnswered && result.Status == SendStatus::Sent)
+    if (show && !s.Reply.Answered && result.Status == SendStatus::Sent)
         ReportNoAnswer(s, s.Reply.ExpectedNodePath.empty() ? expectedAddress : s.Reply.ExpectedNodePath);
     const bool waitedPastPause = waitForAnswer && s.Env.Mono.NowUs() > pauseEndUs;
     s.Env.Sleep.SleepUs(pauseEndUs - s.Env.Mono.NowUs());
@@ -88,7 +88,7 @@ namespace {
 // Encodes the message into BuiltMessage and sends it.
 bool SendBuilt(SharedState& s, const OscMessage& message, bool isQuery, bool show = false) {
     EncodeInto(message, s.Pending.BuiltMessage);
-    return SendDatagram(s, s.Pending.BuiltMessage, s.Pending.PendingAddress, std::string(ReplyAddressFor(s)),
+    return SendDatagram(s, s.Pending.BuiltMessage, s.Pending.Address, std::string(ReplyAddressFor(s)),
                         AsksForAnswer(s, isQuery), show, true) == SendStatus::Sent;
 }
 
@@ -103,22 +103,22 @@ void SetText(OscArgument& argument, std::string_view text) {
 // The type tag and value of a message of one int, float or string value.
 void SetSingleValue(const SharedState& s, OscMessage& message) {
     message.Arguments.resize(1);
-    switch (s.Pending.PendingTypes.front()) {
+    switch (s.Pending.Types.front()) {
         case 'i':
             message.TypeTags.assign(",i");
-            message.Arguments[0] = s.Pending.PendingInt;
+            message.Arguments[0] = s.Pending.Int;
             break;
         case 'f':
             message.TypeTags.assign(",f");
-            message.Arguments[0] = s.Pending.PendingFloat;
+            message.Arguments[0] = s.Pending.Float;
             break;
         default:
             message.TypeTags.assign(",s");
             // The argument of "/" is a console command line and keeps its quotes.
-            if (s.Pending.PendingAddress == "/")
-                SetText(message.Arguments[0], s.Pending.PendingValue);
+            if (s.Pending.Address == "/")
+                SetText(message.Arguments[0], s.Pending.Value);
             else
-                SetText(message.Arguments[0], StripQuotes(s.Pending.PendingValue));
+                SetText(message.Arguments[0], StripQuotes(s.Pending.Value));
             break;
     }
 }
@@ -139,7 +139,7 @@ ArgumentsBuilt BuildArguments(SharedState& s, NextWord nextWord, std::vector<Osc
     bool allConverted = true;
     bool missing = false;
     std::string word;
-    for (char letter : s.Pending.PendingTypes) {
+    for (char letter : s.Pending.Types) {
         if (!nextWord(word)) {
             s.OutputList.push_back("Error: One of the values seems to be missing");
             missing = true;
@@ -149,15 +149,14 @@ ArgumentsBuilt BuildArguments(SharedState& s, NextWord nextWord, std::vector<Osc
             case 'f': {
                 anyFound = true;
                 // A number no float holds ("1e40") does not match the type either.
-                if (!TryFloat(word, s.Pending.PendingFloat) || !std::isfinite(s.Pending.PendingFloat))
-                    allConverted = false;
-                arguments.emplace_back(s.Pending.PendingFloat);
+                if (!TryFloat(word, s.Pending.Float) || !std::isfinite(s.Pending.Float)) allConverted = false;
+                arguments.emplace_back(s.Pending.Float);
                 break;
             }
             case 'i': {
                 anyFound = true;
-                if (!TryInt(word, s.Pending.PendingInt)) allConverted = false;
-                arguments.emplace_back(s.Pending.PendingInt);
+                if (!TryInt(word, s.Pending.Int)) allConverted = false;
+                arguments.emplace_back(s.Pending.Int);
                 break;
             }
             case 's':
@@ -186,7 +185,7 @@ ArgumentsBuilt BuildArguments(SharedState& s, NextWord nextWord, std::vector<Osc
 
 // The value text of several type letters, one word (or quoted string) per letter.
 ArgumentsBuilt BuildSeveralArguments(SharedState& s, std::vector<OscArgument>& arguments) {
-    std::string_view rest = s.Pending.PendingValue;  // the build changes PendingFloat and PendingInt, not the text
+    std::string_view rest = s.Pending.Value;  // the build changes Pending.Float and Pending.Int, not the text
     const auto nextWord = [&rest](std::string& word) {
         if (rest.empty()) return false;
         if (rest.front() == '"') {
@@ -215,7 +214,7 @@ ArgumentsBuilt BuildSeveralArguments(SharedState& s, std::vector<OscArgument>& a
 bool TakeBuiltArguments(SharedState& s, ArgumentsBuilt built, OscMessage& message) {
     switch (built) {
         case ArgumentsBuilt::Complete:
-            message.TypeTags = "," + s.Pending.PendingTypes;
+            message.TypeTags = "," + s.Pending.Types;
             return true;
         case ArgumentsBuilt::Mismatch:
             s.OutputList.push_back("Error: One of the values do not match one of the types");
@@ -238,59 +237,58 @@ enum class SingleBuilt { Value, Query, Nothing };
 
 // Types t and r: the current value read back within WrapMin..WrapMax, one step up or down.
 SingleBuilt BuildWrapStep(SharedState& s, OscMessage& message, bool up) {
-    s.Pending.PendingInt = 0;
+    s.Pending.Int = 0;
     if (s.Pending.WrapMax < s.Pending.WrapMin) {
         // No range to step within: the parameter has no choices to step through.
         Refuse(s, std::string(IncorrectValueLine));
-        s.Pending.PendingTypes.clear();
+        s.Pending.Types.clear();
         return SingleBuilt::Nothing;
     }
     const auto current =
-        ReadBackIntWithin(s, s.Pending.PendingAddress, IntRange{s.Pending.WrapMin, s.Pending.WrapMax}, QueryForm::Bare);
+        ReadBackIntWithin(s, s.Pending.Address, IntRange{s.Pending.WrapMin, s.Pending.WrapMax}, QueryForm::Bare);
     if (!current) {
-        s.Pending.PendingTypes.clear();
+        s.Pending.Types.clear();
         return SingleBuilt::Nothing;  // nothing read, nothing written
     }
-    s.Pending.PendingInt = WrapStep(*current, up, s.Pending.WrapMin, s.Pending.WrapMax);
-    s.Pending.PendingTypes = "i";
-    SetResult(message, s.Pending.PendingInt);
+    s.Pending.Int = WrapStep(*current, up, s.Pending.WrapMin, s.Pending.WrapMax);
+    s.Pending.Types = "i";
+    SetResult(message, s.Pending.Int);
     return SingleBuilt::Value;
 }
 
 // The position a float step (p, d) starts from: read back with the pending value and type cleared
 // first, so a step that finds no value leaves no type to send.
 std::optional<float> ReadFloatStepBase(SharedState& s) {
-    s.Pending.PendingFloat = 0.0f;
-    s.Pending.PendingTypes.clear();
-    return ReadBackFloat(s, s.Pending.PendingAddress, QueryForm::Bare);
+    s.Pending.Float = 0.0f;
+    s.Pending.Types.clear();
+    return ReadBackFloat(s, s.Pending.Address, QueryForm::Bare);
 }
 
-// Type p: the current position read back and changed by PendingPercent of itself, kept in 0..1.
+// Type p: the current position read back and changed by Pending.Percent of itself, kept in 0..1.
 SingleBuilt BuildPercentStep(SharedState& s, OscMessage& message) {
     const auto current = ReadFloatStepBase(s);
     if (!current) return SingleBuilt::Nothing;
-    s.Pending.PendingFloat = *current;
-    s.Pending.PendingTypes = "f";
-    if (s.Pending.PendingFloat == 0.0f) return SingleBuilt::Query;  // nothing to scale: the bare query goes out again
-    if (s.Pending.PendingPercent > 1.0f || s.Pending.PendingPercent < -1.0f)
-        s.Pending.PendingPercent = s.Pending.PendingPercent / 100.0f;
-    s.Pending.PendingFloat = s.Pending.PendingFloat + s.Pending.PendingFloat * s.Pending.PendingPercent;
-    if (s.Pending.PendingFloat > 1.0f) s.Pending.PendingFloat = 1.0f;
-    if (s.Pending.PendingFloat < 0.0f) s.Pending.PendingFloat = 0.0f;
-    SetResult(message, s.Pending.PendingFloat);
+    s.Pending.Float = *current;
+    s.Pending.Types = "f";
+    if (s.Pending.Float == 0.0f) return SingleBuilt::Query;  // nothing to scale: the bare query goes out again
+    if (s.Pending.Percent > 1.0f || s.Pending.Percent < -1.0f) s.Pending.Percent = s.Pending.Percent / 100.0f;
+    s.Pending.Float = s.Pending.Float + s.Pending.Float * s.Pending.Percent;
+    if (s.Pending.Float > 1.0f) s.Pending.Float = 1.0f;
+    if (s.Pending.Float < 0.0f) s.Pending.Float = 0.0f;
+    SetResult(message, s.Pending.Float);
     return SingleBuilt::Value;
 }
 
-// Type d: the current fader position read back and moved by PendingDbStep dB, kept in -90..10 dB.
+// Type d: the current fader position read back and moved by Pending.DbStep dB, kept in -90..10 dB.
 SingleBuilt BuildDbStep(SharedState& s, OscMessage& message) {
     const auto current = ReadFloatStepBase(s);
     if (!current) return SingleBuilt::Nothing;
-    s.Pending.PendingTypes = "f";
-    float level = FaderToDb(*current) + s.Pending.PendingDbStep;
+    s.Pending.Types = "f";
+    float level = FaderToDb(*current) + s.Pending.DbStep;
     if (level < -90.0f) level = -90.0f;
     if (level > 10.0f) level = 10.0f;
-    s.Pending.PendingFloat = DbToFader(level);
-    SetResult(message, s.Pending.PendingFloat);
+    s.Pending.Float = DbToFader(level);
+    SetResult(message, s.Pending.Float);
     return SingleBuilt::Value;
 }
 
@@ -306,15 +304,15 @@ SingleBuilt BuildLinearValue(SharedState& s, OscMessage& message) {
         Refuse(s, std::string(IncorrectValueLine));
         return SingleBuilt::Nothing;
     }
-    s.Pending.PendingFloat = unit;
-    SetResult(message, s.Pending.PendingFloat);
-    s.Pending.PendingTypes = "f";
+    s.Pending.Float = unit;
+    SetResult(message, s.Pending.Float);
+    s.Pending.Types = "f";
     return SingleBuilt::Value;
 }
 
 // A message of one type letter: a value as it stands, or a step form worked out from a read-back.
 SingleBuilt BuildSingleType(SharedState& s, OscMessage& message) {
-    switch (s.Pending.PendingTypes.front()) {
+    switch (s.Pending.Types.front()) {
         case 'i':
         case 'f':
         case 's':
@@ -322,7 +320,7 @@ SingleBuilt BuildSingleType(SharedState& s, OscMessage& message) {
             return SingleBuilt::Value;
         case 't':
         case 'r':
-            return BuildWrapStep(s, message, s.Pending.PendingTypes == "t");
+            return BuildWrapStep(s, message, s.Pending.Types == "t");
         case 'p':
             return BuildPercentStep(s, message);
         case 'd':
@@ -338,24 +336,24 @@ SingleBuilt BuildSingleType(SharedState& s, OscMessage& message) {
 
 bool SendOscMessage(SharedState& s, Answers answers) {
     s.MessageLeft = false;
-    if (s.Pending.PendingAddress.empty()) return false;
+    if (s.Pending.Address.empty()) return false;
     // Only what the user wrote as a query shows its answers; the query that a step repeats when it
     // has nothing to scale, or a message whose values did not fit, does not.
-    const bool show = answers == Answers::Shown && s.ShowOutput &&
-                      (s.Pending.PendingTypes.empty() || s.Pending.PendingAddress == "/node");
+    const bool show =
+        answers == Answers::Shown && s.ShowOutput && (s.Pending.Types.empty() || s.Pending.Address == "/node");
     // No NaN or infinity goes on the wire: a float argument that is one ("1e40" read as a float)
     // is an incorrect value, and nothing is sent.
-    if (s.Pending.PendingTypes == "f" && !std::isfinite(s.Pending.PendingFloat)) {
+    if (s.Pending.Types == "f" && !std::isfinite(s.Pending.Float)) {
         Refuse(s, std::string(IncorrectValueLine));
         return false;
     }
     // The address alone until a type tag string is given.
-    OscMessage message{s.Pending.PendingAddress, {}, {}};
+    OscMessage message{s.Pending.Address, {}, {}};
     bool isQuery = false;
-    if (s.Pending.PendingTypes.empty()) {
+    if (s.Pending.Types.empty()) {
         message.TypeTags = ",";
         isQuery = true;
-    } else if (s.Pending.PendingTypes.size() == 1) {
+    } else if (s.Pending.Types.size() == 1) {
         const SingleBuilt built = BuildSingleType(s, message);
         if (built == SingleBuilt::Nothing) return false;
         isQuery = built == SingleBuilt::Query;
@@ -368,10 +366,10 @@ bool SendOscMessage(SharedState& s, Answers answers) {
 
 bool SendOscValues(SharedState& s, const std::string& address, const std::string& types,
                    std::span<const std::string> values) {
-    s.Pending.PendingAddress = address;
-    s.Pending.PendingTypes = types;
-    s.Pending.PendingValue.clear();
-    OscMessage message{s.Pending.PendingAddress, {}, {}};
+    s.Pending.Address = address;
+    s.Pending.Types = types;
+    s.Pending.Value.clear();
+    OscMessage message{s.Pending.Address, {}, {}};
     size_t next = 0;
     const auto nextWord = [&](std::string& word) {
         if (next >= values.size()) return false;
@@ -384,13 +382,12 @@ bool SendOscValues(SharedState& s, const std::string& address, const std::string
 }
 
 bool BuildUnpacedMessage(SharedState& s, OscMessage& message) {
-    if (s.Pending.PendingAddress.empty() || s.Pending.PendingAddress == "/node" || PauseAfterSendUs(s) != 0)
-        return false;
-    if (s.Pending.PendingTypes.size() != 1 || !s.UdpLink.HasSocket()) return false;
-    const char type = s.Pending.PendingTypes.front();
-    if (type != 'i' && type != 's' && !(type == 'f' && std::isfinite(s.Pending.PendingFloat))) return false;
+    if (s.Pending.Address.empty() || s.Pending.Address == "/node" || PauseAfterSendUs(s) != 0) return false;
+    if (s.Pending.Types.size() != 1 || !s.UdpLink.HasSocket()) return false;
+    const char type = s.Pending.Types.front();
+    if (type != 'i' && type != 's' && !(type == 'f' && std::isfinite(s.Pending.Float))) return false;
     // Built into the storage the last message left, as a long run of messages comes through here.
-    message.Address.assign(s.Pending.PendingAddress);
+    message.Address.assign(s.Pending.Address);
     SetSingleValue(s, message);
     s.Reply.ExpectedReplyAddress.assign(ReplyAddressFor(s));  // in the storage it has, as the message is
     return true;

@@ -21,7 +21,7 @@ namespace qn {
 enum class Answers { Kept, Shown };
 
 // Builds the pending message as an OscMessage, encodes it into BuiltMessage and sends it (nothing
-// when PendingAddress is empty).
+// when Pending.Address is empty).
 // True when the datagram left; a send the socket refused adds "Error: Cannot send <address>: <reason>".
 // With Answers::Shown, a message that is a query (no values, or the node command) while ShowOutput is
 // on adds to OutputList one AnswerLine for every answer it gets, in order, or the no-answer line

@@ -25,8 +25,8 @@ bool SocketMade(SharedState& s) {
 }
 
 void SendInfoQuery(SharedState& s) {
-    s.Pending.PendingAddress = "/info";
-    s.Pending.PendingTypes.clear();
+    s.Pending.Address = "/info";
+    s.Pending.Types.clear();
     SendOscMessage(s);
 }
 
@@ -71,7 +71,7 @@ std::string SearchMixer(SharedState& s, const std::string& port) {
     s.UdpLink.Connect(s.UdpLink.BroadcastAddress, PortNumber(port));
     if (!SocketMade(s)) return "";
     SendInfoQuery(s);
-    if (s.Connected && s.Reply.ReplyAnswered && StartsWith(s.Pending.PendingAddress, "/info")) {
+    if (s.Connected && s.Reply.Answered && StartsWith(s.Pending.Address, "/info")) {
         // From now on the link talks to the console that answered, not to everyone.
         s.UdpLink.SetPeerAddress(s.Reply.LastReplySender);
         return s.UdpLink.PeerAddress();

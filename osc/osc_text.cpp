@@ -11,12 +11,12 @@
 namespace qn {
 
 void ClearOscState(SharedState& s) {
-    s.Pending.PendingAddress.clear();
-    s.Pending.PendingTypes.clear();
-    s.Pending.PendingValue.clear();
-    s.Reply.ReplyText.clear();
-    s.Pending.PendingInt = 0;
-    s.Pending.PendingFloat = 0.0f;
+    s.Pending.Address.clear();
+    s.Pending.Types.clear();
+    s.Pending.Value.clear();
+    s.Reply.Text.clear();
+    s.Pending.Int = 0;
+    s.Pending.Float = 0.0f;
 }
 
 namespace {
@@ -31,10 +31,10 @@ bool StartsInside(std::string_view text, const std::string& member) {
 // of t, the string of s (the type dropped when no value is given), the mask of %. False when the
 // value does not read as the type asks.
 bool ReadSingleValue(SharedState& s, std::string_view line, std::string_view thirdWord) {
-    switch (s.Pending.PendingTypes.front()) {
+    switch (s.Pending.Types.front()) {
         case 't': {
-            const std::string_view first = NthWordView(1, s.Pending.PendingValue);
-            const std::string_view second = NthWordView(2, s.Pending.PendingValue);
+            const std::string_view first = NthWordView(1, s.Pending.Value);
+            const std::string_view second = NthWordView(2, s.Pending.Value);
             if (auto top = ParseInt(second)) {
                 s.Pending.WrapMax = *top;
                 return TryInt(first, s.Pending.WrapMin);
@@ -45,43 +45,43 @@ bool ReadSingleValue(SharedState& s, std::string_view line, std::string_view thi
         }
         case 's':
             if (thirdWord.empty()) {
-                s.Pending.PendingTypes.clear();
+                s.Pending.Types.clear();
             } else {
-                s.Pending.PendingValue.assign(RestAfterSecondBlank(line));
+                s.Pending.Value.assign(RestAfterSecondBlank(line));
             }
             return true;
         case 'p': {
-            auto v = ParseNumber(s.Pending.PendingValue);
-            s.Pending.PendingPercent = v ? static_cast<float>(*v) : 0.0f;
+            auto v = ParseNumber(s.Pending.Value);
+            s.Pending.Percent = v ? static_cast<float>(*v) : 0.0f;
             return v.has_value();
         }
         case 'l': {
-            auto v = ParseNumber(NthWordView(1, s.Pending.PendingValue));
-            auto lo = ParseNumber(NthWordView(2, s.Pending.PendingValue));
-            auto hi = ParseNumber(NthWordView(3, s.Pending.PendingValue));
+            auto v = ParseNumber(NthWordView(1, s.Pending.Value));
+            auto lo = ParseNumber(NthWordView(2, s.Pending.Value));
+            auto hi = ParseNumber(NthWordView(3, s.Pending.Value));
             s.Pending.LinearValue = v ? static_cast<float>(*v) : 0.0f;
             s.Pending.LinearLow = lo ? static_cast<float>(*lo) : 0.0f;
             s.Pending.LinearHigh = hi ? static_cast<float>(*hi) : 0.0f;
             return v && lo && hi;
         }
         case 'i': {
-            auto v = ParseInt(s.Pending.PendingValue);
-            s.Pending.PendingInt = v.value_or(0);
+            auto v = ParseInt(s.Pending.Value);
+            s.Pending.Int = v.value_or(0);
             return v.has_value();
         }
         case 'f': {
-            auto v = ParseNumber(s.Pending.PendingValue);
-            s.Pending.PendingFloat = v ? static_cast<float>(*v) : 0.0f;
+            auto v = ParseNumber(s.Pending.Value);
+            s.Pending.Float = v ? static_cast<float>(*v) : 0.0f;
             return v.has_value();
         }
         case 'd': {
-            auto v = ParseNumber(s.Pending.PendingValue);
-            s.Pending.PendingDbStep = v ? static_cast<float>(*v) : 0.0f;
+            auto v = ParseNumber(s.Pending.Value);
+            s.Pending.DbStep = v ? static_cast<float>(*v) : 0.0f;
             return v.has_value();
         }
         case '%':
-            if (BitStringToInt(s.Pending.PendingValue, s.Pending.PendingInt)) {
-                s.Pending.PendingTypes = "i";
+            if (BitStringToInt(s.Pending.Value, s.Pending.Int)) {
+                s.Pending.Types = "i";
                 return true;
             }
             return false;
@@ -94,11 +94,11 @@ bool ReadSingleValue(SharedState& s, std::string_view line, std::string_view thi
 
 bool ParseOscText(SharedState& s, std::string_view line) {
     // The parse starts by clearing the pending members, so a line that is one of them (a captured
-    // address is parsed from PendingAddress) is read from a copy; so is a line that needs mending.
+    // address is parsed from Pending.Address) is read from a copy; so is a line that needs mending.
     // Any other line is read where it lies, word by word.
     std::string copy;
-    if (StartsInside(line, s.Pending.PendingAddress) || StartsInside(line, s.Pending.PendingTypes) ||
-        StartsInside(line, s.Pending.PendingValue) || StartsInside(line, s.Reply.ReplyText) ||
+    if (StartsInside(line, s.Pending.Address) || StartsInside(line, s.Pending.Types) ||
+        StartsInside(line, s.Pending.Value) || StartsInside(line, s.Reply.Text) ||
         line.find('\n') != std::string_view::npos) {
         copy.assign(line);
         std::erase(copy, '\n');
@@ -117,13 +117,13 @@ bool ParseOscText(SharedState& s, std::string_view line) {
     std::array<std::string_view, 3> words;
     FirstWords(line, words);
     const std::string_view thirdWord = words[2];
-    s.Pending.PendingAddress.append(words[0]);
+    s.Pending.Address.append(words[0]);
     std::string_view typeWord = words[1];
     if (!typeWord.empty() && typeWord.front() == ',') typeWord.remove_prefix(1);
-    s.Pending.PendingTypes.append(typeWord);
-    const std::string& types = s.Pending.PendingTypes;
+    s.Pending.Types.append(typeWord);
+    const std::string& types = s.Pending.Types;
     const bool valueIsTheRest = types == "t" || types == "l" || types.size() >= 2;
-    s.Pending.PendingValue.append(valueIsTheRest ? RestAfterSecondBlank(line) : thirdWord);
+    s.Pending.Value.append(valueIsTheRest ? RestAfterSecondBlank(line) : thirdWord);
 
     if (types.size() >= 2) return true;
     if (types.empty()) return true;

@@ -8,7 +8,7 @@
 
 namespace qn {
 
-// Empties PendingAddress, PendingTypes, PendingValue and ReplyText; PendingInt and PendingFloat := 0.
+// Empties Pending.Address, Pending.Types, Pending.Value and Reply.Text; Pending.Int and Pending.Float := 0.
 void ClearOscState(SharedState& state);
 // Reads one OSC text line ("/-stat/selidx ,i 0") into the pending message; true when well formed.
 bool ParseOscText(SharedState& state, std::string_view line);

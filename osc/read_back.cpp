@@ -19,14 +19,14 @@ namespace {
 bool IsNodeAddress(std::string_view address) { return address == "node" || address == "/node"; }
 
 void TakeReply(SharedState& s, const DecodedMessage& reply, const Datagram& from) {
-    s.Pending.PendingAddress = reply.Address;
-    s.Pending.PendingTypes = reply.Types;
-    if (reply.HasInt) s.Pending.PendingInt = reply.FirstInt;
-    if (reply.HasFloat) s.Pending.PendingFloat = reply.FirstFloat;
-    if (reply.HasString) s.Pending.PendingValue = reply.FirstString;
-    s.Reply.ReplyText = reply.ArgumentsText;
-    s.Reply.ReplyAnswered = true;
-    s.Reply.ReplyUnwritable = reply.Unwritable;
+    s.Pending.Address = reply.Address;
+    s.Pending.Types = reply.Types;
+    if (reply.HasInt) s.Pending.Int = reply.FirstInt;
+    if (reply.HasFloat) s.Pending.Float = reply.FirstFloat;
+    if (reply.HasString) s.Pending.Value = reply.FirstString;
+    s.Reply.Text = reply.ArgumentsText;
+    s.Reply.Answered = true;
+    s.Reply.Unwritable = reply.Unwritable;
     s.Reply.LastReplySender = from.SenderAddress;
     if (StartsWith(reply.Address, "/info")) s.Connected = true;
 }
@@ -141,29 +141,28 @@ void DropWaitingDatagrams(MixerLink& link) {
 
 std::string QueryLine(SharedState& s, const std::string& command, const AnswerRule& rule) {
     if (!ParseOscText(s, command)) return "";
-    const std::string address = s.Pending.PendingAddress;
-    s.Reply.ReplyText.clear();
-    s.Reply.ReplyAnswered = false;
-    s.Reply.ReplyUnwritable.clear();
+    const std::string address = s.Pending.Address;
+    s.Reply.Text.clear();
+    s.Reply.Answered = false;
+    s.Reply.Unwritable.clear();
     SendOscMessage(s);
     // Only an answer is kept, and only one the text form reads back as the same message: values of
     // the kinds it writes (integers, floats, strings; NaN and infinity are no answer at all).
-    const bool readsBack =
-        !s.Pending.PendingTypes.empty() && s.Pending.PendingTypes.find_first_not_of("ifs") == std::string::npos;
-    if (!s.Reply.ReplyAnswered || !readsBack) {
+    const bool readsBack = !s.Pending.Types.empty() && s.Pending.Types.find_first_not_of("ifs") == std::string::npos;
+    if (!s.Reply.Answered || !readsBack) {
         // A query that never left has said why (no console, or the send refused).
         if (s.MessageLeft) ReportNoAnswer(s, address);
         return "";
     }
-    if (!s.Reply.ReplyUnwritable.empty()) {
+    if (!s.Reply.Unwritable.empty()) {
         // The text form has no way to write that byte inside a string: read back, the line would
         // give another string (or another line). It is left out rather than stored wrong.
-        Refuse(s, "Error: The answer for " + s.Pending.PendingAddress + " holds " + s.Reply.ReplyUnwritable +
+        Refuse(s, "Error: The answer for " + s.Pending.Address + " holds " + s.Reply.Unwritable +
                       "; the line is left out");
         return "";
     }
     if (!AnswerFitsOrReport(s, address, rule)) return "";
-    return AnswerLine(s.Pending.PendingAddress, s.Pending.PendingTypes, s.Reply.ReplyText);
+    return AnswerLine(s.Pending.Address, s.Pending.Types, s.Reply.Text);
 }
 
 std::string ShownAnswerLine(const DecodedMessage& reply) {
@@ -171,26 +170,25 @@ std::string ShownAnswerLine(const DecodedMessage& reply) {
 }
 
 bool AnswerFitsOrReport(SharedState& s, const std::string& address, const AnswerRule& rule) {
-    const char first = s.Pending.PendingTypes.empty() ? '\0' : s.Pending.PendingTypes.front();
+    const char first = s.Pending.Types.empty() ? '\0' : s.Pending.Types.front();
     const bool wanted = rule.Kind == AnswerKind::Any ? (first == 'i' || first == 'f' || first == 's')
                                                      : first == (rule.Kind == AnswerKind::Int     ? 'i'
                                                                  : rule.Kind == AnswerKind::Float ? 'f'
                                                                                                   : 's');
-    if (!wanted || (first == 'f' && !std::isfinite(s.Pending.PendingFloat))) {
+    if (!wanted || (first == 'f' && !std::isfinite(s.Pending.Float))) {
         ReportNoAnswer(s, address);
         return false;
     }
-    if (first == 'i' && (s.Pending.PendingInt < rule.IntMin || s.Pending.PendingInt > rule.IntMax)) {
-        Refuse(s, OutsideRangeLine(address, s.Pending.PendingInt, IntRange{rule.IntMin, rule.IntMax}));
+    if (first == 'i' && (s.Pending.Int < rule.IntMin || s.Pending.Int > rule.IntMax)) {
+        Refuse(s, OutsideRangeLine(address, s.Pending.Int, IntRange{rule.IntMin, rule.IntMax}));
         return false;
     }
     // Every float parameter of the console is a position inside 0..1, whatever bounds a rule names.
     // Of an address no handler built (Any) nothing is known but the kind.
     const float low = std::max(rule.FloatMin, 0.0f);
     const float high = std::min(rule.FloatMax, 1.0f);
-    if (first == 'f' && rule.Kind != AnswerKind::Any &&
-        !(s.Pending.PendingFloat >= low && s.Pending.PendingFloat <= high)) {
-        Refuse(s, OutsideRangeLine(address, s.Pending.PendingFloat, low, high));
+    if (first == 'f' && rule.Kind != AnswerKind::Any && !(s.Pending.Float >= low && s.Pending.Float <= high)) {
+        Refuse(s, OutsideRangeLine(address, s.Pending.Float, low, high));
         return false;
     }
     return true;
@@ -201,15 +199,14 @@ std::optional<ReadValue> ReadBack(SharedState& s, const std::string& address, co
     const bool savedShow = s.ShowOutput;
 
     s.ShowOutput = false;
-    s.Pending.PendingTypes.clear();  // a slot that no answer fills holds no kind
-    s.Reply.ReplyAnswered = false;
+    s.Pending.Types.clear();  // a slot that no answer fills holds no kind
+    s.Reply.Answered = false;
     const SendStatus sent =
         SendDatagram(s, Encode(OscMessage{address, form == QueryForm::Plain ? "," : "", {}}), address, address, true);
     std::optional<ReadValue> answer;
     // Without a console to ask, the not-connected line has said why nothing is known.
     if (sent != SendStatus::NotAimed) {
-        if (AnswerFitsOrReport(s, address, rule))
-            answer = ReadValue{s.Pending.PendingInt, s.Pending.PendingFloat, s.Pending.PendingValue};
+        if (AnswerFitsOrReport(s, address, rule)) answer = ReadValue{s.Pending.Int, s.Pending.Float, s.Pending.Value};
     }
     s.Pending = saved;
     s.ShowOutput = savedShow;

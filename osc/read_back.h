@@ -67,7 +67,7 @@ std::optional<std::string> ReadBackString(SharedState& state, const std::string&
 // is left untouched.
 std::optional<int32_t> QueryFxType(SharedState& state, const std::string& slot);
 
-// Whether the answer in the reply slot (PendingTypes, PendingInt, PendingFloat, PendingValue) is a
+// Whether the answer in the reply slot (Pending.Types, Pending.Int, Pending.Float, Pending.Value) is a
 // state rule allows, judged on its first value. When it is not, the outside-range line is refused
 // or, for an answer of another kind, the no-answer line is added, both naming address.
 bool AnswerFitsOrReport(SharedState& state, const std::string& address, const AnswerRule& rule);
@@ -92,7 +92,7 @@ IntRange MaskRange(int32_t bits);
 std::optional<int32_t> SetParameterBit(SharedState& state, const std::string& address, uint8_t bit, int32_t mode,
                                        int32_t bits);
 
-// The OSC text form of a decoded message's arguments ("1 0.5 name"), as ReplyText holds them.
+// The OSC text form of a decoded message's arguments ("1 0.5 name"), as Reply.Text holds them.
 struct DecodedMessage {
     std::string Address;
     std::string Types;  // without the comma

@@ -80,7 +80,7 @@ bool IndexRefused(SharedState& state, int32_t n, std::string_view things, int32_
     if (!IsX32(state) || (n >= 1 && n <= count)) return false;
     RefuseIndex(state, things, 1, count);
     state.Pending.MessageReady = false;
-    state.Pending.PendingAddress.clear();
+    state.Pending.Address.clear();
     return true;
 }
 
@@ -91,7 +91,7 @@ void DoRtaCommand(SharedState&, const std::string&) {}
 
 void DoDp48Command(SharedState& state, const std::string& sentence) {
     RunHandlerPrologue(state);
-    state.Pending.PendingAddress = std::string(kScopeAddress);
+    state.Pending.Address = std::string(kScopeAddress);
 
     const std::string key = NthWord(3, sentence);
     const std::string word4 = NthWord(4, sentence);
@@ -123,10 +123,10 @@ void DoDp48Command(SharedState& state, const std::string& sentence) {
             }
             const int32_t group = StrictInt(word4);
             if (IndexRefused(state, group, "DP48 groups", kGroups)) return;
-            state.Pending.PendingAddress = "/config/dp48/grpname/" + ZeroPad(group, 2);
+            state.Pending.Address = "/config/dp48/grpname/" + ZeroPad(group, 2);
             if (set) {
-                state.Pending.PendingTypes = "s";
-                state.Pending.PendingValue = word5;
+                state.Pending.Types = "s";
+                state.Pending.Value = word5;
             }
             return;
         }
@@ -137,9 +137,9 @@ void DoDp48Command(SharedState& state, const std::string& sentence) {
             }
             const int32_t input = StrictInt(word4);
             if (IndexRefused(state, input, "DP48 channels", kChannels)) return;
-            state.Pending.PendingAddress = "/config/dp48/assign/" + ZeroPad(input, 2);
+            state.Pending.Address = "/config/dp48/assign/" + ZeroPad(input, 2);
             if (!IsX32(state)) {
-                if (set) state.Pending.PendingInt = StrictInt(word5);
+                if (set) state.Pending.Int = StrictInt(word5);
                 return;
             }
             // A group 1..12, or 0 for none.
@@ -152,7 +152,7 @@ void DoDp48Command(SharedState& state, const std::string& sentence) {
         }
         case Dp48Key::Broadcast: {
             // 'set dp48 broadcast a' or, with a word between, 'set dp48 broadcast port b'.
-            state.Pending.PendingAddress = std::string(kAesAbAddress);
+            state.Pending.Address = std::string(kAesAbAddress);
             SetWordChoice(state, kPortWords, 1, word5.empty() ? word4 : word5);
             return;
         }

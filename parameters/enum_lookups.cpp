@@ -124,11 +124,11 @@ Selection SelectTable(const SharedState& state, const std::string& keyword) {
             if (x32) {
                 member = row->First;
             } else if (xair) {
-                member = StartsWith(state.Pending.PendingAddress, "/lr") ? row->Second : row->Third;
+                member = StartsWith(state.Pending.Address, "/lr") ? row->Second : row->Third;
             }
             break;
         case Choice::ByMainAddress:
-            member = StartsWith(state.Pending.PendingAddress, "/m") ? row->First : row->Second;
+            member = StartsWith(state.Pending.Address, "/m") ? row->First : row->Second;
             break;
         case Choice::EqModeWords:
             return {nullptr, &kEqModeWords};
@@ -293,7 +293,7 @@ std::string OneDecimal(double value) {
 std::optional<std::string> DelayTimeLabel(const SharedState& state) {
     for (const DelayUnitRow& unit : kDelayUnits) {
         if (state.Context.DelayUnit != unit.Unit) continue;
-        const float ms = LinFromUnit(state.Pending.PendingFloat, 0.3f, 500.0f);
+        const float ms = LinFromUnit(state.Pending.Float, 0.3f, 500.0f);
         return OneDecimal(static_cast<double>(ms) * unit.Factor) + std::string(unit.Suffix);
     }
     return std::nullopt;
@@ -354,8 +354,8 @@ std::optional<std::string> RowLabel(const SharedState& state, const LabelRow& ro
 }  // namespace
 
 int32_t LookupEnumValue(SharedState& state, const std::string& keyword, const std::string& word) {
-    state.Pending.PendingTypes.clear();
-    state.Pending.PendingInt = 0;
+    state.Pending.Types.clear();
+    state.Pending.Int = 0;
     const Verb verb = state.Pending.Action;
     // The table's own choices are the values the parameter can have: the range of a step, and of
     // the answer a store keeps.
@@ -370,7 +370,7 @@ int32_t LookupEnumValue(SharedState& state, const std::string& keyword, const st
         // refuses a word it cannot find.
         StepWithinChoices(state, choices);
         if (choices == 0) return 0;
-        state.Pending.PendingTypes = verb == Verb::Decrease ? "r" : "t";
+        state.Pending.Types = verb == Verb::Decrease ? "r" : "t";
         state.Pending.MessageReady = true;
         return 0;
     }
@@ -382,7 +382,7 @@ int32_t LookupEnumValue(SharedState& state, const std::string& keyword, const st
             RefuseValue(state);
             return -1;
         }
-        state.Pending.PendingTypes = "i";
+        state.Pending.Types = "i";
         state.Pending.MessageReady = true;
         return position;
     }
@@ -392,8 +392,8 @@ int32_t LookupEnumValue(SharedState& state, const std::string& keyword, const st
 }
 
 void SetEnumValue(SharedState& state, const std::string& keyword, const std::string& word, const std::string& address) {
-    state.Pending.PendingAddress = address;
-    if (state.Pending.Action != Verb::Get) state.Pending.PendingInt = LookupEnumValue(state, keyword, word);
+    state.Pending.Address = address;
+    if (state.Pending.Action != Verb::Get) state.Pending.Int = LookupEnumValue(state, keyword, word);
 }
 
 std::string FormatEnumValue(const SharedState& state, int32_t value, const std::string& address) {

@@ -11,25 +11,25 @@
 namespace qn {
 
 // Prepares the pending message for an enumerated value, by Pending.Action:
-//   S: PendingTypes "i"; the result is the word's position in the table the keyword selects.
+//   S: Pending.Types "i"; the result is the word's position in the table the keyword selects.
 //      A word that is not found (or a keyword that selects no table) adds "Incorrect value" to
 //      OutputList, clears MessageReady and gives -1.
-//   T, I, D: WrapMin 0, WrapMax the table's last position; PendingTypes "t" (T, I) or "r" (D);
+//   T, I, D: WrapMin 0, WrapMax the table's last position; Pending.Types "t" (T, I) or "r" (D);
 //      MessageReady on; the result is 0. The sender then steps the current value with wrapping.
 //      A keyword that selects no table (or an empty one) adds "Incorrect value" and clears
 //      MessageReady.
-//   any other letter: PendingTypes empty (a query); the result is 0.
-// PendingInt is set to 0 first in every case. Only the first five letters of the keyword count,
+//   any other letter: Pending.Types empty (a query); the result is 0.
+// Pending.Int is set to 0 first in every case. Only the first five letters of the keyword count,
 // lower-cased ("iQ15B" selects the same table as "iq15b").
 int32_t LookupEnumValue(SharedState& state, const std::string& keyword, const std::string& word);
 
-// The value encoder of enumerated strip parameters: PendingAddress := address first (the table
-// choice may depend on it), then, except for a get, PendingInt := LookupEnumValue(keyword, word).
+// The value encoder of enumerated strip parameters: Pending.Address := address first (the table
+// choice may depend on it), then, except for a get, Pending.Int := LookupEnumValue(keyword, word).
 void SetEnumValue(SharedState& state, const std::string& keyword, const std::string& word, const std::string& address);
 
 // The label of a reply's integer, chosen by case-insensitive tests on the reply's address (all run
 // in a fixed order, the last match wins); empty when no label applies. Reads MixerFamily,
-// MixerModel, DelayUnit and, for delay times, PendingFloat.
+// MixerModel, DelayUnit and, for delay times, Pending.Float.
 std::string FormatEnumValue(const SharedState& state, int32_t value, const std::string& address);
 
 }  // namespace qn

@@ -546,17 +546,16 @@ void ReadFxTypeForLine(SharedState& state, const std::string& line) {
 
 void FormatFxValue(SharedState& state, std::string& text) {
     text.clear();
-    const std::string& address = state.Pending.PendingAddress;
+    const std::string& address = state.Pending.Address;
     int32_t slot = 0;
     const bool hasSlot = address.size() >= 5;
     if (hasSlot) slot = LenientInt(address.substr(4, 1));
 
     if (hasSlot && ContainsNoCase(address, "/type")) {
-        text = NameAt(slot <= 4 ? state.Names.Fx1to4TypeNames : state.Names.Fx5to8TypeNames, state.Pending.PendingInt);
+        text = NameAt(slot <= 4 ? state.Names.Fx1to4TypeNames : state.Names.Fx5to8TypeNames, state.Pending.Int);
     }
     if (hasSlot && ContainsNoCase(address, "/source")) {
-        text =
-            NameAt(slot <= 4 ? state.Names.Fx1to4SourceNames : state.Names.Fx5to8SourceNames, state.Pending.PendingInt);
+        text = NameAt(slot <= 4 ? state.Names.Fx1to4SourceNames : state.Names.Fx5to8SourceNames, state.Pending.Int);
     }
     const bool typeOfThisSlot = hasSlot && state.Context.CurrentFxSlot == address.substr(4, 1);
     if (ContainsNoCase(address, "/par") && state.Context.CurrentFxType != -1 && typeOfThisSlot &&
@@ -564,8 +563,7 @@ void FormatFxValue(SharedState& state, std::string& text) {
         int32_t p = 0;
         const bool numbered = TryInt(address.substr(10, 2), p);
         if (slot > 4) state.Context.CurrentFxType = CommonFxType(state.Names, state.Context.CurrentFxType);
-        if (numbered)
-            text = ParameterText(state.Context.CurrentFxType, p, state.Pending.PendingFloat, state.Pending.PendingInt);
+        if (numbered) text = ParameterText(state.Context.CurrentFxType, p, state.Pending.Float, state.Pending.Int);
     }
     state.Context.CurrentFxType = -1;
     state.Context.CurrentFxSlot.clear();

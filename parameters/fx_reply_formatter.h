@@ -1,7 +1,7 @@
 #pragma once
 // The FX reply texts: the name of the effect loaded in a slot, the name of a slot's source, or an
 // effect parameter with its real-world value and unit or its label ('2.50 sec', '1200 ms', "Off",
-// "crossover"), from the reply in the pending message (PendingAddress, PendingInt, PendingFloat) and
+// "crossover"), from the reply in the pending message (Pending.Address, Pending.Int, Pending.Float) and
 // the slot's effect type in CurrentFxType.
 #include <cstdint>
 #include <string>

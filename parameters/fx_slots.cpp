@@ -219,7 +219,7 @@ void ApplyValueList(SharedState& state, const FxCoding& coding, size_t choices, 
 // the console's float value in the parameter's units, both kept within its bounds and sent as the
 // float the parameter is. A number has no on and off: a toggle of it is refused.
 void ApplyNumber(SharedState& state, const FxEffectParameter& console, const std::string& value) {
-    const std::string address = state.Pending.PendingAddress;
+    const std::string address = state.Pending.Address;
     if (state.Pending.Action == Verb::Toggle || console.Scale == FxScale::Choices) {
         RefuseValue(state);
     } else if (console.Scale == FxScale::Logarithmic) {
@@ -229,10 +229,10 @@ void ApplyNumber(SharedState& state, const FxEffectParameter& console, const std
     }
 }
 
-// The value of the parameter at PendingAddress by the row's coding; `keyword` is the row's keyword.
+// The value of the parameter at Pending.Address by the row's coding; `keyword` is the row's keyword.
 void ApplyCoding(SharedState& state, const FxCoding& coding, std::string_view keyword, const FxEffectParameter& console,
                  const FxCommandWords& words) {
-    const std::string address = state.Pending.PendingAddress;
+    const std::string address = state.Pending.Address;
     switch (coding.Kind) {
         case FxCodingKind::Number:
             ApplyNumber(state, console, words.Value);
@@ -271,17 +271,17 @@ void RefuseParameter(SharedState& state, int32_t type, const std::string& text) 
                                    : "effect " + std::to_string(type);
     RefuseShape(state, effect + " has no parameter \"" + named + "\"");
     state.Pending.MessageReady = false;
-    state.Pending.PendingAddress.clear();
-    state.Pending.PendingTypes.clear();
+    state.Pending.Address.clear();
+    state.Pending.Types.clear();
 }
 
 void SelectEffect(SharedState& state, const std::string& slot, int32_t slotNumber, const FxCommandWords& words) {
-    state.Pending.PendingAddress = "/fx/" + slot + "/type";
+    state.Pending.Address = "/fx/" + slot + "/type";
     const NameTable& list = slotNumber > 4 ? state.Names.Fx5to8TypeNames : state.Names.Fx1to4TypeNames;
     // A toggle or step goes through the slot's own list of effects.
     StepWithinChoices(state, list.size());
     if (state.Pending.Action != Verb::Set) return;
-    state.Pending.PendingTypes = "i";
+    state.Pending.Types = "i";
     const std::string k5 = KeyPrefix(words.Word5, 4);
     const std::string k6 = KeyPrefix(words.Word6, 4);
     const std::string k7 = KeyPrefix(words.Word7, 4);
@@ -291,7 +291,7 @@ void SelectEffect(SharedState& state, const std::string& slot, int32_t slotNumbe
         if (!row.Key7.empty() && row.Key7 != k7) continue;
         const int32_t position = NamePosition(list, row.Effect);
         if (position < 0) break;  // an effect the slot's own list does not hold
-        state.Pending.PendingInt = position;
+        state.Pending.Int = position;
         return;
     }
     // Words that name no effect of this slot: loading the list's first effect instead would replace
@@ -383,7 +383,7 @@ void DoFxCommand(SharedState& state, const std::string& sentence, const std::str
         RefuseParameter(state, type, text);
         return;
     }
-    state.Pending.PendingAddress = "/fx/" + slot + "/par/" + ZeroPad(parameter, 2);
+    state.Pending.Address = "/fx/" + slot + "/par/" + ZeroPad(parameter, 2);
     if (state.Pending.Action == Verb::Get) return;
     if (graphic) {
         ApplyNumber(state, *console, words.Value);

@@ -30,10 +30,10 @@ std::string StoreBufferOf(std::string_view sentence) {
 }
 
 void SendOrCapture(SharedState& state, const std::string& buffer) {
-    if (!state.Pending.MessageReady || state.Pending.PendingAddress.empty()) return;
+    if (!state.Pending.MessageReady || state.Pending.Address.empty()) return;
     if (state.Pending.Action == Verb::Store) {
         const AnswerRule rule = state.Pending.ExpectedAnswer;
-        CaptureLine(state, buffer, state.Pending.PendingAddress, rule);
+        CaptureLine(state, buffer, state.Pending.Address, rule);
     } else {
         // The answer to a get is shown: it is what the user asked for.
         SendOscMessage(state, state.Pending.Action == Verb::Get ? Answers::Shown : Answers::Kept);

@@ -159,8 +159,8 @@ bool ApplyObject(SharedState& state, const ObjectRow& row, const std::string& te
             // The message starts afresh for every group number, so a range never inherits the type
             // tags or the value of the group before it.
             state.Pending.MessageReady = true;
-            state.Pending.PendingTypes.clear();
-            state.Pending.PendingInt = 0;
+            state.Pending.Types.clear();
+            state.Pending.Int = 0;
             SetSwitchValue(state, "o", KeyPrefix(NthWord(4, text), 3), "/config/mute/" + indexText);
             return true;
         case Action::Strip:
@@ -203,16 +203,16 @@ bool PairIsLinked(SharedState& state, const std::string& linkPrefix, int32_t n) 
     const PendingMessage saved = state.Pending;
     const bool savedShow = state.ShowOutput;
 
-    state.Pending.PendingAddress = linkPrefix + std::to_string(n) + "-" + std::to_string(int64_t{n} + 1);
-    state.Pending.PendingTypes.clear();
-    state.Pending.PendingInt = 0;  // a value left by an earlier message must not count as "linked"
+    state.Pending.Address = linkPrefix + std::to_string(n) + "-" + std::to_string(int64_t{n} + 1);
+    state.Pending.Types.clear();
+    state.Pending.Int = 0;  // a value left by an earlier message must not count as "linked"
     state.ShowOutput = false;
     SendOscMessage(state);
-    const bool linked = state.Pending.PendingInt == 1;
+    const bool linked = state.Pending.Int == 1;
 
     state.ShowOutput = savedShow;
     state.Pending = saved;
-    state.Pending.PendingInt = 0;
+    state.Pending.Int = 0;
     return linked;
 }
 

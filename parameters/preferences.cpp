@@ -227,7 +227,7 @@ void ChangeMaskBit(SharedState& state, std::string_view address, std::optional<u
         RefuseValue(state);
         return;
     }
-    state.Pending.PendingAddress = std::string(address);
+    state.Pending.Address = std::string(address);
     state.Context.PrefsBitIndex = *bit;
     const Verb verb = state.Pending.Action;
     if (verb == Verb::Get || verb == Verb::Store) return;
@@ -243,15 +243,15 @@ void ChangeMaskBit(SharedState& state, std::string_view address, std::optional<u
         mode = *onOff;
     }
     const int32_t bits = address == kX32MaskAddress ? kX32MaskBits : kXAirMaskBits;
-    const auto mask = SetParameterBit(state, state.Pending.PendingAddress,
-                                      static_cast<uint8_t>(state.Context.PrefsBitIndex), mode, bits);
+    const auto mask =
+        SetParameterBit(state, state.Pending.Address, static_cast<uint8_t>(state.Context.PrefsBitIndex), mode, bits);
     if (!mask) {
         state.Pending.MessageReady = false;
         return;
     }
-    state.Pending.PendingAddress = std::string(address);
-    state.Pending.PendingInt = *mask;
-    state.Pending.PendingTypes = "i";
+    state.Pending.Address = std::string(address);
+    state.Pending.Int = *mask;
+    state.Pending.Types = "i";
 }
 
 // The words of a key whose value is one of a list, compared on their first Letters letters.
@@ -295,7 +295,7 @@ void ApplyPrefsRow(SharedState& state, const PrefsRow& row, const PrefsWords& w,
         ChangeMaskBit(state, row.Address, bitOf(row, w), w.Value);
         return;
     }
-    state.Pending.PendingAddress = std::string(row.Address);
+    state.Pending.Address = std::string(row.Address);
     if (row.Kind == Value::Text) {
         // T, I and D find no range for a text and send nothing; G and O ask for it.
         if (state.Pending.Action != Verb::Set) return;
@@ -305,8 +305,8 @@ void ApplyPrefsRow(SharedState& state, const PrefsRow& row, const PrefsWords& w,
             // nobody asked, and an empty text would wipe the console's).
             state.Pending.MessageReady = false;
         } else {
-            state.Pending.PendingTypes = "s";
-            state.Pending.PendingValue = value;
+            state.Pending.Types = "s";
+            state.Pending.Value = value;
         }
         return;
     }
@@ -353,7 +353,7 @@ void DoConfigCommand(SharedState& state, const std::string& sentence) {
 
     const std::string item = KeyPrefix(NthWord(4, sentence), kKeyLength);
     if (item != "sing" && item != "fold" && item != "auto") return;
-    state.Pending.PendingAddress = state.MixerFamily == Family::X32 ? "/config/tape/autoplay" : "/-prefs/playnext";
+    state.Pending.Address = state.MixerFamily == Family::X32 ? "/config/tape/autoplay" : "/-prefs/playnext";
     // 'single' and 'folder' alone say 0; 'auto' takes its value from word 5.
     if (item != "auto") {
         SetChoiceValue(state, kPlayNextChoices, [] { return std::optional<int32_t>(0); });

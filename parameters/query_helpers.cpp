@@ -18,8 +18,8 @@ int32_t HeadampFromAnswers(SharedState& state, int32_t channel) {
     const std::string sourceAddress = "/ch/" + ZeroPad(channel, 2) + (x32 ? "/config/source" : "/config/insrc");
     if (!x32 && state.MixerFamily != Family::XAir) {
         // No family known yet: the answer would mean nothing, the channel is taken as its own headamp.
-        state.Pending.PendingAddress = sourceAddress;
-        state.Pending.PendingTypes.clear();
+        state.Pending.Address = sourceAddress;
+        state.Pending.Types.clear();
         const bool savedShow = state.ShowOutput;
         state.ShowOutput = false;
         SendOscMessage(state);

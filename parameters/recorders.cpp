@@ -90,11 +90,11 @@ std::optional<int32_t> UsbModeValue(const std::string& word4, const std::string&
 // The interface mode row, shared by both recorders.
 void SetUsbMode(SharedState& state, const std::string& word4, const std::string& word5) {
     if (IsXAir(state)) {
-        state.Pending.PendingAddress = std::string(kXAirUsbModeAddress);
+        state.Pending.Address = std::string(kXAirUsbModeAddress);
         SetWordChoice(state, kXAirUsbModeWords, 1, word4);
         return;
     }
-    state.Pending.PendingAddress = std::string(kUsbModeAddress);
+    state.Pending.Address = std::string(kUsbModeAddress);
     SetChoiceValue(state, kUsbModeChoices, [&] { return UsbModeValue(word4, word5); });
 }
 
@@ -112,8 +112,8 @@ void SetMillisecondValue(SharedState& state, const std::string& word, const std:
     if (word.find('.') != std::string::npos && number) {
         milliseconds = static_cast<int32_t>(scaled);
     } else if (!TryInt(word, milliseconds)) {
-        state.Pending.PendingAddress = address;
-        state.Pending.PendingTypes.clear();
+        state.Pending.Address = address;
+        state.Pending.Types.clear();
         return;
     }
     SetIntValue(state, milliseconds, address);
@@ -134,13 +134,12 @@ float TapeGain(const std::string& word4, const std::string& word5) {
 void SetTapeGain(SharedState& state, const char* address, const std::string& word4, const std::string& word5) {
     if (IsXAir(state)) RefuseShape(state, "has no USB recorder gain");
     if (state.MixerFamily != Family::X32) return;
-    state.Pending.PendingAddress = address;
+    state.Pending.Address = address;
     if (IsSet(state)) {
         const float gain = TapeGain(word4, word5);
         if (!AcceptFloat(state, gain)) return;
-        state.Pending.PendingTypes = "f";
-        state.Pending.PendingFloat =
-            LinToUnit(KeepInRange(gain, kTapeGainLow, kTapeGainHigh), kTapeGainLow, kTapeGainHigh);
+        state.Pending.Types = "f";
+        state.Pending.Float = LinToUnit(KeepInRange(gain, kTapeGainLow, kTapeGainHigh), kTapeGainLow, kTapeGainHigh);
     }
 }
 
@@ -156,12 +155,12 @@ constexpr std::array<WordValue, 2> kPlaybackWords{{{"sd", 0}, {"us", 1}}};
 constexpr std::array<std::string_view, 4> kNumberWords{"num", "no", "ind", "#"};
 
 void SetTracks(SharedState& state, const std::string& word) {
-    state.Pending.PendingAddress = "/-prefs/card/URECtracks";
+    state.Pending.Address = "/-prefs/card/URECtracks";
     SetWordChoice(state, kTrackWords, 2, word);
 }
 
 void SetCardSlot(SharedState& state, const std::string& word) {
-    state.Pending.PendingAddress = "/-prefs/card/URECsdsel";
+    state.Pending.Address = "/-prefs/card/URECsdsel";
     SetWordChoice(state, kCardWords, 1, word);
 }
 
@@ -169,10 +168,10 @@ void SetCardSlot(SharedState& state, const std::string& word) {
 // verbs build nothing.
 void SetCurrentNumber(SharedState& state, const char* position, const char* select, const std::string& word) {
     if (IsGet(state)) {
-        state.Pending.PendingAddress = position;
+        state.Pending.Address = position;
     } else if (IsSet(state)) {
-        state.Pending.PendingAddress = select;
-        TryInt(word, state.Pending.PendingInt);
+        state.Pending.Address = select;
+        TryInt(word, state.Pending.Int);
     }
 }
 
@@ -181,29 +180,29 @@ void DoSessionCommand(SharedState& state, const std::string& word4, const std::s
     int32_t session = 0;
     if (TryInt(word4, session)) {
         if (KeyMatches(word5, 3, "nam")) {
-            state.Pending.PendingAddress = "/-urec/session/" + ZeroPad(session, 3) + "/name";
+            state.Pending.Address = "/-urec/session/" + ZeroPad(session, 3) + "/name";
             if (IsSet(state)) {
-                state.Pending.PendingTypes = "s";
-                state.Pending.PendingValue = word6;
+                state.Pending.Types = "s";
+                state.Pending.Value = word6;
             }
         }
         return;
     }
     if (KeyMatches(word4, 3, "spa")) {
-        state.Pending.PendingAddress = "/-urec/sessionspan";
+        state.Pending.Address = "/-urec/sessionspan";
         SetWordChoice(state, kSpanWords, 1, word5);
     } else if (KeyMatches(word4, 3, "sam") || KeyMatches(word4, 3, "rat")) {
-        state.Pending.PendingAddress = "/-urec/srate";
+        state.Pending.Address = "/-urec/srate";
         const std::string& rate = StartsWith(ToLowerAscii(word5), "rat") ? word6 : word5;
         SetWordChoice(state, kRateWords, 2, rate);
     } else if (KeyMatches(word4, 3, "off")) {
-        state.Pending.PendingAddress = "/-urec/sessionoffs";
+        state.Pending.Address = "/-urec/sessionoffs";
     } else if (AnyKey(kNumberWords, word4, 3)) {
         SetCurrentNumber(state, "/-urec/sessionpos", "/-action/selsession", word5);
     } else if (KeyMatches(word4, 3, "max")) {
-        state.Pending.PendingAddress = "/-urec/sessionmax";
+        state.Pending.Address = "/-urec/sessionmax";
     } else if (KeyMatches(word4, 3, "len")) {
-        state.Pending.PendingAddress = "/-urec/sessionlen";
+        state.Pending.Address = "/-urec/sessionlen";
     }
 }
 
@@ -212,7 +211,7 @@ void DoMarkerCommand(SharedState& state, const std::string& word4, const std::st
     if (TryInt(word4, marker)) {
         if (KeyMatches(word5, 3, "tim")) {
             const std::string address = "/-urec/marker/" + ZeroPad(marker, 3) + "/time";
-            state.Pending.PendingAddress = address;
+            state.Pending.Address = address;
             if (!IsGet(state) && state.Pending.Action != Verb::Toggle) SetMillisecondValue(state, word6, address);
         }
         return;
@@ -220,7 +219,7 @@ void DoMarkerCommand(SharedState& state, const std::string& word4, const std::st
     if (AnyKey(kNumberWords, word4, 3)) {
         SetCurrentNumber(state, "/-urec/markerpos", "/-action/selmarker", word5);
     } else if (KeyMatches(word4, 3, "max")) {
-        state.Pending.PendingAddress = "/-urec/markermax";
+        state.Pending.Address = "/-urec/markermax";
     }
 }
 
@@ -228,13 +227,13 @@ void DoMarkerCommand(SharedState& state, const std::string& word4, const std::st
 void DoSessionOrMarker(SharedState& state, const std::string& word4, const std::string& word5,
                        const char* sessionAddress, const char* markerAddress) {
     if (KeyMatches(word4, 3, "ses")) {
-        state.Pending.PendingAddress = sessionAddress;
+        state.Pending.Address = sessionAddress;
     } else if (KeyMatches(word4, 3, "mar")) {
-        state.Pending.PendingAddress = markerAddress;
+        state.Pending.Address = markerAddress;
     } else {
         return;
     }
-    if (IsSet(state)) state.Pending.PendingInt = StrictInt(word5);
+    if (IsSet(state)) state.Pending.Int = StrictInt(word5);
 }
 
 }  // namespace
@@ -256,17 +255,17 @@ void DoTapeCommand(SharedState& state, const std::string& sentence) {
     if (key == "righ") {
         SetTapeGain(state, "/config/tape/gainR", word4, word5);
     } else if (key == "rema") {
-        state.Pending.PendingAddress = "/-stat/tape/rtime";
+        state.Pending.Address = "/-stat/tape/rtime";
     } else if (key == "mode" || key == "inte") {
         SetUsbMode(state, word4, word5);
     } else if (key == "left") {
         SetTapeGain(state, "/config/tape/gainL", word4, word5);
     } else if (key == "file") {
-        state.Pending.PendingAddress = "/-stat/tape/file";
+        state.Pending.Address = "/-stat/tape/file";
     } else if (key == "elap") {
-        state.Pending.PendingAddress = "/-stat/tape/etime";
+        state.Pending.Address = "/-stat/tape/etime";
     } else if (key == "auto") {
-        state.Pending.PendingAddress = state.MixerFamily == Family::X32 ? "/config/tape/autoplay" : "/-prefs/playnext";
+        state.Pending.Address = state.MixerFamily == Family::X32 ? "/config/tape/autoplay" : "/-prefs/playnext";
         SetWordChoice(state, kPlayNextWords, 4, word4);
     }
 }
@@ -289,21 +288,21 @@ void DoXLiveCommand(SharedState& state, const std::string& sentence) {
     if (key == "usb-" || key == "mode" || key == "inte") {
         SetUsbMode(state, word4, word5);
     } else if (key == "stat") {
-        state.Pending.PendingAddress = "/-stat/urec/state";
+        state.Pending.Address = "/-stat/urec/state";
         SetWordChoice(state, kStateWords, 2, word4);
     } else if (key == "sess") {
         DoSessionCommand(state, word4, word5, word6);
     } else if (key == "sele") {
         if (IsGet(state)) {
-            if (KeyMatches(word4, 3, "ses")) state.Pending.PendingAddress = "/-urec/sessionpos";
-            if (KeyMatches(word4, 3, "mar")) state.Pending.PendingAddress = "/-urec/markerpos";
+            if (KeyMatches(word4, 3, "ses")) state.Pending.Address = "/-urec/sessionpos";
+            if (KeyMatches(word4, 3, "mar")) state.Pending.Address = "/-urec/markerpos";
         } else if (IsSet(state)) {
             DoSessionOrMarker(state, word4, word5, "/-action/selsession", "/-action/selmarker");
         }
     } else if (key == "sd2" || key == "sd1") {
         const std::string card = key.substr(2);
-        if (KeyMatches(word4, 2, "st")) state.Pending.PendingAddress = "/-urec/sd" + card + "state";
-        if (KeyMatches(word4, 2, "in")) state.Pending.PendingAddress = "/-urec/sd" + card + "info";
+        if (KeyMatches(word4, 2, "st")) state.Pending.Address = "/-urec/sd" + card + "state";
+        if (KeyMatches(word4, 2, "in")) state.Pending.Address = "/-urec/sd" + card + "info";
     } else if (key == "sd-r") {
         SetTracks(state, word4);
     } else if (key == "sd-c") {
@@ -312,43 +311,43 @@ void DoXLiveCommand(SharedState& state, const std::string& sentence) {
         if (KeyMatches(word4, 2, "re")) SetTracks(state, word5);
         if (KeyMatches(word4, 2, "ca")) SetCardSlot(state, word5);
     } else if (key == "save") {
-        state.Pending.PendingAddress = "/-action/savemarker";
+        state.Pending.Address = "/-action/savemarker";
         // Word 4 is the marker number, else word 5 ('save marker 9'); with no word 5 the error
         // names word 4, the word typed for it.
-        if (IsSet(state) && !TryInt(word4, state.Pending.PendingInt))
-            state.Pending.PendingInt = StrictInt(word5.empty() ? word4 : word5);
+        if (IsSet(state) && !TryInt(word4, state.Pending.Int))
+            state.Pending.Int = StrictInt(word5.empty() ? word4 : word5);
     } else if (key == "rout" || key == "chan") {
-        state.Pending.PendingAddress = "/-prefs/card/URECrout";
+        state.Pending.Address = "/-prefs/card/URECrout";
         const std::string& value = StartsWith(ToLowerAscii(word4), "rout") ? word5 : word4;
         SetWordChoice(state, kRoutingWords, 3, value);
     } else if (key == "rema") {
-        state.Pending.PendingAddress = "/-stat/urec/rtime";
+        state.Pending.Address = "/-stat/urec/rtime";
     } else if (key == "posi" || key == "elap") {
-        state.Pending.PendingAddress = "/-stat/urec/etime";
+        state.Pending.Address = "/-stat/urec/etime";
         if (!IsGet(state) && state.Pending.Action != Verb::Toggle)
             SetMillisecondValue(state, word4, "/-stat/urec/etime");
     } else if (key == "play") {
-        state.Pending.PendingAddress = "/-prefs/card/URECplayb";
+        state.Pending.Address = "/-prefs/card/URECplayb";
         SetWordChoice(state, kPlaybackWords, 2, word4);
     } else if (key == "mark") {
         DoMarkerCommand(state, word4, word5, word6);
     } else if (key == "form") {
-        state.Pending.PendingAddress = "/-action/formatcard";
-        if (IsSet(state)) state.Pending.PendingInt = 1;
+        state.Pending.Address = "/-action/formatcard";
+        if (IsSet(state)) state.Pending.Int = 1;
     } else if (key == "erro") {
-        state.Pending.PendingAddress = "/-urec/errormessage";
+        state.Pending.Address = "/-urec/errormessage";
     } else if (key == "dele") {
         DoSessionOrMarker(state, word4, word5, "/-action/delsession", "/-action/delmarker");
     } else if (key == "batt") {
-        state.Pending.PendingAddress = "/-urec/batterystate";
+        state.Pending.Address = "/-urec/batterystate";
     } else if (key == "add") {
-        state.Pending.PendingAddress = "/-action/addmarker";
-        if (IsSet(state)) state.Pending.PendingInt = 1;
+        state.Pending.Address = "/-action/addmarker";
+        if (IsSet(state)) state.Pending.Int = 1;
     }
 
     // The card actions (format, delete, save or add a marker) run only when set: a toggle or step
     // would read a number back from the console and fire the action with it.
-    if (IsCardAction(state.Pending.PendingAddress) && IsStepOrToggle(state)) state.Pending.PendingAddress.clear();
+    if (IsCardAction(state.Pending.Address) && IsStepOrToggle(state)) state.Pending.Address.clear();
 }
 
 }  // namespace qn

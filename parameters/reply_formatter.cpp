@@ -41,17 +41,17 @@ bool MatchesAny(const std::string& address, const std::array<Needle, N>& needles
 
 // How a matching row writes its text.
 enum class Form {
-    Lin,          // LinFromUnit(PendingFloat, Lo, Hi) as a number
-    Log,          // LogFromUnit(PendingFloat, Lo, Hi) as a number
-    Db,           // FaderToDb(PendingFloat) as a number
+    Lin,          // LinFromUnit(Pending.Float, Lo, Hi) as a number
+    Log,          // LogFromUnit(Pending.Float, Lo, Hi) as a number
+    Db,           // FaderToDb(Pending.Float) as a number
     OffOn,        // 0 gives Texts[0], any other value Texts[1]
-    List,         // Texts[PendingInt]; a value without an entry leaves the text
+    List,         // Texts[Pending.Int]; a value without an entry leaves the text
     MixOn,        // the on/off state, read as a mute state after a mute command
     EqBand,       // the parameter of one EQ band
     IqModel,      // by IqSpeakerType, the iQ model name
-    Seconds,      // PendingInt milliseconds as seconds
+    Seconds,      // Pending.Int milliseconds as seconds
     UserRouting,  // the name of a user routing source
-    BitOfMask,    // Texts[PrefsBitIndex] + " is ON" / " is OFF" by that bit of PendingInt
+    BitOfMask,    // Texts[PrefsBitIndex] + " is ON" / " is OFF" by that bit of Pending.Int
 };
 
 struct TextRow {
@@ -302,7 +302,7 @@ void SetFromTable(const NameTable& table, int32_t value, std::string& text) {
 }
 
 void EqBandText(const SharedState& state, std::string& text) {
-    const std::string& address = state.Pending.PendingAddress;
+    const std::string& address = state.Pending.Address;
     const std::string lower = ToLowerAscii(address);
     const size_t at = lower.find("/eq/");
     if (at == std::string::npos) return;
@@ -311,13 +311,13 @@ void EqBandText(const SharedState& state, std::string& text) {
         if (!ContainsNoCase(band, row.Holds)) continue;
         switch (row.How) {
             case Form::Lin:
-                text = NumberText(LinFromUnit(state.Pending.PendingFloat, row.Lo, row.Hi));
+                text = NumberText(LinFromUnit(state.Pending.Float, row.Lo, row.Hi));
                 break;
             case Form::Log:
-                text = NumberText(LogFromUnit(state.Pending.PendingFloat, row.Lo, row.Hi));
+                text = NumberText(LogFromUnit(state.Pending.Float, row.Lo, row.Hi));
                 break;
             default:
-                SetFromTable(state.Names.BusEqTypeNames, state.Pending.PendingInt, text);
+                SetFromTable(state.Names.BusEqTypeNames, state.Pending.Int, text);
                 break;
         }
     }
@@ -330,7 +330,7 @@ void IqModelText(const SharedState& state, std::string& text) {
     if (state.Context.IqSpeakerType == 0) {
         text = "None";
     } else if (state.Context.IqSpeakerType >= 1 && state.Context.IqSpeakerType <= 6) {
-        SetFromTable(*models[static_cast<size_t>(state.Context.IqSpeakerType - 1)], state.Pending.PendingInt, text);
+        SetFromTable(*models[static_cast<size_t>(state.Context.IqSpeakerType - 1)], state.Pending.Int, text);
     }
 }
 
@@ -348,23 +348,23 @@ void UserRoutingText(int32_t value, int32_t choices, std::string& text) {
 void BitText(SharedState& state, Words names, std::string& text) {
     const int32_t bit = state.Context.PrefsBitIndex;
     if (bit == -1) return;
-    const bool on = bit >= 0 && bit < 32 && ((static_cast<uint32_t>(state.Pending.PendingInt) >> bit) & 1u) != 0;
+    const bool on = bit >= 0 && bit < 32 && ((static_cast<uint32_t>(state.Pending.Int) >> bit) & 1u) != 0;
     text = HasEntry(names, bit) ? std::string(names[static_cast<size_t>(bit)]) : std::string();
     text += on ? " is ON" : " is OFF";
     state.Context.PrefsBitIndex = -1;
 }
 
 void ApplyRow(SharedState& state, const TextRow& row, std::string& text) {
-    const int32_t value = state.Pending.PendingInt;
+    const int32_t value = state.Pending.Int;
     switch (row.How) {
         case Form::Lin:
-            text = NumberText(LinFromUnit(state.Pending.PendingFloat, row.Lo, row.Hi));
+            text = NumberText(LinFromUnit(state.Pending.Float, row.Lo, row.Hi));
             break;
         case Form::Log:
-            text = NumberText(LogFromUnit(state.Pending.PendingFloat, row.Lo, row.Hi));
+            text = NumberText(LogFromUnit(state.Pending.Float, row.Lo, row.Hi));
             break;
         case Form::Db:
-            text = NumberText(FaderToDb(state.Pending.PendingFloat));
+            text = NumberText(FaderToDb(state.Pending.Float));
             break;
         case Form::OffOn:
             text = std::string(row.Texts[value == 0 ? 0 : 1]);
@@ -402,7 +402,7 @@ void ApplyRow(SharedState& state, const TextRow& row, std::string& text) {
 template <size_t N>
 void RunRows(SharedState& state, const std::array<TextRow, N>& rows, std::string& text) {
     for (const TextRow& row : rows) {
-        if (MatchesAny(state.Pending.PendingAddress, row.AnyOf)) ApplyRow(state, row, text);
+        if (MatchesAny(state.Pending.Address, row.AnyOf)) ApplyRow(state, row, text);
     }
 }
 
@@ -419,9 +419,9 @@ void FormatXAirPrefsText(SharedState& state, std::string& text) {
 }
 
 void FormatReplyValue(SharedState& state) {
-    std::string text = FormatEnumValue(state, state.Pending.PendingInt, state.Pending.PendingAddress);
+    std::string text = FormatEnumValue(state, state.Pending.Int, state.Pending.Address);
     if (text.empty()) {
-        if (StartsWith(state.Pending.PendingAddress, "/fx/")) {
+        if (StartsWith(state.Pending.Address, "/fx/")) {
             // The FX reply texts are the result for every FX slot address, even when empty.
             FormatFxValue(state, text);
         } else {
@@ -435,7 +435,7 @@ void FormatReplyValue(SharedState& state) {
             }
         }
     }
-    state.Reply.ReplyValueText = text;
+    state.Reply.ValueText = text;
 }
 
 }  // namespace qn

@@ -1,6 +1,6 @@
 #pragma once
-// The reply value formatter: turns the value of the message in the reply slot (PendingAddress,
-// PendingInt, PendingFloat) into readable text, as a snippet export writes it beside the address:
+// The reply value formatter: turns the value of the message in the reply slot (Pending.Address,
+// Pending.Int, Pending.Float) into readable text, as a snippet export writes it beside the address:
 // a level in dB instead of a fader position, "ON" instead of 1, "Synchronization is AES50 A"
 // instead of 1. Numbers are written with "." whatever the locale.
 #include <string>
@@ -9,7 +9,7 @@
 
 namespace qn {
 
-// Leaves the text (possibly empty) in ReplyValueText. Tries, in this order: the enumeration labels
+// Leaves the text (possibly empty) in Reply.ValueText. Tries, in this order: the enumeration labels
 // (FormatEnumValue), the FX reply texts for "/fx/" addresses, the strip-parameter texts, and the
 // status and preference sentences of the current MixerFamily. Consumes MuteSense (back to "ON"
 // after a "/mix/on" text) and PrefsBitIndex (back to -1 after a bit text).

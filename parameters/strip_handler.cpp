@@ -401,7 +401,7 @@ void ApplyLadder(StripCall& call, const Ladder& ladder, int32_t parentPosition, 
 void Lacking(StripCall& call) {
     call.lacking = true;
     call.state.Pending.MessageReady = false;
-    call.state.Pending.PendingAddress.clear();
+    call.state.Pending.Address.clear();
 }
 
 // The send and EQ-band loops: one message per number of the range in V1, each sent (or captured
@@ -460,8 +460,8 @@ std::string HeadampAddress(StripCall& call, std::string_view suffix) {
     if (!StartsWith(call.base, "/ch/")) return {};
     const int32_t headamp = QueryHeadampIndex(state, LenientInt(call.indexText));
     // The headamp message starts with no address and no value.
-    state.Pending.PendingAddress.clear();
-    state.Pending.PendingInt = 0;
+    state.Pending.Address.clear();
+    state.Pending.Int = 0;
     if (headamp < 0) {
         state.Pending.MessageReady = false;
         return {};
@@ -501,7 +501,7 @@ void ApplySendTap(StripCall& call, const std::string& value, const std::string& 
     const StripShape* shape = StripShapeOf(state, call.kind);
     if (shape == nullptr || !state.Pending.MessageReady) return;
     const int32_t top = shape->TapChoices - 1;
-    if (state.Pending.Action == Verb::Set && state.Pending.PendingInt > top) return RefuseValue(state);
+    if (state.Pending.Action == Verb::Set && state.Pending.Int > top) return RefuseValue(state);
     state.Pending.WrapMax = std::min(state.Pending.WrapMax, top);
 }
 
@@ -601,11 +601,11 @@ void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_vie
                 RefuseValue(state);
                 break;
             }
-            state.Pending.PendingAddress = address;
+            state.Pending.Address = address;
             state.Pending.ExpectedAnswer = StringAnswer();
             if (state.Pending.Action == Verb::Set) {
-                state.Pending.PendingTypes = "s";
-                state.Pending.PendingValue = StripQuotes(value);
+                state.Pending.Types = "s";
+                state.Pending.Value = StripQuotes(value);
             }
             break;
         case Kind::Icon: {
@@ -614,7 +614,7 @@ void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_vie
                 RefuseValue(state);
                 break;
             }
-            state.Pending.PendingAddress = address;
+            state.Pending.Address = address;
             if (state.Pending.Action == Verb::Set) {
                 const std::string icon = KeyPrefix(value, 3) == "off" ? std::string("1") : value;
                 // A word that is no icon number names no icon.

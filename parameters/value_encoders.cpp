@@ -35,18 +35,18 @@ float KeepWithin(float x, float low, float high) {
 // A change that found no current value to work from: nothing goes out after the query.
 void WriteNothing(SharedState& state) {
     state.Pending.MessageReady = false;
-    state.Pending.PendingAddress.clear();
-    state.Pending.PendingTypes.clear();
+    state.Pending.Address.clear();
+    state.Pending.Types.clear();
 }
 
 // Shared body of the linear and logarithmic encoders.
 void SetRangeValue(SharedState& state, float lo, float hi, const std::string& word, const std::string& address,
                    ScaleFunction toUnit, ScaleFunction fromUnit) {
     if (VerbIs(state, Verb::Toggle)) return RefuseValue(state);  // a number has no next value to toggle to
-    state.Pending.PendingAddress = address;
+    state.Pending.Address = address;
     state.Pending.ExpectedAnswer = FloatAnswer();
-    state.Pending.PendingTypes.clear();
-    state.Pending.PendingFloat = 0.0f;
+    state.Pending.Types.clear();
+    state.Pending.Float = 0.0f;
 
     // Only a set or a step uses the number; every other verb leaves a query of the address.
     if (!VerbIs(state, Verb::Set) && !IsStepVerb(state)) return;
@@ -55,12 +55,12 @@ void SetRangeValue(SharedState& state, float lo, float hi, const std::string& wo
     if (VerbIs(state, Verb::Set)) {
         const float unit = toUnit(KeepInRange(v, lo, hi), lo, hi);
         if (!AcceptFloat(state, unit)) return;
-        state.Pending.PendingTypes = "f";
-        state.Pending.PendingFloat = unit;
+        state.Pending.Types = "f";
+        state.Pending.Float = unit;
     } else if (IsStepVerb(state)) {
         const auto read = ReadBackFloat(state, address);
         if (!read) return WriteNothing(state);
-        state.Pending.PendingTypes = "f";
+        state.Pending.Types = "f";
         const float current = fromUnit(*read, lo, hi);
         // The step itself is not clamped (a threshold range of -80..0 must still move by 3);
         // the result is, so it stays on the parameter's scale.
@@ -68,7 +68,7 @@ void SetRangeValue(SharedState& state, float lo, float hi, const std::string& wo
         x = KeepInRange(x, lo, hi);
         const float unit = toUnit(x, lo, hi);
         if (!AcceptFloat(state, unit)) return;
-        state.Pending.PendingFloat = unit;
+        state.Pending.Float = unit;
     }
 }
 
@@ -77,8 +77,8 @@ void SetRangeValue(SharedState& state, float lo, float hi, const std::string& wo
 void RefuseValue(SharedState& state) {
     Refuse(state, std::string(IncorrectValueLine));
     state.Pending.MessageReady = false;
-    state.Pending.PendingAddress.clear();
-    state.Pending.PendingTypes.clear();
+    state.Pending.Address.clear();
+    state.Pending.Types.clear();
 }
 
 void ExpectChoice(SharedState& state, size_t choices) {
@@ -102,8 +102,8 @@ void TakeChoice(SharedState& state, std::optional<int32_t> value) {
         RefuseValue(state);
         return;
     }
-    state.Pending.PendingTypes = "i";
-    state.Pending.PendingInt = *value;
+    state.Pending.Types = "i";
+    state.Pending.Int = *value;
 }
 
 size_t ChoicesOf(std::span<const WordValue> words) {
@@ -140,20 +140,20 @@ NumberWord ReadNumberWord(SharedState& state, const std::string& word, float& va
 
 void RunHandlerPrologue(SharedState& state, std::string_view setTypes) {
     state.Pending.MessageReady = true;
-    state.Pending.PendingAddress.clear();
-    state.Pending.PendingInt = 0;
+    state.Pending.Address.clear();
+    state.Pending.Int = 0;
     state.Pending.WrapMin = 0;
     state.Pending.WrapMax = -1;
     state.Pending.ExpectedAnswer = AnswerRule{};
     const Verb verb = state.Pending.Action;
     if (verb == Verb::Toggle || verb == Verb::Increase) {
-        state.Pending.PendingTypes = "t";
+        state.Pending.Types = "t";
     } else if (verb == Verb::Set) {
-        state.Pending.PendingTypes = std::string(setTypes);
+        state.Pending.Types = std::string(setTypes);
     } else if (verb == Verb::Store || verb == Verb::Get) {
-        state.Pending.PendingTypes.clear();
+        state.Pending.Types.clear();
     } else if (verb == Verb::Decrease) {
-        state.Pending.PendingTypes = "r";
+        state.Pending.Types = "r";
     }
     // C, or no verb: the type tags stay as they are.
 }
@@ -168,10 +168,10 @@ void SetLogValue(SharedState& state, float lo, float hi, const std::string& word
 
 void SetFaderValue(SharedState& state, const std::string& word, const std::string& address) {
     if (VerbIs(state, Verb::Toggle)) return RefuseValue(state);
-    state.Pending.PendingAddress = address;
+    state.Pending.Address = address;
     state.Pending.ExpectedAnswer = FloatAnswer();
-    state.Pending.PendingTypes.clear();
-    state.Pending.PendingFloat = 0.0f;
+    state.Pending.Types.clear();
+    state.Pending.Float = 0.0f;
 
     if (!VerbIs(state, Verb::Set) && !IsStepVerb(state)) return;
     float v = 0.0f;
@@ -179,54 +179,54 @@ void SetFaderValue(SharedState& state, const std::string& word, const std::strin
 
     // The fader runs from -90 to +10 dB; neither a set nor a step leaves that.
     if (VerbIs(state, Verb::Set)) {
-        state.Pending.PendingTypes = "f";
-        state.Pending.PendingFloat = DbToFader(KeepWithin(v, kFaderLowDb, kFaderHighDb));
+        state.Pending.Types = "f";
+        state.Pending.Float = DbToFader(KeepWithin(v, kFaderLowDb, kFaderHighDb));
     } else if (IsStepVerb(state)) {
         const auto read = ReadBackFloat(state, address);
         if (!read) return WriteNothing(state);
-        state.Pending.PendingTypes = "f";
+        state.Pending.Types = "f";
         const float current = FaderToDb(*read);
         const float level = VerbIs(state, Verb::Increase) ? current + v : current - v;
-        state.Pending.PendingFloat = DbToFader(KeepWithin(level, kFaderLowDb, kFaderHighDb));
+        state.Pending.Float = DbToFader(KeepWithin(level, kFaderLowDb, kFaderHighDb));
     }
 }
 
 void SetIntValue(SharedState& state, int32_t step, const std::string& address) {
     if (VerbIs(state, Verb::Toggle)) return RefuseValue(state);
-    state.Pending.PendingAddress = address;
+    state.Pending.Address = address;
     state.Pending.ExpectedAnswer = IntAnswer();
-    state.Pending.PendingTypes.clear();
-    state.Pending.PendingInt = 0;
+    state.Pending.Types.clear();
+    state.Pending.Int = 0;
 
     if (VerbIs(state, Verb::Set)) {
-        state.Pending.PendingTypes = "i";
-        state.Pending.PendingInt = step;
+        state.Pending.Types = "i";
+        state.Pending.Int = step;
     } else if (IsStepVerb(state)) {
         const auto read = ReadBackInt(state, address);
         if (!read) return WriteNothing(state);
-        state.Pending.PendingTypes = "i";
+        state.Pending.Types = "i";
         const int64_t current = *read;
         int64_t next = VerbIs(state, Verb::Increase) ? current + step : current - step;
         // Kept within 32 bits: the wire integer cannot hold more.
         next = std::clamp<int64_t>(next, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
-        state.Pending.PendingInt = static_cast<int32_t>(next);
+        state.Pending.Int = static_cast<int32_t>(next);
     }
 }
 
 void SetSwitchValue(SharedState& state, std::string_view sense, const std::string& word, const std::string& address) {
-    state.Pending.PendingAddress = address;
+    state.Pending.Address = address;
     state.Pending.ExpectedAnswer = IntAnswer(0, 1);
     const bool toggle = VerbIs(state, Verb::Toggle);
 
-    if (toggle) state.Pending.PendingTypes = "t";
+    if (toggle) state.Pending.Types = "t";
     if (VerbIs(state, Verb::Set)) {
-        state.Pending.PendingTypes = "i";
+        state.Pending.Types = "i";
         const bool inverted = !sense.empty() && (sense[0] == 'm' || sense[0] == 'M');
         const std::string lowered = ToLowerAscii(word);
         if (lowered == "on" || lowered.empty()) {
-            state.Pending.PendingInt = inverted ? 0 : 1;
+            state.Pending.Int = inverted ? 0 : 1;
         } else if (lowered == "off") {
-            state.Pending.PendingInt = inverted ? 1 : 0;
+            state.Pending.Int = inverted ? 1 : 0;
         } else {
             // A word that says neither on nor off names no state: sending 0 would switch (or,
             // for a mute, unmute) what nobody asked to change.
@@ -234,7 +234,7 @@ void SetSwitchValue(SharedState& state, std::string_view sense, const std::strin
             return;
         }
     }
-    if (VerbIs(state, Verb::Store) || VerbIs(state, Verb::Get)) state.Pending.PendingTypes.clear();
+    if (VerbIs(state, Verb::Store) || VerbIs(state, Verb::Get)) state.Pending.Types.clear();
     // I, D and C keep the prologue's type tags ("t", "r", or as left).
     if (toggle || IsStepVerb(state)) {
         // A switch steps between 0 and 1, whatever range an earlier enumeration left behind.
@@ -247,7 +247,7 @@ void SetSwitchValue(SharedState& state, std::string_view sense, const std::strin
 
 void SetMaskBitValue(SharedState& state, const std::string& word, const std::string& bitText,
                      const std::string& address, int32_t bits) {
-    state.Pending.PendingAddress = address;
+    state.Pending.Address = address;
     const bool set = VerbIs(state, Verb::Set);
     const bool toggle = VerbIs(state, Verb::Toggle);
 
@@ -274,10 +274,10 @@ void SetMaskBitValue(SharedState& state, const std::string& word, const std::str
         } else {
             next = current ^ mask;
         }
-        state.Pending.PendingTypes = "i";
-        state.Pending.PendingInt = static_cast<int32_t>(next);
+        state.Pending.Types = "i";
+        state.Pending.Int = static_cast<int32_t>(next);
     } else if (VerbIs(state, Verb::Store) || VerbIs(state, Verb::Get)) {
-        state.Pending.PendingTypes.clear();
+        state.Pending.Types.clear();
     }
     // I, D and C keep the prologue's type tags.
 }

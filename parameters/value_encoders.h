@@ -15,9 +15,9 @@
 
 namespace qn {
 
-// Handler prologue: MessageReady := on, PendingAddress := "", PendingInt := 0, and the type tags by
+// Handler prologue: MessageReady := on, Pending.Address := "", Pending.Int := 0, and the type tags by
 // verb: T "t", S setTypes ("i"; the FX slot handler passes "f"), O none, I "t", G none, D "r";
-// any other letter (C, or none) leaves PendingTypes as it is. The wrap range is left empty
+// any other letter (C, or none) leaves Pending.Types as it is. The wrap range is left empty
 // (WrapMax below WrapMin): each parameter that can be stepped sets its own (a switch 0..1, a list
 // its choices), and a step of one that sets none sends nothing, rather than stepping within a
 // range an earlier command left behind.
@@ -46,11 +46,11 @@ void ExpectChoice(SharedState& state, size_t choices);
 //   other verbs: nothing (the message stays a query of the address).
 // TakeChoice is the set half: a found value, or the refusal.
 void TakeChoice(SharedState& state, std::optional<int32_t> value);
-// The whole rule, for the parameter at PendingAddress (none there: nothing is done); lookup
+// The whole rule, for the parameter at Pending.Address (none there: nothing is done); lookup
 // (giving std::optional<int32_t>) runs only under S.
 template <typename Lookup>
 void SetChoiceValue(SharedState& state, size_t choices, Lookup&& lookup) {
-    if (state.Pending.PendingAddress.empty()) return;
+    if (state.Pending.Address.empty()) return;
     ExpectChoice(state, choices);
     StepWithinChoices(state, choices);
     if (state.Pending.Action == Verb::Set) TakeChoice(state, lookup());

@@ -191,8 +191,8 @@ void SetSource(OutputCall& call) {
     const std::string next = call.Word(8);
     if (KeyMatches(next, 4, "tap") || KeyMatches(next, 4, "pos")) {
         SendOrCapture(state, call.slot);
-        state.Pending.PendingInt = LookupEnumValue(state, "routt", NameWord(call.Word(9)));
-        state.Pending.PendingAddress = call.base + "/pos";
+        state.Pending.Int = LookupEnumValue(state, "routt", NameWord(call.Word(9)));
+        state.Pending.Address = call.base + "/pos";
     }
 }
 
@@ -204,16 +204,16 @@ void Delay(OutputCall& call) {
     SharedState& state = call.state;
     const Verb verb = state.Pending.Action;
     const std::string value = call.Word(6);
-    state.Pending.PendingAddress = call.base + "/delay";
+    state.Pending.Address = call.base + "/delay";
     if (verb == Verb::Toggle) {
-        state.Pending.PendingAddress += "/on";
+        state.Pending.Address += "/on";
         StepWithinChoices(state, 2);
     } else if (verb == Verb::Set) {
         const std::string lower = ToLowerAscii(value);
         float v = 0.0f;
         if (lower == "on" || lower == "off") {
-            state.Pending.PendingAddress += "/on";
-            state.Pending.PendingInt = lower == "on" ? 1 : 0;
+            state.Pending.Address += "/on";
+            state.Pending.Int = lower == "on" ? 1 : 0;
         } else if (const NumberWord read = ReadNumberWord(state, value, v); read == NumberWord::NotANumber) {
             // Neither on/off nor a time: the word names no delay setting.
             RefuseValue(state);
@@ -226,9 +226,9 @@ void Delay(OutputCall& call) {
             } else if (KeyMatches(unit, 2, "ft") || KeyMatches(unit, 2, "fe")) {
                 ms = v / kFeetPerMsSet;
             }
-            state.Pending.PendingAddress += "/time";
-            state.Pending.PendingTypes = "f";
-            state.Pending.PendingFloat = DelayPosition(ms);
+            state.Pending.Address += "/time";
+            state.Pending.Types = "f";
+            state.Pending.Float = DelayPosition(ms);
         }
     } else if (verb == Verb::Increase || verb == Verb::Decrease) {
         float v = 0.0f;
@@ -236,16 +236,16 @@ void Delay(OutputCall& call) {
         if (read == NumberWord::Refused) return;
         if (read == NumberWord::NotANumber) {
             // No amount: a step of the delay's on/off switch, as a toggle is.
-            state.Pending.PendingAddress += "/on";
+            state.Pending.Address += "/on";
             StepWithinChoices(state, 2);
             return;
         }
-        state.Pending.PendingAddress += "/time";
-        const auto time = ReadBackFloat(state, state.Pending.PendingAddress);
+        state.Pending.Address += "/time";
+        const auto time = ReadBackFloat(state, state.Pending.Address);
         if (!time) {
             // No time read: a step from nothing would write a time nobody chose.
             state.Pending.MessageReady = false;
-            state.Pending.PendingAddress.clear();
+            state.Pending.Address.clear();
             return;
         }
         const float current = LinFromUnit(*time, kDelayLow, kDelayHigh);
@@ -255,23 +255,23 @@ void Delay(OutputCall& call) {
         } else if (KeyMatches(unit, 2, "ft") || KeyMatches(unit, 2, "fe")) {
             v = v / kFeetPerMsStep;
         }
-        state.Pending.PendingTypes = "f";
-        state.Pending.PendingFloat = DelayPosition(verb == Verb::Increase ? current + v : current - v);
+        state.Pending.Types = "f";
+        state.Pending.Float = DelayPosition(verb == Verb::Increase ? current + v : current - v);
     } else if (verb == Verb::Get || verb == Verb::Store) {
         // A query (or a store) of the switch or of the time in the unit named. A store's last word
         // is its buffer, no unit.
         const bool slotWord = verb == Verb::Store && call.Word(7).empty();
         const std::string key = slotWord ? std::string() : KeyPrefix(value, 3);
         if (key == "on" || key.empty()) {
-            state.Pending.PendingAddress += "/on";
+            state.Pending.Address += "/on";
         } else if (key == "ms" || key == "mil") {
-            state.Pending.PendingAddress += "/time";
+            state.Pending.Address += "/time";
             state.Context.DelayUnit = "ms";
         } else if (key == "met" || key == "m") {
-            state.Pending.PendingAddress += "/time";
+            state.Pending.Address += "/time";
             state.Context.DelayUnit = "m";
         } else if (key == "ft" || key == "fee") {
-            state.Pending.PendingAddress += "/time";
+            state.Pending.Address += "/time";
             state.Context.DelayUnit = "ft";
         } else {
             // '/delay' itself is no parameter of the console.
@@ -290,19 +290,19 @@ void Model(OutputCall& call) {
         ReadBackIntWithin(state, call.base + "/iQ/speaker", IntRange{0, static_cast<int32_t>(kModelKeywords.size())});
     state.Context.IqSpeakerType = speaker.value_or(0);
     // As a query leaves it: the answer stands in the reply slot's integer.
-    if (speaker) state.Pending.PendingInt = *speaker;
-    state.Pending.PendingAddress = call.base + "/iQ/model";
+    if (speaker) state.Pending.Int = *speaker;
+    state.Pending.Address = call.base + "/iQ/model";
     if (state.Pending.Action == Verb::Get) return;
     if (!speaker && state.Pending.Action != Verb::Store) {
         // The model numbers belong to the speaker type: without it a number would name no model,
         // and a step would work within no list (the read-back has said why).
         state.Pending.MessageReady = false;
-        state.Pending.PendingAddress.clear();
+        state.Pending.Address.clear();
         return;
     }
     const int32_t type = state.Context.IqSpeakerType;
     if (type >= 1 && type <= static_cast<int32_t>(kModelKeywords.size())) {
-        state.Pending.PendingInt =
+        state.Pending.Int =
             LookupEnumValue(state, std::string(kModelKeywords[static_cast<size_t>(type - 1)]), NameWord(call.Word(6)));
     } else {
         // A speaker type without a model table: no model to set or step through.
@@ -326,34 +326,34 @@ void OneOutput(OutputCall& call, Param param) {
     RunHandlerPrologue(state);
     switch (param) {
         case Param::Tap:
-            state.Pending.PendingAddress = call.base + "/pos";
+            state.Pending.Address = call.base + "/pos";
             StepWithinChoices(state, names.X32OutputTapNames.size());
-            if (set) state.Pending.PendingInt = LookupEnumValue(state, "routt", NameWord(word6));
+            if (set) state.Pending.Int = LookupEnumValue(state, "routt", NameWord(word6));
             break;
         case Param::Speaker:
-            state.Pending.PendingAddress = call.base + "/iQ/speaker";
+            state.Pending.Address = call.base + "/iQ/speaker";
             StepWithinChoices(state, names.IqSpeakerNames.size());
-            if (set) state.Pending.PendingInt = LookupEnumValue(state, "iQspk", NameWord(word6));
+            if (set) state.Pending.Int = LookupEnumValue(state, "iQspk", NameWord(word6));
             break;
         case Param::Source:
-            state.Pending.PendingAddress = call.base + "/src";
+            state.Pending.Address = call.base + "/src";
             SetSource(call);
             break;
         case Param::Model:
             Model(call);
             break;
         case Param::Invert:
-            state.Pending.PendingAddress = call.base + "/invert";
+            state.Pending.Address = call.base + "/invert";
             SetWordChoice(state, kInvertWords, 3, word6);
             break;
         case Param::Group:
-            state.Pending.PendingAddress = call.base + "/iQ/group";
+            state.Pending.Address = call.base + "/iQ/group";
             SetWordChoice(state, kGroupWords, 3, word6);
             break;
         case Param::Eq:
-            state.Pending.PendingAddress = call.base + "/iQ/eq";
+            state.Pending.Address = call.base + "/iQ/eq";
             StepWithinChoices(state, names.IqEqNames.size());
-            if (set) state.Pending.PendingInt = LookupEnumValue(state, "iQeq", NameWord(word6));
+            if (set) state.Pending.Int = LookupEnumValue(state, "iQeq", NameWord(word6));
             break;
         case Param::Delay:
             Delay(call);

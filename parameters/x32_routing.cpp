@@ -273,8 +273,8 @@ std::string ReplaceWord(const std::string& text, int32_t n, const std::string& w
 // Nothing goes out for this command: its refusal has been said.
 void DropMessage(SharedState& state) {
     state.Pending.MessageReady = false;
-    state.Pending.PendingAddress.clear();
-    state.Pending.PendingTypes.clear();
+    state.Pending.Address.clear();
+    state.Pending.Types.clear();
 }
 
 // A refusal line of what the console does not have, and nothing sent.
@@ -287,12 +287,12 @@ void RefuseShapeAndDrop(SharedState& state, const std::string& what) {
 // the "i" argument, and without one nothing is sent.
 template <typename Lookup>
 void SetCheckedChoice(SharedState& state, size_t choices, Lookup&& lookup) {
-    if (state.Pending.PendingAddress.empty()) return;
+    if (state.Pending.Address.empty()) return;
     StepWithinChoices(state, choices);
     if (state.Pending.Action != Verb::Set) return;
     if (const std::optional<int32_t> value = lookup()) {
-        state.Pending.PendingTypes = "i";
-        state.Pending.PendingInt = *value;
+        state.Pending.Types = "i";
+        state.Pending.Int = *value;
     } else {
         DropMessage(state);
     }
@@ -387,12 +387,12 @@ std::string BlockNumberAddress(const std::string& word4, std::string_view block)
 void InputOrPlayBlocks(SharedState& state, const std::string& text, bool input) {
     const std::string word4 = NthWord(4, text);
     if (input && (KeyMatches(word4, 2, "rs") || KeyMatches(word4, 2, "ro"))) {
-        state.Pending.PendingAddress = "/config/routing/routswitch";
+        state.Pending.Address = "/config/routing/routswitch";
         SetCheckedChoice(state, kRoutSwitchChoices, [&] { return RoutSwitchValue(state, text); });
         return;
     }
-    state.Pending.PendingAddress = BlockNumberAddress(word4, input ? "IN" : "PLAY");
-    if (state.Pending.PendingAddress.empty()) {
+    state.Pending.Address = BlockNumberAddress(word4, input ? "IN" : "PLAY");
+    if (state.Pending.Address.empty()) {
         RefuseShapeAndDrop(state, std::string("has no ") + (input ? "input" : "playback") + " block " + word4);
         return;
     }
@@ -403,8 +403,8 @@ void InputOrPlayBlocks(SharedState& state, const std::string& text, bool input) 
 void CardBlocks(SharedState& state, const std::string& sentence) {
     const std::string text = ReplaceAllNoCase(sentence, " card out ", " card ");
     const std::string word4 = NthWord(4, text);
-    state.Pending.PendingAddress = BlockNumberAddress(word4, "CARD");
-    if (state.Pending.PendingAddress.empty()) {
+    state.Pending.Address = BlockNumberAddress(word4, "CARD");
+    if (state.Pending.Address.empty()) {
         RefuseShapeAndDrop(state, "has no card block " + word4);
         return;
     }
@@ -415,11 +415,11 @@ void Aes50Blocks(SharedState& state, const std::string& text) {
     const std::string word4 = NthWord(4, text);
     for (const KeyAddress& row : kAes50Sides) {
         if (KeyMatches(word4, 3, row.key)) {
-            state.Pending.PendingAddress = "/config/routing/" + std::string(row.suffix);
+            state.Pending.Address = "/config/routing/" + std::string(row.suffix);
             break;
         }
     }
-    if (state.Pending.PendingAddress.empty()) {
+    if (state.Pending.Address.empty()) {
         RefuseShapeAndDrop(state, "has no AES50 block " + word4);
         return;
     }
@@ -431,7 +431,7 @@ void XlrOutputs(SharedState& state, const std::string& text) {
     const std::string word4 = NthWord(4, text);
     for (const XlrGroup& row : kXlrGroups) {
         if (!KeyMatches(word4, 2, row.key)) continue;
-        state.Pending.PendingAddress = "/config/routing/OUT/" + std::string(row.suffix);
+        state.Pending.Address = "/config/routing/OUT/" + std::string(row.suffix);
         SetCheckedChoice(state, kOutputBlockChoices, [&] {
             return row.odd ? ParseXlrOutSourceOdd(state, text) : ParseXlrOutSourceEven(state, text);
         });
@@ -456,13 +456,13 @@ void UserRouting(SharedState& state, const std::string& text) {
         DropMessage(state);
         return;
     }
-    state.Pending.PendingAddress = std::string("/config/userrout/") + (output ? "out/" : "in/") + ZeroPad(slot, 2);
+    state.Pending.Address = std::string("/config/userrout/") + (output ? "out/" : "in/") + ZeroPad(slot, 2);
     SetCheckedChoice(state, output ? kUserOutputSources : kUserInputSources,
                      [&] { return ParseUserRoutingSource(state, text, output); });
 }
 
 void AuxInRemap(SharedState& state, const std::string& text) {
-    state.Pending.PendingAddress = "/config/routing/IN/AUX";
+    state.Pending.Address = "/config/routing/IN/AUX";
     SetChoiceValue(state, kAuxInRemapCount, [&] { return ParseAuxInRemap(text); });
 }
 

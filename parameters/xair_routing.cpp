@@ -115,7 +115,7 @@ std::optional<int32_t> MainSourceValue(const std::string& text) {
 
 // The source of the main (main/01) or phones (main/02) output: one message.
 void MainSource(SharedState& state, const std::string& text, const std::string& address, const std::string& slot) {
-    state.Pending.PendingAddress = address;
+    state.Pending.Address = address;
     SetChoiceValue(state, state.Names.XAirMainRoutingNames.size(), [&] { return MainSourceValue(text); });
     SendOrCapture(state, slot);
 }
@@ -141,9 +141,9 @@ void ChannelSources(SharedState& state, const std::string& text, const std::stri
         RunHandlerPrologue(state);
         const std::string base = "/ch/" + ZeroPad(static_cast<int32_t>(n), 2);
         if (KeyMatches(kind, 4, "usb")) {
-            state.Pending.PendingAddress = base + "/config/rtnsrc";
+            state.Pending.Address = base + "/config/rtnsrc";
         } else if (KeyMatches(kind, 4, "inpu") || KeyMatches(kind, 4, "anal")) {
-            state.Pending.PendingAddress = base + "/config/insrc";
+            state.Pending.Address = base + "/config/insrc";
         }
         SetChoiceValue(state, kChannelSourceMax + 1, [&] { return ChannelSourceValue(text); });
         SendOrCapture(state, slot);
@@ -158,7 +158,7 @@ void FxReturnSources(SharedState& state, const std::string& text, const std::str
     for (int64_t n = lo; n <= hi; ++n) {
         if (!HasStrip(state, StripKind::FxReturn, n)) break;
         RunHandlerPrologue(state);
-        state.Pending.PendingAddress = "/rtn/" + ZeroPad(static_cast<int32_t>(n), 1) + "/config/rtnsrc";
+        state.Pending.Address = "/rtn/" + ZeroPad(static_cast<int32_t>(n), 1) + "/config/rtnsrc";
         SetChoiceValue(state, kUsbPairMax + 1, [&] { return UsbPairValue(NthWord(5, text)); });
         SendOrCapture(state, slot);
     }
@@ -166,7 +166,7 @@ void FxReturnSources(SharedState& state, const std::string& text, const std::str
 
 // The USB source of the aux return: one message.
 void AuxReturnSource(SharedState& state, const std::string& text, const std::string& slot) {
-    state.Pending.PendingAddress = "/rtn/aux/config/rtnsrc";
+    state.Pending.Address = "/rtn/aux/config/rtnsrc";
     SetChoiceValue(state, kUsbPairMax + 1, [&] { return UsbPairValue(NthWord(5, text)); });
     SendOrCapture(state, slot);
 }
@@ -188,18 +188,18 @@ void DoXAirOutputRouting(SharedState& state, const std::string& sentence, const 
         if (!HasOutput(state, block, n)) break;
         const std::string base = std::string(block.Prefix) + ZeroPad(static_cast<int32_t>(n), 2);
         RunHandlerPrologue(state);
-        state.Pending.PendingAddress = base + (tapOnly ? "/pos" : "/src");
+        state.Pending.Address = base + (tapOnly ? "/pos" : "/src");
         StepWithinChoices(state,
                           tapOnly ? state.Names.XAirRoutingTapNames.size() : state.Names.XAirRoutingSourceNames.size());
         if (state.Pending.Action == Verb::Set) {
             if (tapOnly) {
-                state.Pending.PendingInt = LookupEnumValue(state, "routt", KeyPrefix(word6, 8));
+                state.Pending.Int = LookupEnumValue(state, "routt", KeyPrefix(word6, 8));
             } else {
-                state.Pending.PendingInt = LookupEnumValue(state, "rout1", KeyPrefix(word5, 4));
+                state.Pending.Int = LookupEnumValue(state, "rout1", KeyPrefix(word5, 4));
                 if (IsTapWord(word6)) {
                     SendOrCapture(state, slot);
-                    state.Pending.PendingInt = LookupEnumValue(state, "routt", KeyPrefix(NthWord(7, text), 8));
-                    state.Pending.PendingAddress = base + "/pos";
+                    state.Pending.Int = LookupEnumValue(state, "routt", KeyPrefix(NthWord(7, text), 8));
+                    state.Pending.Address = base + "/pos";
                 }
             }
         }

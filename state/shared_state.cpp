@@ -16,11 +16,11 @@ void InitializeOscTxRx(SharedState& s) {
     for (auto& slot : s.TriggerTable) slot = TTriggerRec{};
 
     // The link holder's share of the defaults.
-    s.Pending.PendingAddress.clear();
-    s.Pending.PendingTypes.clear();
-    s.Pending.PendingValue.clear();
-    s.Pending.PendingInt = 0;
-    s.Pending.PendingFloat = s.Pending.PendingPercent = s.Pending.PendingDbStep = 0.0f;
+    s.Pending.Address.clear();
+    s.Pending.Types.clear();
+    s.Pending.Value.clear();
+    s.Pending.Int = 0;
+    s.Pending.Float = s.Pending.Percent = s.Pending.DbStep = 0.0f;
     s.SendDelay = 5;
     s.Tap.FirstTapTime = s.Env.Clock.Now();
     s.Tap.TapCount = 0;

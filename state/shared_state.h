@@ -40,13 +40,13 @@ inline constexpr int CaptureBufferCount = 10;
 // letter. An answer to a query fills the same members. Code that asks the console in the middle of
 // building a message saves and restores the whole of it.
 struct PendingMessage {
-    std::string PendingAddress;
-    std::string PendingTypes;
-    std::string PendingValue;
-    int32_t PendingInt = 0;
-    float PendingFloat = 0.0f;
-    float PendingPercent = 0.0f;
-    float PendingDbStep = 0.0f;
+    std::string Address;
+    std::string Types;
+    std::string Value;
+    int32_t Int = 0;
+    float Float = 0.0f;
+    float Percent = 0.0f;
+    float DbStep = 0.0f;
     float LinearValue = 0.0f;
     float LinearLow = 0.0f;
     float LinearHigh = 0.0f;
@@ -64,12 +64,12 @@ struct PendingMessage {
 // whether the last query was answered. Code that writes back a value reads it through the engine's
 // read-back helper.
 struct ReplySlot {
-    std::string ReplyText;
-    std::string ReplyValueText;
+    std::string Text;
+    std::string ValueText;
     std::string ExpectedReplyAddress;
     std::string ExpectedNodePath;  // for a node command: the node asked for ("/ch/01/mix")
-    bool ReplyAnswered = false;
-    std::string ReplyUnwritable;  // what of a string of the last answer no text line holds; "" for none
+    bool Answered = false;
+    std::string Unwritable;       // what of a string of the last answer no text line holds; "" for none
     std::string LastReplySender;  // dotted address of the console that sent the last answer
     // Passes after messages that ask for nothing which found the socket empty, in a row, and when
     // the socket was last looked at (monotonic microseconds).

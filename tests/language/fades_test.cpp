@@ -572,7 +572,7 @@ TEST(Fade, AllStartsUnreadEndsAtOnce) {
 TEST(Fade, AFaderWhoseStartWasNotReadStaysWhereItIs) {
     FadeRig rig("X32");
     Prepare(rig, {{"/ch/04/mix/fader", 0.25f}});
-    rig.State.Pending.PendingFloat = 0.6f;
+    rig.State.Pending.Float = 0.6f;
     rig.Run("fade chan 3-4 1 0");
     std::vector<std::string> expected{OscQuery("/ch/03/mix/fader"), OscQuery("/ch/04/mix/fader")};
     for (float position : Ramp(0.25f, 0.75f, 10)) expected.push_back(OscFloat("/ch/04/mix/fader", position));
@@ -623,9 +623,9 @@ TEST(Fade, LeavesTheLastMessagePending) {
     Prepare(rig, {{"/ch/04/mix/fader", 0.0f}});
     rig.State.Pending.MessageReady = false;
     rig.Run("fade chan 4 1 -10");
-    EXPECT_EQ(rig.State.Pending.PendingAddress, "/ch/04/mix/fader");
-    EXPECT_EQ(rig.State.Pending.PendingTypes, "f");
-    EXPECT_EQ(rig.State.Pending.PendingFloat, 0.5f);
+    EXPECT_EQ(rig.State.Pending.Address, "/ch/04/mix/fader");
+    EXPECT_EQ(rig.State.Pending.Types, "f");
+    EXPECT_EQ(rig.State.Pending.Float, 0.5f);
     EXPECT_FALSE(rig.State.Pending.MessageReady);
 }
 
@@ -778,9 +778,9 @@ TEST(CrossFade, ExactSteps) {
         expected.push_back(OscFloat(b, 0.625f - 0.0625f * static_cast<float>(i)));
     }
     ExpectDatagrams(rig.Sent(), expected, "exact crossfade");
-    EXPECT_EQ(rig.State.Pending.PendingAddress, b);
-    EXPECT_EQ(rig.State.Pending.PendingTypes, "f");
-    EXPECT_EQ(rig.State.Pending.PendingFloat, 0.0f);
+    EXPECT_EQ(rig.State.Pending.Address, b);
+    EXPECT_EQ(rig.State.Pending.Types, "f");
+    EXPECT_EQ(rig.State.Pending.Float, 0.0f);
 }
 
 TEST(CrossFade, Incomplete) {
@@ -831,8 +831,8 @@ TEST(Wave, SweepsUntilTheTimeIsUp) {
         for (size_t i = 0; i < sent.size(); ++i) pauses.insert(pauses.end(), {SendDelayMs, BufferDelayMs});
         EXPECT_EQ(rig.Fake.Sleep.Pauses, pauses);
         EXPECT_EQ(rig.Fake.Mono.Ms - startMs, 2016);
-        EXPECT_EQ(rig.State.Pending.PendingAddress, "/ch/04/mix/fader");
-        EXPECT_EQ(rig.State.Pending.PendingTypes, "f");
+        EXPECT_EQ(rig.State.Pending.Address, "/ch/04/mix/fader");
+        EXPECT_EQ(rig.State.Pending.Types, "f");
         EXPECT_TRUE(rig.Output().empty());
     }
 }

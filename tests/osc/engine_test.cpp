@@ -98,9 +98,9 @@ TEST(OscEngine, LinesSplitIntoAddressTypesAndValue) {
     for (const Case& c : cases) {
         TestRig rig;
         EXPECT_EQ(ParseOscText(rig.State, c.line), c.ok) << c.line;
-        EXPECT_EQ(rig.State.Pending.PendingAddress, c.address) << c.line;
-        EXPECT_EQ(rig.State.Pending.PendingTypes, c.types) << c.line;
-        EXPECT_EQ(rig.State.Pending.PendingValue, c.value) << c.line;
+        EXPECT_EQ(rig.State.Pending.Address, c.address) << c.line;
+        EXPECT_EQ(rig.State.Pending.Types, c.types) << c.line;
+        EXPECT_EQ(rig.State.Pending.Value, c.value) << c.line;
     }
 }
 
@@ -166,8 +166,8 @@ TEST(OscEngine, ToggleQueriesThenSendsTheNextValueWrapped) {
         rig.Mixer.AnswerInt(NthWord(1, c.line), c.answer);
         rig.Run(c.line);
         ExpectDatagrams(rig.Sent(2), {OscBareQuery(NthWord(1, c.line)), OscInt(NthWord(1, c.line), c.sent)}, c.line);
-        EXPECT_EQ(rig.State.Pending.PendingTypes, "i");
-        EXPECT_EQ(rig.State.Pending.PendingInt, c.sent);
+        EXPECT_EQ(rig.State.Pending.Types, "i");
+        EXPECT_EQ(rig.State.Pending.Int, c.sent);
         EXPECT_TRUE(rig.Output().empty()) << c.line;
     }
 }
@@ -261,31 +261,31 @@ TEST(OscEngine, AnswersOfTheWrongKindOrNotFiniteAreNoAnswer) {
 TEST(QueryFxType, ReadsTheAnswerAndLeavesTheCallersMessageAlone) {
     TestRig rig;
     rig.Mixer.AnswerInt("/fx/3/type", 11);
-    rig.State.Pending.PendingAddress = "/fx/3/par/01";
-    rig.State.Pending.PendingTypes = "f";
-    rig.State.Pending.PendingValue = "0.5";
-    rig.State.Pending.PendingInt = 9;
-    rig.State.Pending.PendingFloat = 0.25f;
+    rig.State.Pending.Address = "/fx/3/par/01";
+    rig.State.Pending.Types = "f";
+    rig.State.Pending.Value = "0.5";
+    rig.State.Pending.Int = 9;
+    rig.State.Pending.Float = 0.25f;
     rig.State.ShowOutput = true;
 
     EXPECT_EQ(QueryFxType(rig.State, "3"), 11);
     EXPECT_EQ(rig.SentText(), (std::vector<std::string>{"/fx/3/type ,"}));
-    EXPECT_EQ(rig.State.Pending.PendingAddress, "/fx/3/par/01");
-    EXPECT_EQ(rig.State.Pending.PendingTypes, "f");
-    EXPECT_EQ(rig.State.Pending.PendingValue, "0.5");
-    EXPECT_EQ(rig.State.Pending.PendingInt, 9);
-    EXPECT_EQ(rig.State.Pending.PendingFloat, 0.25f);
+    EXPECT_EQ(rig.State.Pending.Address, "/fx/3/par/01");
+    EXPECT_EQ(rig.State.Pending.Types, "f");
+    EXPECT_EQ(rig.State.Pending.Value, "0.5");
+    EXPECT_EQ(rig.State.Pending.Int, 9);
+    EXPECT_EQ(rig.State.Pending.Float, 0.25f);
     EXPECT_TRUE(rig.State.ShowOutput);
 }
 
 TEST(QueryFxType, UnansweredGivesNothingAndKeepsTheDisplaySwitchAsItWas) {
     TestRig rig;
-    rig.State.Pending.PendingInt = 7;  // not read back as the type
+    rig.State.Pending.Int = 7;  // not read back as the type
     rig.State.ShowOutput = false;
 
     EXPECT_EQ(QueryFxType(rig.State, "8"), std::nullopt);
     EXPECT_EQ(rig.SentText(), (std::vector<std::string>{"/fx/8/type ,"}));
-    EXPECT_EQ(rig.State.Pending.PendingInt, 7);
+    EXPECT_EQ(rig.State.Pending.Int, 7);
     EXPECT_FALSE(rig.State.ShowOutput);
     EXPECT_EQ(rig.Output(), (std::vector<std::string>{"Error: No answer from the console for /fx/8/type"}));
 }
@@ -366,7 +366,7 @@ TEST(OscEngine, AnswersFromAnotherPortAreIgnored) {
     query.Mixer.AnswerFloat("/ch/01/mix/fader", 0.5f);
     query.Mixer.AnswerFromAnotherPort(true);
     EXPECT_EQ(QueryLine(query.State, "/ch/01/mix/fader"), "");
-    EXPECT_FALSE(query.State.Reply.ReplyAnswered);
+    EXPECT_FALSE(query.State.Reply.Answered);
 }
 
 // A NUL in a text line (a tidbit file's bytes) would end the address or a string early and shift
@@ -497,7 +497,7 @@ TEST(OscEngine, QueryLineReturnsTheReplySlotAsText) {
     // No answer, no line: only the no-answer line says what happened.
     TestRig unanswered;
     EXPECT_EQ(QueryLine(unanswered.State, "/ch/01/mix/fader"), "");
-    EXPECT_FALSE(unanswered.State.Reply.ReplyAnswered);
+    EXPECT_FALSE(unanswered.State.Reply.Answered);
     EXPECT_EQ(unanswered.Output(), std::vector<std::string>{NoAnswerLine("/ch/01/mix/fader")});
     EXPECT_EQ(QueryLine(unanswered.State, "/ch/01/mix/fader ,f x"), "");
     EXPECT_EQ(unanswered.Output().size(), 1u);  // a line that does not parse asks nothing
@@ -506,10 +506,10 @@ TEST(OscEngine, QueryLineReturnsTheReplySlotAsText) {
     answered.Mixer.AnswerFloat("/ch/01/mix/fader", 0.75f);
     answered.Mixer.AnswerString("/ch/01/config/name", "Kick Drum");
     EXPECT_EQ(QueryLine(answered.State, "/ch/01/mix/fader"), "/ch/01/mix/fader ,f 0.75");
-    EXPECT_TRUE(answered.State.Reply.ReplyAnswered);
-    EXPECT_EQ(answered.State.Pending.PendingFloat, 0.75f);
+    EXPECT_TRUE(answered.State.Reply.Answered);
+    EXPECT_EQ(answered.State.Pending.Float, 0.75f);
     EXPECT_EQ(QueryLine(answered.State, "/ch/01/config/name"), "/ch/01/config/name ,s \"Kick Drum\"");
-    EXPECT_EQ(answered.State.Pending.PendingValue, "Kick Drum");
+    EXPECT_EQ(answered.State.Pending.Value, "Kick Drum");
 }
 
 // Text taken from an answer keeps its bytes: a line holds every byte a text line carries inside
@@ -522,7 +522,7 @@ TEST(OscEngine, AnswerTextIsOneLineThatReadsBackTheSame) {
     rig.Mixer.AnswerString("/ch/03/config/name", "Say \"hi\"");
     rig.Mixer.AnswerString("/ch/04/config/name", "Kick\r");
     EXPECT_EQ(QueryLine(rig.State, "/ch/01/config/name"), "");
-    EXPECT_EQ(rig.State.Pending.PendingValue, "0.5\r\n/ch/05/mix/on ,i 0\r\n/-action/setscene ,i 99");
+    EXPECT_EQ(rig.State.Pending.Value, "0.5\r\n/ch/05/mix/on ,i 0\r\n/-action/setscene ,i 99");
     EXPECT_EQ(QueryLine(rig.State, "/ch/02/config/name"), "/ch/02/config/name ,s Kick\tDrum\x7f\x1b[2J\xff");
     EXPECT_EQ(QueryLine(rig.State, "/ch/03/config/name"), "");
     EXPECT_EQ(QueryLine(rig.State, "/ch/04/config/name"), "");
@@ -538,8 +538,8 @@ TEST(OscEngine, OnlyTheAnswerToTheQueryFillsTheSlot) {
     TestRig rig;
     rig.Mixer.AnswerRaw("/ch/01/mix/fader", OscFloat("/ch/02/mix/fader", 0.25f));
     EXPECT_EQ(QueryLine(rig.State, "/ch/01/mix/fader"), "");
-    EXPECT_FALSE(rig.State.Reply.ReplyAnswered);
-    EXPECT_EQ(rig.State.Pending.PendingFloat, 0.0f);
+    EXPECT_FALSE(rig.State.Reply.Answered);
+    EXPECT_EQ(rig.State.Pending.Float, 0.0f);
 }
 
 TEST(OscEngine, TheNodeCommandWaitsForItsAnswer) {
@@ -548,8 +548,8 @@ TEST(OscEngine, TheNodeCommandWaitsForItsAnswer) {
     rig.Mixer.AnswerEveryMessage("/node", OscStr("node", "/ch/01/mix ON -10.0 ON +0 OFF -oo"));
     ASSERT_TRUE(ParseOscText(rig.State, "/node ,s ch/01/mix"));
     SendOscMessage(rig.State);
-    EXPECT_TRUE(rig.State.Reply.ReplyAnswered);
-    EXPECT_EQ(rig.State.Pending.PendingValue, "/ch/01/mix ON -10.0 ON +0 OFF -oo");
+    EXPECT_TRUE(rig.State.Reply.Answered);
+    EXPECT_EQ(rig.State.Pending.Value, "/ch/01/mix ON -10.0 ON +0 OFF -oo");
 }
 
 TEST(OscEngine, TheUsersQueriesShowTheirAnswers) {
@@ -605,9 +605,9 @@ TEST(OscEngine, AnAnswerThatAlreadyArrivedIsTakenAfterAnyMessage) {
     rig.Sent(1);  // the console has answered by now
     // The next send's pass takes what arrived when it matches the address of that send.
     rig.Run("/ch/01/mix/on ,i 1");
-    EXPECT_EQ(rig.State.Pending.PendingInt, 1);
+    EXPECT_EQ(rig.State.Pending.Int, 1);
     rig.Run("/ch/02/mix/on ,i 0");
-    EXPECT_EQ(rig.State.Pending.PendingAddress, "/ch/02/mix/on");  // an answer for another address is not taken
+    EXPECT_EQ(rig.State.Pending.Address, "/ch/02/mix/on");  // an answer for another address is not taken
 }
 
 TEST(OscEngine, SetParameterBitChangesOneBitOfTheAnsweredValue) {
@@ -625,10 +625,10 @@ TEST(OscEngine, SetParameterBitChangesOneBitOfTheAnsweredValue) {
         TestRig rig;
         rig.Mixer.AnswerInt("/-prefs/bits", c.answer);
         rig.State.Pending.Action = VerbFromLetter(c.action);
-        rig.State.Pending.PendingTypes = "i";
+        rig.State.Pending.Types = "i";
         EXPECT_EQ(SetParameterBit(rig.State, "/-prefs/bits", static_cast<uint8_t>(c.bit), c.mode, 8), c.result)
             << c.action << c.mode;
-        EXPECT_EQ(rig.State.Pending.PendingTypes, "i");
+        EXPECT_EQ(rig.State.Pending.Types, "i");
     }
 }
 

@@ -25,7 +25,7 @@ TEST(MixerLink, TheAnswerToInfoMarksTheLinkConnected) {
                                      OscString("osc-server") + OscString("X32C") + OscString("4.06"));
     ConnectMixer(rig.State, "127.0.0.1", std::to_string(rig.Mixer.Port()));
     EXPECT_TRUE(rig.State.Connected);
-    EXPECT_EQ(rig.State.Reply.ReplyText, "V2.07 osc-server X32C 4.06");
+    EXPECT_EQ(rig.State.Reply.Text, "V2.07 osc-server X32C 4.06");
     DisconnectMixer(rig.State);
     EXPECT_FALSE(rig.State.Connected);
     EXPECT_FALSE(rig.Link.HasSocket());

@@ -218,12 +218,12 @@ TEST(EnumLookups, LookupByKeyword) {
         SharedState& s = rig.State;
         s.Pending.Action = Verb::Set;
         s.Pending.MessageReady = true;
-        s.Pending.PendingInt = 99;
+        s.Pending.Int = 99;
         const std::string label = std::string(c.family) + " " + c.keyword + " " + c.word;
         EXPECT_EQ(LookupEnumValue(s, c.keyword, c.word), c.result) << label;
         // A word that is not found leaves nothing to send: no type tags either.
-        EXPECT_EQ(s.Pending.PendingTypes, c.result >= 0 ? "i" : "") << label;
-        EXPECT_EQ(s.Pending.PendingInt, 0) << label;  // the caller stores the result
+        EXPECT_EQ(s.Pending.Types, c.result >= 0 ? "i" : "") << label;
+        EXPECT_EQ(s.Pending.Int, 0) << label;  // the caller stores the result
         EXPECT_EQ(s.Pending.MessageReady, c.result >= 0) << label;
         EXPECT_EQ(s.OutputList,
                   c.result >= 0 ? std::vector<std::string>{} : std::vector<std::string>{"Incorrect value"})
@@ -248,15 +248,15 @@ TEST(EnumLookups, LookupByVerb) {
         TestRig rig("X32");
         SharedState& s = rig.State;
         s.Pending.Action = VerbFromLetter(c.letter);
-        s.Pending.PendingTypes = "x";
-        s.Pending.PendingInt = 7;
+        s.Pending.Types = "x";
+        s.Pending.Int = 7;
         s.Pending.WrapMin = 5;
         s.Pending.WrapMax = 99;
         s.Pending.MessageReady = true;
         const std::string label = std::string(c.letter) + " " + c.keyword;
         EXPECT_EQ(LookupEnumValue(s, c.keyword, "red"), 0) << label;
-        EXPECT_EQ(s.Pending.PendingTypes, c.types) << label;
-        EXPECT_EQ(s.Pending.PendingInt, 0) << label;
+        EXPECT_EQ(s.Pending.Types, c.types) << label;
+        EXPECT_EQ(s.Pending.Int, 0) << label;
         EXPECT_EQ(s.Pending.WrapMax, c.wrapMax) << label;
         if (c.wrapMax != 99) {
             EXPECT_EQ(s.Pending.WrapMin, 0) << label;
@@ -305,23 +305,23 @@ TEST(EnumLookups, SetEnumValueSetsTheAddressFirst) {
     TestRig rig("X-Air");
     SharedState& s = rig.State;
     s.Pending.Action = Verb::Set;
-    s.Pending.PendingAddress = "/ch/01/insert/sel";
+    s.Pending.Address = "/ch/01/insert/sel";
     // The main strip's insert table is chosen by the new address, not the one left before.
     SetEnumValue(s, "insel", "fx4", "/lr/insert/sel");
-    EXPECT_EQ(s.Pending.PendingAddress, "/lr/insert/sel");
-    EXPECT_EQ(s.Pending.PendingInt, 4);
+    EXPECT_EQ(s.Pending.Address, "/lr/insert/sel");
+    EXPECT_EQ(s.Pending.Int, 4);
     // A get leaves the prepared message alone.
     s.Pending.Action = Verb::Get;
-    s.Pending.PendingTypes.clear();
-    s.Pending.PendingInt = 0;
+    s.Pending.Types.clear();
+    s.Pending.Int = 0;
     SetEnumValue(s, "color", "red", "/ch/01/config/color");
-    EXPECT_EQ(s.Pending.PendingAddress, "/ch/01/config/color");
-    EXPECT_EQ(s.Pending.PendingInt, 0);
-    EXPECT_EQ(s.Pending.PendingTypes, "");
+    EXPECT_EQ(s.Pending.Address, "/ch/01/config/color");
+    EXPECT_EQ(s.Pending.Int, 0);
+    EXPECT_EQ(s.Pending.Types, "");
     // A wrong word leaves -1 in the message, which is not sent.
     s.Pending.Action = Verb::Set;
     SetEnumValue(s, "color", "pink", "/ch/01/config/color");
-    EXPECT_EQ(s.Pending.PendingInt, -1);
+    EXPECT_EQ(s.Pending.Int, -1);
     EXPECT_FALSE(s.Pending.MessageReady);
 }
 
@@ -450,7 +450,7 @@ TEST(EnumLookups, DelayTimeLabels) {
     for (const auto& c : cases) {
         TestRig rig("X32");
         rig.State.Context.DelayUnit = c.unit;
-        rig.State.Pending.PendingFloat = c.position;
+        rig.State.Pending.Float = c.position;
         EXPECT_EQ(FormatEnumValue(rig.State, 0, "/outputs/main/01/delay/time"), c.label) << c.unit << " " << c.position;
     }
 }

@@ -18,11 +18,11 @@ struct Reply {
 void Check(const std::vector<Reply>& replies) {
     TestRig rig("X32");
     for (const Reply& r : replies) {
-        rig.State.Pending.PendingAddress = r.address;
+        rig.State.Pending.Address = r.address;
         rig.State.Context.CurrentFxType = r.type;
         rig.State.Context.CurrentFxSlot = std::string(r.address).substr(4, 1);  // the type read from this slot
-        rig.State.Pending.PendingFloat = r.f;
-        rig.State.Pending.PendingInt = r.i;
+        rig.State.Pending.Float = r.f;
+        rig.State.Pending.Int = r.i;
         std::string text = "left over";
         FormatFxValue(rig.State, text);
         const std::string label = std::string(r.address) + " type " + std::to_string(r.type) + " F " +

@@ -375,8 +375,8 @@ TEST(FxSlots, TheCommandsTypeLabelsTheNextReply) {
         TestRig rig("X32");
         rig.Mixer.AnswerInt("/fx/" + NthWord(3, c.sentence) + "/type", c.slotType);
         SayToObjectStage(rig, c.sentence);
-        rig.State.Pending.PendingAddress = c.reply;
-        rig.State.Pending.PendingFloat = c.f;
+        rig.State.Pending.Address = c.reply;
+        rig.State.Pending.Float = c.f;
         std::string text;
         FormatFxValue(rig.State, text);
         EXPECT_EQ(text, c.text) << c.sentence;
@@ -403,8 +403,8 @@ TEST(FxSlots, TheTypeLabelsOnlyItsOwnSlot) {
         TestRig rig("X32");
         rig.Mixer.AnswerInt("/fx/" + NthWord(3, c.sentence) + "/type", c.slotType);
         SayToObjectStage(rig, c.sentence);
-        rig.State.Pending.PendingAddress = c.reply;
-        rig.State.Pending.PendingFloat = 0.5f;
+        rig.State.Pending.Address = c.reply;
+        rig.State.Pending.Float = 0.5f;
         std::string text = "left over";
         FormatFxValue(rig.State, text);
         EXPECT_EQ(text, c.text) << c.sentence << " / " << c.reply;

@@ -290,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ObjectStage, StaleReplyValueNeverCountsAsLinked) {
     TestRig rig;
     rig.State.Pending.Action = Verb::Set;
-    rig.State.Pending.PendingInt = 1;  // left by an earlier message; the link queries go unanswered
+    rig.State.Pending.Int = 1;  // left by an earlier message; the link queries go unanswered
     RunObjectCommand(rig.State, "set ch 1-2 mute on");
     EXPECT_EQ(rig.SentText(), (Lines{"/config/chlink/1-2 ,", "/ch/01/mix/on ,i 0", "/ch/02/mix/on ,i 0"}));
 }

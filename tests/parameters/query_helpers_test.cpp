@@ -40,12 +40,12 @@ TEST_P(HeadampLookup, QueriesAndResult) {
         }
     }
     // A value left in the reply slot by an earlier message must never be taken for an answer.
-    rig.State.Pending.PendingInt = 5;
-    rig.State.Pending.PendingTypes = "f";
+    rig.State.Pending.Int = 5;
+    rig.State.Pending.Types = "f";
 
     EXPECT_EQ(QueryHeadampIndex(rig.State, c.channel), c.expected);
     EXPECT_EQ(rig.SentText(), c.sent);
-    EXPECT_EQ(rig.State.Pending.PendingTypes, "f");
+    EXPECT_EQ(rig.State.Pending.Types, "f");
     EXPECT_TRUE(rig.State.ShowOutput);
     if (c.unanswered == nullptr) {
         EXPECT_TRUE(rig.Output().empty());

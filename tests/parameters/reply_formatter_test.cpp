@@ -1,5 +1,5 @@
 // The reply value formatter: an OSC text line read back into the reply slot, as a snippet export
-// reads a stored line, and the text left in ReplyValueText.
+// reads a stored line, and the text left in Reply.ValueText.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,7 +15,7 @@ namespace {
 std::string Format(SharedState& s, const std::string& line) {
     EXPECT_TRUE(ParseOscText(s, line)) << line;
     FormatReplyValue(s);
-    return s.Reply.ReplyValueText;
+    return s.Reply.ValueText;
 }
 
 struct Case {

@@ -37,20 +37,20 @@ TEST(HandlerPrologue, TypeTagsByVerb) {
     for (const auto& c : cases) {
         TestRig rig;
         rig.State.Pending.Action = VerbFromLetter(c.verb);
-        rig.State.Pending.PendingTypes = "kept";
-        rig.State.Pending.PendingAddress = "/old";
-        rig.State.Pending.PendingInt = 9;
+        rig.State.Pending.Types = "kept";
+        rig.State.Pending.Address = "/old";
+        rig.State.Pending.Int = 9;
         rig.State.Pending.MessageReady = false;
         RunHandlerPrologue(rig.State);
-        EXPECT_EQ(rig.State.Pending.PendingTypes, c.types) << c.verb;
+        EXPECT_EQ(rig.State.Pending.Types, c.types) << c.verb;
         EXPECT_TRUE(rig.State.Pending.MessageReady);
-        EXPECT_EQ(rig.State.Pending.PendingAddress, "");
-        EXPECT_EQ(rig.State.Pending.PendingInt, 0);
+        EXPECT_EQ(rig.State.Pending.Address, "");
+        EXPECT_EQ(rig.State.Pending.Int, 0);
     }
     TestRig rig;
     rig.State.Pending.Action = Verb::Set;
     RunHandlerPrologue(rig.State, "f");
-    EXPECT_EQ(rig.State.Pending.PendingTypes, "f");
+    EXPECT_EQ(rig.State.Pending.Types, "f");
 }
 
 // Linear, logarithmic and fader encoders: the verb, the value word, the answer in the reply slot
@@ -80,7 +80,7 @@ void RunNumberCases(const std::string& address, const std::vector<NumberCase>& c
             },
             c.expected.size());
         ExpectDatagrams(sent, c.expected, c.label);
-        EXPECT_FALSE(std::isnan(rig.State.Pending.PendingFloat)) << c.label;
+        EXPECT_FALSE(std::isnan(rig.State.Pending.Float)) << c.label;
         const std::vector<std::string> line = c.noAnswer  ? std::vector<std::string>{NoAnswerLine(address)}
                                               : c.refused ? std::vector<std::string>{"Incorrect value"}
                                                           : std::vector<std::string>{};
@@ -155,8 +155,8 @@ TEST(ValueEncoders, LogarithmicRange) {
     for (const auto& c : near) {
         TestRig rig;
         Encode(rig, "S", [&](SharedState& s) { SetLogValue(s, c.lo, c.hi, c.word, "/a"); });
-        EXPECT_EQ(rig.State.Pending.PendingTypes, "f");
-        EXPECT_NEAR(rig.State.Pending.PendingFloat, c.unit, 1e-5) << c.word;
+        EXPECT_EQ(rig.State.Pending.Types, "f");
+        EXPECT_NEAR(rig.State.Pending.Float, c.unit, 1e-5) << c.word;
     }
 }
 
