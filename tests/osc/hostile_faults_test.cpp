@@ -529,6 +529,11 @@ TEST(HostileProcessFaults, AStoppedExportLeavesTheOldFileAndNoTemporaryFile) {
 
 // With no descriptor left for a socket the run says why, sends nothing and ends with 2.
 TEST(HostileProcessFaults, ASocketThatCannotBeMadeSaysWhy) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitized program is linked dynamically: with four descriptors its loader cannot open the
+    // sanitizer's library, and the program never starts.
+    GTEST_SKIP() << "the sanitized build cannot start with four descriptors";
+#endif
     FakeMixer mixer;
     const Outcome o = RunProgram(
         {.Parameters = With(Connect(mixer), {"-o", "/ch/01/mix/on ,i 1", "-e"}), .OpenFilesLimit = 4, .Limit = 10s});
