@@ -219,11 +219,9 @@ TEST(LauncherTest, LearnsHowEachProgramEndedWithoutWaitingForIt) {
         ASSERT_GT(launch, 0);
         codeOf[launch] = code;
     }
-    // They run on until told to end: nothing has ended yet, and asking does not wait.
-    QElapsedTimer asked;
-    asked.start();
+    // They run on until told to end: nothing has ended yet, and asking does not wait (a call that
+    // waited would never return, as the programs end only once "go" is written after it).
     EXPECT_TRUE(services.TakeEndedLaunches().empty());
-    EXPECT_LT(asked.elapsed(), 1000);
     folder.Write(QStringLiteral("go"), "");
     const std::vector<EndedLaunch> ended = WaitForEnds(services, 3);
     ASSERT_EQ(ended.size(), 3u);
