@@ -15,8 +15,9 @@ enum class Outcome {
     Refused,     // a word, value or index the program or the console does not take: nothing sent
     Unanswered,  // a query or read-back the console left unanswered (or cut by a stop signal)
     NotSent,     // a datagram that could not leave, or no console to send to
-    Error,       // an error that ended the command
 };
+// An error that ends the command or the run is an exception, caught by the shell, which gives its
+// exit code 1 itself; it is not recorded here.
 
 class RunOutcomes {
 public:
@@ -28,7 +29,7 @@ public:
     }
 
 private:
-    std::array<int, 5> counts_{};
+    std::array<int, 4> counts_{};
 };
 
 // The line of a value word, number or answer that names nothing the parameter can take.
