@@ -248,7 +248,7 @@ void FadeCommand(SharedState& state, const std::string& sentence) {
     const int32_t pauseMs = FadePauseMs(CountOf(first, last) * CountOf(sendFirst, sendLast));
 
     if (incomplete) {
-        state.OutputList.push_back("Error: Missing fade value(s)");
+        Refuse(state, "Error: Missing fade value(s)");
         return;
     }
 
@@ -270,7 +270,7 @@ void FadeCommand(SharedState& state, const std::string& sentence) {
     if (!ConsoleHoldsFaders(state, key, first, last, useSends ? &sendFirst : nullptr, useSends ? &sendLast : nullptr))
         return;
     if (!FitsDigits(last, digits) || (useSends && !FitsDigits(sendLast, SendDigits))) {
-        state.OutputList.push_back(NoSuchFader(address(std::max(first, last), std::max(sendFirst, sendLast))));
+        Refuse(state, NoSuchFader(address(std::max(first, last), std::max(sendFirst, sendLast))));
         return;
     }
     const int64_t sends = std::max<int64_t>(0, CountOf(sendFirst, sendLast));
@@ -323,7 +323,7 @@ void CrossFadeCommand(SharedState& state, const std::string& original) {
     b.Target = TargetPosition(NthWord(7, sentence), BottomPosition);
 
     if (incomplete) {
-        state.OutputList.push_back("Error: Missing xfade value(s)");
+        Refuse(state, "Error: Missing xfade value(s)");
         return;
     }
 
@@ -336,7 +336,7 @@ void CrossFadeCommand(SharedState& state, const std::string& original) {
     for (const CrossGroup* group : {&a, &b}) {
         if (!ConsoleHoldsFaders(state, group->Key, group->First, group->Last)) return;
         if (!FitsDigits(group->Last, group->Digits)) {
-            state.OutputList.push_back(NoSuchFader(group->Address(std::max(group->First, group->Last))));
+            Refuse(state, NoSuchFader(group->Address(std::max(group->First, group->Last))));
             return;
         }
     }
@@ -372,7 +372,7 @@ void WaveCommand(SharedState& state, const std::string& sentence) {
     const int32_t stepsPerCycle = StrictInt(NthWord(3, sentence));
     const int32_t seconds = StrictInt(NthWord(4, sentence));
     if (stepsPerCycle == 0) {
-        state.OutputList.push_back("Error: Wave needs a number of steps per cycle other than 0");
+        Refuse(state, "Error: Wave needs a number of steps per cycle other than 0");
         return;
     }
     // The wave moves channels 1..channels: all of them must be the console's.

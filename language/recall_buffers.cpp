@@ -136,7 +136,7 @@ void RecallBuffer(SharedState& state, const std::string& buffer, const std::stri
     // Without a range a "#" of the template has no number to stand for: filled with 0 it would send
     // to a strip nobody named ('/headamp/0##/gain' would set input 1's gain).
     if (kind == RecallMode::Replace && !hasRange && mode.find('#') != std::string::npos) {
-        state.OutputList.push_back("Error: No range for the \"#\" of " + mode);
+        Refuse(state, "Error: No range for the \"#\" of " + mode);
         return;
     }
 

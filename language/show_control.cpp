@@ -19,8 +19,6 @@ namespace qn {
 
 namespace {
 
-constexpr std::string_view SomethingMissing = "Error: Something is missing. Try again";
-
 // Item kinds of the delete verb: the first letters of word 2 (three for a snapshot, which the
 // two-letter "sn" of the snippet would also take; the first match wins).
 struct DeleteKind {
@@ -110,7 +108,7 @@ void LoadCommand(SharedState& state, const std::string& sentence) {
     const auto is = [&](std::string_view key) { return KeyMatches(kindWord, 3, key); };
 
     if (kindWord.empty() || word3.empty()) {
-        state.OutputList.emplace_back(SomethingMissing);
+        Refuse(state, std::string(SomethingMissingLine));
         return;
     }
     if (is("snp") || is("sni")) {
@@ -124,13 +122,13 @@ void LoadCommand(SharedState& state, const std::string& sentence) {
         SendShowMessage(state, "/load", "si", "librout " + DecimalMinusOne(n3));
     } else if (is("fx") || is("eff")) {
         if (word4.empty()) {
-            state.OutputList.emplace_back("Error: Missing 3rd value. Try again");
+            Refuse(state, "Error: Missing 3rd value. Try again");
             return;
         }
         SendShowMessage(state, "/load", "sii", "libfx " + DecimalMinusOne(n4) + " " + DecimalMinusOne(n3));
     } else if (is("chn") || is("cha")) {
         if (word4.empty() || word5.empty()) {
-            state.OutputList.emplace_back("Error: Missing one of the values. Try again");
+            Refuse(state, "Error: Missing one of the values. Try again");
             return;
         }
         SendShowMessage(state, "/load", "siii",

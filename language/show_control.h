@@ -2,10 +2,14 @@
 // Scene text files of the show control verbs (the handlers themselves are in verb_handlers.h).
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "state/shared_state.h"
 
 namespace qn {
+
+// The refusal of a show verb that lacks its kind word or a value it needs.
+inline constexpr std::string_view SomethingMissingLine = "Error: Something is missing. Try again";
 
 // The scene template of the family, looked for in the current directory: "X32Cmd.scn" on X32,
 // "XAirCmd.scn" on every other family.

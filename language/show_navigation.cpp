@@ -20,8 +20,6 @@ namespace qn {
 
 namespace {
 
-constexpr std::string_view SomethingMissing = "Error: Something is missing. Try again";
-
 // Items of the console's show that 'go' steps through.
 struct ShowKind {
     std::string_view NamePrefix;  // name address of slot k: prefix + k in Digits digits + "/name"
@@ -171,7 +169,7 @@ void SaveSnapshot(SharedState& state, const std::string& w3, const std::string& 
 void SaveLibrary(SharedState& state, const std::string& library, const std::string& w3, const std::string& w4,
                  const std::string& w5) {
     if (w4.empty() || w5.empty()) {
-        state.OutputList.emplace_back(SomethingMissing);
+        Refuse(state, std::string(SomethingMissingLine));
         SendBareSave(state);
         return;
     }
@@ -255,7 +253,7 @@ void GoCommand(SharedState& state, const std::string& sentence) {
     const std::string kind = KeyPrefix(NthWord(2, text), 3);
     const std::string direction = KeyPrefix(NthWord(3, text), 3);
     if (kind.empty() || direction.empty()) {
-        state.OutputList.emplace_back(SomethingMissing);
+        Refuse(state, std::string(SomethingMissingLine));
         return;
     }
     // A direction word that names no direction has no slot to go to: nothing is sent.
@@ -328,7 +326,7 @@ void SaveCommand(SharedState& state, const std::string& sentence) {
     const std::string w5 = NthWord(5, sentence);
     const auto is = [&](std::string_view key) { return KeyMatches(kindWord, 3, key); };
     if (kind.empty()) {
-        state.OutputList.emplace_back(SomethingMissing);
+        Refuse(state, std::string(SomethingMissingLine));
         return;
     }
     if (is("scn") || is("sce")) {
@@ -337,7 +335,7 @@ void SaveCommand(SharedState& state, const std::string& sentence) {
         SaveSnippet(state, kind, w3, w4);
     } else if (is("rou")) {
         if (w4.empty()) {
-            state.OutputList.emplace_back(SomethingMissing);
+            Refuse(state, std::string(SomethingMissingLine));
             SendBareSave(state);
             return;
         }
@@ -375,7 +373,7 @@ void UpdateCommand(SharedState& state, const std::string& sentence) {
     // The kind and the range are checked before anything goes out: a kind of no known letter or no
     // numbered range at all would load and save scenes with nothing applied to them.
     if (!item || std::none_of(state.RangeList.begin(), state.RangeList.end(), numbered)) {
-        state.OutputList.emplace_back(SomethingMissing);
+        Refuse(state, std::string(SomethingMissingLine));
         return;
     }
 

@@ -141,7 +141,7 @@ ArgumentsBuilt BuildArguments(SharedState& s, NextWord nextWord, std::vector<Osc
     std::string word;
     for (char letter : s.Pending.Types) {
         if (!nextWord(word)) {
-            s.OutputList.push_back("Error: One of the values seems to be missing");
+            Refuse(s, "Error: One of the values seems to be missing");
             missing = true;
             continue;
         }
@@ -217,7 +217,7 @@ bool TakeBuiltArguments(SharedState& s, ArgumentsBuilt built, OscMessage& messag
             message.TypeTags = "," + s.Pending.Types;
             return true;
         case ArgumentsBuilt::Mismatch:
-            s.OutputList.push_back("Error: One of the values do not match one of the types");
+            Refuse(s, "Error: One of the values do not match one of the types");
             message.Arguments.clear();
             return false;
         case ArgumentsBuilt::Missing:

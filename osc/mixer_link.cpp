@@ -59,7 +59,7 @@ void ConnectOrSearch(SharedState& s, const std::string& ip, std::string port, co
 
 void ConnectMixer(SharedState& s, const std::string& ip, const std::string& port) {
     if (!IsIPv4Address(ip)) {
-        s.OutputList.push_back(NotIPv4Line(ip));
+        Refuse(s, NotIPv4Line(ip));
         return;
     }
     s.UdpLink.Connect(ip, PortNumber(port));

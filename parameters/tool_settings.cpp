@@ -118,7 +118,7 @@ void RunMixer(SharedState& state, const std::string& indexWord) {
             break;
         }
     }
-    if (!known) state.OutputList.push_back("Mixer can only be XR12, XR16, XR18, X18, MR12, MR18, X32, M32");
+    if (!known) Refuse(state, "Mixer can only be XR12, XR16, XR18, X18, MR12, MR18, X32, M32");
     state.OutputList.push_back("Mixer is set to " + state.MixerModel);
 }
 
@@ -161,8 +161,7 @@ void RunTrigger(SharedState& state, std::string_view objectKey, const std::strin
 
     const int32_t slot = StrictInt(indexWord);
     if (slot < 1 || slot > TriggerSlots) {
-        state.OutputList.push_back("Error: Trigger slot " + indexWord + " is not between 1 and " +
-                                   std::to_string(TriggerSlots));
+        Refuse(state, "Error: Trigger slot " + indexWord + " is not between 1 and " + std::to_string(TriggerSlots));
         return;
     }
     TTriggerRec& rec = state.TriggerTable[static_cast<size_t>(slot - 1)];

@@ -16,6 +16,9 @@ namespace qn {
 
 namespace {
 
+// A connect asked without an address to connect to.
+constexpr const char* NoAddressLine = "Error: No IP address provided";
+
 const std::vector<OptionSpec> kOptions = {
     {'h', "help", false},   {'e', "exit", false}, {'n', "nodisplay", false}, {'c', "connect", false},
     {'s', "search", false}, {'o', "osc", true},   {'l', "log", true},        {'r', "run", true},
@@ -71,7 +74,7 @@ void TMyApplication::ConnectAsAsked() {
     ShellState& sh = shell_;
     auto connect = [&] {
         if (sh.IP.empty())
-            OutputLine(sh, "Error: No IP address provided");
+            RefuseLine(sh, NoAddressLine);
         else if (ipUsable_)
             ConnectOrSearch(s, sh.IP, sh.Port, "C");
     };
@@ -117,7 +120,7 @@ void TMyApplication::Create() {
     if (sh.Port.empty()) sh.Port = "10023";
     // An address that is not IPv4 is reported once; no connect of the start-up uses it.
     ipUsable_ = sh.IP.empty() || IsIPv4Address(sh.IP);
-    if (!ipUsable_) s.OutputList.push_back(NotIPv4Line(sh.IP));
+    if (!ipUsable_) Refuse(s, NotIPv4Line(sh.IP));
 
     ConnectAsAsked();
 
@@ -215,7 +218,7 @@ void TMyApplication::TerminalStepWork() {
     WritePrompt(sh);
     s.NotConnectedShown = false;  // said once for each command
     if (read == TextLine::TooLong) {
-        OutputLine(sh, "Error: A terminal line is longer than " + std::to_string(kMaxTextLineBytes) +
+        RefuseLine(sh, "Error: A terminal line is longer than " + std::to_string(kMaxTextLineBytes) +
                            " bytes and is left out");
         return;
     }
@@ -246,7 +249,7 @@ void TMyApplication::TerminalStepWork() {
         sh.IP = NthWord(2, sh.TerminalLine);
         if (std::string port = NthWord(3, sh.TerminalLine); !port.empty()) sh.Port = port;
         if (sh.IP.empty())
-            OutputLine(sh, "Error: No IP address provided");
+            RefuseLine(sh, NoAddressLine);
         else
             ConnectOrSearch(s, sh.IP, sh.Port, "C");
     } else {

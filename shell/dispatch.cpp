@@ -3,7 +3,7 @@
 #include "language/verb_dispatcher.h"
 #include "osc/engine.h"
 #include "parameters/fx_reply_formatter.h"
-#include "shell/output.h"
+#include "state/outcome.h"
 
 namespace qn {
 
@@ -18,7 +18,7 @@ void DispatchLine(ShellState& shell, const std::string& line) {
         ReadFxTypeForLine(s, line);
         SendOscLine(s, line, Answers::Shown);
     } else {
-        OutputLine(shell, "Value does not match the type");
+        Refuse(s, "Value does not match the type");
     }
 }
 

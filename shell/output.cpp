@@ -6,6 +6,7 @@
 #include "helpers/clock_text.h"
 #include "helpers/errors.h"
 #include "helpers/text_lines.h"
+#include "state/outcome.h"
 
 namespace qn {
 
@@ -44,6 +45,11 @@ void OutputLine(ShellState& sh, const std::string& text) {
         con.LineWritten();
     }
     WriteToLog(sh, line);
+}
+
+void RefuseLine(ShellState& sh, const std::string& line) {
+    OutputLine(sh, line);
+    sh.State.Outcomes.Record(Outcome::Refused);
 }
 
 void ErrorOutputLine(ShellState& sh, const std::string& line) {

@@ -11,6 +11,9 @@ namespace qn {
 // closed with one line on the error output ("Error: Cannot write to the log file <name>: <reason>")
 // and LogWriteFailed is set; the lines after it still reach the screen.
 void OutputLine(ShellState& shell, const std::string& line);
+// A refusal the shell itself says: written at once through OutputLine (so it keeps its place among
+// the lines the shell writes directly) and recorded, so a one-shot run ends with 2.
+void RefuseLine(ShellState& shell, const std::string& line);
 // Writes the line to the error output (after what the screen kept back) and to the log.
 void ErrorOutputLine(ShellState& shell, const std::string& line);
 // Writes every line of OutputList through OutputLine, then clears it.

@@ -139,7 +139,7 @@ TEST(OscEngine, LinesThatDoNotParse) {
     }
     TestRig rig;
     rig.Run("/ch/01/mix/fader ,f x");
-    EXPECT_EQ(rig.Fake.Con.Text, "Value does not match the type\n>> ");
+    EXPECT_EQ(rig.Output(), std::vector<std::string>{"Value does not match the type"});
     EXPECT_TRUE(rig.Sent().empty());
 }
 
@@ -376,8 +376,8 @@ TEST(OscEngine, ALineHoldingANulIsNotSent) {
          {std::string("/a\0b ,i 1", 9), std::string("/a ,s x\0y", 9), std::string("/a ,si x\0 1", 11)}) {
         TestRig rig;
         rig.Run(line);
+        EXPECT_EQ(rig.Output(), std::vector<std::string>{"Value does not match the type"});
         rig.Run("/end");
-        EXPECT_NE(rig.Fake.Con.Text.find("Value does not match the type"), std::string::npos);
         const auto sent = rig.Sent(1);
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(Hex(sent[0]), Hex(OscString("/end") + OscString(",")));

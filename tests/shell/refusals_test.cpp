@@ -38,6 +38,19 @@ Lines ScreenLines(const std::string& screen) {
     return lines;
 }
 
+// Runs the case's options (after -i and -p of the rig's console when rigAddress) and "-e" against a
+// console of the family given.
+void ExpectOneShot(const Case& c, bool rigAddress, const std::string& family = "X32") {
+    TestRig rig(family);
+    for (const auto& [address, datagram] : c.answers) rig.Mixer.AnswerRaw(address, datagram);
+    std::vector<std::string> options;
+    if (rigAddress) options = {"-i", "127.0.0.1", "-p", std::to_string(rig.Mixer.Port())};
+    options.insert(options.end(), c.options.begin(), c.options.end());
+    options.push_back("-e");
+    EXPECT_EQ(ProgramMain(rig.Shell, options), c.code) << c.name;
+    EXPECT_EQ(ScreenLines(rig.Fake.Con.Text), c.lines) << c.name;
+}
+
 TEST(Refusals, EachIsSaidAndEndsAOneShotRunWithItsCode) {
     const fs::path folder = fs::temp_directory_path() / ("qn-refusals-" + std::to_string(::getpid()));
     fs::create_directories(folder);
@@ -95,16 +108,86 @@ TEST(Refusals, EachIsSaidAndEndsAOneShotRunWithItsCode) {
          {"/ch/01/mix/fader ,f 0.75"},
          0},
     };
-    for (const Case& c : cases) {
-        TestRig rig("X32");
-        for (const auto& [address, datagram] : c.answers) rig.Mixer.AnswerRaw(address, datagram);
-        std::vector<std::string> options{"-i", "127.0.0.1", "-p", std::to_string(rig.Mixer.Port())};
-        options.insert(options.end(), c.options.begin(), c.options.end());
-        options.push_back("-e");
-        EXPECT_EQ(ProgramMain(rig.Shell, options), c.code) << c.name;
-        EXPECT_EQ(ScreenLines(rig.Fake.Con.Text), c.lines) << c.name;
-    }
+    for (const Case& c : cases) ExpectOneShot(c, true);
     fs::remove_all(folder);
+}
+
+// Words, values and commands refused before anything goes out (or with only the bare query of the
+// address going out): each line as it was always said, and the run ends with 2.
+TEST(Refusals, CommandsMissingOrMisnamingAValueEndAOneShotRunWith2) {
+    const Case cases[] = {
+        {"an OSC line short of a value",
+         {"-o", "/ch/01/mix/fader ,ff 0.5"},
+         {},
+         {"Error: One of the values seems to be missing"},
+         2},
+        {"an OSC line with a value of another type",
+         {"-o", "/ch/01/mix/fader ,fi 0.5 x"},
+         {},
+         {"Error: One of the values do not match one of the types"},
+         2},
+        {"an OSC line whose one value does not match",
+         {"-o", "/ch/01/mix/on ,i x"},
+         {},
+         {"Value does not match the type"},
+         2},
+        {"load without its kind", {"-o", "load"}, {}, {"Error: Something is missing. Try again"}, 2},
+        {"load of an effect without its slot", {"-o", "load fx 1"}, {}, {"Error: Missing 3rd value. Try again"}, 2},
+        {"load of a channel preset short of a value",
+         {"-o", "load chan 1 2"},
+         {},
+         {"Error: Missing one of the values. Try again"},
+         2},
+        {"go without a direction", {"-o", "go scene"}, {}, {"Error: Something is missing. Try again"}, 2},
+        {"save without its kind", {"-o", "save"}, {}, {"Error: Something is missing. Try again"}, 2},
+        {"fade without a fader kind", {"-o", "fade"}, {}, {"Error: Missing fade value(s)"}, 2},
+        {"xfade short of its second group", {"-o", "xfade chan 1 0"}, {}, {"Error: Missing xfade value(s)"}, 2},
+        {"wave of 0 steps per cycle",
+         {"-o", "wave 4 0 2"},
+         {},
+         {"Error: Wave needs a number of steps per cycle other than 0"},
+         2},
+        {"recall of a numbered template without a range",
+         {"-o", "recall 3 /ch/##/mix/on"},
+         {},
+         {"Error: No range for the \"#\" of /ch/##/mix/on"},
+         2},
+        {"a trigger slot outside the table",
+         {"-o", "get trigger 0"},
+         {},
+         {"Error: Trigger slot 0 is not between 1 and 20"},
+         2},
+        {"a mixer model no console has",
+         {"-o", "set mixer X99"},
+         {},
+         {"Mixer can only be XR12, XR16, XR18, X18, MR12, MR18, X32, M32", "Mixer is set to "},
+         2},
+        {"a connect to no IPv4 address",
+         {"-o", "connect 300.1.1.1"},
+         {},
+         {"Error: \"300.1.1.1\" is not an IPv4 address"},
+         2},
+    };
+    for (const Case& c : cases) ExpectOneShot(c, true);
+}
+
+// Before the console's family is known, a fader number its address has no digits for.
+TEST(Refusals, AFadeOfFadersNoAddressNamesEndsAOneShotRunWith2) {
+    const Case c{"a fade the addresses cannot name",
+                 {"-o", "fade chan 1-99999999 1 0"},
+                 {},
+                 {"Error: No such fader: /ch/99999999/mix/fader"},
+                 2};
+    ExpectOneShot(c, true, "");
+}
+
+// The start-up's own refusals: the options give no usable address.
+TEST(Refusals, AStartUpConnectWithoutAUsableAddressEndsAOneShotRunWith2) {
+    const Case cases[] = {
+        {"-c without an address", {"-c"}, {}, {"Error: No IP address provided"}, 2},
+        {"-i of no IPv4 address", {"-i", "not.an.ip"}, {}, {"Error: \"not.an.ip\" is not an IPv4 address"}, 2},
+    };
+    for (const Case& c : cases) ExpectOneShot(c, false);
 }
 
 }  // namespace
