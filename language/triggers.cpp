@@ -3,35 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <string_view>
 
 #include "helpers/clock_text.h"
-#include "helpers/words.h"
 #include "language/verb_dispatcher.h"
 #include "osc/engine.h"
 
 namespace qn {
 
 namespace {
-
-enum class Step { Months, Days, Countdown, Free };
-
-struct RepeatRule {
-    std::string_view Key;  // first two letters of the repeat mode, lower-cased
-    Step Kind;
-    double Amount;  // months or days
-};
-
-constexpr std::array<RepeatRule, 8> RepeatRules{{
-    {"ye", Step::Months, 12},
-    {"mo", Step::Months, 1},
-    {"we", Step::Days, 7},
-    {"da", Step::Days, 1},
-    {"ho", Step::Days, 1.0 / 24},
-    {"mi", Step::Days, 1.0 / (24 * 60)},
-    {"re", Step::Countdown, 0},
-    {"on", Step::Free, 0},
-}};
 
 bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
@@ -55,28 +34,38 @@ double AddMonths(double dateTime, int months) {
 }  // namespace
 
 void RescheduleTrigger(TTriggerRec& slot, double runStart) {
-    const std::string key = KeyPrefix(slot.RepeatMode, 2);
-    for (const auto& rule : RepeatRules) {
-        if (rule.Key != key) continue;
-        switch (rule.Kind) {
-            case Step::Months:
-                slot.DueTime = AddMonths(slot.DueTime, static_cast<int>(rule.Amount));
-                break;
-            case Step::Days:
-                slot.DueTime += rule.Amount;
-                break;
-            case Step::Countdown:
-                slot.DueTime = runStart + ParseClock(slot.Interval, 'c', runStart);
-                break;
-            case Step::Free:
-                slot.DueTime = 0;
-                slot.Command.clear();
-                slot.Kind = TriggerKind::Trigger;
-                break;
-        }
-        return;
+    constexpr double kHour = 1.0 / 24;
+    constexpr double kMinute = 1.0 / (24 * 60);
+    switch (slot.Repeat.Mode) {
+        case RepeatMode::Yearly:
+            slot.DueTime = AddMonths(slot.DueTime, 12);
+            break;
+        case RepeatMode::Monthly:
+            slot.DueTime = AddMonths(slot.DueTime, 1);
+            break;
+        case RepeatMode::Weekly:
+            slot.DueTime += 7;
+            break;
+        case RepeatMode::Daily:
+            slot.DueTime += 1;
+            break;
+        case RepeatMode::Hourly:
+            slot.DueTime += kHour;
+            break;
+        case RepeatMode::Minutely:
+            slot.DueTime += kMinute;
+            break;
+        case RepeatMode::Repeat:
+            slot.DueTime = runStart + ParseClock(slot.Interval, 'c', runStart);
+            break;
+        case RepeatMode::Once:
+            slot.DueTime = 0;
+            slot.Command.clear();
+            slot.Kind = TriggerKind::Trigger;
+            break;
+        case RepeatMode::Other:
+            break;  // the due time stays, so the command runs again at every following run
     }
-    // Any other mode: the due time stays, so the command runs again at every following run.
 }
 
 int64_t UsUntilNextTrigger(SharedState& state, double lastRun) {

@@ -18,7 +18,7 @@ void RunTriggers(SharedState& state);
 int64_t UsUntilNextTrigger(SharedState& state, double lastRun);
 
 // The due time after a run, from the slot's due time (calendar steps), or from the start of the run
-// (mode "re", the countdown interval). Frees the slot for mode "on"; other modes leave it as it is.
+// (Repeat, the countdown interval). Frees the slot for Once; Other leaves it as it is.
 void RescheduleTrigger(TTriggerRec& slot, double runStart);
 
 }  // namespace qn

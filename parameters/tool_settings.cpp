@@ -168,7 +168,7 @@ void RunTrigger(SharedState& state, std::string_view objectKey, const std::strin
 
     if (verb == Verb::Get) {
         std::string line = rec.Kind == TriggerKind::Countdown ? "Countdown " : "Trigger ";
-        line += indexWord + " at " + FormatClock(rec.DueTime, "both") + " " + rec.RepeatMode + ", do " + rec.Command;
+        line += indexWord + " at " + FormatClock(rec.DueTime, "both") + " " + rec.Repeat.Word + ", do " + rec.Command;
         state.OutputList.push_back(line);
         return;
     }
@@ -187,7 +187,7 @@ void RunTrigger(SharedState& state, std::string_view objectKey, const std::strin
         if (c == '\'') c = '"';
     }
     rec.Kind = kind == "c" ? TriggerKind::Countdown : TriggerKind::Trigger;
-    rec.RepeatMode = ToLowerAscii(NthWord(5, text));
+    rec.Repeat = TriggerRepeat(NthWord(5, text));
     rec.Command = command;
     rec.DueTime = due;
     if (kind == "c") rec.Interval = timeWord;

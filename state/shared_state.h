@@ -15,6 +15,7 @@
 #include "state/mixer_family.h"
 #include "state/outcome.h"
 #include "state/output_list.h"
+#include "state/repeat_mode.h"
 #include "state/verb.h"
 #include "tables/name_tables.h"
 
@@ -27,7 +28,7 @@ enum class TriggerKind { Trigger, Countdown };
 struct TTriggerRec {
     double DueTime = 0;   // date-time (days since 1899-12-30)
     std::string Command;  // empty: the slot is inactive
-    std::string RepeatMode = "once";
+    TriggerRepeat Repeat;
     std::string Interval;
     TriggerKind Kind = TriggerKind::Trigger;
 };

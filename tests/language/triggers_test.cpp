@@ -22,7 +22,7 @@ TTriggerRec Slot(double due, const std::string& command, const std::string& mode
     TTriggerRec slot;
     slot.DueTime = due;
     slot.Command = command;
-    slot.RepeatMode = mode;
+    slot.Repeat = TriggerRepeat(mode);
     slot.Interval = interval;
     slot.Kind = kind == "c" ? TriggerKind::Countdown : TriggerKind::Trigger;
     return slot;
@@ -97,7 +97,7 @@ TEST(Triggers, OnceFreesTheSlotButKeepsItsTexts) {
     EXPECT_EQ(slot.DueTime, 0);
     EXPECT_EQ(slot.Command, "");
     EXPECT_EQ(slot.Kind, TriggerKind::Trigger);
-    EXPECT_EQ(slot.RepeatMode, "once");
+    EXPECT_EQ(slot.Repeat.Word, "once");
     EXPECT_EQ(slot.Interval, "0:30");
     RunTriggers(rig.State);
     EXPECT_EQ(Cues(rig), std::vector<std::string>{"/-action/gocue ,i 1"});

@@ -188,12 +188,12 @@ TEST(DelayAndBufferSettings, SetStepClampAndReport) {
 TEST(TriggerSetting, SetWithoutTimeClearsTheSlotAndGetListsIt) {
     TestRig rig;
     TTriggerRec& slot = rig.State.TriggerTable[3];
-    slot = TTriggerRec{1.0, "mute chan 1", "daily", "0:10", TriggerKind::Countdown};
+    slot = TTriggerRec{1.0, "mute chan 1", TriggerRepeat("daily"), "0:10", TriggerKind::Countdown};
 
     RunObject(rig, "S", "set trigger 4");
     EXPECT_EQ(slot.DueTime, 0.0);
     EXPECT_EQ(slot.Command, "");
-    EXPECT_EQ(slot.RepeatMode, "once");
+    EXPECT_EQ(slot.Repeat.Mode, RepeatMode::Once);
     EXPECT_EQ(slot.Interval, "");
     EXPECT_EQ(slot.Kind, TriggerKind::Trigger);
     EXPECT_TRUE(rig.Output().empty());
@@ -210,7 +210,7 @@ TEST(TriggerSetting, ClockTriggerIsDueTodayAndKeepsItsInterval) {
 
     const TTriggerRec& slot = rig.State.TriggerTable[2];
     EXPECT_EQ(slot.Kind, TriggerKind::Trigger);
-    EXPECT_EQ(slot.RepeatMode, "daily");
+    EXPECT_EQ(slot.Repeat.Mode, RepeatMode::Daily);
     EXPECT_EQ(slot.Command, "set chan 1 fader to -10 db");  // quoted text is left as written
     EXPECT_EQ(slot.Interval, "1:00");
     EXPECT_NEAR(slot.DueTime, 46000.0 + (18 * 3600 + 30 * 60) * kSecond, 1e-9);
@@ -227,7 +227,7 @@ TEST(TriggerSetting, CountdownIsDueAfterItsSpanFromNow) {
     const TTriggerRec& slot = rig.State.TriggerTable[0];
     EXPECT_EQ(slot.Kind, TriggerKind::Countdown);
     EXPECT_EQ(slot.Interval, "0:30");
-    EXPECT_EQ(slot.RepeatMode, "once");
+    EXPECT_EQ(slot.Repeat.Mode, RepeatMode::Once);
     EXPECT_EQ(slot.Command, "set ch 1 name \"Lead vox\"");  // single quotes become double quotes
     EXPECT_NEAR(slot.DueTime, now + 30 * kSecond, 1e-9);
 
@@ -240,9 +240,39 @@ TEST(TriggerSetting, FillerWordsGoOutsideTheQuotedCommandOnly) {
     rig.State.StripCommandLine = false;  // the trigger setting drops its own fillers
     RunObject(rig, "S", "set trigger 2 for 18:30:00 weekly do \"set ch 1 name 'to do list'\"");
     const TTriggerRec& slot = rig.State.TriggerTable[1];
-    EXPECT_EQ(slot.RepeatMode, "weekly");
+    EXPECT_EQ(slot.Repeat.Mode, RepeatMode::Weekly);
     EXPECT_EQ(slot.Command, "set ch 1 name \"to do list\"");
     EXPECT_NEAR(slot.DueTime, 46000.0 + (18 * 3600 + 30 * 60) * kSecond, 1e-9);
+}
+
+// The mode word is read by its first two letters and shown back as it was typed, lower-cased; a
+// word that names no mode keeps the slot due.
+TEST(TriggerSetting, TheModeWordIsReadOnceAndShownAsTyped) {
+    const struct {
+        const char* word;
+        RepeatMode mode;
+        const char* shown;
+    } cases[] = {
+        {"DAI", RepeatMode::Daily, "dai"},
+        {"minutes", RepeatMode::Minutely, "minutes"},
+        {"Repeat", RepeatMode::Repeat, "repeat"},
+        {"sometimes", RepeatMode::Other, "sometimes"},
+        {"o", RepeatMode::Other, "o"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        TestRig rig;
+        RunObject(rig, "S", std::string("set trigger 1 18:30:00 ") + c.word + " \"mute ch 1\"");
+        EXPECT_EQ(rig.State.TriggerTable[0].Repeat.Mode, c.mode);
+        RunObject(rig, "G", "get trigger 1");
+        EXPECT_EQ(rig.Output(), (Lines{std::string("Trigger 1 at 18:30:0:0-2025:12:9 ") + c.shown + ", do mute ch 1"}));
+    }
+    // Without a mode word the command is left out too, and the word shown is empty.
+    TestRig rig;
+    RunObject(rig, "S", "set trigger 1 18:30:00");
+    EXPECT_EQ(rig.State.TriggerTable[0].Repeat.Mode, RepeatMode::Other);
+    RunObject(rig, "G", "get trigger 1");
+    EXPECT_EQ(rig.Output(), (Lines{"Trigger 1 at 18:30:0:0-2025:12:9 , do "}));
 }
 
 TEST(TriggerSetting, SlotWordMustBeAnIntegerFrom1To20) {

@@ -41,7 +41,8 @@ TEST(SharedStateStartUp, DefaultsOfEverySharedVariable) {
     for (const auto& slot : s.TriggerTable) {
         EXPECT_EQ(slot.DueTime, 0);
         EXPECT_EQ(slot.Command, "");
-        EXPECT_EQ(slot.RepeatMode, "once");
+        EXPECT_EQ(slot.Repeat.Mode, RepeatMode::Once);
+        EXPECT_EQ(slot.Repeat.Word, "once");
         EXPECT_EQ(slot.Interval, "");
         EXPECT_EQ(slot.Kind, TriggerKind::Trigger);
     }
