@@ -1,9 +1,10 @@
 #include "helpers/services.h"
 
 #include <poll.h>
+#include <unistd.h>
 
 #include <cerrno>
-#include <iostream>
+#include <string>
 
 namespace qn {
 
@@ -15,7 +16,16 @@ bool Sleeper::AwaitWritable(int fd) {
 
 void Console::WriteErrorLine(std::string_view line) {
     Flush();
-    std::cerr << line << std::endl;
+    // Straight to the descriptor: no stream object (and no locale) is made for the one line.
+    std::string text(line);
+    text += '\n';
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        const ssize_t n = ::write(STDERR_FILENO, rest.data(), rest.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        rest.remove_prefix(static_cast<size_t>(n));
+    }
 }
 
 }  // namespace qn

@@ -59,15 +59,11 @@ SendStatus SendDatagram(SharedState& s, const std::string& bytes, const std::str
     // The pause counts from the start of the send, and the event pass and the wait for an answer
     // are part of it: the time between two datagrams is the send delay, not the delay plus the
     // work. On loopback the call itself goes on well after the datagram arrived (it wakes the
-    // receiver), which must not lengthen every gap either. A send held up for longer than a usual
-    // call (the process was put aside in it) counts from its end, so the gap after a late datagram
-    // is not shortened by the time it was held up.
-    constexpr int64_t kHeldUpSendUs = 100;
+    // receiver), which must not lengthen every gap either; the pacing keeps the gap after a send
+    // that was held up from falling short by more than it makes up anywhere.
     const int64_t startedUs = s.Env.Mono.NowUs();
     const SendResult result = s.UdpLink.Send(bytes);
-    int64_t sentUs = startedUs;
-    if (const int64_t returnedUs = s.Env.Mono.NowUs(); returnedUs - startedUs > kHeldUpSendUs) sentUs = returnedUs;
-    const int64_t pauseEndUs = PacedPauseEnd(s, startedUs, sentUs);
+    const int64_t pauseEndUs = PacedPauseEnd(s, startedUs, s.Env.Mono.NowUs());
     ReportUnsent(s, address, result);
     // Known before the pause, which a stop signal may end: the caller's line for the message is kept,
     // and is out before the pause (and the wait for an answer) begins.

@@ -8,17 +8,17 @@ int64_t PauseAfterSendUs(const SharedState& s) {
     return static_cast<int64_t>(static_cast<uint32_t>(s.SendDelay) & 0xFFFFu) * 1000;
 }
 
-int64_t PacedPauseEnd(SharedState& s, int64_t startedUs, int64_t sentUs) {
+int64_t PacedPauseEnd(SharedState& s, int64_t startedUs, int64_t returnedUs) {
     PacingSchedule& pacing = s.Pacing;
     const int64_t delayUs = PauseAfterSendUs(s);
     if (delayUs == 0) {
         pacing.DueUs = 0;
-        return sentUs;
+        return returnedUs;
     }
     int64_t dueUs = pacing.DueUs;
-    if (dueUs == 0 || dueUs > sentUs || startedUs - pacing.PauseEndedUs > WorkBetweenMessagesUs) dueUs = sentUs;
+    if (dueUs == 0 || dueUs > startedUs || startedUs - pacing.PauseEndedUs > WorkBetweenMessagesUs) dueUs = startedUs;
     pacing.DueUs = dueUs + delayUs;
-    return std::max(dueUs + delayUs, sentUs + delayUs - MakeUpPerPauseUs);
+    return std::max(dueUs + delayUs, returnedUs + delayUs - MakeUpPerPauseUs);
 }
 
 void PacedPauseEnded(SharedState& s, int64_t endedUs, bool newSchedule) {

@@ -19,11 +19,14 @@ inline constexpr int64_t WorkBetweenMessagesUs = 1000;
 
 // The pause after every datagram: SendDelay's low 16 bits, in microseconds.
 int64_t PauseAfterSendUs(const SharedState& state);
-// When the pause after a message ends (monotonic microseconds): its send began at startedUs, and
-// the pause counts from sentUs (the start, or the end of a send that was held up). The message
-// starts a new schedule when there is none, when its send began more than WorkBetweenMessagesUs
-// after the last pause ended, or when it went out before it was due (a pause cut short).
-int64_t PacedPauseEnd(SharedState& state, int64_t startedUs, int64_t sentUs);
+// When the pause after a message ends (monotonic microseconds): its send began at startedUs and
+// returned at returnedUs. The schedule counts from the start of the send (the datagram is on its way
+// then; on loopback the call goes on while the receiver wakes). The pause never ends sooner than the
+// delay minus MakeUpPerPauseUs after the call returned, so a send held up before its datagram left
+// does not shorten the gap after it by more than that either. The message starts a new schedule
+// when there is none, when its send began more than WorkBetweenMessagesUs after the last pause
+// ended, or when it went out before it was due (a pause cut short).
+int64_t PacedPauseEnd(SharedState& state, int64_t startedUs, int64_t returnedUs);
 // The pause after a message ended at endedUs. With newSchedule (the message waited for an answer
 // past the end of its pause: the wait was the console's, not a late wake-up) the next message starts
 // a new schedule.

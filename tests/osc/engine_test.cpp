@@ -115,12 +115,12 @@ TEST(OscEngine, EverySendIsFollowedByTheSendDelay) {
 }
 
 // The pause counts from the start of the send, so the time the call takes is not added to every
-// gap; a send held up for longer than a usual call counts from its end, so the next datagram never
-// follows a late one by less than the send delay minus a usual call.
-TEST(OscEngine, ThePauseCountsFromTheSendUnlessTheSendWasHeldUp) {
+// gap; after a send that was held up the pause still lasts the send delay less what the pacing
+// makes up at most, so the next datagram never follows a late one by less than that.
+TEST(OscEngine, ThePauseCountsFromTheSendAndNeverEndsSoonerThanTheMakeUpAllowsAfterIt) {
     const struct {
         int64_t sendTakesUs, pauseUs;
-    } cases[] = {{0, 5000}, {40, 4960}, {100, 4900}, {101, 5000}, {3000, 5000}, {6000, 5000}};
+    } cases[] = {{0, 5000}, {40, 4960}, {100, 4900}, {101, 4899}, {500, 4500}, {501, 4500}, {3000, 4500}, {6000, 4500}};
     for (const auto& c : cases) {
         ScriptedRig rig;
         rig.Link.SendTakesUs = c.sendTakesUs;
