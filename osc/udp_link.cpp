@@ -14,6 +14,11 @@ namespace qn {
 UdpLink::~UdpLink() { Disconnect(); }
 
 void UdpLink::Connect(const std::string& address, uint16_t port) {
+    in_addr parsed{};
+    const bool valid = ::inet_pton(AF_INET, address.c_str(), &parsed) == 1;
+    // A connect to the console the link already talks to keeps its socket: the console goes on
+    // hearing from the same client port, and no socket is made and bound again.
+    if (socket_ >= 0 && peerValid_ && valid && parsed.s_addr == peerAddress_ && port == peerPort_) return;
     Disconnect();
     socket_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     socketError_ = socket_ < 0 ? std::strerror(errno) : "";
@@ -26,8 +31,7 @@ void UdpLink::Connect(const std::string& address, uint16_t port) {
     local.sin_addr.s_addr = htonl(INADDR_ANY);
     local.sin_port = 0;
     ::bind(socket_, reinterpret_cast<sockaddr*>(&local), sizeof local);
-    in_addr parsed{};
-    peerValid_ = ::inet_pton(AF_INET, address.c_str(), &parsed) == 1;
+    peerValid_ = valid;
     peerAddress_ = parsed.s_addr;
     peerPort_ = port;
 }

@@ -1,6 +1,11 @@
-// The UDP link's batched send against a loopback fake console: what arrives, in which order, and
-// the result of each datagram.
+// The UDP link against loopback sockets: which socket a connect leaves it with, and the batched
+// send: what arrives, in which order, and the result of each datagram.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "osc/udp_link.h"
 #include "support/fake_mixer.h"
@@ -35,6 +40,61 @@ TEST(UdpLinkSendMany, DatagramsArriveInOrderAndARefusedOneFailsAlone) {
         }
     }
     EXPECT_EQ(mixer.Received(), arrived);
+}
+
+// A loopback socket that gives the source port of each datagram it gets.
+class PortWatcher {
+public:
+    PortWatcher() {
+        fd_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        sockaddr_in local{};
+        local.sin_family = AF_INET;
+        local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(fd_, reinterpret_cast<sockaddr*>(&local), sizeof local);
+        socklen_t length = sizeof local;
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&local), &length);
+        port_ = ntohs(local.sin_port);
+    }
+    ~PortWatcher() { ::close(fd_); }
+    uint16_t Port() const { return port_; }
+    // The source port of the next datagram, 0 when none comes within a second.
+    uint16_t NextSender() const {
+        pollfd p{fd_, POLLIN, 0};
+        if (::poll(&p, 1, 1000) != 1) return 0;
+        char buffer[512];
+        sockaddr_in from{};
+        socklen_t length = sizeof from;
+        if (::recvfrom(fd_, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &length) < 0) return 0;
+        return ntohs(from.sin_port);
+    }
+
+private:
+    int fd_ = -1;
+    uint16_t port_ = 0;
+};
+
+// Connecting again to the console the link talks to keeps the socket (the console goes on hearing
+// from the same client port); a connect elsewhere aims the link there.
+TEST(UdpLinkConnect, AConnectToTheSameConsoleKeepsTheSocket) {
+    PortWatcher console, other;
+    UdpLink link;
+    link.Connect("127.0.0.1", console.Port());
+    ASSERT_EQ(link.Send(OscInt("/a", 1)).Status, SendStatus::Sent);
+    const uint16_t first = console.NextSender();
+    ASSERT_NE(first, 0);
+    link.Connect("127.0.0.1", console.Port());
+    ASSERT_EQ(link.Send(OscInt("/a", 2)).Status, SendStatus::Sent);
+    EXPECT_EQ(console.NextSender(), first);
+
+    link.Connect("127.0.0.1", other.Port());
+    ASSERT_EQ(link.Send(OscInt("/a", 3)).Status, SendStatus::Sent);
+    EXPECT_NE(other.NextSender(), 0);
+    EXPECT_EQ(link.PeerPort(), other.Port());
+    // After a disconnect a connect makes a socket again.
+    link.Disconnect();
+    EXPECT_FALSE(link.HasSocket());
+    link.Connect("127.0.0.1", other.Port());
+    EXPECT_TRUE(link.HasSocket());
 }
 
 TEST(UdpLinkSendMany, WithoutASocketNothingGoesAndNothingIsReported) {
