@@ -9,11 +9,13 @@ constexpr int kExitItem = 71;
 TVardelShell::TVardelShell(TSystemServices& services, int msgBoxTickMs) : env_(services, msgBoxTickMs), core_(env_) {
     connect(&env_, &TQtEnvironment::MenuItemChosen, this, &TVardelShell::OnMenuItem);
     connect(&env_, &TQtEnvironment::WindowMoved, this, &TVardelShell::OnWindowMoved);
-    connect(&launchWatch_, &QTimer::timeout, this, [this] {
-        // A running check looks for itself; its pauses run timers, so this must not cut in.
-        if (!endCode_ && !core_.Busy()) core_.CollectEndedLaunches();
-    });
+    connect(&launchWatch_, &QTimer::timeout, this, &TVardelShell::LookForEndedLaunches);
     launchWatch_.start(kLaunchWatchMs);
+}
+
+void TVardelShell::LookForEndedLaunches() {
+    // A running check looks for itself; its pauses run timers, so this must not cut in.
+    if (!endCode_ && !core_.Busy()) core_.CollectEndedLaunches();
 }
 
 bool TVardelShell::Start() {

@@ -34,6 +34,12 @@ public:
     VardelCore& Core() { return core_; }
     TMainWindow* Window() const { return env_.Window(); }
 
+    // What the idle window does every kLaunchWatchMs: looks at the command programs a check left
+    // running, reporting one that failed and ending one past its limit. Nothing while a check runs
+    // (it looks for itself, and its pauses run timers) or once the program is ending.
+    void LookForEndedLaunches();
+    const QTimer& LaunchWatch() const { return launchWatch_; }
+
 signals:
     void EndRequested(int exitCode);
 
@@ -45,8 +51,7 @@ private:
     TQtEnvironment env_;
     VardelCore core_;
     std::optional<int> endCode_;
-    // While idle, looks now and then at the command programs a check left running, so that one
-    // that failed is reported although no check runs.
+    // Runs LookForEndedLaunches, so that a program that failed is reported although no check runs.
     QTimer launchWatch_;
 };
 

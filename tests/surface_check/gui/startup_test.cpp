@@ -1,7 +1,6 @@
 // The real window started offscreen in a temporary current folder, with the
 // recording fake services: the start-up with and without "config.ini", the window
 // layout, the menus and their enable states, and what menu selections do.
-#include <QElapsedTimer>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -128,14 +127,12 @@ TEST_F(StartUpTest, AFailedCommandProgramIsShownInTheStatusField) {
     EXPECT_EQ(Window().StatusField()->Record(0)->Text,
               "LAST: TALKBACK -> TALK B - Time: 14:05  | Couldn't run qnk.exe: Permission denied");
 
-    // While idle the window still looks at the programs now and then.
+    // While idle the window still looks at the programs now and then: its watch runs the look.
     services_.LaunchFailure.clear();
+    EXPECT_TRUE(shell.LaunchWatch().isActive());
+    EXPECT_EQ(shell.LaunchWatch().interval(), kLaunchWatchMs);
     const int looks = services_.EndLooks;
-    QElapsedTimer waited;
-    waited.start();
-    while (services_.EndLooks == looks && waited.elapsed() < 5000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
+    shell.LookForEndedLaunches();
     EXPECT_GT(services_.EndLooks, looks);
 }
 
@@ -158,16 +155,12 @@ TEST_F(StartUpTest, CommandProgramsThatNeverEndAreEndedAtTheirLimits) {
               std::string::npos);
     // Idle, with the clock past every limit: the rest is ended too, each once.
     services_.ElapsedClockMs += 60000;
-    QElapsedTimer waited;
-    waited.start();
-    while (services_.EndedByVardel.size() < launched && waited.elapsed() < 5000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
+    shell.LookForEndedLaunches();
     std::vector<int> ended = services_.EndedByVardel;
     std::sort(ended.begin(), ended.end());
-    std::vector<int> rest(launched);
-    std::iota(rest.begin(), rest.end(), 1);
-    rest.erase(rest.begin(), rest.begin() + 4);  // 1 to 4, ended at the start-up
+    ASSERT_GT(launched, 4u);
+    std::vector<int> rest(launched - 4);  // 1 to 4 were ended at the start-up
+    std::iota(rest.begin(), rest.end(), 5);
     EXPECT_EQ(ended, rest);
 }
 
