@@ -125,7 +125,7 @@ void XLiveTransportCommand(SharedState& state, const std::string& sentence) {
         SendInt(state, "/-action/clearalert", 1);
     } else if (action == "batt") {
         state.Pending.Address = "/-urec/batterystate";
-        state.Pending.Types.clear();
+        ClearTypes(state.Pending);
         SendOscMessage(state);
     }
 }

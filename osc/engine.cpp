@@ -227,60 +227,66 @@ bool TakeBuiltArguments(SharedState& s, ArgumentsBuilt built, OscMessage& messag
 
 namespace {
 
-// What a single type letter made of the message: its value, the bare query of the address, or
-// nothing to send (the line that says why has been written, or a read-back found no value).
+// What a single type letter or a step made of the message: its value, the bare query of the
+// address, or nothing to send (the line that says why has been written, or a read-back found no
+// value).
 enum class SingleBuilt { Value, Query, Nothing };
 
-// Types t and r: the current value read back within WrapMin..WrapMax, one step up or down.
+// A wrap step: the current value read back within Step.WrapMin..Step.WrapMax, one step up or down.
 SingleBuilt BuildWrapStep(SharedState& s, OscMessage& message, bool up) {
     s.Pending.Int = 0;
-    if (s.Pending.WrapMax < s.Pending.WrapMin) {
+    const int32_t wrapMin = s.Pending.Step.WrapMin;
+    const int32_t wrapMax = s.Pending.Step.WrapMax;
+    if (wrapMax < wrapMin) {
         // No range to step within: the parameter has no choices to step through.
         Refuse(s, std::string(IncorrectValueLine));
-        s.Pending.Types.clear();
+        ClearTypes(s.Pending);
         return SingleBuilt::Nothing;
     }
-    const auto current =
-        ReadBackIntWithin(s, s.Pending.Address, IntRange{s.Pending.WrapMin, s.Pending.WrapMax}, QueryForm::Bare);
+    const auto current = ReadBackIntWithin(s, s.Pending.Address, IntRange{wrapMin, wrapMax}, QueryForm::Bare);
     if (!current) {
-        s.Pending.Types.clear();
+        ClearTypes(s.Pending);
         return SingleBuilt::Nothing;  // nothing read, nothing written
     }
-    s.Pending.Int = WrapStep(*current, up, s.Pending.WrapMin, s.Pending.WrapMax);
+    s.Pending.Int = WrapStep(*current, up, wrapMin, wrapMax);
+    s.Pending.Step.Kind = StepKind::None;
     s.Pending.Types = "i";
     SetResult(message, s.Pending.Int);
     return SingleBuilt::Value;
 }
 
-// The position a float step (p, d) starts from: read back with the pending value and type cleared
-// first, so a step that finds no value leaves no type to send.
+// The position a float step (percent, dB) starts from: read back with the pending value and step
+// cleared first, so a step that finds no value leaves nothing to send.
 std::optional<float> ReadFloatStepBase(SharedState& s) {
     s.Pending.Float = 0.0f;
-    s.Pending.Types.clear();
+    ClearTypes(s.Pending);
     return ReadBackFloat(s, s.Pending.Address, QueryForm::Bare);
 }
 
-// Type p: the current position read back and changed by Pending.Percent of itself, kept in 0..1.
+// A percent step: the current position read back and changed by Step.Amount percent of itself
+// (an amount within -1..1 is the fraction itself), kept in 0..1.
 SingleBuilt BuildPercentStep(SharedState& s, OscMessage& message) {
+    float fraction = s.Pending.Step.Amount;
     const auto current = ReadFloatStepBase(s);
     if (!current) return SingleBuilt::Nothing;
     s.Pending.Float = *current;
     s.Pending.Types = "f";
     if (s.Pending.Float == 0.0f) return SingleBuilt::Query;  // nothing to scale: the bare query goes out again
-    if (s.Pending.Percent > 1.0f || s.Pending.Percent < -1.0f) s.Pending.Percent = s.Pending.Percent / 100.0f;
-    s.Pending.Float = s.Pending.Float + s.Pending.Float * s.Pending.Percent;
+    if (fraction > 1.0f || fraction < -1.0f) fraction = fraction / 100.0f;
+    s.Pending.Float = s.Pending.Float + s.Pending.Float * fraction;
     if (s.Pending.Float > 1.0f) s.Pending.Float = 1.0f;
     if (s.Pending.Float < 0.0f) s.Pending.Float = 0.0f;
     SetResult(message, s.Pending.Float);
     return SingleBuilt::Value;
 }
 
-// Type d: the current fader position read back and moved by Pending.DbStep dB, kept in -90..10 dB.
+// A dB step: the current fader position read back and moved by Step.Amount dB, kept in -90..10 dB.
 SingleBuilt BuildDbStep(SharedState& s, OscMessage& message) {
+    const float db = s.Pending.Step.Amount;
     const auto current = ReadFloatStepBase(s);
     if (!current) return SingleBuilt::Nothing;
     s.Pending.Types = "f";
-    float level = FaderToDb(*current) + s.Pending.DbStep;
+    float level = FaderToDb(*current) + db;
     if (level < -90.0f) level = -90.0f;
     if (level > 10.0f) level = 10.0f;
     s.Pending.Float = DbToFader(level);
@@ -288,25 +294,45 @@ SingleBuilt BuildDbStep(SharedState& s, OscMessage& message) {
     return SingleBuilt::Value;
 }
 
-// Type l: LinearValue as a position inside LinearLow..LinearHigh.
+// A linear value: Step.Value as a position inside Step.Low..Step.High.
 SingleBuilt BuildLinearValue(SharedState& s, OscMessage& message) {
     // The value is kept within the range the line gives, so the position stays in 0..1; a range
     // whose ends are equal gives no position at all.
-    const float low = std::min(s.Pending.LinearLow, s.Pending.LinearHigh);
-    const float high = std::max(s.Pending.LinearLow, s.Pending.LinearHigh);
-    const float unit =
-        LinToUnit(std::clamp(s.Pending.LinearValue, low, high), s.Pending.LinearLow, s.Pending.LinearHigh);
+    const StepForm& step = s.Pending.Step;
+    const float low = std::min(step.Low, step.High);
+    const float high = std::max(step.Low, step.High);
+    const float unit = LinToUnit(std::clamp(step.Value, low, high), step.Low, step.High);
     if (!std::isfinite(unit)) {
         Refuse(s, std::string(IncorrectValueLine));
         return SingleBuilt::Nothing;
     }
     s.Pending.Float = unit;
     SetResult(message, s.Pending.Float);
+    s.Pending.Step.Kind = StepKind::None;
     s.Pending.Types = "f";
     return SingleBuilt::Value;
 }
 
-// A message of one type letter: a value as it stands, or a step form worked out from a read-back.
+// The pending step worked out: from a read-back of the current value, or (linear) from its operands.
+SingleBuilt BuildStep(SharedState& s, OscMessage& message) {
+    switch (s.Pending.Step.Kind) {
+        case StepKind::WrapUp:
+            return BuildWrapStep(s, message, true);
+        case StepKind::WrapDown:
+            return BuildWrapStep(s, message, false);
+        case StepKind::Percent:
+            return BuildPercentStep(s, message);
+        case StepKind::Db:
+            return BuildDbStep(s, message);
+        case StepKind::Linear:
+            return BuildLinearValue(s, message);
+        case StepKind::None:
+            break;
+    }
+    return SingleBuilt::Query;
+}
+
+// A message of one type letter: a value as it stands.
 SingleBuilt BuildSingleType(SharedState& s, OscMessage& message) {
     switch (s.Pending.Types.front()) {
         case 'i':
@@ -314,15 +340,6 @@ SingleBuilt BuildSingleType(SharedState& s, OscMessage& message) {
         case 's':
             SetSingleValue(s, message);
             return SingleBuilt::Value;
-        case 't':
-        case 'r':
-            return BuildWrapStep(s, message, s.Pending.Types == "t");
-        case 'p':
-            return BuildPercentStep(s, message);
-        case 'd':
-            return BuildDbStep(s, message);
-        case 'l':
-            return BuildLinearValue(s, message);
         default:
             return SingleBuilt::Query;  // only the padded address goes out
     }
@@ -333,26 +350,28 @@ SingleBuilt BuildSingleType(SharedState& s, OscMessage& message) {
 bool SendOscMessage(SharedState& s, Answers answers) {
     s.MessageLeft = false;
     if (s.Pending.Address.empty()) return false;
-    // Only what the user wrote as a query shows its answers; the query that a step repeats when it
-    // has nothing to scale, or a message whose values did not fit, does not.
-    const bool show =
-        answers == Answers::Shown && s.ShowOutput && (s.Pending.Types.empty() || s.Pending.Address == "/node");
+    // A step counts only while the message holds no type tags of its own.
+    const bool step = s.Pending.Types.empty() && s.Pending.Step.Kind != StepKind::None;
+    // Only what the user wrote as a query shows its answers; a step, the query that a step repeats
+    // when it has nothing to scale, or a message whose values did not fit, does not.
+    const bool show = answers == Answers::Shown && s.ShowOutput &&
+                      ((s.Pending.Types.empty() && !step) || s.Pending.Address == "/node");
     // No NaN or infinity goes on the wire: a float argument that is one ("1e40" read as a float)
     // is an incorrect value, and nothing is sent.
     if (s.Pending.Types == "f" && !std::isfinite(s.Pending.Float)) {
         Refuse(s, std::string(IncorrectValueLine));
         return false;
     }
-    // The address alone until a type tag string is given.
+    // The address alone until a type tag string (or a step) is given.
     OscMessage message{s.Pending.Address, {}, {}};
     bool isQuery = false;
-    if (s.Pending.Types.empty()) {
-        message.TypeTags = ",";
-        isQuery = true;
-    } else if (s.Pending.Types.size() == 1) {
-        const SingleBuilt built = BuildSingleType(s, message);
+    if (step || s.Pending.Types.size() == 1) {
+        const SingleBuilt built = step ? BuildStep(s, message) : BuildSingleType(s, message);
         if (built == SingleBuilt::Nothing) return false;
         isQuery = built == SingleBuilt::Query;
+    } else if (s.Pending.Types.empty()) {
+        message.TypeTags = ",";
+        isQuery = true;
     } else {
         const ArgumentsBuilt built = BuildSeveralArguments(s, message.Arguments);
         isQuery = !TakeBuiltArguments(s, built, message);
@@ -363,6 +382,7 @@ bool SendOscMessage(SharedState& s, Answers answers) {
 bool SendOscValues(SharedState& s, const std::string& address, const std::string& types,
                    std::span<const std::string> values) {
     s.Pending.Address = address;
+    s.Pending.Step.Kind = StepKind::None;
     s.Pending.Types = types;
     s.Pending.Value.clear();
     OscMessage message{s.Pending.Address, {}, {}};

@@ -62,8 +62,8 @@ SendStatus SendDatagram(SharedState& state, const std::string& bytes, const std:
                         const std::string& expectedAddress, bool waitForAnswer, bool show = false,
                         bool isTheMessage = false);
 
-// The next value of a step within WrapMin..Pending.WrapMax: up (type t) or down (type r). Past either end
-// it wraps to the other; a current value outside the range steps to WrapMin. The sender reads the
+// The next value of a wrap step within wrapMin..wrapMax, up or down. Past either end it wraps to
+// the other; a current value outside the range steps to WrapMin. The sender reads the
 // current value with the range checked, so it steps only values inside it; a range whose top is
 // below its bottom (the handler prologue leaves one until a parameter sets its own) steps nothing.
 int32_t WrapStep(int32_t current, bool up, int32_t wrapMin, int32_t wrapMax);

@@ -26,7 +26,7 @@ bool SocketMade(SharedState& s) {
 
 void SendInfoQuery(SharedState& s) {
     s.Pending.Address = "/info";
-    s.Pending.Types.clear();
+    ClearTypes(s.Pending);
     SendOscMessage(s);
 }
 

@@ -12,7 +12,7 @@ namespace qn {
 
 void ClearOscState(SharedState& s) {
     s.Pending.Address.clear();
-    s.Pending.Types.clear();
+    ClearTypes(s.Pending);
     s.Pending.Value.clear();
     s.Reply.Text.clear();
     s.Pending.Int = 0;
@@ -27,43 +27,66 @@ bool StartsInside(std::string_view text, const std::string& member) {
     return atOrBefore(member.data(), text.data()) && atOrBefore(text.data(), member.data() + member.size());
 }
 
-// The value of a line of one type letter: the number a type reads from its words, the step range
-// of t, the string of s (the type dropped when no value is given), the mask of %. False when the
-// value does not read as the type asks.
-bool ReadSingleValue(SharedState& s, std::string_view line, std::string_view thirdWord) {
-    switch (s.Pending.Types.front()) {
+// The number a word reads as, 0 when it reads as none.
+float NumberOr0(std::optional<double> number) { return number ? static_cast<float>(*number) : 0.0f; }
+
+// The operands of a step letter read into the pending step, which takes the place of the letter:
+// the range of t ("t MAX" from 0, "t" alone 0..1), the amount of p and d, the value and range of
+// l. False when an operand does not read as a number; the step is left pending but not sent.
+bool ReadStepOperands(SharedState& s, char letter) {
+    StepForm& step = s.Pending.Step;
+    const std::string& value = s.Pending.Value;
+    switch (letter) {
         case 't': {
-            const std::string_view first = NthWordView(1, s.Pending.Value);
-            const std::string_view second = NthWordView(2, s.Pending.Value);
+            PendStep(s.Pending, StepKind::WrapUp);
+            const std::string_view first = NthWordView(1, value);
+            const std::string_view second = NthWordView(2, value);
             if (auto top = ParseInt(second)) {
-                s.Pending.WrapMax = *top;
-                return TryInt(first, s.Pending.WrapMin);
+                step.WrapMax = *top;
+                return TryInt(first, step.WrapMin);
             }
-            s.Pending.WrapMin = 0;
-            s.Pending.WrapMax = ParseInt(first).value_or(1);
+            step.WrapMin = 0;
+            step.WrapMax = ParseInt(first).value_or(1);
             return true;
         }
+        case 'p':
+        case 'd': {
+            PendStep(s.Pending, letter == 'p' ? StepKind::Percent : StepKind::Db);
+            auto v = ParseNumber(value);
+            step.Amount = NumberOr0(v);
+            return v.has_value();
+        }
+        case 'l': {
+            PendStep(s.Pending, StepKind::Linear);
+            auto v = ParseNumber(NthWordView(1, value));
+            auto lo = ParseNumber(NthWordView(2, value));
+            auto hi = ParseNumber(NthWordView(3, value));
+            step.Value = NumberOr0(v);
+            step.Low = NumberOr0(lo);
+            step.High = NumberOr0(hi);
+            return v && lo && hi;
+        }
+        default:
+            return false;
+    }
+}
+
+constexpr bool IsStepLetter(char letter) { return letter == 't' || letter == 'p' || letter == 'd' || letter == 'l'; }
+
+// The value of a line of one type letter: the number a type reads from its words, the string of s
+// (the type dropped when no value is given), the mask of %, the operands of a step letter. False
+// when the value does not read as the type asks.
+bool ReadSingleValue(SharedState& s, std::string_view line, std::string_view thirdWord) {
+    const char letter = s.Pending.Types.front();
+    if (IsStepLetter(letter)) return ReadStepOperands(s, letter);
+    switch (letter) {
         case 's':
             if (thirdWord.empty()) {
-                s.Pending.Types.clear();
+                ClearTypes(s.Pending);
             } else {
                 s.Pending.Value.assign(RestAfterSecondBlank(line));
             }
             return true;
-        case 'p': {
-            auto v = ParseNumber(s.Pending.Value);
-            s.Pending.Percent = v ? static_cast<float>(*v) : 0.0f;
-            return v.has_value();
-        }
-        case 'l': {
-            auto v = ParseNumber(NthWordView(1, s.Pending.Value));
-            auto lo = ParseNumber(NthWordView(2, s.Pending.Value));
-            auto hi = ParseNumber(NthWordView(3, s.Pending.Value));
-            s.Pending.LinearValue = v ? static_cast<float>(*v) : 0.0f;
-            s.Pending.LinearLow = lo ? static_cast<float>(*lo) : 0.0f;
-            s.Pending.LinearHigh = hi ? static_cast<float>(*hi) : 0.0f;
-            return v && lo && hi;
-        }
         case 'i': {
             auto v = ParseInt(s.Pending.Value);
             s.Pending.Int = v.value_or(0);
@@ -71,12 +94,7 @@ bool ReadSingleValue(SharedState& s, std::string_view line, std::string_view thi
         }
         case 'f': {
             auto v = ParseNumber(s.Pending.Value);
-            s.Pending.Float = v ? static_cast<float>(*v) : 0.0f;
-            return v.has_value();
-        }
-        case 'd': {
-            auto v = ParseNumber(s.Pending.Value);
-            s.Pending.DbStep = v ? static_cast<float>(*v) : 0.0f;
+            s.Pending.Float = NumberOr0(v);
             return v.has_value();
         }
         case '%':

@@ -8,9 +8,12 @@
 
 namespace qn {
 
-// Empties Pending.Address, Pending.Types, Pending.Value and Reply.Text; Pending.Int and Pending.Float := 0.
+// Empties Pending.Address, Pending.Types, Pending.Value and Reply.Text, ends any pending step;
+// Pending.Int and Pending.Float := 0.
 void ClearOscState(SharedState& state);
 // Reads one OSC text line ("/-stat/selidx ,i 0") into the pending message; true when well formed.
+// A step letter in place of the type tags (",t MIN MAX", ",p PCT", ",d DB", ",l VALUE LOW HIGH")
+// becomes Pending.Step (kind and operands) with no type tags.
 bool ParseOscText(SharedState& state, std::string_view line);
 // An answer as one replayable OSC text line: "/ch/01/mix/fader ,f 0.75".
 std::string AnswerLine(const std::string& address, const std::string& types, const std::string& argumentsText);

@@ -20,6 +20,7 @@ bool IsNodeAddress(std::string_view address) { return address == "node" || addre
 
 void TakeReply(SharedState& s, const DecodedMessage& reply, const Datagram& from) {
     s.Pending.Address = reply.Address;
+    s.Pending.Step.Kind = StepKind::None;  // the answer is the message now
     s.Pending.Types = reply.Types;
     if (reply.HasInt) s.Pending.Int = reply.FirstInt;
     if (reply.HasFloat) s.Pending.Float = reply.FirstFloat;
@@ -199,7 +200,7 @@ std::optional<ReadValue> ReadBack(SharedState& s, const std::string& address, co
     const bool savedShow = s.ShowOutput;
 
     s.ShowOutput = false;
-    s.Pending.Types.clear();  // a slot that no answer fills holds no kind
+    ClearTypes(s.Pending);  // a slot that no answer fills holds no kind
     s.Reply.Answered = false;
     const SendStatus sent =
         SendDatagram(s, Encode(OscMessage{address, form == QueryForm::Plain ? "," : "", {}}), address, address, true);

@@ -354,7 +354,7 @@ std::optional<std::string> RowLabel(const SharedState& state, const LabelRow& ro
 }  // namespace
 
 int32_t LookupEnumValue(SharedState& state, const std::string& keyword, const std::string& word) {
-    state.Pending.Types.clear();
+    ClearTypes(state.Pending);
     state.Pending.Int = 0;
     const Verb verb = state.Pending.Action;
     // The table's own choices are the values the parameter can have: the range of a step, and of
@@ -370,7 +370,7 @@ int32_t LookupEnumValue(SharedState& state, const std::string& keyword, const st
         // refuses a word it cannot find.
         StepWithinChoices(state, choices);
         if (choices == 0) return 0;
-        state.Pending.Types = verb == Verb::Decrease ? "r" : "t";
+        PendStep(state.Pending, verb == Verb::Decrease ? StepKind::WrapDown : StepKind::WrapUp);
         state.Pending.MessageReady = true;
         return 0;
     }

@@ -14,7 +14,7 @@ namespace qn {
 //   S: Pending.Types "i"; the result is the word's position in the table the keyword selects.
 //      A word that is not found (or a keyword that selects no table) adds "Incorrect value" to
 //      OutputList, clears MessageReady and gives -1.
-//   T, I, D: WrapMin 0, WrapMax the table's last position; Pending.Types "t" (T, I) or "r" (D);
+//   T, I, D: Step.WrapMin 0, Step.WrapMax the table's last position; a wrap up (T, I) or down (D);
 //      MessageReady on; the result is 0. The sender then steps the current value with wrapping.
 //      A keyword that selects no table (or an empty one) adds "Incorrect value" and clears
 //      MessageReady.

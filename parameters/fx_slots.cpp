@@ -272,7 +272,7 @@ void RefuseParameter(SharedState& state, int32_t type, const std::string& text) 
     RefuseShape(state, effect + " has no parameter \"" + named + "\"");
     state.Pending.MessageReady = false;
     state.Pending.Address.clear();
-    state.Pending.Types.clear();
+    ClearTypes(state.Pending);
 }
 
 void SelectEffect(SharedState& state, const std::string& slot, int32_t slotNumber, const FxCommandWords& words) {

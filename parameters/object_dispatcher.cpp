@@ -159,7 +159,7 @@ bool ApplyObject(SharedState& state, const ObjectRow& row, const std::string& te
             // The message starts afresh for every group number, so a range never inherits the type
             // tags or the value of the group before it.
             state.Pending.MessageReady = true;
-            state.Pending.Types.clear();
+            ClearTypes(state.Pending);
             state.Pending.Int = 0;
             SetSwitchValue(state, "o", KeyPrefix(NthWord(4, text), 3), "/config/mute/" + indexText);
             return true;
@@ -204,7 +204,7 @@ bool PairIsLinked(SharedState& state, const std::string& linkPrefix, int32_t n) 
     const bool savedShow = state.ShowOutput;
 
     state.Pending.Address = linkPrefix + std::to_string(n) + "-" + std::to_string(int64_t{n} + 1);
-    state.Pending.Types.clear();
+    ClearTypes(state.Pending);
     state.Pending.Int = 0;  // a value left by an earlier message must not count as "linked"
     state.ShowOutput = false;
     SendOscMessage(state);

@@ -19,7 +19,7 @@ int32_t HeadampFromAnswers(SharedState& state, int32_t channel) {
     if (!x32 && state.MixerFamily != Family::XAir) {
         // No family known yet: the answer would mean nothing, the channel is taken as its own headamp.
         state.Pending.Address = sourceAddress;
-        state.Pending.Types.clear();
+        ClearTypes(state.Pending);
         const bool savedShow = state.ShowOutput;
         state.ShowOutput = false;
         SendOscMessage(state);

@@ -113,7 +113,7 @@ void SetMillisecondValue(SharedState& state, const std::string& word, const std:
         milliseconds = static_cast<int32_t>(scaled);
     } else if (!TryInt(word, milliseconds)) {
         state.Pending.Address = address;
-        state.Pending.Types.clear();
+        ClearTypes(state.Pending);
         return;
     }
     SetIntValue(state, milliseconds, address);

@@ -502,7 +502,7 @@ void ApplySendTap(StripCall& call, const std::string& value, const std::string& 
     if (shape == nullptr || !state.Pending.MessageReady) return;
     const int32_t top = shape->TapChoices - 1;
     if (state.Pending.Action == Verb::Set && state.Pending.Int > top) return RefuseValue(state);
-    state.Pending.WrapMax = std::min(state.Pending.WrapMax, top);
+    state.Pending.Step.WrapMax = std::min(state.Pending.Step.WrapMax, top);
 }
 
 // A membership bit: the DCA or mute group number must be one the console has; the mask is as wide

@@ -36,7 +36,7 @@ float KeepWithin(float x, float low, float high) {
 void WriteNothing(SharedState& state) {
     state.Pending.MessageReady = false;
     state.Pending.Address.clear();
-    state.Pending.Types.clear();
+    ClearTypes(state.Pending);
 }
 
 // Shared body of the linear and logarithmic encoders.
@@ -45,7 +45,7 @@ void SetRangeValue(SharedState& state, float lo, float hi, const std::string& wo
     if (VerbIs(state, Verb::Toggle)) return RefuseValue(state);  // a number has no next value to toggle to
     state.Pending.Address = address;
     state.Pending.ExpectedAnswer = FloatAnswer();
-    state.Pending.Types.clear();
+    ClearTypes(state.Pending);
     state.Pending.Float = 0.0f;
 
     // Only a set or a step uses the number; every other verb leaves a query of the address.
@@ -78,7 +78,7 @@ void RefuseValue(SharedState& state) {
     Refuse(state, std::string(IncorrectValueLine));
     state.Pending.MessageReady = false;
     state.Pending.Address.clear();
-    state.Pending.Types.clear();
+    ClearTypes(state.Pending);
 }
 
 void ExpectChoice(SharedState& state, size_t choices) {
@@ -93,8 +93,9 @@ void StepWithinChoices(SharedState& state, size_t choices) {
         RefuseValue(state);
         return;
     }
-    state.Pending.WrapMin = 0;
-    state.Pending.WrapMax = static_cast<int32_t>(std::min<size_t>(choices - 1, std::numeric_limits<int32_t>::max()));
+    state.Pending.Step.WrapMin = 0;
+    state.Pending.Step.WrapMax =
+        static_cast<int32_t>(std::min<size_t>(choices - 1, std::numeric_limits<int32_t>::max()));
 }
 
 void TakeChoice(SharedState& state, std::optional<int32_t> value) {
@@ -142,20 +143,21 @@ void RunHandlerPrologue(SharedState& state, std::string_view setTypes) {
     state.Pending.MessageReady = true;
     state.Pending.Address.clear();
     state.Pending.Int = 0;
-    state.Pending.WrapMin = 0;
-    state.Pending.WrapMax = -1;
+    state.Pending.Step.WrapMin = 0;
+    state.Pending.Step.WrapMax = -1;
     state.Pending.ExpectedAnswer = AnswerRule{};
     const Verb verb = state.Pending.Action;
     if (verb == Verb::Toggle || verb == Verb::Increase) {
-        state.Pending.Types = "t";
+        PendStep(state.Pending, StepKind::WrapUp);
     } else if (verb == Verb::Set) {
+        state.Pending.Step.Kind = StepKind::None;
         state.Pending.Types = std::string(setTypes);
     } else if (verb == Verb::Store || verb == Verb::Get) {
-        state.Pending.Types.clear();
+        ClearTypes(state.Pending);
     } else if (verb == Verb::Decrease) {
-        state.Pending.Types = "r";
+        PendStep(state.Pending, StepKind::WrapDown);
     }
-    // C, or no verb: the type tags stay as they are.
+    // C, or no verb: the type tags (or the step) stay as they are.
 }
 
 void SetLinearValue(SharedState& state, float lo, float hi, const std::string& word, const std::string& address) {
@@ -170,7 +172,7 @@ void SetFaderValue(SharedState& state, const std::string& word, const std::strin
     if (VerbIs(state, Verb::Toggle)) return RefuseValue(state);
     state.Pending.Address = address;
     state.Pending.ExpectedAnswer = FloatAnswer();
-    state.Pending.Types.clear();
+    ClearTypes(state.Pending);
     state.Pending.Float = 0.0f;
 
     if (!VerbIs(state, Verb::Set) && !IsStepVerb(state)) return;
@@ -195,7 +197,7 @@ void SetIntValue(SharedState& state, int32_t step, const std::string& address) {
     if (VerbIs(state, Verb::Toggle)) return RefuseValue(state);
     state.Pending.Address = address;
     state.Pending.ExpectedAnswer = IntAnswer();
-    state.Pending.Types.clear();
+    ClearTypes(state.Pending);
     state.Pending.Int = 0;
 
     if (VerbIs(state, Verb::Set)) {
@@ -218,7 +220,7 @@ void SetSwitchValue(SharedState& state, std::string_view sense, const std::strin
     state.Pending.ExpectedAnswer = IntAnswer(0, 1);
     const bool toggle = VerbIs(state, Verb::Toggle);
 
-    if (toggle) state.Pending.Types = "t";
+    if (toggle) PendStep(state.Pending, StepKind::WrapUp);
     if (VerbIs(state, Verb::Set)) {
         state.Pending.Types = "i";
         const bool inverted = !sense.empty() && (sense[0] == 'm' || sense[0] == 'M');
@@ -234,12 +236,12 @@ void SetSwitchValue(SharedState& state, std::string_view sense, const std::strin
             return;
         }
     }
-    if (VerbIs(state, Verb::Store) || VerbIs(state, Verb::Get)) state.Pending.Types.clear();
-    // I, D and C keep the prologue's type tags ("t", "r", or as left).
+    if (VerbIs(state, Verb::Store) || VerbIs(state, Verb::Get)) ClearTypes(state.Pending);
+    // I, D and C keep the prologue's step (up, down, or as left).
     if (toggle || IsStepVerb(state)) {
         // A switch steps between 0 and 1, whatever range an earlier enumeration left behind.
-        state.Pending.WrapMin = 0;
-        state.Pending.WrapMax = 1;
+        state.Pending.Step.WrapMin = 0;
+        state.Pending.Step.WrapMax = 1;
     }
     if (sense == "o") state.Context.MuteSense = "ON";
     if (sense == "m") state.Context.MuteSense = "MU";
@@ -277,7 +279,7 @@ void SetMaskBitValue(SharedState& state, const std::string& word, const std::str
         state.Pending.Types = "i";
         state.Pending.Int = static_cast<int32_t>(next);
     } else if (VerbIs(state, Verb::Store) || VerbIs(state, Verb::Get)) {
-        state.Pending.Types.clear();
+        ClearTypes(state.Pending);
     }
     // I, D and C keep the prologue's type tags.
 }

@@ -15,10 +15,10 @@
 
 namespace qn {
 
-// Handler prologue: MessageReady := on, Pending.Address := "", Pending.Int := 0, and the type tags by
-// verb: T "t", S setTypes ("i"; the FX slot handler passes "f"), O none, I "t", G none, D "r";
-// any other letter (C, or none) leaves Pending.Types as it is. The wrap range is left empty
-// (WrapMax below WrapMin): each parameter that can be stepped sets its own (a switch 0..1, a list
+// Handler prologue: MessageReady := on, Pending.Address := "", Pending.Int := 0, and by verb the
+// type tags or the step: T and I a wrap up, S the type tags setTypes ("i"; the FX slot handler
+// passes "f"), O and G none, D a wrap down; any other letter (C, or none) leaves the type tags and
+// the step as they are. The wrap range is left empty (Step.WrapMax below Step.WrapMin): each parameter that can be stepped sets its own (a switch 0..1, a list
 // its choices), and a step of one that sets none sends nothing, rather than stepping within a
 // range an earlier command left behind.
 void RunHandlerPrologue(SharedState& state, std::string_view setTypes = "i");

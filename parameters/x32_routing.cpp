@@ -274,7 +274,7 @@ std::string ReplaceWord(const std::string& text, int32_t n, const std::string& w
 void DropMessage(SharedState& state) {
     state.Pending.MessageReady = false;
     state.Pending.Address.clear();
-    state.Pending.Types.clear();
+    ClearTypes(state.Pending);
 }
 
 // A refusal line of what the console does not have, and nothing sent.

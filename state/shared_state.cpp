@@ -17,18 +17,18 @@ void InitializeOscTxRx(SharedState& s) {
 
     // The link holder's share of the defaults.
     s.Pending.Address.clear();
-    s.Pending.Types.clear();
+    ClearTypes(s.Pending);
     s.Pending.Value.clear();
     s.Pending.Int = 0;
-    s.Pending.Float = s.Pending.Percent = s.Pending.DbStep = 0.0f;
+    s.Pending.Float = s.Pending.Step.Amount = 0.0f;
     s.SendDelay = 5;
     s.Tap.FirstTapTime = s.Env.Clock.Now();
     s.Tap.TapCount = 0;
     s.Tap.TapsNeeded = 3;
     s.Tap.FxTempoParam = "01";
     s.Tap.FxTempoType = -1;
-    s.Pending.WrapMin = 0;
-    s.Pending.WrapMax = 1;
+    s.Pending.Step.WrapMin = 0;
+    s.Pending.Step.WrapMax = 1;
     s.BufferDelay = 3;
     s.Context.PrefsBitIndex = -1;
     s.Waits.SceneLoadWait = 7000;

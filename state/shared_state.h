@@ -16,6 +16,7 @@
 #include "state/outcome.h"
 #include "state/output_list.h"
 #include "state/repeat_mode.h"
+#include "state/step_form.h"
 #include "state/verb.h"
 #include "tables/name_tables.h"
 
@@ -37,22 +38,16 @@ inline constexpr int TriggerSlots = 20;
 inline constexpr int CaptureBufferCount = 10;
 
 // The OSC message under construction: address, type tags and value text as parsed, the numbers
-// they stand for, the step operands of the "t"/"r", "p", "d" and "l" forms, and the verb's action
-// letter. An answer to a query fills the same members. Code that asks the console in the middle of
-// building a message saves and restores the whole of it.
+// they stand for, the read-modify-write step worked out at the send (while one is pending, Types is
+// empty), and the verb's action letter. An answer to a query fills the same members. Code that asks
+// the console in the middle of building a message saves and restores the whole of it.
 struct PendingMessage {
     std::string Address;
     std::string Types;
     std::string Value;
     int32_t Int = 0;
     float Float = 0.0f;
-    float Percent = 0.0f;
-    float DbStep = 0.0f;
-    float LinearValue = 0.0f;
-    float LinearLow = 0.0f;
-    float LinearHigh = 0.0f;
-    int32_t WrapMin = 0;
-    int32_t WrapMax = 1;
+    StepForm Step;
     Verb Action = Verb::None;  // set by the verb dispatcher
     bool MessageReady = true;
     // The kind of answer the parameter being built takes, for a store that captures it: set by the
@@ -60,6 +55,18 @@ struct PendingMessage {
     AnswerRule ExpectedAnswer;
     std::string BuiltMessage;  // binary form of the last message built (may hold NULs)
 };
+
+// The message becomes its address alone: no type tags and no step. Every place that empties the
+// type tags comes through here, so a step never outlives the message it was set for.
+inline void ClearTypes(PendingMessage& message) {
+    message.Types.clear();
+    message.Step.Kind = StepKind::None;
+}
+// A step of the given kind is pending in place of type tags; its operands are set beside it.
+inline void PendStep(PendingMessage& message, StepKind kind) {
+    message.Types.clear();
+    message.Step.Kind = kind;
+}
 
 // The receive path: the address whose answer the last send expects, what the answer said, and
 // whether the last query was answered. Code that writes back a value reads it through the engine's

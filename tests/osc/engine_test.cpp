@@ -104,6 +104,59 @@ TEST(OscEngine, LinesSplitIntoAddressTypesAndValue) {
     }
 }
 
+// A step letter in place of the type tags becomes the pending step, its operands read once: the
+// message holds no type tags until the send works the step out. An operand that is no number
+// fails the line (it is not sent); "r" is no step of the text form.
+TEST(OscEngine, StepLinesParseIntoAStep) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    struct Case {
+        const char* line;
+        bool ok;
+        const char* types;
+        StepKind kind;
+        int32_t wrapMin, wrapMax;
+        float amount, value, low, high;
+    } cases[] = {
+        {"/a ,t", true, "", StepKind::WrapUp, 0, 1, 0, 0, 0, 0},
+        {"/a ,t 15", true, "", StepKind::WrapUp, 0, 15, 0, 0, 0, 0},
+        {"/a ,t 2 7", true, "", StepKind::WrapUp, 2, 7, 0, 0, 0, 0},
+        {"/a ,t -2147483648 2147483647", true, "", StepKind::WrapUp, kMin, kMax, 0, 0, 0, 0},
+        {"/a ,t 5 x", true, "", StepKind::WrapUp, 0, 5, 0, 0, 0, 0},
+        {"/a ,t x 3", false, "", StepKind::WrapUp, 0, 3, 0, 0, 0, 0},
+        {"/a ,p 10", true, "", StepKind::Percent, 0, 1, 10, 0, 0, 0},
+        {"/a ,p -0.5", true, "", StepKind::Percent, 0, 1, -0.5f, 0, 0, 0},
+        {"/a ,p x", false, "", StepKind::Percent, 0, 1, 0, 0, 0, 0},
+        {"/a ,d -3.5", true, "", StepKind::Db, 0, 1, -3.5f, 0, 0, 0},
+        {"/a ,d x", false, "", StepKind::Db, 0, 1, 0, 0, 0, 0},
+        {"/a ,l 5 0 10", true, "", StepKind::Linear, 0, 1, 0, 5, 0, 10},
+        {"/a ,l -5 10 -20", true, "", StepKind::Linear, 0, 1, 0, -5, 10, -20},
+        {"/a ,l 1 2", false, "", StepKind::Linear, 0, 1, 0, 1, 2, 0},
+        {"/a ,r", false, "r", StepKind::None, 0, 1, 0, 0, 0, 0},
+        {"/a ,i 3", true, "i", StepKind::None, 0, 1, 0, 0, 0, 0},
+        {"/a ,tt 1 2", true, "tt", StepKind::None, 0, 1, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        TestRig rig;
+        EXPECT_EQ(ParseOscText(rig.State, c.line), c.ok) << c.line;
+        const PendingMessage& m = rig.State.Pending;
+        EXPECT_EQ(m.Address, "/a") << c.line;
+        EXPECT_EQ(m.Types, c.types) << c.line;
+        EXPECT_EQ(m.Step.Kind, c.kind) << c.line;
+        EXPECT_EQ(m.Step.WrapMin, c.wrapMin) << c.line;
+        EXPECT_EQ(m.Step.WrapMax, c.wrapMax) << c.line;
+        EXPECT_EQ(m.Step.Amount, c.amount) << c.line;
+        EXPECT_EQ(m.Step.Value, c.value) << c.line;
+        EXPECT_EQ(m.Step.Low, c.low) << c.line;
+        EXPECT_EQ(m.Step.High, c.high) << c.line;
+    }
+    // A plain line after a step line leaves no step behind.
+    TestRig rig;
+    ASSERT_TRUE(ParseOscText(rig.State, "/a ,d 3"));
+    ASSERT_TRUE(ParseOscText(rig.State, "/a"));
+    EXPECT_EQ(rig.State.Pending.Step.Kind, StepKind::None);
+}
+
 TEST(OscEngine, EverySendIsFollowedByTheSendDelay) {
     TestRig rig;
     rig.Run("/ch/01/mix/on ,i 1");

@@ -236,13 +236,14 @@ TEST(EnumLookups, LookupByVerb) {
         const char* letter;
         const char* keyword;
         int32_t wrapMax;  // expected after the call (starts at 99)
-        const char* types;
+        StepKind step;
         bool ready;
     } cases[] = {
-        {"T", "color", 15, "t", true}, {"I", "gatem", 4, "t", true},  {"D", "eqmod", 2, "r", true},
-        {"T", "autog", 2, "t", true},  {"T", "sourc", 64, "t", true}, {"T", "bogus", 99, "", false},
-        {"G", "color", 99, "", true},  {"O", "color", 99, "", true},  {"C", "color", 99, "", true},
-        {"", "color", 99, "", true},
+        {"T", "color", 15, StepKind::WrapUp, true},  {"I", "gatem", 4, StepKind::WrapUp, true},
+        {"D", "eqmod", 2, StepKind::WrapDown, true}, {"T", "autog", 2, StepKind::WrapUp, true},
+        {"T", "sourc", 64, StepKind::WrapUp, true},  {"T", "bogus", 99, StepKind::None, false},
+        {"G", "color", 99, StepKind::None, true},    {"O", "color", 99, StepKind::None, true},
+        {"C", "color", 99, StepKind::None, true},    {"", "color", 99, StepKind::None, true},
     };
     for (const auto& c : cases) {
         TestRig rig("X32");
@@ -250,16 +251,18 @@ TEST(EnumLookups, LookupByVerb) {
         s.Pending.Action = VerbFromLetter(c.letter);
         s.Pending.Types = "x";
         s.Pending.Int = 7;
-        s.Pending.WrapMin = 5;
-        s.Pending.WrapMax = 99;
+        s.Pending.Step.WrapMin = 5;
+        s.Pending.Step.WrapMax = 99;
         s.Pending.MessageReady = true;
         const std::string label = std::string(c.letter) + " " + c.keyword;
         EXPECT_EQ(LookupEnumValue(s, c.keyword, "red"), 0) << label;
-        EXPECT_EQ(s.Pending.Types, c.types) << label;
+        // A step takes the place of the type tags; any other verb leaves a query.
+        EXPECT_EQ(s.Pending.Types, "") << label;
+        EXPECT_EQ(s.Pending.Step.Kind, c.step) << label;
         EXPECT_EQ(s.Pending.Int, 0) << label;
-        EXPECT_EQ(s.Pending.WrapMax, c.wrapMax) << label;
+        EXPECT_EQ(s.Pending.Step.WrapMax, c.wrapMax) << label;
         if (c.wrapMax != 99) {
-            EXPECT_EQ(s.Pending.WrapMin, 0) << label;
+            EXPECT_EQ(s.Pending.Step.WrapMin, 0) << label;
         }
         EXPECT_EQ(s.Pending.MessageReady, c.ready) << label;
         // A keyword with no table says so.
@@ -290,12 +293,12 @@ TEST(EnumLookups, OutputAndIqKeywordsReadTheirTables) {
     };
     for (const auto& c : cases) {
         s.Pending.Action = VerbFromLetter(c.letter);
-        s.Pending.WrapMax = 99;
+        s.Pending.Step.WrapMax = 99;
         s.Pending.MessageReady = true;
         s.OutputList.clear();
         const std::string label = std::string(c.letter) + " " + c.keyword + " " + c.word;
         EXPECT_EQ(LookupEnumValue(s, c.keyword, c.word), c.result) << label;
-        EXPECT_EQ(s.Pending.WrapMax, c.wrapMax) << label;
+        EXPECT_EQ(s.Pending.Step.WrapMax, c.wrapMax) << label;
         EXPECT_EQ(s.Pending.MessageReady, c.ready) << label;
         EXPECT_EQ(s.OutputList.size(), c.ready ? 0u : 1u) << label;
     }

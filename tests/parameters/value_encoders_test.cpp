@@ -33,7 +33,10 @@ TEST(HandlerPrologue, TypeTagsByVerb) {
     struct Case {
         const char* verb;
         const char* types;
-    } cases[] = {{"T", "t"}, {"S", "i"}, {"O", ""}, {"I", "t"}, {"G", ""}, {"D", "r"}, {"C", "kept"}, {"", "kept"}};
+        StepKind step;
+    } cases[] = {{"T", "", StepKind::WrapUp},   {"S", "i", StepKind::None},  {"O", "", StepKind::None},
+                 {"I", "", StepKind::WrapUp},   {"G", "", StepKind::None},   {"D", "", StepKind::WrapDown},
+                 {"C", "kept", StepKind::None}, {"", "kept", StepKind::None}};
     for (const auto& c : cases) {
         TestRig rig;
         rig.State.Pending.Action = VerbFromLetter(c.verb);
@@ -43,6 +46,7 @@ TEST(HandlerPrologue, TypeTagsByVerb) {
         rig.State.Pending.MessageReady = false;
         RunHandlerPrologue(rig.State);
         EXPECT_EQ(rig.State.Pending.Types, c.types) << c.verb;
+        EXPECT_EQ(rig.State.Pending.Step.Kind, c.step) << c.verb;
         EXPECT_TRUE(rig.State.Pending.MessageReady);
         EXPECT_EQ(rig.State.Pending.Address, "");
         EXPECT_EQ(rig.State.Pending.Int, 0);
@@ -248,8 +252,8 @@ TEST(ValueEncoders, Switch) {
         TestRig rig;
         rig.State.Context.MuteSense = "before";
         // A toggle right after an enumeration that left the wrap range at 0..15 still moves 0..1.
-        rig.State.Pending.WrapMin = 0;
-        rig.State.Pending.WrapMax = 15;
+        rig.State.Pending.Step.WrapMin = 0;
+        rig.State.Pending.Step.WrapMax = 15;
         if (c.answer) rig.Mixer.AnswerInt(a, *c.answer);
         const std::string label = std::string(c.verb) + " " + c.sense + " '" + c.word + "'";
         ExpectDatagrams(

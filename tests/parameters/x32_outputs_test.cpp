@@ -257,7 +257,7 @@ TEST(X32Outputs, StepsWrapWithinTheChoices) {
 TEST(X32Outputs, StepWithAnEmptyTableIsRefused) {
     TestRig rig("X32");
     rig.State.Names.X32OutputTapNames.clear();
-    rig.State.Pending.WrapMax = 15;
+    rig.State.Pending.Step.WrapMax = 15;
     rig.Run("toggle routing output 1 tap");
     EXPECT_TRUE(rig.Sent().empty());
     EXPECT_EQ(rig.Output(), std::vector<std::string>{"Incorrect value"});

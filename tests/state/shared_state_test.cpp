@@ -21,8 +21,9 @@ TEST(SharedStateStartUp, DefaultsOfEverySharedVariable) {
     EXPECT_FALSE(s.Connected);
     EXPECT_EQ(s.MixerFamily, Family::Unknown);
     EXPECT_EQ(s.MixerModel, "");
-    EXPECT_EQ(s.Pending.WrapMin, 0);
-    EXPECT_EQ(s.Pending.WrapMax, 1);
+    EXPECT_EQ(s.Pending.Step.WrapMin, 0);
+    EXPECT_EQ(s.Pending.Step.WrapMax, 1);
+    EXPECT_EQ(s.Pending.Step.Kind, StepKind::None);
     EXPECT_EQ(s.Context.CurrentFxType, -1);
     EXPECT_EQ(s.Context.MuteSense, "ON");
     EXPECT_EQ(s.Context.PrefsBitIndex, -1);
