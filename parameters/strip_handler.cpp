@@ -413,7 +413,7 @@ void RunLoop(StripCall& call, const Ladder& ladder, bool sendBuses) {
     const int32_t last = RangeBound(range, 2);
     for (int64_t k = first; k <= last; ++k) {
         // Each pass starts from the prologue again: the previous send leaves its own type tags and
-        // value behind (a step of "t" comes back as "i" with the value sent).
+        // value behind (a wrap step comes back as "i" with the value sent).
         RunHandlerPrologue(state);
         const auto n = static_cast<int32_t>(k);
         // The range stops at the first send or band the strip does not have.

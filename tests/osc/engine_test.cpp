@@ -13,6 +13,9 @@
 namespace qn::test {
 namespace {
 
+constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+
 std::string Bytes(std::initializer_list<int> values) {
     std::string out;
     for (int v : values) out += static_cast<char>(v);
@@ -108,8 +111,6 @@ TEST(OscEngine, LinesSplitIntoAddressTypesAndValue) {
 // message holds no type tags until the send works the step out. An operand that is no number
 // fails the line (it is not sent); "r" is no step of the text form.
 TEST(OscEngine, StepLinesParseIntoAStep) {
-    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
-    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
     struct Case {
         const char* line;
         bool ok;
@@ -197,8 +198,6 @@ TEST(OscEngine, LinesThatDoNotParse) {
 }
 
 TEST(OscEngine, ToggleQueriesThenSendsTheNextValueWrapped) {
-    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
-    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
     struct Case {
         const char* line;
         int32_t answer;
@@ -228,8 +227,6 @@ TEST(OscEngine, ToggleQueriesThenSendsTheNextValueWrapped) {
 // The current value is checked against the step's range: a value outside it is no value of the
 // parameter, and nothing is written (a wrap from it would write one nobody chose).
 TEST(OscEngine, AStepFromAValueOutsideItsRangeWritesNothing) {
-    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
-    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
     struct Case {
         const char* line;
         int32_t answer;
@@ -256,7 +253,6 @@ TEST(OscEngine, AStepFromAValueOutsideItsRangeWritesNothing) {
 }
 
 TEST(OscEngine, StepsDownWrapWithinTheRange) {
-    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
     struct Case {
         int32_t current, low, high, next;
     } cases[] = {
