@@ -181,7 +181,7 @@ TEST(StoreBuffer, PreferenceSectionsPerFamily) {
     for (const auto& c : cases) {
         TestRig rig(c.family);
         Silent(rig);
-        const int64_t start = rig.Fake.Mono.Ms;
+        const int64_t start = rig.Fake.Mono.NowMs();
         rig.Run(std::string("store 2 ") + c.section + " 1-4");
         const auto sent = rig.SentText();
         ASSERT_EQ(sent.size(), c.count) << c.family << " " << c.section;
@@ -190,7 +190,7 @@ TEST(StoreBuffer, PreferenceSectionsPerFamily) {
         EXPECT_EQ(sent.front(), std::string(c.first) + " ,") << c.family << " " << c.section;
         EXPECT_EQ(sent.back(), std::string(c.last) + " ,") << c.family << " " << c.section;
         // One pause per message: each unanswered query waits it out for its answer.
-        EXPECT_EQ(rig.Fake.Mono.Ms - start, static_cast<int64_t>(5 * c.count));
+        EXPECT_EQ(rig.Fake.Mono.NowMs() - start, static_cast<int64_t>(5 * c.count));
     }
 }
 

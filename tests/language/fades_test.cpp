@@ -815,7 +815,7 @@ TEST(Wave, SweepsUntilTheTimeIsUp) {
     for (double startDay : {46000.5, 46000.0 + (86400.0 - 1.0) / 86400.0}) {  // noon; one second before midnight
         FadeRig rig("X32");
         rig.Fake.Clock.Days = startDay;
-        const int64_t startMs = rig.Fake.Mono.Ms;
+        const int64_t startMs = rig.Fake.Mono.NowMs();
         rig.Run("wave 4 8 2");
         const auto sent = rig.Sent();
         // 8 ms a message (send delay 5, buffer delay 3), 32 ms a sweep: the 63rd sweep ends at
@@ -830,7 +830,7 @@ TEST(Wave, SweepsUntilTheTimeIsUp) {
         std::vector<uint32_t> pauses;
         for (size_t i = 0; i < sent.size(); ++i) pauses.insert(pauses.end(), {SendDelayMs, BufferDelayMs});
         EXPECT_EQ(rig.Fake.Sleep.Pauses, pauses);
-        EXPECT_EQ(rig.Fake.Mono.Ms - startMs, 2016);
+        EXPECT_EQ(rig.Fake.Mono.NowMs() - startMs, 2016);
         EXPECT_EQ(rig.State.Pending.Address, "/ch/04/mix/fader");
         EXPECT_EQ(rig.State.Pending.Types, "f");
         EXPECT_TRUE(rig.Output().empty());
@@ -867,11 +867,11 @@ TEST(Wave, BufferDelayAndSecondSweep) {
 
 TEST(Wave, NoChannelsWaitsOutItsTime) {
     FadeRig rig("X32");
-    const int64_t startMs = rig.Fake.Mono.Ms;
+    const int64_t startMs = rig.Fake.Mono.NowMs();
     rig.Run("wave 0 8 2");
     EXPECT_TRUE(rig.Sent().empty());
     EXPECT_EQ(rig.Fake.Sleep.Pauses, std::vector<uint32_t>{2001});
-    EXPECT_EQ(rig.Fake.Mono.Ms - startMs, 2001);
+    EXPECT_EQ(rig.Fake.Mono.NowMs() - startMs, 2001);
 }
 
 TEST(Wave, WordsThatAreNotIntegersEndTheProgram) {

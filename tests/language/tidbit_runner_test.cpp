@@ -11,8 +11,8 @@
 #include "helpers/words.h"
 #include "language/tidbit_runner.h"
 #include "osc/engine.h"
-#include "support/scripted_time.h"
 #include "support/test_rig.h"
+#include "support/timed_rig.h"
 
 namespace qn::test {
 namespace {
@@ -282,8 +282,8 @@ TEST_F(TidbitFiles, APacedRunMakesUpAStall) {
     const std::string path = Write("paced.tid", lines);
     ScriptedRig rig;
     rig.Memory.Mixer.KeepReceived = false;
-    rig.Time.LateBy.assign(299, 0);
-    rig.Time.LateBy.push_back(40000);
+    rig.Fake.Sleep.LateByUs.assign(299, 0);
+    rig.Fake.Sleep.LateByUs.push_back(40000);
     RunTidbitFile(rig.State, path);
 
     const std::vector<int64_t>& sent = rig.Link.SentAtUs;
@@ -303,7 +303,7 @@ TEST_F(TidbitFiles, APacedRunMakesUpAStall) {
         else
             EXPECT_GT(sent[i], due) << i;
     }
-    EXPECT_EQ(rig.Time.Us - sent[0], 5'000'000);
+    EXPECT_EQ(rig.Fake.Mono.Us - sent[0], 5'000'000);
 }
 
 // After a wake-up 3 ms late, the lines in a file that set the delay or pause start a new schedule
@@ -321,7 +321,7 @@ TEST_F(TidbitFiles, DelayAndPauseLinesStartANewSchedule) {
         const std::string path =
             Write("between.tid", std::string("/a ,i 1\n") + c.line + "\n/a ,i 2\n/a ,i 3\n/a ,i 4\n");
         ScriptedRig rig;
-        rig.Time.LateBy = {3000};
+        rig.Fake.Sleep.LateByUs = {3000};
         RunTidbitFile(rig.State, path);
         const std::vector<int64_t> gaps = rig.Gaps();
         ASSERT_EQ(gaps.size(), 3u) << c.line;

@@ -20,8 +20,8 @@ using Lines = std::vector<std::string>;
 
 // A fresh state on the in-memory link; the console answers the addresses of Replies (queries and
 // node commands alike) once each time they are asked, after the time given.
-struct ScriptedRig {
-    ScriptedRig() {
+struct ReplyingRig {
+    ReplyingRig() {
         InitializeOscTxRx(State);
         Link.Connect(MemoryMixer::Address, Link.Mixer.Port());
         Link.Mixer.Console = [this](const std::string& sent) {
@@ -57,27 +57,27 @@ TEST(AnswerWait, LastsUntil100MsAfterThePauseThatFollowsTheQuery) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.delayMs) + " ms delay, answer after " + std::to_string(c.answerAfterMs));
-        ScriptedRig rig;
+        ReplyingRig rig;
         rig.State.SendDelay = c.delayMs;
         rig.Replies = {{"/ch/01/mix/fader ,", {c.answerAfterMs, OscFloat("/ch/01/mix/fader", 0.75f)}}};
-        const int64_t sentAt = rig.Fake.Mono.Ms;
+        const int64_t sentAt = rig.Fake.Mono.NowMs();
         const std::string line = QueryLine(rig.State, "/ch/01/mix/fader");
         if (c.taken) {
             EXPECT_EQ(line, "/ch/01/mix/fader ,f 0.75");
             EXPECT_TRUE(rig.State.OutputList.empty());
             // The pause is kept whole: the next message leaves SendDelay after this one, or as soon
             // as the answer came when it came later.
-            EXPECT_EQ(rig.Fake.Mono.Ms - sentAt, std::max<int64_t>(c.delayMs, c.answerAfterMs));
+            EXPECT_EQ(rig.Fake.Mono.NowMs() - sentAt, std::max<int64_t>(c.delayMs, c.answerAfterMs));
         } else {
             EXPECT_EQ(line, "");
             EXPECT_EQ(rig.State.OutputList, Lines{NoAnswerLine("/ch/01/mix/fader")});
-            EXPECT_EQ(rig.Fake.Mono.Ms - sentAt, c.delayMs + 100);
+            EXPECT_EQ(rig.Fake.Mono.NowMs() - sentAt, c.delayMs + 100);
         }
     }
 }
 
 TEST(AnswerWait, AnAnswerIsTakenOnce) {
-    ScriptedRig rig;
+    ReplyingRig rig;
     rig.State.SendDelay = 200;
     // The first answer comes too late for its own query, and is not taken by the next one.
     rig.Replies = {{"/ch/01/mix/fader ,", {350, OscFloat("/ch/01/mix/fader", 0.25f)}},
@@ -98,7 +98,7 @@ TEST(AnswerWait, AnAnswerIsTakenOnce) {
 // The console answers a node command as "node" with the node's text; an answer to an earlier node
 // that comes late names another node and is not taken for this one.
 TEST(AnswerWait, ANodeAnswerMustNameTheNodeAsked) {
-    ScriptedRig rig;
+    ReplyingRig rig;
     rig.Replies = {{"/node ,s ch/01/config", {150, OscStr("node", "/ch/01/config \"Kick\" 1 YE 1\n")}},
                    {"/node ,s ch/01/mix", {60, OscStr("node", "/ch/01/mix ON -10.0\n")}}};
     ASSERT_TRUE(ParseOscText(rig.State, "/node ,s ch/01/config"));
@@ -124,7 +124,7 @@ TEST(AnswerWait, ANodeAnswerNamesTheNodeOrOneBelowIt) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.asked) + " / " + c.answer);
-        ScriptedRig rig;
+        ReplyingRig rig;
         rig.Replies = {{"/node", {10, OscStr("node", c.answer)}}};
         ASSERT_TRUE(ParseOscText(rig.State, std::string("/node ,s ") + c.asked));
         SendOscMessage(rig.State);
@@ -138,7 +138,7 @@ TEST(AnswerWait, ANanOrInfiniteAnswerIsNoAnswer) {
     for (float value : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
                         -std::numeric_limits<float>::infinity()}) {
         SCOPED_TRACE(value);
-        ScriptedRig rig;
+        ReplyingRig rig;
         rig.Replies = {{"/ch/01/mix/fader", {5, OscFloat("/ch/01/mix/fader", value)}}};
         SendOscLine(rig.State, "/ch/01/mix/fader", Answers::Shown);
         EXPECT_EQ(rig.State.OutputList, Lines{NoAnswerLine("/ch/01/mix/fader")});
@@ -151,7 +151,7 @@ TEST(AnswerWait, ANanOrInfiniteAnswerIsNoAnswer) {
         EXPECT_EQ(rig.State.OutputList, Lines{NoAnswerLine("/ch/01/mix/fader")});
     }
     // A finite answer that follows the NaN within the wait is the answer.
-    ScriptedRig rig;
+    ReplyingRig rig;
     rig.Replies = {{"/ch/01/mix/fader", {5, OscFloat("/ch/01/mix/fader", std::nanf(""))}},
                    {"/ch/01/mix/fader", {20, OscFloat("/ch/01/mix/fader", 0.5f)}}};
     SendOscLine(rig.State, "/ch/01/mix/fader", Answers::Shown);

@@ -7,8 +7,8 @@
 #include "helpers/words.h"
 #include "osc/engine.h"
 #include "support/memory_link.h"
-#include "support/scripted_time.h"
 #include "support/test_rig.h"
+#include "support/timed_rig.h"
 
 namespace qn::test {
 namespace {
@@ -180,7 +180,7 @@ TEST(OscEngine, ThePauseCountsFromTheSendAndNeverEndsSoonerThanTheMakeUpAllowsAf
         rig.Link.SendTakesUs = c.sendTakesUs;
         ASSERT_TRUE(ParseOscText(rig.State, "/ch/01/mix/on ,i 1"));
         EXPECT_TRUE(SendOscMessage(rig.State));
-        EXPECT_EQ(rig.Time.Pauses, std::vector<int64_t>{c.pauseUs}) << c.sendTakesUs;
+        EXPECT_EQ(rig.Fake.Sleep.PausesUs, std::vector<int64_t>{c.pauseUs}) << c.sendTakesUs;
         EXPECT_EQ(rig.Memory.Mixer.Received(), std::vector<std::string>{OscInt("/ch/01/mix/on", 1)}) << c.sendTakesUs;
     }
 }

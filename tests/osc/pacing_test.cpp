@@ -7,7 +7,7 @@
 
 #include "osc/engine.h"
 #include "osc/pacing.h"
-#include "support/scripted_time.h"
+#include "support/timed_rig.h"
 
 namespace qn::test {
 namespace {
@@ -30,9 +30,9 @@ TEST(Pacing, ALateWakeUpIsMadeUpOverTheFollowingPauses) {
     };
     for (const auto& c : cases) {
         ScriptedRig rig;
-        rig.Time.LateBy = {c.lateUs};
+        rig.Fake.Sleep.LateByUs = {c.lateUs};
         for (int i = 0; i < 6; ++i) Send(rig, "/ch/01/mix/on ,i 1");
-        EXPECT_EQ(rig.Time.Pauses, c.pauses) << c.lateUs;
+        EXPECT_EQ(rig.Fake.Sleep.PausesUs, c.pauses) << c.lateUs;
     }
 }
 
@@ -61,9 +61,9 @@ TEST(Pacing, WhatStartsANewSchedule) {
     for (const auto& c : cases) {
         ScriptedRig rig;
         if (c.answered) rig.Memory.Mixer.AnswerFloat("/ch/01/mix/fader", 0.5f);
-        rig.Time.LateBy = {3000};
+        rig.Fake.Sleep.LateByUs = {3000};
         Send(rig, "/ch/01/mix/on ,i 1");
-        rig.Time.Us += c.workUs;
+        rig.Fake.Mono.Us += c.workUs;
         if (c.restart) RestartPacing(rig.State);
         rig.Link.AnswerTakesUs = c.answerTakesUs;
         Send(rig, c.query ? "/ch/01/mix/fader" : "/ch/01/mix/on ,i 0");

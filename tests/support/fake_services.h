@@ -16,32 +16,42 @@ public:
     double Days = 46000.5;  // 2025-12-09 12:00:00
 };
 
+// Keeps time to the microsecond; NowMs gives the whole milliseconds of it.
 class FakeMonotonicClock final : public MonotonicClock {
 public:
-    int64_t NowMs() override { return Ms; }
-    int64_t Ms = 1000;
+    int64_t NowMs() override { return Us / 1000; }
+    int64_t NowUs() override { return Us; }
+    int64_t Us = 1'000'000;
 };
+
+// Moves both clocks on by us microseconds: the time a pause, a wait or a send took.
+inline void AdvanceClocks(FakeWallClock& clock, FakeMonotonicClock& mono, int64_t us) {
+    if (us <= 0) return;
+    clock.AdvanceMs(static_cast<double>(us) / 1000);
+    mono.Us += us;
+}
 
 // Records every pause and moves both clocks on by it, so scheduled work runs instantly.
 class FakeSleeper final : public Sleeper {
 public:
     FakeSleeper(FakeWallClock& clock, FakeMonotonicClock& mono) : clock_(clock), mono_(mono) {}
-    void SleepMs(uint32_t ms) override {
-        Pauses.push_back(ms);
-        clock_.AdvanceMs(ms);
-        mono_.Ms += ms;
-        if (OnSleep) OnSleep();
-    }
-    // A pause of nothing is a look for a stop signal: counted, and OnLook is called.
+    void SleepMs(uint32_t ms) override { Pause(ms, static_cast<int64_t>(ms) * 1000); }
+    // A pause of nothing (or less) is a look for a stop signal: counted, and OnLook is called. A
+    // longer one is kept to the microsecond; Pauses has it rounded up to whole milliseconds, as a
+    // sleeper that counts in milliseconds would take it.
     void SleepUs(int64_t us) override {
         if (us > 0) {
-            Sleeper::SleepUs(us);
+            Pause(static_cast<uint32_t>((us + 999) / 1000), us);
             return;
         }
         ++Looks;
         if (OnLook) OnLook();
     }
-    std::vector<uint32_t> Pauses;
+    std::vector<uint32_t> Pauses;   // every pause in milliseconds
+    std::vector<int64_t> PausesUs;  // the same pauses as asked for, in microseconds
+    // How late each wake-up from a pause of more than nothing is, in order (none left: on time);
+    // the clocks move on by the pause and the lateness.
+    std::vector<int64_t> LateByUs;
     int Looks = 0;
     std::function<void()> OnLook;
     // Called at every pause (every message sent pauses), to look at the state in the middle of a
@@ -49,6 +59,18 @@ public:
     std::function<void()> OnSleep;
 
 private:
+    void Pause(uint32_t ms, int64_t us) {
+        Pauses.push_back(ms);
+        PausesUs.push_back(us);
+        int64_t took = us;
+        if (us > 0 && !LateByUs.empty()) {
+            took += LateByUs.front();
+            LateByUs.erase(LateByUs.begin());
+        }
+        AdvanceClocks(clock_, mono_, took);
+        if (OnSleep) OnSleep();
+    }
+
     FakeWallClock& clock_;
     FakeMonotonicClock& mono_;
 };
@@ -118,13 +140,11 @@ public:
 
 struct FakeServices {
     FakeServices() {
-        Con.OnIdle = [this](int64_t us) {
-            Clock.AdvanceMs(static_cast<double>(us) / 1000);
-            Mono.Ms += us / 1000;
-        };
+        Con.OnIdle = [this](int64_t us) { AdvanceUs(us); };
     }
     FakeServices(const FakeServices&) = delete;
     FakeServices& operator=(const FakeServices&) = delete;
+    void AdvanceUs(int64_t us) { AdvanceClocks(Clock, Mono, us); }
 
     FakeWallClock Clock;
     FakeMonotonicClock Mono;

@@ -47,21 +47,21 @@ SendResult MemoryLink::Send(const std::string& bytes) {
 
 void MemoryLink::Queue(int64_t afterMs, std::string answer) {
     if (waiting_.size() >= MaxWaiting) return;
-    const int64_t dueMs = mono_.Ms + afterMs;
+    const int64_t dueUs = mono_.Us + afterMs * 1000;
     const uint16_t from = Mixer.AnswersFromAnotherPort() ? MemoryMixer::OtherPort : Mixer.Port();
     // After every answer due by the same time: answers keep the order they were sent in.
-    auto at = std::find_if(waiting_.begin(), waiting_.end(), [&](const Waiting& w) { return w.DueMs > dueMs; });
-    waiting_.insert(at, Waiting{dueMs, Datagram{std::move(answer), MemoryMixer::Address, from}});
+    auto at = std::find_if(waiting_.begin(), waiting_.end(), [&](const Waiting& w) { return w.DueUs > dueUs; });
+    waiting_.insert(at, Waiting{dueUs, Datagram{std::move(answer), MemoryMixer::Address, from}});
 }
 
 bool MemoryLink::Receive(int timeoutMs, Datagram& out) {
     if (!socket_) return false;
-    const int64_t until = mono_.Ms + std::max(timeoutMs, 0);
-    if (waiting_.empty() || waiting_.front().DueMs > until) {
+    const int64_t until = mono_.Us + static_cast<int64_t>(std::max(timeoutMs, 0)) * 1000;
+    if (waiting_.empty() || waiting_.front().DueUs > until) {
         MoveClocksTo(until);
         return false;
     }
-    MoveClocksTo(waiting_.front().DueMs);
+    MoveClocksTo(waiting_.front().DueUs);
     out = std::move(waiting_.front().Answer);
     waiting_.pop_front();
     return true;
@@ -80,10 +80,6 @@ void MemoryLink::Disconnect() {
     waiting_.clear();
 }
 
-void MemoryLink::MoveClocksTo(int64_t ms) {
-    if (ms <= mono_.Ms) return;
-    clock_.AdvanceMs(static_cast<double>(ms - mono_.Ms));
-    mono_.Ms = ms;
-}
+void MemoryLink::MoveClocksTo(int64_t us) { AdvanceClocks(clock_, mono_, us - mono_.Us); }
 
 }  // namespace qn::test

@@ -77,12 +77,12 @@ public:
 
 private:
     struct Waiting {
-        int64_t DueMs;
+        int64_t DueUs;
         Datagram Answer;
     };
     // One answer of the console, due afterMs from now.
     void Queue(int64_t afterMs, std::string answer);
-    void MoveClocksTo(int64_t ms);
+    void MoveClocksTo(int64_t us);
 
     FakeWallClock& clock_;
     FakeMonotonicClock& mono_;

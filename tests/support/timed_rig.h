@@ -1,7 +1,7 @@
 #pragma once
-// Time to the microsecond for tests of the pauses after sends: a clock that moves only when told, a
-// sleeper that records every pause and can wake up late, and a link in front of the in-memory
-// console that notes when each datagram went out and can make a send or an answer take time.
+// For tests of the pauses after sends, to the microsecond: a program state on the fake services
+// aimed at the in-memory console through a link that notes when each datagram went out and can make
+// a send or an answer take time.
 #include <cstdint>
 #include <vector>
 
@@ -13,30 +13,12 @@
 
 namespace qn::test {
 
-struct ScriptedTime final : MonotonicClock, Sleeper {
-    int64_t NowMs() override { return Us / 1000; }
-    int64_t NowUs() override { return Us; }
-    void SleepMs(uint32_t ms) override { SleepUs(static_cast<int64_t>(ms) * 1000); }
-    void SleepUs(int64_t us) override {
-        Pauses.push_back(us);
-        if (us > 0) Us += us;
-        // A pause of nothing only looks for a stop signal: it does not sleep, so it wakes up on time.
-        if (us > 0 && !LateBy.empty()) {  // the process wakes up late
-            Us += LateBy.front();
-            LateBy.erase(LateBy.begin());
-        }
-    }
-    int64_t Us = 1'000'000;
-    std::vector<int64_t> Pauses;
-    std::vector<int64_t> LateBy;  // how late each wake-up is, in order (none: on time)
-};
-
 class TimedLink final : public ForwardingLink {
 public:
-    TimedLink(MixerLink& link, ScriptedTime& time) : ForwardingLink(link), time_(time) {}
+    TimedLink(MixerLink& link, FakeServices& fake) : ForwardingLink(link), fake_(fake) {}
     SendResult Send(const std::string& bytes) override {
-        SentAtUs.push_back(time_.Us);
-        time_.Us += SendTakesUs;
+        SentAtUs.push_back(fake_.Mono.Us);
+        fake_.AdvanceUs(SendTakesUs);
         return ForwardingLink::Send(bytes);
     }
     // A wait for an answer: one that has arrived comes AnswerTakesUs later, when that is within the
@@ -45,10 +27,10 @@ public:
         if (timeoutMs <= 0) return ForwardingLink::Receive(0, out);
         const int64_t timeoutUs = static_cast<int64_t>(timeoutMs) * 1000;
         if (AnswerTakesUs <= timeoutUs && ForwardingLink::Receive(0, out)) {
-            time_.Us += AnswerTakesUs;
+            fake_.AdvanceUs(AnswerTakesUs);
             return true;
         }
-        time_.Us += timeoutUs;
+        fake_.AdvanceUs(timeoutUs);
         return false;
     }
     int64_t SendTakesUs = 0;
@@ -56,10 +38,10 @@ public:
     std::vector<int64_t> SentAtUs;  // when each send began
 
 private:
-    ScriptedTime& time_;
+    FakeServices& fake_;
 };
 
-// A program state on the scripted clock, aimed at the in-memory console.
+// A program state on the fake services, aimed at the in-memory console through a TimedLink.
 struct ScriptedRig {
     ScriptedRig() {
         InitializeOscTxRx(State);
@@ -73,11 +55,9 @@ struct ScriptedRig {
     }
 
     FakeServices Fake;
-    ScriptedTime Time;
-    Services Env{Time, Fake.Clock, Time, Fake.Con, Fake.Dirs};
     MemoryLink Memory{Fake};
-    TimedLink Link{Memory, Time};
-    SharedState State{Env, Link};
+    TimedLink Link{Memory, Fake};
+    SharedState State{Fake.services, Link};
 };
 
 }  // namespace qn::test
