@@ -65,8 +65,18 @@ TMyApplication::TMyApplication(ShellState& shell, std::vector<std::string> param
 
 bool TMyApplication::OpenLogAtStartUp() {
     if (!shell_.LogOK) return false;
-    OpenLogFile(shell_, shell_.LogFn, shell_.StartTime);
+    OpenLogFile(shell_, shell_.LogFn, StartTime());
     return true;
+}
+
+// The run's start time, read from the clock when a log opened at start-up first asks for it: a run
+// with no log does not read the local time (nor load the time zone) for it.
+double TMyApplication::StartTime() {
+    if (!startTimeRead_) {
+        shell_.StartTime = state_.Env.Clock.Now();
+        startTimeRead_ = true;
+    }
+    return shell_.StartTime;
 }
 
 void TMyApplication::ConnectAsAsked() {
@@ -94,7 +104,6 @@ void TMyApplication::Create() {
     ShellState& sh = shell_;
     sh.VersionText = "1.0.4.0";
     s.ExeFolder = s.Env.Dirs.ExeFolder();
-    sh.StartTime = s.Env.Clock.Now();
     s.Env.Con.SetBackground(Blue);
 
     const IniFile ini(s.Env.Dirs.ExePath() + ".ini");
@@ -128,7 +137,7 @@ void TMyApplication::Create() {
         const std::string name = options_.Value('l');
         if (!name.empty() && !loggedHere) {
             sh.LogFn = name;
-            OpenLogFile(sh, sh.LogFn, sh.StartTime);
+            OpenLogFile(sh, sh.LogFn, StartTime());
         } else {
             // The rest of the start-up is skipped. The run loop follows, unless the run was to end
             // when the start-up is done: then it ends here, with 1.

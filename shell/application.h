@@ -29,6 +29,7 @@ public:
 
 private:
     bool OpenLogAtStartUp();
+    double StartTime();
     // The step itself: due triggers, then one terminal line.
     void TerminalStepWork();
     void ConnectAsAsked();
@@ -45,6 +46,7 @@ private:
     bool endedAtStartUp_ = false;
     bool startUpStopped_ = false;
     bool ipUsable_ = true;  // IP is empty or a dotted IPv4 address
+    bool startTimeRead_ = false;
 };
 
 // Runs the whole program on an initialised state (and the shell state beside it) and returns its exit code: 0, or 2 when a one-shot

@@ -22,7 +22,7 @@ void InitializeOscTxRx(SharedState& s) {
     s.Pending.Int = 0;
     s.Pending.Float = s.Pending.Step.Amount = 0.0f;
     s.SendDelay = 5;
-    s.Tap.FirstTapTime = s.Env.Clock.Now();
+    s.Tap.FirstTapTime = 0;  // no series begun: the first tap begins one whenever it comes
     s.Tap.TapCount = 0;
     s.Tap.TapsNeeded = 3;
     s.Tap.FxTempoParam = "01";

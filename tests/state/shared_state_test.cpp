@@ -28,7 +28,7 @@ TEST(SharedStateStartUp, DefaultsOfEverySharedVariable) {
     EXPECT_EQ(s.Context.MuteSense, "ON");
     EXPECT_EQ(s.Context.PrefsBitIndex, -1);
     EXPECT_EQ(s.Context.IqSpeakerType, 0);
-    EXPECT_EQ(s.Tap.FirstTapTime, fake.Clock.Days);
+    EXPECT_EQ(s.Tap.FirstTapTime, 0);
     EXPECT_EQ(s.Tap.TapTime, 0);
     EXPECT_EQ(s.Tap.TapsNeeded, 3);
     EXPECT_EQ(s.Tap.FxTempoParam, "01");
