@@ -1,5 +1,7 @@
 #include "helpers/services.h"
 
+#include "helpers/descriptor_writes.h"
+
 #include <poll.h>
 #include <unistd.h>
 
@@ -16,16 +18,11 @@ bool Sleeper::AwaitWritable(int fd) {
 
 void Console::WriteErrorLine(std::string_view line) {
     Flush();
-    // Straight to the descriptor: no stream object (and no locale) is made for the one line.
-    std::string text(line);
-    text += '\n';
-    std::string_view rest = text;
-    while (!rest.empty()) {
-        const ssize_t n = ::write(STDERR_FILENO, rest.data(), rest.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
-        rest.remove_prefix(static_cast<size_t>(n));
-    }
+    // Straight to the descriptor: no stream object (and no locale) is made for the one line. A
+    // write that would wait for room gives up: the line is dropped, as a failing stream drops it.
+    std::string bytes(line);
+    bytes += '\n';
+    WriteToDescriptor(STDERR_FILENO, WriteMode::Plain, bytes, [](int) { return false; });
 }
 
 }  // namespace qn
