@@ -61,8 +61,7 @@ void SendShowMessage(SharedState& state, const std::string& address, const std::
     // The value may be the pending value text itself.
     std::string text = value;
     state.Pending.Address = address;
-    state.Pending.Step.Kind = StepKind::None;
-    state.Pending.Types = types;
+    SetTypes(state.Pending, types);
     state.Pending.Value = std::move(text);
     SendOscMessage(state);
 }

@@ -249,8 +249,7 @@ SingleBuilt BuildWrapStep(SharedState& s, OscMessage& message, bool up) {
         return SingleBuilt::Nothing;  // nothing read, nothing written
     }
     s.Pending.Int = WrapStep(*current, up, wrapMin, wrapMax);
-    s.Pending.Step.Kind = StepKind::None;
-    s.Pending.Types = "i";
+    SetTypes(s.Pending, "i");
     SetResult(message, s.Pending.Int);
     return SingleBuilt::Value;
 }
@@ -308,8 +307,7 @@ SingleBuilt BuildLinearValue(SharedState& s, OscMessage& message) {
     }
     s.Pending.Float = unit;
     SetResult(message, s.Pending.Float);
-    s.Pending.Step.Kind = StepKind::None;
-    s.Pending.Types = "f";
+    SetTypes(s.Pending, "f");
     return SingleBuilt::Value;
 }
 
@@ -382,8 +380,7 @@ bool SendOscMessage(SharedState& s, Answers answers) {
 bool SendOscValues(SharedState& s, const std::string& address, const std::string& types,
                    std::span<const std::string> values) {
     s.Pending.Address = address;
-    s.Pending.Step.Kind = StepKind::None;
-    s.Pending.Types = types;
+    SetTypes(s.Pending, types);
     s.Pending.Value.clear();
     OscMessage message{s.Pending.Address, {}, {}};
     size_t next = 0;

@@ -20,8 +20,7 @@ bool IsNodeAddress(std::string_view address) { return address == "node" || addre
 
 void TakeReply(SharedState& s, const DecodedMessage& reply, const Datagram& from) {
     s.Pending.Address = reply.Address;
-    s.Pending.Step.Kind = StepKind::None;  // the answer is the message now
-    s.Pending.Types = reply.Types;
+    SetTypes(s.Pending, reply.Types);  // the answer is the message now
     if (reply.HasInt) s.Pending.Int = reply.FirstInt;
     if (reply.HasFloat) s.Pending.Float = reply.FirstFloat;
     if (reply.HasString) s.Pending.Value = reply.FirstString;

@@ -150,8 +150,7 @@ void RunHandlerPrologue(SharedState& state, std::string_view setTypes) {
     if (verb == Verb::Toggle || verb == Verb::Increase) {
         PendStep(state.Pending, StepKind::WrapUp);
     } else if (verb == Verb::Set) {
-        state.Pending.Step.Kind = StepKind::None;
-        state.Pending.Types = std::string(setTypes);
+        SetTypes(state.Pending, setTypes);
     } else if (verb == Verb::Store || verb == Verb::Get) {
         ClearTypes(state.Pending);
     } else if (verb == Verb::Decrease) {

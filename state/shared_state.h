@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "helpers/link.h"
@@ -56,12 +57,15 @@ struct PendingMessage {
     std::string BuiltMessage;  // binary form of the last message built (may hold NULs)
 };
 
-// The message becomes its address alone: no type tags and no step. Every place that empties the
-// type tags comes through here, so a step never outlives the message it was set for.
-inline void ClearTypes(PendingMessage& message) {
-    message.Types.clear();
+// The message takes these type tags (none: its address alone), and any step it held ends: a step
+// worked out, an answer taken in, or a message whose tags come from elsewhere.
+inline void SetTypes(PendingMessage& message, std::string_view types) {
+    message.Types.assign(types);
     message.Step.Kind = StepKind::None;
 }
+// The message becomes its address alone: no type tags and no step. Every place that empties the
+// type tags comes through here, so a step never outlives the message it was set for.
+inline void ClearTypes(PendingMessage& message) { SetTypes(message, {}); }
 // A step of the given kind is pending in place of type tags; its operands are set beside it.
 inline void PendStep(PendingMessage& message, StepKind kind) {
     message.Types.clear();
