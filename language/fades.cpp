@@ -150,12 +150,18 @@ void WaitOutStep(SharedState& state, int64_t& stepDueUs) {
         stepDueUs = now;
 }
 
-// The fade time in steps: seconds word x 10, 5 seconds when the word is not an integer.
+// The fade time in steps: the seconds word (a fraction allowed: 1.5 s is 15 steps) x 10, rounded
+// to whole steps, 5 seconds when the word is not a number. The seconds are held to the 32-bit
+// range the whole numbers had, so the step count cannot overflow.
 int64_t FadeSteps(const std::string& secondsWord) {
-    int32_t seconds = DefaultFadeSeconds;
-    TryInt(secondsWord, seconds);
-    return static_cast<int64_t>(seconds) * FadeStepsPerSecond;
+    constexpr double LongestSeconds = 2147483647.0;
+    const double seconds = ParseNumber(secondsWord).value_or(DefaultFadeSeconds);
+    return std::llround(std::clamp(seconds, -LongestSeconds, LongestSeconds) * FadeStepsPerSecond);
 }
+
+// The rounds of a fade: one per step, and one for a fade of no steps (0 seconds), which sets its
+// target at once.
+int64_t RoundsOf(int64_t steps) { return steps == 0 ? 1 : steps; }
 
 // Both ends of a fade's range word; an end that is not above 0 becomes 1.
 void ReadFadeRange(const std::string& word, int32_t& first, int32_t& last) {
@@ -289,18 +295,19 @@ void FadeCommand(SharedState& state, const std::string& sentence) {
     if (NoneRead(table)) return;
 
     int64_t stepDueUs = state.Env.Mono.NowUs();
-    for (int64_t step = 0; step < steps; ++step) {
-        const bool lastStep = step + 1 == steps;
+    const int64_t rounds = RoundsOf(steps);
+    for (int64_t step = 0; step < rounds; ++step) {
+        const bool lastStep = step + 1 == rounds;
         for (int32_t strip = first; strip <= last; ++strip) {
             for (int32_t send = sendFirst; send <= sendLast; ++send) {
                 FadeEntry& entry = entryOf(strip, send);
                 if (!entry.Read) continue;
                 entry.Position = StepTowards(entry.Position, target, entry.Step, lastStep);
                 SendPosition(state, address(strip, send), entry.Position);
-                PauseAfterMessage(state, pauseMs);
+                PauseAfterMessage(state, steps > 0 ? pauseMs : 0);
             }
         }
-        WaitOutStep(state, stepDueUs);
+        if (steps > 0) WaitOutStep(state, stepDueUs);
     }
 }
 
@@ -352,18 +359,19 @@ void CrossFadeCommand(SharedState& state, const std::string& original) {
     if (NoneRead(a.Entries) && NoneRead(b.Entries)) return;
 
     int64_t stepDueUs = state.Env.Mono.NowUs();
-    for (int64_t step = 0; step < steps; ++step) {
-        const bool lastStep = step + 1 == steps;
+    const int64_t rounds = RoundsOf(steps);
+    for (int64_t step = 0; step < rounds; ++step) {
+        const bool lastStep = step + 1 == rounds;
         for (CrossGroup* group : {&a, &b}) {
             for (int32_t strip = group->First; strip <= group->Last; ++strip) {
                 FadeEntry& entry = group->Entries[static_cast<size_t>(strip - group->First)];
                 if (!entry.Read) continue;
                 entry.Position = StepTowards(entry.Position, group->Target, entry.Step, lastStep);
                 SendPosition(state, group->Address(strip), entry.Position);
-                PauseAfterMessage(state, pauseMs);
+                PauseAfterMessage(state, steps > 0 ? pauseMs : 0);
             }
         }
-        WaitOutStep(state, stepDueUs);
+        if (steps > 0) WaitOutStep(state, stepDueUs);
     }
 }
 

@@ -19,8 +19,9 @@ namespace qn {
 
 namespace {
 
-// Head-amplifier gains of the captured lines and of the gain target, in dB.
-constexpr float HeadLow = -18.0f;
+// Head-amplifier gains of the captured lines and of the gain target, in dB: the console's own
+// scale, the one 'set headamp N gain' writes on.
+constexpr float HeadLow = -12.0f;
 constexpr float HeadHigh = 60.0f;
 
 enum class Target { Gate, Gain, Comp, Fader, Bus, Fx };
@@ -95,7 +96,7 @@ void MoveTarget(SharedState& state, const std::string& address, const Law& law, 
     const std::optional<float> value = QueryFloat(state, address);
     if (!value) return;
     // The moved level stays within the parameter's range: past its ends the linear law would mirror
-    // back into range (a gain lowered below -18 dB would rise) and the fader law would hand back the
+    // back into range (a gain lowered below -12 dB would rise) and the fader law would hand back the
     // dB figure itself as the value.
     const float moved = FromDb(law, std::clamp(ToDb(law, *value) + diff, law.Low, law.High));
     const std::string line = address + " ,f " + FloatText(moved);

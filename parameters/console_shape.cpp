@@ -1,5 +1,6 @@
 #include "parameters/console_shape.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <span>
@@ -200,6 +201,23 @@ std::string KindLine(StripKind kind, std::string_view rest) {
 
 std::string Range(int32_t first, int32_t last) { return std::to_string(first) + " to " + std::to_string(last); }
 
+// One count of a strip kind (its last index, sends or EQ bands) on the console in use; with no
+// family known the larger of the two families' counts, so that a number no console has is still
+// refused and a range cannot run on without end. 0: the kind has none of them.
+int32_t LastOf(const SharedState& state, StripKind kind, int32_t StripShape::*count) {
+    if (ShapeKnown(state)) {
+        const StripShape* shape = StripShapeOf(state, kind);
+        return shape == nullptr ? 0 : shape->*count;
+    }
+    int32_t last = 0;
+    for (const std::span<const StripShape> family : {std::span<const StripShape>(kX32Shapes), std::span<const StripShape>(kXAirShapes)}) {
+        for (const StripShape& shape : family) {
+            if (shape.Kind == kind) last = std::max(last, shape.*count);
+        }
+    }
+    return last;
+}
+
 }  // namespace
 
 std::string ConsoleName(const SharedState& state) {
@@ -213,9 +231,10 @@ void RefuseIndex(SharedState& state, std::string_view things, int32_t first, int
 
 void RefuseShape(SharedState& state, std::string_view what) {
     // Every model name of both families begins with a vowel sound: X, M. With no family known yet
-    // (a port of neither family and no mixer setting) the line speaks of the console.
+    // (a port of neither family and no mixer setting) the line speaks of a console, whose counts are
+    // the larger of the two families'.
     const std::string name = ConsoleName(state);
-    Refuse(state, (name.empty() ? std::string("Error: The console ") : "Error: An " + name + " ") + std::string(what));
+    Refuse(state, (name.empty() ? std::string("Error: A console ") : "Error: An " + name + " ") + std::string(what));
 }
 
 bool ShapeKnown(const SharedState& state) { return !FamilyShapes(state).empty(); }
@@ -238,12 +257,16 @@ bool HoldsStripKind(SharedState& state, StripKind kind) {
     return false;
 }
 
+int32_t StripIndexLast(const SharedState& state, StripKind kind) {
+    return LastOf(state, kind, &StripShape::Last);
+}
+
 bool HoldsStripRange(SharedState& state, StripKind kind, int32_t first, int32_t last) {
     if (!HoldsStripKind(state, kind)) return false;
-    const StripShape* shape = StripShapeOf(state, kind);
-    if (shape == nullptr || !shape->Indexed()) return true;
-    if (first >= shape->First && last <= shape->Last) return true;
-    RefuseIndex(state, StripKindPlural(kind), shape->First, shape->Last);
+    const int32_t top = StripIndexLast(state, kind);
+    if (top == 0) return true;
+    if (first >= 1 && last <= top) return true;
+    RefuseIndex(state, StripKindPlural(kind), 1, top);
     return false;
 }
 
@@ -256,17 +279,17 @@ bool HoldsStripPart(SharedState& state, StripKind kind, StripPart part) {
 
 bool HoldsSends(SharedState& state, StripKind kind, int32_t first, int32_t last) {
     if (!HoldsStripPart(state, kind, StripPart::Sends)) return false;
-    const StripShape* shape = StripShapeOf(state, kind);
-    if (shape == nullptr || (first >= 1 && last <= shape->Sends)) return true;
-    RefuseShape(state, KindLine(kind, "has sends " + Range(1, shape->Sends)));
+    const int32_t top = LastOf(state, kind, &StripShape::Sends);
+    if (top == 0 || (first >= 1 && last <= top)) return true;
+    RefuseShape(state, KindLine(kind, "has sends " + Range(1, top)));
     return false;
 }
 
 bool HoldsEqBand(SharedState& state, StripKind kind, int32_t band) {
     if (!HoldsStripPart(state, kind, StripPart::Eq)) return false;
-    const StripShape* shape = StripShapeOf(state, kind);
-    if (shape == nullptr || (band >= 1 && band <= shape->EqBands)) return true;
-    RefuseShape(state, KindLine(kind, "has EQ bands " + Range(1, shape->EqBands)));
+    const int32_t top = LastOf(state, kind, &StripShape::EqBands);
+    if (top == 0 || (band >= 1 && band <= top)) return true;
+    RefuseShape(state, KindLine(kind, "has EQ bands " + Range(1, top)));
     return false;
 }
 
@@ -284,6 +307,8 @@ bool HoldsSendTapOrPan(SharedState& state, StripKind kind, int32_t send, std::st
     }
     return true;
 }
+
+int32_t FxSlotCount(const SharedState& state) { return state.MixerFamily == Family::XAir ? 4 : 8; }
 
 int32_t DcaCount(const SharedState& state) {
     const StripShape* shape = StripShapeOf(state, StripKind::Dca);

@@ -3,7 +3,8 @@
 // its EQ bands, sends and send taps, and the refusal lines for an index, an object or a parameter
 // it lacks. A command that names what the console does not have sends nothing and says so on one
 // line ("Error: An X32 has channels 1 to 32", "Error: An X32 bus has no gate"); the refusal is
-// recorded, so a one-shot run ends with 2. While no family is known nothing is held to a shape.
+// recorded, so a one-shot run ends with 2. While no family is known only the numbers are held:
+// an index, a send or an EQ band to the larger of the two families' counts.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -91,6 +92,10 @@ bool ShapeKnown(const SharedState& state);
 // such strips.
 const StripShape* StripShapeOf(const SharedState& state, StripKind kind);
 
+// The last index of the strips of a kind: the console's count, the larger of the two families'
+// counts while no family is known; 0 for a kind without an index (the main strips).
+int32_t StripIndexLast(const SharedState& state, StripKind kind);
+
 // The words of the refusal lines: "channel" and "channels", "bus has no gate".
 std::string_view StripKindName(StripKind kind);
 std::string_view StripKindPlural(StripKind kind);
@@ -111,6 +116,8 @@ bool HoldsEqBand(SharedState& state, StripKind kind, int32_t band);
 // Send n holds its own tap ("Error: On an X32 send 2 takes its tap from send 1", "Error: An XR18
 // channel has taps on sends 1 to 6"); what is "tap" or "pan".
 bool HoldsSendTapOrPan(SharedState& state, StripKind kind, int32_t send, std::string_view what);
+// The effect slots: 8 on an X32 (and while no family is known), 4 on an X-Air.
+int32_t FxSlotCount(const SharedState& state);
 // The number of DCAs and mute groups, which is also the width of a strip's membership masks; 0 when
 // the family is not known.
 int32_t DcaCount(const SharedState& state);

@@ -262,8 +262,19 @@ void RunObjectCommand(SharedState& state, const std::string& sentence) {
     if (row == nullptr) return;
     const std::optional<StripKind> kind = ShapeOfRow(state, *row);
     if (kind && !HoldsStripKind(state, *kind)) return;
-    const StripShape* shape = kind ? StripShapeOf(state, *kind) : nullptr;
+    // The last index the strips have (0: no index); while no family is known, the larger count.
+    const int32_t lastIndex = kind ? StripIndexLast(state, *kind) : 0;
     const std::string linkPrefix = LinkQueryPrefix(objectWord);
+
+    // The objects that take no index (routing, preferences, recorders ...) run once, whatever
+    // word 3 holds.
+    if (!kind && row->Kind != Action::Fx) {
+        bool lacking = false;
+        if (ApplyObject(state, *row, text, ObjectIndexText(state, objectKey, RangeBound(indexWord, 1)), lacking))
+            FinishIndex(state, captureSlot);
+        return;
+    }
+    const int32_t lastSlot = row->Kind == Action::Fx ? FxSlotCount(state) : 0;
 
     SplitList(indexWord, state.RangeList);
     // A handler may split lists of its own into RangeList while this walk goes on.
@@ -278,8 +289,13 @@ void RunObjectCommand(SharedState& state, const std::string& sentence) {
         for (int64_t i = lo; i <= hi; ++i) {
             const auto n = static_cast<int32_t>(i);
             // The walk stops at the first index the console does not have, and says so once.
-            if (shape != nullptr && shape->Indexed() && (n < shape->First || n > shape->Last)) {
+            if (lastIndex > 0 && (n < 1 || n > lastIndex)) {
                 if (!indexRefused) HoldsStripRange(state, *kind, n, n);
+                indexRefused = true;
+                break;
+            }
+            if (lastSlot > 0 && (n < 1 || n > lastSlot)) {
+                if (!indexRefused) RefuseIndex(state, "FX slots", 1, lastSlot);
                 indexRefused = true;
                 break;
             }

@@ -338,6 +338,9 @@ struct StripCall {
     std::array<std::string, 4> words;  // the parameter word, then the value words V1, V2, V3
     std::string none;                  // what a position past V3 reads
     int32_t send = 0;                  // the send bus of the pass of the send loop, 0 outside it
+    int32_t firstSend = 0;             // the send loop's range, first..lastSend
+    int32_t lastSend = 0;
+    bool passOver = false;             // this pass of the send loop sends nothing (its pair's odd send did)
     bool lacking = false;              // the console does not have what the words named
 
     const std::string& Word(int32_t position) const {
@@ -404,6 +407,18 @@ void Lacking(StripCall& call) {
     call.state.Pending.Address.clear();
 }
 
+std::string SendInfix(int32_t send) { return "/mix/" + ZeroPad(send, 2); }
+
+// The send whose tap or pan a pass of a send range sets. A console that pairs its sends keeps them
+// at the odd send of each pair: within a range an even send stands for its pair's odd send, unless
+// that one is in the range too (0: nothing to send on this pass). A single send is its own.
+int32_t PairedSendOf(const StripCall& call) {
+    const StripShape* shape = StripShapeOf(call.state, call.kind);
+    const bool paired = shape != nullptr && shape->PairedSends;
+    if (!paired || call.firstSend == call.lastSend || call.send % 2 != 0) return call.send;
+    return call.send - 1 >= call.firstSend ? 0 : call.send - 1;
+}
+
 // The send and EQ-band loops: one message per number of the range in V1, each sent (or captured
 // under the store verb) here; MessageReady is cleared at the end so the caller sends nothing more.
 void RunLoop(StripCall& call, const Ladder& ladder, bool sendBuses) {
@@ -411,6 +426,8 @@ void RunLoop(StripCall& call, const Ladder& ladder, bool sendBuses) {
     const std::string& range = call.Word(1);
     const int32_t first = RangeBound(range, 1);
     const int32_t last = RangeBound(range, 2);
+    call.firstSend = first;
+    call.lastSend = last;
     for (int64_t k = first; k <= last; ++k) {
         // Each pass starts from the prologue again: the previous send leaves its own type tags and
         // value behind (a wrap step comes back as "i" with the value sent).
@@ -422,9 +439,14 @@ void RunLoop(StripCall& call, const Ladder& ladder, bool sendBuses) {
             break;
         }
         call.send = sendBuses ? n : 0;
-        const std::string infix = sendBuses ? "/mix/" + ZeroPad(n, 2) : "/eq/" + std::to_string(n);
+        const std::string infix = sendBuses ? SendInfix(n) : "/eq/" + std::to_string(n);
         ApplyLadder(call, ladder, 0, {}, infix);
         if (call.lacking) break;
+        if (call.passOver) {
+            call.passOver = false;
+            state.Pending.MessageReady = false;
+            continue;
+        }
         SendOrCapture(state, StoreBufferOf(call.text));
     }
     call.send = 0;
@@ -524,10 +546,19 @@ void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_vie
               const std::string& infix) {
     SharedState& state = call.state;
     if (row.part && !HoldsStripPart(state, call.kind, *row.part)) return Lacking(call);
-    if (row.oddSend && call.send > 0 && !HoldsSendTapOrPan(state, call.kind, call.send, row.keys)) return Lacking(call);
+    std::string rowInfix = infix;
+    if (row.oddSend && call.send > 0) {
+        const int32_t send = PairedSendOf(call);
+        if (send == 0) {
+            call.passOver = true;
+            return;
+        }
+        if (!HoldsSendTapOrPan(state, call.kind, send, row.keys)) return Lacking(call);
+        rowInfix = SendInfix(send);
+    }
     std::string_view suffix = row.suffix.empty() ? inheritedSuffix : row.suffix;
     if (call.objectKey == "dca" && !row.dcaSuffix.empty()) suffix = row.dcaSuffix;
-    const std::string address = call.base + infix + std::string(suffix);
+    const std::string address = call.base + rowInfix + std::string(suffix);
 
     std::string value;
     switch (row.val) {

@@ -502,6 +502,12 @@ std::optional<int32_t> ParseAuxInRemap(const std::string& sentence) {
 std::optional<int32_t> ParseUserRoutingSource(SharedState& state, const std::string& sentence, bool userOutput) {
     std::string kind = NthWord(6, sentence);
     std::string number = NthWord(7, sentence);
+    // Off is the first source of both lists (value 0), a word with no number after it.
+    if (kind == "off") {
+        if (number.empty()) return 0;
+        RefuseValue(state);
+        return std::nullopt;
+    }
     kind = ApplyRewrites(kind, kUserKindRewrites);
     if (kind == "aes50") {
         kind = "a";

@@ -67,10 +67,11 @@ constexpr OutputBlock kUsbSends{"/routing/usb/", "USB sends", 18};
 constexpr OutputBlock kP16Outputs{"/routing/p16/", "P16 outputs", 16};
 constexpr OutputBlock kAuxOutputs{"/routing/aux/", "aux outputs", 6};
 
-// True when the console has output n of the block (or its family is not known); otherwise the line
+// True when the console has output n of the block (its count holds while no family is known too:
+// these are the X-Air's addresses); otherwise the line
 // that names what it has, and false.
 bool HasOutput(SharedState& state, const OutputBlock& block, int64_t n) {
-    if (!ShapeKnown(state) || (n >= 1 && n <= block.Last)) return true;
+    if (n >= 1 && n <= block.Last) return true;
     RefuseIndex(state, block.Things, 1, block.Last);
     return false;
 }

@@ -302,16 +302,8 @@ TEST(Fade, WindowProgramCommands) {
          100,
          93,
          {{"/lr/mix/fader", 0.3f}}},
-        {"no time: query only", "X32", "fade mainlr fader 0 1", {"/main/st/mix/fader"}, plusOne, 0, 93, {}},
-        {"no time: query only",
-         "X32",
-         "fade mainlr fader 0 1",
-         {"/main/st/mix/fader"},
-         plusOne,
-         0,
-         93,
-         {{"/main/st/mix/fader", 0.5f}}},
-        {"no time: query only", "X-Air", "fade mainlr fader 0 1", {"/lr/mix/fader"}, plusOne, 0, 93, {}},
+        {"no time, silent: query only", "X32", "fade mainlr fader 0 1", {"/main/st/mix/fader"}, plusOne, 0, 93, {}},
+        {"no time, silent: query only", "X-Air", "fade mainlr fader 0 1", {"/lr/mix/fader"}, plusOne, 0, 93, {}},
         {"one channel", "X32", "fade chan 5 10 1", {"/ch/05/mix/fader"}, plusOne, 100, 93, {}},
         {"one channel",
          "X32",
@@ -424,12 +416,44 @@ TEST(Fade, FormsAndEdgeCases) {
          10,
          43,
          {{"/ch/07/mix/fader", 0.25f}}},
-        // With no family known, nothing holds the range: the table is as large as the range.
-        {"strips above 32", "", "fade chan 30-40 1 0", Channels(30, 40), 0.75f, 10, 2, {}},
-        {"range wholly above 32", "", "fade chan 33-40 1 0", Channels(33, 40), 0.75f, 10, 6, {}},
+        // With no family known, the range is held to the larger family's count (32 channels).
+        {"no family: channels up to 32", "", "fade chan 30-32 1 0", Channels(30, 32), 0.75f, 10, 26, {}},
         {"fader verb", "X32", "fader bus 2 1 0", {"/bus/02/mix/fader"}, 0.75f, 10, 93, {}},
     };
     for (const auto& c : cases) RunFadeCase(c);
+}
+
+// A fade's seconds may have a fraction: ten steps a second, rounded to whole steps.
+TEST(Fade, SecondsWithAFraction) {
+    const std::vector<FadeCase> cases = {
+        {"one and a half seconds", "X32", "fade chan 32 1.5 -10", {"/ch/32/mix/fader"}, 0.5f, 15, 93,
+         {{"/ch/32/mix/fader", 0.75f}}},
+        {"half a second", "X32", "fade chan 32 0.5 -10", {"/ch/32/mix/fader"}, 0.5f, 5, 93,
+         {{"/ch/32/mix/fader", 0.75f}}},
+        {"a twentieth rounds to one step", "X-Air", "fade ch 1 0.06 -10", {"/ch/01/mix/fader"}, 0.5f, 1, 93,
+         {{"/ch/01/mix/fader", 0.75f}}},
+    };
+    for (const auto& c : cases) RunFadeCase(c);
+}
+
+// 0 seconds (or a time that rounds to no step) sets the target at once: one message per fader that
+// was read, with no fade pause and no step time after it.
+TEST(Fade, NoSecondsSetsTheTargetAtOnce) {
+    for (const char* line : {"fade chan 32 0 -10", "fade chan 32 0.04 -10"}) {
+        FadeRig rig("X32");
+        Prepare(rig, {{"/ch/32/mix/fader", 0.75f}});
+        rig.Run(line);
+        ExpectDatagrams(rig.Sent(), {OscQuery("/ch/32/mix/fader"), OscFloat("/ch/32/mix/fader", 0.5f)}, line);
+        EXPECT_EQ(rig.Fake.Sleep.Pauses, (std::vector<uint32_t>{SendDelayMs, SendDelayMs})) << line;
+        EXPECT_TRUE(rig.Output().empty()) << line;
+    }
+    FadeRig rig("X32");
+    Prepare(rig, {{"/ch/01/mix/fader", 0.25f}, {"/ch/02/mix/fader", 0.5f}});
+    rig.Run("xfade chan 1 0 chan 2 -10 0");
+    ExpectDatagrams(rig.Sent(),
+                    {OscQuery("/ch/01/mix/fader"), OscQuery("/ch/02/mix/fader"), OscFloat("/ch/01/mix/fader", 0.75f),
+                     OscFloat("/ch/02/mix/fader", 0.5f)},
+                    "xfade");
 }
 
 TEST(Fade, ExactStepsWhenTheyAreExactInFloat) {
@@ -490,15 +514,14 @@ TEST(Fade, SendFormsAndLimits) {
         {"main send", "X32", "fade main 1 send 1 1 -10", {"/main/st/mix/01/level"}, minus10, 10, 93, {}},
         {"channel send on X-Air", "X-Air", "fade chan 16 send 10 1 -10", {"/ch/16/mix/10/level"}, minus10, 10, 93, {}},
         {"send range missing: 1..1", "X32", "fade chan 2 send", {"/ch/02/mix/01/level"}, 0.0f, 50, 93, {}},
-        // With no family known, sends above 16 are faded like any other.
-        {"sends above 16",
+        // With no family known, sends up to 16 (the X32's count) are faded.
+        {"no family: sends up to 16",
          "",
-         "fade chan 1 send 15-20 1 -10",
-         {"/ch/01/mix/15/level", "/ch/01/mix/16/level", "/ch/01/mix/17/level", "/ch/01/mix/18/level",
-          "/ch/01/mix/19/level", "/ch/01/mix/20/level"},
+         "fade chan 1 send 15-16 1 -10",
+         {"/ch/01/mix/15/level", "/ch/01/mix/16/level"},
          minus10,
          10,
-         10,
+         43,
          {}},
         {"reversed send range", "X32", "fade chan 1-4 send 6-5 1 -10", {}, minus10, 10, 0, {}},
     };
@@ -515,13 +538,17 @@ TEST(Fade, NothingToDo) {
         {"fade  1-8 10 0", {"Error: Missing fade value(s)"}},
         // An empty range sends nothing and says nothing.
         {"fade chan 5-4 10 0", {}},
-        // A number the address has no digits for names no fader: the whole fade is refused.
-        {"fade chan 98-100 1 0", {"Error: No such fader: /ch/100/mix/fader"}},
-        {"fade chan 1-99999999 1 0", {"Error: No such fader: /ch/99999999/mix/fader"}},
-        {"fade dca 1-10 1 0", {"Error: No such fader: /dca/10/fader"}},
-        {"fade chan 2 send 1-100 1 0", {"Error: No such fader: /ch/02/mix/100/level"}},
-        {"xfade chan 1 0 bus 9-100 0 1", {"Error: No such fader: /bus/100/mix/fader"}},
-        {"xfade dca 12 0 chan 1 0 1", {"Error: No such fader: /dca/12/fader"}},
+        // With no family known, a strip or send past the larger family's count: the whole fade is
+        // refused.
+        {"fade chan 98-100 1 0", {"Error: A console has channels 1 to 32"}},
+        {"fade chan 1-99999999 1 0", {"Error: A console has channels 1 to 32"}},
+        {"fade chan 30-40 1 0", {"Error: A console has channels 1 to 32"}},
+        {"fade dca 1-10 1 0", {"Error: A console has DCAs 1 to 8"}},
+        {"fade chan 1 send 15-20 1 -10", {"Error: A console channel has sends 1 to 16"}},
+        {"fade chan 2 send 1-100 1 0", {"Error: A console channel has sends 1 to 16"}},
+        {"xfade chan 1 0 bus 9-100 0 1", {"Error: A console has buses 1 to 16"}},
+        {"xfade dca 12 0 chan 1 0 1", {"Error: A console has DCAs 1 to 8"}},
+        {"xfade chan 31-40 0 bus 1 0 1", {"Error: A console has channels 1 to 32"}},
         // A strip or send the console does not have: the whole fade is refused.
         {"fade chan 30-33 1 0", {"Error: An X32 has channels 1 to 32"}, "X32"},
         {"fade chan 1-99999999 1 0", {"Error: An X32 has channels 1 to 32"}, "X32"},
@@ -736,15 +763,15 @@ TEST(CrossFade, Forms) {
          0,
          43,
          {}},
-        {"strips above 32",
+        {"no family: channels up to 32",
          "",
-         "xfade chan 31-40 0 bus 1 0 1",
-         Channels(31, 40),
+         "xfade chan 31-32 0 bus 1 0 1",
+         Channels(31, 32),
          {"/bus/01/mix/fader"},
          0.75f,
          0.75f,
          10,
-         2,
+         26,
          {}},
     };
     for (const auto& c : cases) {

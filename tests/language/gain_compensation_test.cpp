@@ -65,7 +65,7 @@ void RunCases(const std::vector<Case>& cases) {
     }
 }
 
-// Input 1 of an X32 stored at 21 dB (0.5 on -18..60) and now at 28.8 dB (0.6): up by 7.8 dB.
+// Input 1 of an X32 stored at 24 dB (0.5 on -12..60) and now at 31.2 dB (0.6): up by 7.2 dB.
 const std::vector<std::string> HeadOne{"/headamp/000/gain ,f 0.5"};
 const std::map<std::string, float> HeadOneNow{{"/headamp/000/gain", 0.6f},    {"/ch/01/gate/thr", 0.5f},  // -40 dB
                                               {"/ch/01/dyn/thr", 0.5f},                                   // -30 dB
@@ -81,61 +81,61 @@ TEST(GainCompensation, EachTargetWord) {
          HeadOne,
          HeadOneNow,
          "reset 1 gate",
-         {HeadQuery, {"/ch/01/gate/thr", {}}, {"/ch/01/gate/thr", 0.5975f}}},
+         {HeadQuery, {"/ch/01/gate/thr", {}}, {"/ch/01/gate/thr", 0.59f}}},
         {"X32",
          HeadOne,
          HeadOneNow,
          "reset 1 igate",
-         {HeadQuery, {"/ch/01/gate/thr", {}}, {"/ch/01/gate/thr", 0.4025f}}},
-        {"X32", HeadOne, HeadOneNow, "reset 1 comp", {HeadQuery, {"/ch/01/dyn/thr", {}}, {"/ch/01/dyn/thr", 0.63f}}},
-        {"X32", HeadOne, HeadOneNow, "reset 1 icomp", {HeadQuery, {"/ch/01/dyn/thr", {}}, {"/ch/01/dyn/thr", 0.37f}}},
+         {HeadQuery, {"/ch/01/gate/thr", {}}, {"/ch/01/gate/thr", 0.41f}}},
+        {"X32", HeadOne, HeadOneNow, "reset 1 comp", {HeadQuery, {"/ch/01/dyn/thr", {}}, {"/ch/01/dyn/thr", 0.62f}}},
+        {"X32", HeadOne, HeadOneNow, "reset 1 icomp", {HeadQuery, {"/ch/01/dyn/thr", {}}, {"/ch/01/dyn/thr", 0.38f}}},
         {"X32", HeadOne, HeadOneNow, "reset 1 gain", {HeadQuery, HeadQuery, {"/headamp/000/gain", 0.7f}}},
         {"X32", HeadOne, HeadOneNow, "reset 1 igain", {HeadQuery, HeadQuery, {"/headamp/000/gain", 0.5f}}},
-        // "fader" and "fade" are the same word; on the fader law 0 dB + 7.8 dB is 0.945, 0 dB - 7.8 dB 0.555.
+        // "fader" and "fade" are the same word; on the fader law 0 dB + 7.2 dB is 0.93, 0 dB - 7.2 dB 0.57.
         {"X32",
          HeadOne,
          HeadOneNow,
          "reset 1 fader",
-         {HeadQuery, {"/ch/01/mix/fader", {}}, {"/ch/01/mix/fader", 0.945f}}},
+         {HeadQuery, {"/ch/01/mix/fader", {}}, {"/ch/01/mix/fader", 0.93f}}},
         {"X32",
          HeadOne,
          HeadOneNow,
          "reset 1 fade",
-         {HeadQuery, {"/ch/01/mix/fader", {}}, {"/ch/01/mix/fader", 0.945f}}},
+         {HeadQuery, {"/ch/01/mix/fader", {}}, {"/ch/01/mix/fader", 0.93f}}},
         {"X32",
          HeadOne,
          HeadOneNow,
          "reset 1 ifad",
-         {HeadQuery, {"/ch/01/mix/fader", {}}, {"/ch/01/mix/fader", 0.555f}}},
+         {HeadQuery, {"/ch/01/mix/fader", {}}, {"/ch/01/mix/fader", 0.57f}}},
         {"X32",
          HeadOne,
          HeadOneNow,
          "reset 1 bus 5",
-         {HeadQuery, {"/ch/01/mix/05/level", {}}, {"/ch/01/mix/05/level", 0.945f}}},
+         {HeadQuery, {"/ch/01/mix/05/level", {}}, {"/ch/01/mix/05/level", 0.93f}}},
         {"X32",
          HeadOne,
          HeadOneNow,
          "reset 1 ibus 5",
-         {HeadQuery, {"/ch/01/mix/05/level", {}}, {"/ch/01/mix/05/level", 0.555f}}},
-        // Effect sends are buses 13 to 16 on X32; -10 dB + 7.8 dB on bus 14.
+         {HeadQuery, {"/ch/01/mix/05/level", {}}, {"/ch/01/mix/05/level", 0.57f}}},
+        // Effect sends are buses 13 to 16 on X32; -10 dB + 7.2 dB on bus 14.
         {"X32",
          HeadOne,
          HeadOneNow,
          "reset 1 fx 1-4",
          {HeadQuery,
           {"/ch/01/mix/13/level", {}},
-          {"/ch/01/mix/13/level", 0.945f},
+          {"/ch/01/mix/13/level", 0.93f},
           {"/ch/01/mix/14/level", {}},
-          {"/ch/01/mix/14/level", 0.695f},
+          {"/ch/01/mix/14/level", 0.68f},
           {"/ch/01/mix/15/level", {}},
-          {"/ch/01/mix/15/level", 0.945f},
+          {"/ch/01/mix/15/level", 0.93f},
           {"/ch/01/mix/16/level", {}},
-          {"/ch/01/mix/16/level", 0.945f}}},
+          {"/ch/01/mix/16/level", 0.93f}}},
         {"X32",
          HeadOne,
          HeadOneNow,
          "reset 1 ifx 2",
-         {HeadQuery, {"/ch/01/mix/14/level", {}}, {"/ch/01/mix/14/level", 0.4025f}}},
+         {HeadQuery, {"/ch/01/mix/14/level", {}}, {"/ch/01/mix/14/level", 0.41f}}},
     });
 }
 
@@ -163,7 +163,7 @@ TEST(GainCompensation, ChannelNumbersOfTheLines) {
          {"/headamp/03/gain ,f 0.5"},
          {{"/headamp/03/gain", 0.6f}, {"/ch/03/gate/thr", 0.5f}},
          "reset 1 gate",
-         {{"/headamp/03/gain", {}}, {"/ch/03/gate/thr", {}}, {"/ch/03/gate/thr", 0.5975f}}},
+         {{"/headamp/03/gain", {}}, {"/ch/03/gate/thr", {}}, {"/ch/03/gate/thr", 0.59f}}},
         {"X32",
          {"/headamp/002/gain ,f 0.5"},
          {{"/headamp/002/gain", 0.6f}},
@@ -173,20 +173,20 @@ TEST(GainCompensation, ChannelNumbersOfTheLines) {
          {"/headamp/002/gain ,f 0.5"},
          {{"/headamp/002/gain", 0.6f}, {"/ch/03/gate/thr", 0.5f}},
          "reset 1 gate",
-         {{"/headamp/002/gain", {}}, {"/ch/03/gate/thr", {}}, {"/ch/03/gate/thr", 0.5975f}}},
+         {{"/headamp/002/gain", {}}, {"/ch/03/gate/thr", {}}, {"/ch/03/gate/thr", 0.59f}}},
         // Effect sends on X-Air are buses 7 to 10.
         {"X-Air",
          {"/ch/07/mix/fader ,f 0.75"},
          {{"/ch/07/mix/fader", 0.5f}, {"/ch/07/mix/08/level", 0.75f}},
          "reset 1 fx 2",
          {{"/ch/07/mix/fader", {}}, {"/ch/07/mix/08/level", {}}, {"/ch/07/mix/08/level", 0.5f}}},
-        // A fader line: its change in dB (fader law) moves the gain on the -18 to 60 dB scale:
-        // 0 dB to -10 dB, and 21 dB - 10 dB = 11 dB.
+        // A fader line: its change in dB (fader law) moves the gain on the -12 to 60 dB scale:
+        // 0 dB to -10 dB, and 24 dB - 10 dB = 14 dB.
         {"X32",
          {"/ch/02/mix/fader ,f 0.75"},
          {{"/ch/02/mix/fader", 0.5f}, {"/headamp/001/gain", 0.5f}},
          "reset 1 gain",
-         {{"/ch/02/mix/fader", {}}, {"/headamp/001/gain", {}}, {"/headamp/001/gain", 29.0f / 78.0f}}},
+         {{"/ch/02/mix/fader", {}}, {"/headamp/001/gain", {}}, {"/headamp/001/gain", 26.0f / 72.0f}}},
     });
 }
 
@@ -211,20 +211,19 @@ TEST(GainCompensation, ResultsStayInTheParametersRange) {
     const std::vector<std::string> FaderUp{"/ch/01/mix/fader ,f 0"};
     const Expected FaderQuery{"/ch/01/mix/fader", {}};
     RunCases({
-        // -4 dB + 7.8 dB is above the gate's range (0 dB at most).
+        // -4 dB + 7.2 dB is above the gate's range (0 dB at most).
         {"X32",
          HeadOne,
          {{"/headamp/000/gain", 0.6f}, {"/ch/01/gate/thr", 0.95f}},
          "reset 1 gate",
          {HeadQuery, {"/ch/01/gate/thr", {}}, {"/ch/01/gate/thr", 1.0f}}},
-        // -76 dB - 7.8 dB is below it (-80 dB at least).
+        // -76 dB - 7.2 dB is below it (-80 dB at least).
         {"X32",
          HeadOne,
          {{"/headamp/000/gain", 0.6f}, {"/ch/01/gate/thr", 0.05f}},
          "reset 1 igate",
          {HeadQuery, {"/ch/01/gate/thr", {}}, {"/ch/01/gate/thr", 0.0f}}},
-        // 21 dB - 90 dB lowers the gain to its bottom, -18 dB (unclamped, the linear law would
-        // mirror -69 dB back up to 33 dB).
+        // 24 dB - 90 dB lowers the gain to its bottom, -12 dB (-66 dB is below the scale).
         {"X32",
          FaderUp,
          {{"/ch/01/mix/fader", 0.75f}, {"/headamp/000/gain", 0.5f}},
@@ -285,7 +284,7 @@ TEST(GainCompensation, UnansweredQueriesMoveNothing) {
          HeadOne,
          {{"/headamp/000/gain", 0.6f}, {"/ch/01/mix/14/level", 0.5f}},
          "reset 1 bus 13-14",
-         {HeadQuery, {"/ch/01/mix/13/level", {}}, {"/ch/01/mix/14/level", {}}, {"/ch/01/mix/14/level", 0.695f}},
+         {HeadQuery, {"/ch/01/mix/13/level", {}}, {"/ch/01/mix/14/level", {}}, {"/ch/01/mix/14/level", 0.68f}},
          {"Error: No answer from the console for /ch/01/mix/13/level"}},
     });
 }
@@ -296,8 +295,8 @@ TEST(GainCompensation, ExactBytesOfTheSet) {
     rig.Mixer.AnswerFloat("/headamp/000/gain", 0.6f);
     rig.Mixer.AnswerFloat("/ch/01/mix/fader", 0.75f);
     rig.Run("reset 1 fade");
-    // 0.6 on -18..60 is 28.8 dB, 0.5 is 21 dB; the fader moves from 0 dB by the difference.
-    const float diff = (78.0f * 0.6f + -18.0f) - (78.0f * 0.5f + -18.0f);
+    // 0.6 on -12..60 is 31.2 dB, 0.5 is 24 dB; the fader moves from 0 dB by the difference.
+    const float diff = (72.0f * 0.6f + -12.0f) - (72.0f * 0.5f + -12.0f);
     const float expected = ((diff + 10.0f) / 200.0f) * 5.0f + 0.5f;
     EXPECT_EQ(rig.Sent(), (std::vector<std::string>{OscQuery("/headamp/000/gain"), OscQuery("/ch/01/mix/fader"),
                                                     OscFloat("/ch/01/mix/fader", expected)}));

@@ -287,6 +287,47 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Error: No answer from the console for /ch/05/config/insrc"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Index 0 and a range that begins with "-" (whose first end is 0) are refused before anything is
+// sent; with no family known every index is held to the larger of the two families' counts, the
+// effect slots to 8, and an object that takes no index runs once whatever word 3 holds.
+TEST(ObjectStage, IndexesAreHeldToACountEvenWithNoFamily) {
+    const struct {
+        const char* family;
+        const char* sentence;
+        Lines sent;
+        Lines output;
+    } cases[] = {
+        {"", "set chan -3 fader 0", {}, {"Error: A console has channels 1 to 32"}},
+        {"", "set chan -27827840 fader 0", {}, {"Error: A console has channels 1 to 32"}},
+        {"", "set chan 0 fader 0", {}, {"Error: A console has channels 1 to 32"}},
+        {"", "set chan 32,33 fader 0", {"/ch/32/mix/fader ,f 0.75"}, {"Error: A console has channels 1 to 32"}},
+        {"", "set dca 8-9 fader 0", {"/dca/8/fader ,f 0.75"}, {"Error: A console has DCAs 1 to 8"}},
+        {"", "set matrix 7 fader 0", {}, {"Error: A console has matrices 1 to 6"}},
+        {"", "set fxsend 5 fader 0", {}, {"Error: A console has FX sends 1 to 4"}},
+        {"", "set headamp 129 gain 0", {}, {"Error: A console has headamps 1 to 128"}},
+        {"", "set chan 1 sends 16-17 fade 0", {"/ch/01/mix/16/level ,f 0.75"},
+         {"Error: A console channel has sends 1 to 16"}},
+        {"", "set chan 1 peq 5 gain 0", {}, {"Error: A console channel has EQ bands 1 to 4"}},
+        {"", "set bus 1 peq 7 gain 0", {}, {"Error: A console bus has EQ bands 1 to 6"}},
+        {"", "set fx 9 mix 50", {}, {"Error: A console has FX slots 1 to 8"}},
+        {"", "set fx -3 mix 50", {}, {"Error: A console has FX slots 1 to 8"}},
+        {"X32", "set fx 0 mix 50", {}, {"Error: An X32 has FX slots 1 to 8"}},
+        {"X-Air", "set fx 5 mix 50", {}, {"Error: An X-Air has FX slots 1 to 4"}},
+        {"X32", "set chan -3 fader 0", {}, {"Error: An X32 has channels 1 to 32"}},
+        // Routing takes no index: word 3 is its block, and the command runs once.
+        {"", "set routing -27827840", {}, {}},
+        {"", "get routing 1-200000000", {}, {}},
+    };
+    for (const auto& c : cases) {
+        TestRig rig(c.family);
+        rig.State.Pending.Action = Verb::Set;
+        if (c.sentence[0] == 'g') rig.State.Pending.Action = Verb::Get;
+        RunObjectCommand(rig.State, c.sentence);
+        EXPECT_EQ(rig.SentText(), c.sent) << c.family << ": " << c.sentence;
+        EXPECT_EQ(rig.Output(), c.output) << c.family << ": " << c.sentence;
+    }
+}
+
 TEST(ObjectStage, StaleReplyValueNeverCountsAsLinked) {
     TestRig rig;
     rig.State.Pending.Action = Verb::Set;

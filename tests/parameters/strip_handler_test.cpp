@@ -276,10 +276,9 @@ TEST(StripHandler, LinkPairs) {
         {"X32", "set chan 2147483647 link on", {}, {}, {"Error: An X32 has channels 1 to 32"}},
         // The aux return has no partner to link with.
         {"X-Air", "set aux link on", {}, {}, {"Error: An X-Air aux return has no link"}},
-        // With no family known, nothing holds the index: the pair of the largest one reaches past
-        // the 32-bit range, without overflowing.
-        {"", "set chan 2147483647 link on", {OscInt("/config/chlink/2147483647-2147483648", 1)}},
-        {"", "set chan 2147483646 link on", {OscInt("/config/chlink/2147483645-2147483646", 1)}},
+        // With no family known, the index is held to the larger family's count.
+        {"", "set chan 32 link on", {OscInt("/config/chlink/31-32", 1)}},
+        {"", "set chan 2147483647 link on", {}, {}, {"Error: A console has channels 1 to 32"}},
         // A linked pair found by the object stage's query is handled once, through channel 1.
         {"X32",
          "set chan 1-2 link off",

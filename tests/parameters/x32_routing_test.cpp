@@ -113,6 +113,7 @@ TEST(X32Routing, UserSourceWithinTheSources) {
         {"set routing user in 3 card 2147483647", "Error: An X32 has user routing sources Card In 1 to 32"},
         {"set routing user in 3 local -1", "Error: An X32 has user routing sources Local In 1 to 32"},
         {"set routing user in 5 local x", "Incorrect value"},
+        {"set routing user in 5 off 3", "Incorrect value"},
         {"set routing user in 5 local 0", "Error: An X32 has user routing sources Local In 1 to 32"},
         {"set routing user in 3 local 33", "Error: An X32 has user routing sources Local In 1 to 32"},
         {"set routing user out 12 aux 7", "Error: An X32 has user routing sources AUX 1 to 6"},
@@ -136,6 +137,9 @@ TEST(X32Routing, UserRouting) {
         {"set routing user in 4 monitor right", {}, {"Error: An X32 user input has no Monitor source"}},
         {"set routing user in 1 talkback b", {OscInt("/config/userrout/in/01", 168)}},
         {"set routing user in 2 auxin 3", {OscInt("/config/userrout/in/02", 163)}},
+        // Off is the first source of both lists, a word alone.
+        {"set routing user in 1 off", {OscInt("/config/userrout/in/01", 0)}},
+        {"set routing user out 48 off", {OscInt("/config/userrout/out/48", 0)}},
         {"set routing user in 5 local 32", {OscInt("/config/userrout/in/05", 32)}},
         {"set routing user input 6 card 32", {OscInt("/config/userrout/in/06", 160)}},
         {"set routing user out 7 aes50-b 48", {OscInt("/config/userrout/out/07", 128)}},

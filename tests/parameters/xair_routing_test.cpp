@@ -114,11 +114,16 @@ TEST(XAirRouting, RefusalNamesTheFamilyWithoutAModel) {
 
 // While the console's family is not known (a port of neither family, no mixer setting) the X-Air
 // form goes out and no index is held to a count.
-TEST(XAirRouting, NothingIsHeldWhileTheFamilyIsUnknown) {
+// While the family is unknown, the output blocks (X-Air addresses) keep the X-Air's counts and the
+// strips the larger family's; a range cannot run on past them.
+TEST(XAirRouting, WhileTheFamilyIsUnknownTheCountsStillHold) {
     RunCases(
         {
-            {"get routing p16 17", {OscQuery("/routing/p16/17/src")}},
+            {"get routing p16 16", {OscQuery("/routing/p16/16/src")}},
+            {"get routing p16 17", {}, {"Error: A console has P16 outputs 1 to 16"}},
+            {"set routing usb -27827840 1", {}, {"Error: A console has USB sends 1 to 18"}},
             {"set routing channel 17 input 5", {OscInt("/ch/17/config/insrc", 4)}},
+            {"set routing channel 33 input 5", {}, {"Error: A console has channels 1 to 32"}},
             {"set routing fxreturn 5 3", {OscInt("/rtn/5/config/rtnsrc", 1)}},
         },
         "");

@@ -171,12 +171,12 @@ TEST(Refusals, CommandsMissingOrMisnamingAValueEndAOneShotRunWith2) {
     for (const Case& c : cases) ExpectOneShot(c, true);
 }
 
-// Before the console's family is known, a fader number its address has no digits for.
-TEST(Refusals, AFadeOfFadersNoAddressNamesEndsAOneShotRunWith2) {
-    const Case c{"a fade the addresses cannot name",
+// Before the console's family is known, a fader number past the larger family's count.
+TEST(Refusals, AFadeOfFadersNoConsoleHasEndsAOneShotRunWith2) {
+    const Case c{"a fade past the channels of any console",
                  {"-o", "fade chan 1-99999999 1 0"},
                  {},
-                 {"Error: No such fader: /ch/99999999/mix/fader"},
+                 {"Error: A console has channels 1 to 32"},
                  2};
     ExpectOneShot(c, true, "");
 }
