@@ -48,6 +48,12 @@ void TQtEnvironment::OpenWebPage(const std::string& address) { services_.OpenWeb
 
 // ---- Folders and files -----------------------------------------------------------------------
 
+bool TQtEnvironment::ClaimCurrentFolder() {
+    // Only another Vardel holding the folder stops this one; a folder that takes no lock (one
+    // that does not open for reading, a file system without locks) does not.
+    return folderClaim_.Claim(CurrentFolder()) != TFolderClaim::Result::kHeldByAnother;
+}
+
 std::string TQtEnvironment::CurrentFolder() { return Bytes(QDir::currentPath()); }
 
 bool TQtEnvironment::FileOpensForReading(const std::string& path) { return DiskFileOpensForReading(path); }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/folder_claim.h"
 #include "app/main_window.h"
 #include "app/system_services.h"
 #include "core/environment.h"
@@ -42,6 +43,7 @@ public:
     void OpenWebPage(const std::string& address) override;
 
     // Folders and files
+    bool ClaimCurrentFolder() override;
     std::string CurrentFolder() override;
     bool FileOpensForReading(const std::string& path) override;
     std::optional<std::string> ReadFile(const std::string& path) override;
@@ -84,6 +86,7 @@ private:
     std::vector<QImage> pictures_;
     QImage menuIcon_;
     std::function<void(QDialog*)> dialogHook_;
+    TFolderClaim folderClaim_;
 };
 
 }  // namespace vardel

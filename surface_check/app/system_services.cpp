@@ -20,6 +20,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string_view>
 #include <system_error>
 
@@ -32,17 +33,39 @@ std::string LastPathElement(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// True when the NUL-separated environment block in the file at `path` holds the
-// entry kLaunchMarkName=kLaunchMarkValue exactly.
-bool EnvironmentCarriesLaunchMark(const std::filesystem::path& path) {
+// A process id written as decimal digits only; 0 for anything else.
+pid_t ParsePid(std::string_view text) {
+    pid_t pid = 0;
+    const auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), pid);
+    return err == std::errc() && end == text.data() + text.size() && pid > 0 ? pid : 0;
+}
+
+// The Vardel named by the launch mark in the NUL-separated environment block in the file at
+// `path`: the entry kLaunchMarkName=<process id>; 0 when there is no such entry.
+pid_t LaunchMarkIn(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    const std::string mark = std::string(kLaunchMarkName) + "=" + kLaunchMarkValue;
+    if (!file) return 0;
+    const std::string key = std::string(kLaunchMarkName) + "=";
     std::string entry;
     while (std::getline(file, entry, '\0')) {
-        if (entry == mark) return true;
+        if (entry.rfind(key, 0) == 0) return ParsePid(std::string_view(entry).substr(key.size()));
     }
-    return false;
+    return 0;
+}
+
+// The parent process id from a "stat" file: "pid (comm) state ppid ...", where comm may hold
+// blanks and parentheses, so the fields are counted from the last ')'.
+pid_t ParentIn(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    std::string line;
+    if (!file || !std::getline(file, line)) return 0;
+    const auto close = line.rfind(')');
+    if (close == std::string::npos) return 0;
+    std::istringstream fields(line.substr(close + 1));
+    std::string state;
+    std::string parent;
+    if (!(fields >> state >> parent)) return 0;
+    return ParsePid(parent);
 }
 
 }  // namespace
@@ -54,9 +77,8 @@ std::vector<ProcessInfo> ReadProcessTable(const std::string& procRoot) {
     if (ec) return table;
     for (const auto& entry : it) {
         const std::string name = entry.path().filename().string();
-        pid_t pid = 0;
-        const auto [end, err] = std::from_chars(name.data(), name.data() + name.size(), pid);
-        if (err != std::errc() || end != name.data() + name.size() || pid <= 0) continue;
+        const pid_t pid = ParsePid(name);
+        if (pid == 0) continue;
 
         ProcessInfo info;
         info.Pid = pid;
@@ -77,7 +99,8 @@ std::vector<ProcessInfo> ReadProcessTable(const std::string& procRoot) {
             }
             info.ExeName = LastPathElement(exePath);
         }
-        info.LaunchMark = EnvironmentCarriesLaunchMark(entry.path() / "environ");
+        info.MarkedBy = LaunchMarkIn(entry.path() / "environ");
+        info.Parent = ParentIn(entry.path() / "stat");
         table.push_back(std::move(info));
     }
     return table;
@@ -87,7 +110,9 @@ std::vector<pid_t> SelectProcessesToEnd(const std::vector<ProcessInfo>& table, c
                                         pid_t self) {
     std::vector<pid_t> pids;
     for (const ProcessInfo& info : table) {
-        if (info.Pid == self || info.Uid != uid || !info.LaunchMark) continue;
+        if (info.Pid == self || info.Uid != uid || info.MarkedBy == 0) continue;
+        // Its Vardel still runs: it is that one's program, not a stale one.
+        if (info.Parent == info.MarkedBy) continue;
         if (info.Comm == name || info.ExeName == name) pids.push_back(info.Pid);
     }
     return pids;
@@ -102,6 +127,8 @@ int EndProcessesNamed(const std::string& name) {
     return signalled;
 }
 
+std::string LaunchMarkValue(pid_t vardel) { return std::to_string(vardel); }
+
 void TRealSystemServices::EndStaleCommandProcesses() { EndProcessesNamed(kCommandProcessName); }
 
 int TRealSystemServices::Launch(const std::string& program, const std::vector<std::string>& args,
@@ -111,9 +138,9 @@ int TRealSystemServices::Launch(const std::string& program, const std::vector<st
     argv.push_back(const_cast<char*>(program.c_str()));
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
-    // Vardel's environment plus the mark by which a later start-up knows this process as one a
-    // Vardel started.
-    const std::string mark = std::string(kLaunchMarkName) + "=" + kLaunchMarkValue;
+    // Vardel's environment plus the mark by which a later start-up knows this process as one
+    // this Vardel started.
+    const std::string mark = std::string(kLaunchMarkName) + "=" + LaunchMarkValue(::getpid());
     const std::string markKey = std::string(kLaunchMarkName) + "=";
     std::vector<char*> envp;
     for (char** entry = environ; entry != nullptr && *entry != nullptr; ++entry) {
@@ -163,8 +190,11 @@ std::vector<EndedLaunch> TRealSystemServices::TakeEndedLaunches() {
             continue;
         }
         if (done == it->Pid) {
-            const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            ended.push_back({it->Launch, code});
+            if (WIFSIGNALED(status)) {
+                ended.push_back({it->Launch, 0, WTERMSIG(status)});
+            } else {
+                ended.push_back({it->Launch, WEXITSTATUS(status), 0});
+            }
         }
         // Anything else (the child is gone without a status for us) counts as nothing to report.
         it = children_.erase(it);

@@ -9,8 +9,9 @@
 //   Processes
 //     EndStaleCommandProcesses  end every running process named exactly "QN_Command" that
 //                               belongs to the same user and that a Vardel started (its
-//                               environment carries the launch mark), without a shell; result
-//                               ignored. A command program the user started elsewhere runs on.
+//                               environment carries the launch mark) which has ended since,
+//                               without a shell; result ignored. A command program the user
+//                               started elsewhere, and one a running Vardel started, run on.
 //     Launch                    start `program` with the argument vector `args` (one element
 //                               per argument, never joined into a shell line), with Vardel's
 //                               environment plus the launch mark and Vardel's current folder,
@@ -18,14 +19,18 @@
 //                               by which TakeEndedLaunches later names it; 0 when the process
 //                               could not be created, with the reason in `failure`.
 //     TakeEndedLaunches         the launches that have ended since the last call, with their
-//                               exit codes (128 + n for one ended by signal n). Never waits:
-//                               the window's event loop goes on while the programs run.
+//                               exit codes, or the signal that ended them. Never waits: the
+//                               window's event loop goes on while the programs run.
 //     EndLaunch                 end the started program `launch` by its own process id (never by
 //                               name, never anything else); TakeEndedLaunches then reports it
 //                               like any program that ended. A launch that has already ended
 //                               or is unknown is left alone.
 //     OpenWebPage               open an address in the default browser; result ignored.
 //   Folders and files
+//     ClaimCurrentFolder        claims the current folder for this Vardel until it ends: false
+//                               when another Vardel running now holds it (its config.ini and
+//                               its command programs are that one's). A folder that cannot be
+//                               claimed for another reason counts as claimed.
 //     CurrentFolder             the folder Vardel was started in (absolute path, no trailing
 //                               separator needed). "qnk.exe" and "config.ini" are looked up here.
 //     FileOpensForReading       true when the file at `path` exists and can be opened to read.
@@ -107,6 +112,7 @@ struct MenuEntry;  // menu_table.h
 struct EndedLaunch {
     int Launch = 0;    // the number Launch gave it
     int ExitCode = 0;  // 0 done, 1 an error ended it, 2 something asked did not happen
+    int Signal = 0;    // the signal that ended it (ExitCode is then meaningless); 0 when it exited
 };
 
 class VardelEnvironment {
@@ -121,6 +127,7 @@ public:
     virtual void OpenWebPage(const std::string& address) = 0;
 
     // Folders and files
+    virtual bool ClaimCurrentFolder() = 0;
     virtual std::string CurrentFolder() = 0;
     virtual bool FileOpensForReading(const std::string& path) = 0;
     virtual std::optional<std::string> ReadFile(const std::string& path) = 0;

@@ -58,6 +58,12 @@ std::string BuildModelListText() {
 
 Outcome VardelCore::StartUp() {
     BusyScope busy(busy_);
+    // A second Vardel in the same folder would reset the console under the first one's check and
+    // share its config.ini: it says so and ends before it touches anything.
+    if (!env_.ClaimCurrentFolder()) {
+        env_.ShowErrorBox(std::string(kErrorCaption), std::string(kAlreadyRunningText));
+        return Outcome::kEndProgram;
+    }
     // 1. Stale command programs of an earlier run.
     env_.EndStaleCommandProcesses();
     // 2, 3. Command program path; the timing constants are the state's start values.
@@ -265,8 +271,13 @@ void VardelCore::CollectEndedLaunches() {
         if (it == running_.end()) continue;
         const bool endedHere = it->Ended;
         running_.erase(it);
-        // A program ended at its limit has been reported as such, not by the code it died with.
-        if (!endedHere && ended.ExitCode != 0) ReportLaunchProblem(EndedLaunchText(ended.ExitCode));
+        // A program ended at its limit has been reported as such, not by the signal it died of.
+        if (endedHere) continue;
+        if (ended.Signal != 0) {
+            ReportLaunchProblem(SignalledLaunchText(ended.Signal));
+        } else if (ended.ExitCode != 0) {
+            ReportLaunchProblem(EndedLaunchText(ended.ExitCode));
+        }
     }
     EndOverdueLaunches();
 }
@@ -302,6 +313,8 @@ std::string EndedLaunchText(int exitCode) {
     if (exitCode == 1) return std::string(kCouldNotRunPrefix) + "it ended with an error (exit code 1)";
     return std::string(kCouldNotRunPrefix) + "it ended with exit code " + std::to_string(exitCode);
 }
+
+std::string SignalledLaunchText(int signal) { return std::string(kSignalledPrefix) + std::to_string(signal); }
 
 std::string VardelCore::FormatTimeStamp() { return FormatTimeStampText(env_.Now()); }
 

@@ -44,8 +44,9 @@ public:
     VardelCore(const VardelCore&) = delete;
     VardelCore& operator=(const VardelCore&) = delete;
 
-    // The start-up sequence, up to (not including) the event loop. kEndProgram when "qnk.exe"
-    // cannot be opened in the current folder (the error box has been shown).
+    // The start-up sequence, up to (not including) the event loop. kEndProgram when another
+    // Vardel runs in the current folder or "qnk.exe" cannot be opened there (the error box has
+    // been shown).
     Outcome StartUp();
 
     // A menu item was chosen. While a check, batch or dialog runs (Busy()), every item but
@@ -181,6 +182,7 @@ int RunLimitMs(std::string_view command);
 inline constexpr std::string_view kCouldNotRunPrefix = "Couldn't run qnk.exe: ";
 inline constexpr std::string_view kNoAnswerText = "The console did not answer";
 inline constexpr std::string_view kStoppedPrefix = "qnk.exe did not end: stopped after ";
+inline constexpr std::string_view kSignalledPrefix = "qnk.exe was stopped by signal ";
 inline constexpr std::string_view kFailureSeparator = " | ";
 
 // The status text for a program that was ended after `seconds`.
@@ -188,6 +190,9 @@ std::string StoppedLaunchText(int seconds);
 
 // The status text for a command program that ended with `exitCode` (not 0).
 std::string EndedLaunchText(int exitCode);
+
+// The status text for a command program that a signal ended.
+std::string SignalledLaunchText(int signal);
 
 // Builds the model list shown at start-up (ten lines joined by CR).
 std::string BuildModelListText();

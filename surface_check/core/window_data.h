@@ -178,6 +178,8 @@ inline constexpr int kStopBatchItem = 123;
 inline constexpr std::string_view kErrorCaption = "Vardel Error...";
 inline constexpr std::string_view kConfigErrorCaption = "Config Error";
 inline constexpr std::string_view kExeMissingText = "Couldn't open the EXE file.";
+// Shown, before anything else happens, by a Vardel started in a folder where another runs.
+inline constexpr std::string_view kAlreadyRunningText = "Another Vardel is already running in this folder.";
 inline constexpr std::string_view kCreateConfigText = "Please, first create your 'config.ini' configuration file.";
 inline constexpr std::string_view kConfigOpenFailedText = "Couldn't open config.ini";
 inline constexpr std::string_view kConfigNoDataText = "Couldn't find data";

@@ -454,16 +454,21 @@ TEST(LaunchReport, AProgramThatCannotStartIsReportedOncePerCheckAndTheCheckGoesO
 TEST(LaunchReport, ExitCodesAreReportedOncePerCheck) {
     struct Case {
         int Code;
+        int Signal;
         const char* Text;
     };
     const Case cases[] = {
-        {2, "The console did not answer"},
-        {1, "Couldn't run qnk.exe: it ended with an error (exit code 1)"},
-        {137, "Couldn't run qnk.exe: it ended with exit code 137"},
+        {2, 0, "The console did not answer"},
+        {1, 0, "Couldn't run qnk.exe: it ended with an error (exit code 1)"},
+        {137, 0, "Couldn't run qnk.exe: it ended with exit code 137"},
+        // Ended by a signal from outside (another program, the system): said so, not as a code.
+        {0, 9, "qnk.exe was stopped by signal 9"},
+        {0, 15, "qnk.exe was stopped by signal 15"},
     };
     for (const Case& c : cases) {
         Core f;
         f.Env.ExitCode = [&](const std::string&) { return c.Code; };
+        f.Env.Signal = [&](const std::string&) { return c.Signal; };
         f.Core.RunCheck(3);
         const std::vector<std::string> status = f.Env.StatusTexts();
         ASSERT_EQ(status.size(), 2u) << c.Code;  // the label, then the label with the failure

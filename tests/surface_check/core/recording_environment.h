@@ -21,6 +21,7 @@
 namespace vardel::testing {
 
 enum class Call {
+    kClaimFolder,
     kEndStale,
     kLaunch,
     kEndLaunch,
@@ -81,6 +82,9 @@ public:
     std::function<int(const std::string& command)> RunMs = DefaultRunMs;
     // The exit code each command program ends with (0 by default).
     std::function<int(const std::string& command)> ExitCode = [](const std::string&) { return 0; };
+    // The signal that ends each command program (0 by default: it exits with its exit code).
+    std::function<int(const std::string& command)> Signal = [](const std::string&) { return 0; };
+    bool FolderHeldByAnother = false;  // another Vardel holds the current folder
     LocalDateTime Clock{2026, 12, 15, 14, 5, 0};
     bool ClockFollowsPauses = true;
     std::vector<std::string> DialogSaves;  // texts the IP dialog saves in turn, then Cancel
@@ -99,6 +103,7 @@ public:
         int Exit;
         bool Taken;
         bool EndedByVardel = false;
+        int Signal = 0;
     };
     std::vector<StartedProgram> Started;
     std::vector<std::string> DialogMessages;  // reasons the IP dialog showed for refused Saves
@@ -116,7 +121,8 @@ public:
         const std::string command = args.size() == 9 ? args[6] : std::string();
         const long long end = SleptMs + RunMs(command);
         Started.push_back(
-            {static_cast<int>(Started.size()) + 1, command, SleptMs, end, ExitCode(command), false, false});
+            {static_cast<int>(Started.size()) + 1, command, SleptMs, end, ExitCode(command), false, false,
+             Signal(command)});
         return Started.back().Launch;
     }
     std::vector<EndedLaunch> TakeEndedLaunches() override {
@@ -124,7 +130,7 @@ public:
         for (StartedProgram& s : Started) {
             if (!s.Taken && s.EndMs <= SleptMs) {
                 s.Taken = true;
-                out.push_back({s.Launch, s.Exit});
+                out.push_back({s.Launch, s.Exit, s.Signal});
             }
         }
         return out;
@@ -135,13 +141,18 @@ public:
         for (StartedProgram& s : Started) {
             if (s.Launch == launch && !s.Taken) {
                 s.EndMs = SleptMs;
-                s.Exit = 128 + 9;
+                s.Exit = 0;
+                s.Signal = 9;
                 s.EndedByVardel = true;
             }
         }
     }
     void OpenWebPage(const std::string& address) override {
         Log.push_back({Call::kOpenWebPage, address, "", {}, 0, false, {}});
+    }
+    bool ClaimCurrentFolder() override {
+        Log.push_back({Call::kClaimFolder, CurrentFolderPath, "", {}, 0, false, {}});
+        return !FolderHeldByAnother;
     }
     std::string CurrentFolder() override { return CurrentFolderPath; }
     bool FileOpensForReading(const std::string& path) override {

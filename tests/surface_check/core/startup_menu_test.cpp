@@ -42,10 +42,23 @@ TEST(StartUp, WithoutTheCommandProgramOnlyTheErrorShows) {
     Fixture f;
     f.Env.Files.clear();
     EXPECT_EQ(f.Core.StartUp(), Outcome::kEndProgram);
-    EXPECT_EQ(f.Calls(), (std::vector<Call>{Call::kEndStale, Call::kFileOpens, Call::kErrorBox}));
-    EXPECT_EQ(f.Env.Log[1].Text, kTool);
-    EXPECT_EQ(f.Env.Log[2].Text, "Vardel Error...");
-    EXPECT_EQ(f.Env.Log[2].Text2, "Couldn't open the EXE file.");
+    EXPECT_EQ(f.Calls(), (std::vector<Call>{Call::kClaimFolder, Call::kEndStale, Call::kFileOpens, Call::kErrorBox}));
+    EXPECT_EQ(f.Env.Log[2].Text, kTool);
+    EXPECT_EQ(f.Env.Log[3].Text, "Vardel Error...");
+    EXPECT_EQ(f.Env.Log[3].Text2, "Couldn't open the EXE file.");
+}
+
+// A second Vardel in a folder where one runs ends before it touches anything: no stale programs
+// ended (they may be the first one's), no console reset sent, no window.
+TEST(StartUp, InAFolderWhereAnotherVardelRunsItSaysSoAndEnds) {
+    Fixture f;
+    f.Env.Files[kConfig] = "192.168.1.16\r\n";
+    f.Env.FolderHeldByAnother = true;
+    EXPECT_EQ(f.Core.StartUp(), Outcome::kEndProgram);
+    EXPECT_EQ(f.Calls(), (std::vector<Call>{Call::kClaimFolder, Call::kErrorBox}));
+    EXPECT_EQ(f.Env.Log[0].Text, kFolder);
+    EXPECT_EQ(f.Env.Log[1].Text, "Vardel Error...");
+    EXPECT_EQ(f.Env.Log[1].Text2, "Another Vardel is already running in this folder.");
 }
 
 TEST(StartUp, WithAnAddressSendsSelectAndInitialiseThenShowsTheModelBox) {
@@ -99,7 +112,7 @@ TEST(StartUp, OrderOfTheSteps) {
     calls.erase(
         std::remove_if(calls.begin(), calls.end(), [](Call c) { return c == Call::kDrain || c == Call::kMenuEnabled; }),
         calls.end());
-    EXPECT_EQ(calls, (std::vector<Call>{Call::kEndStale, Call::kFileOpens, Call::kLoadPictures, Call::kCreateWindow,
+    EXPECT_EQ(calls, (std::vector<Call>{Call::kClaimFolder, Call::kEndStale, Call::kFileOpens, Call::kLoadPictures, Call::kCreateWindow,
                                         Call::kStatus, Call::kBuildMenus, Call::kReadFile, Call::kBuildChecklist,
                                         Call::kShowWindow, Call::kSleep, Call::kDrawPicture, Call::kErrorBox}));
     EXPECT_EQ(f.Env.Of(Call::kCreateWindow)[0]->Text, " Vardel 2022");

@@ -51,6 +51,14 @@ protected:
         return *shell_;
     }
 
+    // Another Vardel, with services of its own, whose dialogs are answered and recorded like
+    // those of the first.
+    std::unique_ptr<TVardelShell> MakeAnotherShell(FakeSystemServices& services) {
+        auto shell = std::make_unique<TVardelShell>(services, 1);
+        shell->Environment().SetDialogHook([this](QDialog* dialog) { OnDialog(dialog); });
+        return shell;
+    }
+
     TMainWindow& Window() { return *shell_->Window(); }
     QAction* Item(int id) { return Window().MenuAction(id); }
 

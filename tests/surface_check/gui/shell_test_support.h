@@ -49,7 +49,7 @@ public:
         }
         // Every program "ends" at once with ExitCode, reported at the next look, unless the
         // programs hang: those end only when Vardel ends them.
-        if (!Hang) Ended.push_back({static_cast<int>(Launches.size()), ExitCode});
+        if (!Hang) Ended.push_back({static_cast<int>(Launches.size()), ExitCode, Signal});
         return static_cast<int>(Launches.size());
     }
     std::vector<EndedLaunch> TakeEndedLaunches() override {
@@ -59,7 +59,7 @@ public:
     // Nothing is signalled: the launch is recorded, and reported ended as by SIGKILL.
     void EndLaunch(int launch) override {
         EndedByVardel.push_back(launch);
-        Ended.push_back({launch, 128 + 9});
+        Ended.push_back({launch, 0, 9});
     }
     void OpenWebPage(const std::string& address) override { Pages.push_back(address); }
     LocalDateTime Now() override { return Clock; }
@@ -84,6 +84,7 @@ public:
     int KillCalls = 0;
     std::string LaunchFailure;       // when set, no launch starts and this is the reason
     int ExitCode = 0;                // what every launched program ends with
+    int Signal = 0;                  // the signal that ends every launched program (0: none)
     bool Hang = false;               // launched programs never end by themselves
     std::vector<int> EndedByVardel;  // launches Vardel ended
     long long ElapsedClockMs = 0;    // the steady clock, moved by the waits

@@ -121,7 +121,14 @@ TEST_F(StartUpTest, AFailedCommandProgramIsShownInTheStatusField) {
               "LAST: TALKBACK -> TALK A - Time: 14:05  | The console did not answer");
     EXPECT_EQ(services_.Commands().size(), 8u + 11u);
 
+    // A program that something outside ended is reported by its signal.
     services_.ExitCode = 0;
+    services_.Signal = 9;
+    Item(39)->trigger();  // "Monitor DIM"
+    EXPECT_EQ(Window().StatusField()->Record(0)->Text,
+              "LAST: MONITOR -> DIM - Time: 14:05  | qnk.exe was stopped by signal 9");
+
+    services_.Signal = 0;
     services_.LaunchFailure = "Permission denied";
     Item(12)->trigger();  // "Talk B"
     EXPECT_EQ(Window().StatusField()->Record(0)->Text,
@@ -162,6 +169,45 @@ TEST_F(StartUpTest, CommandProgramsThatNeverEndAreEndedAtTheirLimits) {
     std::vector<int> rest(launched - 4);  // 1 to 4 were ended at the start-up
     std::iota(rest.begin(), rest.end(), 5);
     EXPECT_EQ(ended, rest);
+}
+
+// Two Vardels started in one folder: the second says so and ends before it ends any program,
+// sends anything or opens a window; the first goes on as before. Once the first has ended, the
+// folder is free again.
+TEST_F(StartUpTest, ASecondVardelInTheSameFolderSaysSoAndLeavesTheFirstAlone) {
+    WithCommandProgram();
+    WithConfig("127.0.0.1\r\n");
+    auto& first = MakeShell();
+    ASSERT_TRUE(first.Start());
+    const std::size_t firstLaunches = services_.Launches.size();
+    dialogs_.clear();
+
+    FakeSystemServices secondServices;
+    auto second = MakeAnotherShell(secondServices);
+    EXPECT_FALSE(second->Start());
+    ASSERT_TRUE(second->EndCode().has_value());
+    EXPECT_EQ(*second->EndCode(), kExitFatal);
+    EXPECT_EQ(DialogTexts("error"),
+              std::vector<std::string>{"Vardel Error...|Another Vardel is already running in this folder."});
+    EXPECT_EQ(dialogs_.size(), 1u);
+    EXPECT_EQ(secondServices.KillCalls, 0);
+    EXPECT_TRUE(secondServices.Launches.empty());
+    EXPECT_EQ(second->Window(), nullptr);
+    second.reset();
+
+    // The first one's check runs to its end, all its commands its own.
+    Item(28)->trigger();  // "Fader"
+    EXPECT_GT(services_.Launches.size(), firstLaunches);
+    EXPECT_TRUE(services_.EndedByVardel.empty());
+    EXPECT_EQ(Window().StatusField()->Record(0)->Text.find(" | "), std::string::npos);
+    EXPECT_EQ(services_.KillCalls, 1);
+
+    shell_.reset();
+    FakeSystemServices thirdServices;
+    auto third = MakeAnotherShell(thirdServices);
+    EXPECT_TRUE(third->Start());
+    EXPECT_EQ(thirdServices.KillCalls, 1);
+    EXPECT_EQ(thirdServices.Commands().size(), 8u);
 }
 
 TEST_F(StartUpTest, ConfigWithEmptyFirstLineCountsAsAnAddress) {

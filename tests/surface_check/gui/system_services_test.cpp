@@ -15,6 +15,7 @@
 #include <fstream>
 #include <map>
 
+#include "app/folder_claim.h"
 #include "app/system_services.h"
 #include "shell_test_support.h"
 
@@ -24,20 +25,26 @@ namespace {
 TEST(TaskKillTest, SelectsOnlyMarkedProcessesOfTheSameUserNamedExactlyQnCommand) {
     const uid_t me = 1000;
     const pid_t self = 50;
+    const pid_t gone = 40;  // a Vardel that has ended: its programs passed to process 1
+    const pid_t other = 41; // a Vardel that runs now, in another folder
     const std::vector<ProcessInfo> table = {
-        {10, me, "QN_Command", "QN_Command", true},    // started by a Vardel
-        {11, me, "qnk.exe", "QN_Command", true},       // started through the qnk.exe link
-        {12, 0, "QN_Command", "QN_Command", true},     // another user's
-        {13, me, "QN_Command2", "QN_Command2", true},  // a longer name
-        {14, me, "qn_command", "qn_command", true},    // other letter case
-        {15, me, "bash", "bash", true},
-        {16, me, "QN_Comman", "", true},              // a shorter name
-        {50, me, "QN_Command", "QN_Command", true},   // the caller itself
-        {17, me, "QN_Command", "", true},             // executable unknown: the name counts
-        {18, me, "QN_Command", "QN_Command", false},  // started by the user in a terminal
-        {19, me, "qnk.exe", "QN_Command", false},
+        {10, me, "QN_Command", "QN_Command", gone, 1},      // left over from an earlier run
+        {11, me, "qnk.exe", "QN_Command", gone, 1},         // started through the qnk.exe link
+        {12, 0, "QN_Command", "QN_Command", gone, 1},       // another user's
+        {13, me, "QN_Command2", "QN_Command2", gone, 1},    // a longer name
+        {14, me, "qn_command", "qn_command", gone, 1},      // other letter case
+        {15, me, "bash", "bash", gone, 1},
+        {16, me, "QN_Comman", "", gone, 1},                 // a shorter name
+        {50, me, "QN_Command", "QN_Command", gone, 1},      // the caller itself
+        {17, me, "QN_Command", "", gone, 1},                // executable unknown: the name counts
+        {18, me, "QN_Command", "QN_Command", 0, 1},         // started by the user in a terminal
+        {19, me, "qnk.exe", "QN_Command", 0, 1},
+        {20, me, "qnk.exe", "QN_Command", other, other},    // the running Vardel's own program
+        {21, me, "QN_Command", "QN_Command", self, self},   // the caller's own program
+        {22, me, "QN_Command", "QN_Command", other, 2345},  // passed to a subreaper: its Vardel ended
+        {23, me, "QN_Command", "QN_Command", other, 0},     // parent unknown: not its Vardel's child
     };
-    EXPECT_EQ(SelectProcessesToEnd(table, kCommandProcessName, me, self), (std::vector<pid_t>{10, 11, 17}));
+    EXPECT_EQ(SelectProcessesToEnd(table, kCommandProcessName, me, self), (std::vector<pid_t>{10, 11, 17, 22, 23}));
     EXPECT_TRUE(SelectProcessesToEnd({}, kCommandProcessName, me, self).empty());
 }
 
@@ -54,7 +61,10 @@ TEST(TaskKillTest, ReadsTheProcessTableFromAProcFolder) {
     // The environment block: entries each ended by a NUL; 456 has none to read.
     using namespace std::string_literals;
     std::ofstream(root / "123" / "environ", std::ios::binary)
-        << "HOME=/home/tech\0QN_STARTED_BY_VARDEL=1\0PATH=/usr/bin\0"s;
+        << "HOME=/home/tech\0QN_STARTED_BY_VARDEL=4321\0PATH=/usr/bin\0"s;
+    // The parent comes after the name, which may hold blanks and parentheses.
+    std::ofstream(root / "123" / "stat") << "123 (QN (x) Command) S 4321 123 99 0 -1\n";
+    std::ofstream(root / "456" / "stat") << "456 (other\n";
 
     auto table = ReadProcessTable(root.string());
     std::sort(table.begin(), table.end(), [](const ProcessInfo& a, const ProcessInfo& b) { return a.Pid < b.Pid; });
@@ -63,29 +73,32 @@ TEST(TaskKillTest, ReadsTheProcessTableFromAProcFolder) {
     EXPECT_EQ(table[0].Comm, "QN_Command");
     EXPECT_EQ(table[0].ExeName, "QN_Command");
     EXPECT_EQ(table[0].Uid, ::getuid());
-    EXPECT_TRUE(table[0].LaunchMark);
+    EXPECT_EQ(table[0].MarkedBy, 4321);
+    EXPECT_EQ(table[0].Parent, 4321);
     EXPECT_EQ(table[1].Pid, 456);
     EXPECT_EQ(table[1].Comm, "other");
     EXPECT_EQ(table[1].ExeName, "");
-    EXPECT_FALSE(table[1].LaunchMark);
+    EXPECT_EQ(table[1].MarkedBy, 0);
+    EXPECT_EQ(table[1].Parent, 0);
     EXPECT_TRUE(ReadProcessTable(root.string() + "/missing").empty());
 }
 
-TEST(TaskKillTest, OnlyTheExactMarkEntryCounts) {
+TEST(TaskKillTest, OnlyAMarkEntryWithAProcessIdCounts) {
     using namespace std::string_literals;
     const struct {
         std::string Environ;
-        bool Marked;
+        pid_t MarkedBy;
     } cases[] = {
-        {"QN_STARTED_BY_VARDEL=1\0"s, true},
-        {"A=1\0QN_STARTED_BY_VARDEL=1"s, true},  // the last entry without its NUL
-        {"QN_STARTED_BY_VARDEL=0\0"s, false},
-        {"QN_STARTED_BY_VARDEL=\0"s, false},
-        {"XQN_STARTED_BY_VARDEL=1\0"s, false},
-        {"QN_STARTED_BY_VARDEL=10\0"s, false},
-        {"NOTE=QN_STARTED_BY_VARDEL=1\0"s, false},
-        {"qn_started_by_vardel=1\0"s, false},
-        {""s, false},
+        {"QN_STARTED_BY_VARDEL=4321\0"s, 4321},
+        {"A=1\0QN_STARTED_BY_VARDEL=4321"s, 4321},  // the last entry without its NUL
+        {"QN_STARTED_BY_VARDEL=0\0"s, 0},
+        {"QN_STARTED_BY_VARDEL=\0"s, 0},
+        {"QN_STARTED_BY_VARDEL=-5\0"s, 0},
+        {"QN_STARTED_BY_VARDEL=12x\0"s, 0},
+        {"XQN_STARTED_BY_VARDEL=4321\0"s, 0},
+        {"NOTE=QN_STARTED_BY_VARDEL=4321\0"s, 0},
+        {"qn_started_by_vardel=4321\0"s, 0},
+        {""s, 0},
     };
     for (const auto& c : cases) {
         TemporaryCurrentFolder folder;
@@ -95,8 +108,9 @@ TEST(TaskKillTest, OnlyTheExactMarkEntryCounts) {
         std::ofstream(root / "77" / "environ", std::ios::binary) << c.Environ;
         const auto table = ReadProcessTable(root.string());
         ASSERT_EQ(table.size(), 1u);
-        EXPECT_EQ(table[0].LaunchMark, c.Marked) << c.Environ;
-        EXPECT_EQ(SelectProcessesToEnd(table, kCommandProcessName, ::getuid(), 1).size(), c.Marked ? 1u : 0u);
+        EXPECT_EQ(table[0].MarkedBy, c.MarkedBy) << c.Environ;
+        // No "stat": the parent is unknown, so a marked program counts as left over.
+        EXPECT_EQ(SelectProcessesToEnd(table, kCommandProcessName, ::getuid(), 1).size(), c.MarkedBy ? 1u : 0u);
     }
 }
 
@@ -107,7 +121,8 @@ TEST(TaskKillTest, TheRealTableHoldsThisProcessAndTheCallerIsNeverSelected) {
     ASSERT_NE(self, table.end());
     EXPECT_EQ(self->Uid, ::getuid());
     EXPECT_EQ(self->ExeName, "vardel_gui_tests");
-    EXPECT_EQ(self->LaunchMark, qEnvironmentVariable(kLaunchMarkName) == QString::fromLatin1(kLaunchMarkValue));
+    EXPECT_EQ(self->MarkedBy, qEnvironmentVariableIntValue(kLaunchMarkName));
+    EXPECT_EQ(self->Parent, ::getppid());
     // Other copies of this test binary may run at the same time; this one is never picked.
     const auto picked = SelectProcessesToEnd(table, self->ExeName, ::getuid(), ::getpid());
     EXPECT_EQ(std::count(picked.begin(), picked.end(), ::getpid()), 0);
@@ -172,7 +187,8 @@ TEST(LauncherTest, EveryLaunchCarriesTheMarkAndTheRestOfTheEnvironment) {
                    "{ printf '%s\\n' \"${QN_STARTED_BY_VARDEL-unset}\" \"${PATH-unset}\"; } > \"$1.part\"\n"
                    "mv \"$1.part\" \"$1\"\n",
                    {});
-    EXPECT_EQ(written, QByteArray(kLaunchMarkValue) + "\n" + qgetenv("PATH") + "\n");
+    // The mark names this process, the Vardel that started the program.
+    EXPECT_EQ(written, QByteArray::number(::getpid()) + "\n" + qgetenv("PATH") + "\n");
     // The mark goes to the child only.
     EXPECT_FALSE(qEnvironmentVariableIsSet(kLaunchMarkName));
 }
@@ -203,29 +219,72 @@ std::vector<EndedLaunch> WaitForEnds(TRealSystemServices& services, std::size_t 
     return ended;
 }
 
-TEST(LauncherTest, LearnsHowEachProgramEndedWithoutWaitingForIt) {
+// The claim on a folder: one holder at a time, free again once given up, not kept by the
+// command programs the holder started (they may outlive it), and a folder that is not there
+// cannot be claimed at all.
+TEST(FolderClaimTest, OneHolderAtATimeAndNoneLeftInTheProgramsItStarts) {
     EnsureApplication();
     TemporaryCurrentFolder folder;
-    // A stand-in that ends with the exit code it is given, after its file appears.
-    folder.Write(QStringLiteral("stand-in.sh"), "#!/bin/sh\nwhile [ ! -e \"$2\" ]; do sleep 0.01; done\nexit \"$1\"\n");
+    TFolderClaim first;
+    TFolderClaim second;
+    EXPECT_EQ(first.Claim(folder.Folder()), TFolderClaim::Result::kClaimed);
+    EXPECT_EQ(second.Claim(folder.Folder()), TFolderClaim::Result::kHeldByAnother);
+
+    // A program started while the claim is held runs on after it is given up.
+    folder.Write(QStringLiteral("stand-in.sh"), "#!/bin/sh\nwhile [ ! -e \"$1\" ]; do sleep 0.01; done\n");
     const QString script = folder.Path(QStringLiteral("stand-in.sh"));
     ASSERT_TRUE(QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     TRealSystemServices services;
     std::string failure;
-    std::map<int, int> codeOf;  // launch -> exit code it was asked for
-    for (int code : {0, 1, 2}) {
-        const int launch = services.Launch(script.toStdString(), {std::to_string(code), folder.Folder() + "/go"},
-                                           folder.Folder(), failure);
+    ASSERT_GT(services.Launch(script.toStdString(), {folder.Folder() + "/go"}, folder.Folder(), failure), 0);
+    first.Release();
+    // The started program lets go of its copy of the descriptor as its exec completes, which may
+    // be a moment after the launch returned; one that kept it would hold the claim until it ends.
+    QElapsedTimer waited;
+    waited.start();
+    TFolderClaim::Result result = second.Claim(folder.Folder());
+    while (result == TFolderClaim::Result::kHeldByAnother && waited.elapsed() < 5000) {
+        QThread::msleep(1);
+        result = second.Claim(folder.Folder());
+    }
+    EXPECT_EQ(result, TFolderClaim::Result::kClaimed);
+    folder.Write(QStringLiteral("go"), "");
+    EXPECT_EQ(WaitForEnds(services, 1).size(), 1u);
+
+    EXPECT_EQ(first.Claim(folder.Folder() + "/missing"), TFolderClaim::Result::kNotPossible);
+}
+
+TEST(LauncherTest, LearnsHowEachProgramEndedWithoutWaitingForIt) {
+    EnsureApplication();
+    TemporaryCurrentFolder folder;
+    // A stand-in that ends with the exit code it is given, or by the signal it is given, after its
+    // file appears.
+    folder.Write(QStringLiteral("stand-in.sh"),
+                 "#!/bin/sh\nwhile [ ! -e \"$3\" ]; do sleep 0.01; done\n"
+                 "if [ \"$2\" != 0 ]; then kill -s \"$2\" $$; fi\nexit \"$1\"\n");
+    const QString script = folder.Path(QStringLiteral("stand-in.sh"));
+    ASSERT_TRUE(QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    TRealSystemServices services;
+    std::string failure;
+    std::map<int, std::pair<int, int>> endOf;  // launch -> the exit code and signal it was asked for
+    for (const auto& [code, signal] : {std::pair{0, 0}, {1, 0}, {2, 0}, {137, 0}, {0, 9}, {0, 15}}) {
+        const int launch =
+            services.Launch(script.toStdString(), {std::to_string(code), signal ? std::to_string(signal) : "0",
+                                                   folder.Folder() + "/go"},
+                            folder.Folder(), failure);
         ASSERT_GT(launch, 0);
-        codeOf[launch] = code;
+        endOf[launch] = {code, signal};
     }
     // They run on until told to end: nothing has ended yet, and asking does not wait (a call that
     // waited would never return, as the programs end only once "go" is written after it).
     EXPECT_TRUE(services.TakeEndedLaunches().empty());
     folder.Write(QStringLiteral("go"), "");
-    const std::vector<EndedLaunch> ended = WaitForEnds(services, 3);
-    ASSERT_EQ(ended.size(), 3u);
-    for (const EndedLaunch& e : ended) EXPECT_EQ(e.ExitCode, codeOf[e.Launch]) << e.Launch;
+    const std::vector<EndedLaunch> ended = WaitForEnds(services, endOf.size());
+    ASSERT_EQ(ended.size(), endOf.size());
+    // An exit code of 137 is an exit code; only a program a signal ended has a signal.
+    for (const EndedLaunch& e : ended) {
+        EXPECT_EQ(std::pair(e.ExitCode, e.Signal), endOf[e.Launch]) << e.Launch;
+    }
     // Each end is told once.
     EXPECT_TRUE(services.TakeEndedLaunches().empty());
 }
