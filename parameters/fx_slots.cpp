@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "helpers/conversions.h"
 #include "helpers/scales.h"
@@ -12,6 +13,7 @@
 #include "osc/engine.h"
 #include "parameters/console_shape.h"
 #include "parameters/fx_effect_model.h"
+#include "parameters/fx_parameter_names.h"
 #include "parameters/object_handlers.h"
 #include "parameters/value_encoders.h"
 
@@ -322,6 +324,74 @@ int32_t GeqBandNumber(const FxCommandWords& words) {
     return found->Band + (side == "b" ? 32 : 0);
 }
 
+// A text as a parameter name is compared: lower-cased, without blanks.
+std::string NameKey(std::string_view text) {
+    std::string key;
+    for (const char c : ToLowerAscii(text)) {
+        if (c != ' ') key += c;
+    }
+    return key;
+}
+
+// A parameter of the loaded effect named by its own name, and the value word after it.
+struct NamedParameter {
+    int32_t Parameter = 0;
+    std::string Value;
+};
+
+// The words after the slot name a parameter of the effect by the name the console gives it, with or
+// without its blanks, in any letter case ("mix", "semitone 1", "predelay"): the name goes through
+// the same filter as the sentence (so "20.0 Hz A" loses its unit word as typed words do). After the
+// name comes the value word: exactly one under set, at most one under increase, decrease and store
+// (a step or a buffer), none under the other verbs. The longest name that fits wins.
+std::optional<NamedParameter> FindNamedParameter(const SharedState& state, int32_t type, const std::string& text) {
+    std::vector<std::string> words;
+    for (int32_t n = 4; !NthWordView(n, text).empty(); ++n) words.push_back(NthWord(n, text));
+    const Verb verb = state.Pending.Action;
+    const size_t fewestAfter = verb == Verb::Set ? 1 : 0;
+    const size_t mostAfter = verb == Verb::Set || verb == Verb::Increase || verb == Verb::Decrease || verb == Verb::Store ? 1 : 0;
+    const size_t count = FxEffectParameters(type).size();
+    for (size_t taken = words.size(); taken >= 1; --taken) {
+        const size_t after = words.size() - taken;
+        if (after < fewestAfter || after > mostAfter) continue;
+        std::string typed;
+        for (size_t i = 0; i < taken; ++i) typed += words[i];
+        typed = NameKey(typed);
+        for (size_t p = 1; p <= count; ++p) {
+            const std::string name = " " + std::string(FxParameterName(type, static_cast<int32_t>(p))) + " ";
+            if (NameKey(name) != typed && NameKey(NormalizeSentence(name, state.StripCommandLine)) != typed) continue;
+            return NamedParameter{static_cast<int32_t>(p), after == 1 ? words.back() : std::string()};
+        }
+    }
+    return std::nullopt;
+}
+
+// The choice of a list parameter that the console names as the word is (any letter case).
+std::optional<int32_t> NamedChoice(const FxEffectParameter& console, const std::string& word) {
+    const std::string lower = ToLowerAscii(word);
+    for (size_t i = 0; i < FxChoiceCount(console); ++i) {
+        if (ToLowerAscii(FxChoiceName(console, static_cast<int32_t>(i))) == lower) return static_cast<int32_t>(i);
+    }
+    return std::nullopt;
+}
+
+// Whether the console's name decides for the program's words: the words are the parameter's name,
+// and the program's words name no parameter, another one, or the same list parameter with a value
+// that is one of its choices as the console names them (the program's value words may be other
+// spellings, or none for that choice).
+bool NameDecides(int32_t type, int32_t parameter, const NamedParameter& named) {
+    if (parameter != named.Parameter) return true;
+    const FxEffectParameter* console = FxEffectParameterOf(type, parameter);
+    return console != nullptr && console->Scale == FxScale::Choices && NamedChoice(*console, named.Value);
+}
+
+// The value of a parameter reached by its name: a number on its scale, or a choice as the console
+// names it.
+void ApplyNamedValue(SharedState& state, const FxEffectParameter& console, const std::string& value) {
+    if (console.Scale != FxScale::Choices) return ApplyNumber(state, console, value);
+    SetChoiceValue(state, FxChoiceCount(console), [&] { return NamedChoice(console, value); });
+}
+
 }  // namespace
 
 const FxParameterRow* FindFxParameter(int32_t type, const FxCommandWords& words, bool isSet) {
@@ -377,7 +447,11 @@ void DoFxCommand(SharedState& state, const std::string& sentence, const std::str
     // The graphic EQs take a band and its gain in dB; every other effect its parameter words.
     const bool graphic = type >= kFirstGeqType && type <= kLastGeqType;
     const FxParameterRow* row = graphic ? nullptr : FindFxParameter(type, words, state.Pending.Action == Verb::Set);
-    const int32_t parameter = graphic ? GeqBandNumber(words) : row == nullptr ? 0 : row->Parameter;
+    int32_t parameter = graphic ? GeqBandNumber(words) : row == nullptr ? 0 : row->Parameter;
+    // Beside the program's own words, every parameter answers to the name the console gives it.
+    std::optional<NamedParameter> named = FindNamedParameter(state, type, text);
+    if (named && !NameDecides(type, parameter, *named)) named.reset();
+    if (named) parameter = named->Parameter;
     const FxEffectParameter* console = FxEffectParameterOf(type, parameter);
     if (console == nullptr) {
         RefuseParameter(state, type, text);
@@ -385,6 +459,7 @@ void DoFxCommand(SharedState& state, const std::string& sentence, const std::str
     }
     state.Pending.Address = "/fx/" + slot + "/par/" + ZeroPad(parameter, 2);
     if (state.Pending.Action == Verb::Get) return;
+    if (named) return ApplyNamedValue(state, *console, named->Value);
     if (graphic) {
         ApplyNumber(state, *console, words.Value);
         return;

@@ -328,6 +328,47 @@ TEST(FxConsoleTable, EveryParameterWordLandsOnTheConsolesParameter) {
     }
 }
 
+// Every parameter of every effect is reached by the name the console gives it, in lower case, with
+// its blanks and without them: a number on its scale, a choice by the console's name for it. The
+// program's own words come first, so a name is only checked to land where the console has it.
+TEST(FxConsoleTable, EveryParameterAnswersToItsOwnName) {
+    for (const auto& [type, parameters] : ConsoleTable()) {
+        for (size_t n = 0; n < parameters.size(); ++n) {
+            const FileParameter& p = parameters[n];
+            // A name the effect gives two parameters (the Chamber's two "Reflection L") reaches the first.
+            size_t first = 0;
+            while (parameters[first].Name != p.Name) ++first;
+            const std::string address = "/fx/1/par/" + ZeroPad(static_cast<int32_t>(first + 1), 2);
+            const std::string spaced = ToLowerAscii(p.Name);
+            std::string joined;
+            for (char c : spaced) {
+                if (c != ' ') joined += c;
+            }
+            for (const std::string& name : {spaced, joined}) {
+                const std::string named = "effect " + std::to_string(type) + " '" + name + "'";
+                if (p.Kind == "list") {
+                    const size_t last = p.Choices.size() - 1;
+                    const Said run = Say(type, "set fx 1 " + name + " " + ToLowerAscii(p.Choices[last]));
+                    EXPECT_EQ(run.sent, std::vector<std::string>{OscInt(address, static_cast<int32_t>(last))}) << named;
+                    continue;
+                }
+                const std::string typed = Typed(p.Hi, 8);
+                const Said run = Say(type, "set fx 1 " + name + " " + typed);
+                ASSERT_EQ(run.sent.size(), 1u) << named << ": " << (run.output.empty() ? "" : run.output[0]);
+                const DecodedMessage m = Decoded(run.sent[0]);
+                EXPECT_EQ(m.Address, address) << named;
+                EXPECT_EQ(m.Types, "f") << named;
+                EXPECT_NEAR(m.FirstFloat, ToUnit(p, std::stod(typed)), 1e-5) << named;
+            }
+        }
+    }
+    // A word no parameter of the loaded effect has is still refused; a get of a name asks for it.
+    EXPECT_EQ(Say(59, "set fx 1 mixer 50").output,
+              std::vector<std::string>{"Error: An X32 Dual Pitch Shifter has no parameter \"mixer\""});
+    EXPECT_EQ(Say(59, "get fx 1 semitone 2").sent, std::vector<std::string>{OscQuery("/fx/1/par/07")});
+    EXPECT_EQ(Say(56, "set fx 1 cabinet maybe").output, std::vector<std::string>{"Incorrect value"});
+}
+
 // The number in a label ("1,000.00 Hz" -> 1000 with 2 decimals).
 bool LabelNumber(const std::string& label, double& value, int& decimals) {
     std::string number = label.substr(0, label.find(' '));

@@ -85,20 +85,11 @@ TEST(FxSlots, CommandExamples) {
         {40, "set fx 1 active a on", {OscInt("/fx/1/par/01", 1)}},
         {40, "set fx 1 active b on", {OscInt("/fx/1/par/30", 1)}},
         {40, "set fx 1 active on", {}, kNoAnswer, false, {"Error: An X32 Dual Combinator has no parameter \"active\""}},
-        // The key of word 5 is lower-cased, the value word is not: "on" differs from "ON".
-        {39,
-         "set fx 1 active ON",
-         {},
-         kNoAnswer,
-         false,
-         {"Error: An X32 Stereo Combinator has no parameter \"active\""}},
+        // The program's words compare the value word as typed; the parameter's own name ("Active")
+        // takes the console's choice in any letter case.
+        {39, "set fx 1 active ON", {OscInt("/fx/1/par/01", 1)}},
         {39, "set fx 1 active on", {OscInt("/fx/1/par/01", 1)}},
-        {2,
-         "set fx 1 attack 0.125",
-         {},
-         kNoAnswer,
-         false,
-         {"Error: An X32 Rich Plate Reverb has no parameter \"attack\""}},
+        {2, "set fx 1 attack 0.125", {OscFloat("/fx/1/par/11", Lin(0.125f, 0, 100))}},
         {2, "set fx 1 attack 12", {OscFloat("/fx/1/par/11", Lin(12, 0, 100))}},
         {39, "set fx 1 ratio 4", {OscInt("/fx/1/par/11", 9)}},
         {39, "set fx 1 xover slope 48", {OscInt("/fx/1/par/10", 1)}},
@@ -130,7 +121,7 @@ TEST(FxSlots, TableExamples) {
         {40, "set fx 1 xover b 10", {OscFloat("/fx/1/par/38", Lin(10, -50, 50))}},
         {40, "set fx 1 xover a slope 12", {OscInt("/fx/1/par/10", 0)}},
         {40, "set fx 1 ratio b lim", {OscInt("/fx/1/par/40", 13)}},
-        {40, "set fx 1 ratio b Lim", {}, kNoAnswer, kRefused},
+        {40, "set fx 1 ratio b Lim", {OscInt("/fx/1/par/40", 13)}},
         {34, "set fx 1 low freq b 60", {OscInt("/fx/1/par/15", 2)}},
         {34, "set fx 1 low freq 60", {OscInt("/fx/1/par/04", 2)}},
     });
@@ -201,13 +192,10 @@ TEST(FxSlots, EncodingsAndVerbs) {
         {16, "set fx 1 mode mono", {OscInt("/fx/1/par/02", 0)}},
         // Under the step verbs the integer-only lists step from the console's value: no word needed.
         {16, "toggle fx 1 mode", {OscBareQuery("/fx/1/par/02"), OscInt("/fx/1/par/02", 1)}},
-        // A value word longer than its key keeps the side position filled: nothing is selected.
-        {16,
-         "set fx 1 mode stereo",
-         {},
-         kNoAnswer,
-         false,
-         {"Error: An X32 Dimensional Chorus has no parameter \"mode\""}},
+        // A value word longer than its key keeps the side position filled: the program's words select
+        // nothing, and the parameter's own name ("Mode", choices M and ST) has no choice "stereo".
+        {16, "set fx 1 mode stereo", {}, kNoAnswer, kRefused},
+        {16, "set fx 1 mode st", {OscInt("/fx/1/par/02", 1)}},
         {16, "set fx 1 mode 3 on", {OscInt("/fx/1/par/06", 1)}},
         {16, "set fx 1 stereo off", {OscInt("/fx/1/par/02", 0)}},
         // Get: a query of the address, whatever the value words.
