@@ -14,6 +14,7 @@
 #include "language/verb_handlers.h"
 #include "osc/engine.h"
 #include "parameters/message_hand_on.h"
+#include "parameters/object_dispatcher.h"
 
 namespace qn {
 
@@ -112,6 +113,7 @@ void CaptureRange(SharedState& state, const std::string& buffer, const std::stri
     const std::vector<std::string> items = state.RangeList;  // a capture may refill the shared list
     // Head amplifiers are numbered from 0 on X32 ("/headamp/000" is input 1).
     const int32_t shift = (IsX32(state) && StartsWith(subject, "/head")) ? 1 : 0;
+    if (!RangesRunForward(state, items)) return;
     for (const std::string& item : items) {
         const int32_t from = RangeBound(item, 1);
         const int32_t to = RangeBound(item, 2);
@@ -133,6 +135,53 @@ void CaptureFile(SharedState& state, const std::string& buffer, const std::strin
 }
 
 }  // namespace
+
+bool NamesCaptureBuffer(SharedState& state, std::string_view word) {
+    if (CaptureBufferIndex(word) >= 0) return true;
+    Refuse(state, "Error: \"" + std::string(word) + "\" names no capture buffer: they are 0 to " +
+                      std::to_string(CaptureBufferCount - 1));
+    return false;
+}
+
+namespace {
+
+int Troubles(const SharedState& state) {
+    const RunOutcomes& outcomes = state.Outcomes;
+    return outcomes.Count(Outcome::Refused) + outcomes.Count(Outcome::Unanswered) + outcomes.Count(Outcome::NotSent);
+}
+
+const std::vector<std::string>& BufferOf(const SharedState& state, std::string_view word) {
+    return state.CaptureBuffers[static_cast<size_t>(CaptureBufferIndex(word))];
+}
+
+std::string LinesInAll(size_t n) { return "(" + std::to_string(n) + (n == 1 ? " line" : " lines") + " in all)"; }
+
+}  // namespace
+
+bool BufferHoldsLines(SharedState& state, std::string_view word) {
+    if (!BufferOf(state, word).empty()) return true;
+    Refuse(state, "Error: Buffer " + std::string(word) + " is empty");
+    return false;
+}
+
+StoreReport::StoreReport(SharedState& state, std::string_view word)
+    : state_(state), word_(word), before_(BufferOf(state, word).size()), troubles_(Troubles(state)) {}
+
+void StoreReport::Done() {
+    const std::vector<std::string>& lines = BufferOf(state_, word_);
+    const std::string buffer = "Buffer " + word_;
+    const size_t kept = lines.size() >= before_ ? lines.size() - before_ : 0;
+    if (kept == 0) {
+        // Nothing named a line to capture, and nothing has said so yet.
+        if (Troubles(state_) == troubles_) Refuse(state_, "Error: Nothing was stored in buffer " + word_);
+    } else if (kept == 1) {
+        state_.OutputList.push_back(buffer + " keeps " + lines.back() + " " + LinesInAll(lines.size()));
+    } else {
+        state_.OutputList.push_back(buffer + " keeps " + std::to_string(kept) + " lines more " + LinesInAll(lines.size()));
+    }
+}
+
+void StoreReport::Emptied() { state_.OutputList.push_back("Buffer " + word_ + " is emptied"); }
 
 void CapturePrefs(SharedState& state, const std::string& buffer, const std::string& section) {
     const std::span<const PrefsSection> sections =

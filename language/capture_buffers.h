@@ -14,6 +14,31 @@ namespace qn {
 // captures nothing.
 void CapturePrefs(SharedState& state, const std::string& buffer, const std::string& section);
 
+// Whether the word names a capture buffer ("0" to "9"); otherwise its line is refused
+// ('Error: "11" names no capture buffer: they are 0 to 9') and false returned.
+bool NamesCaptureBuffer(SharedState& state, std::string_view word);
+
+// Whether the buffer the word names holds lines; an empty one is refused with its line
+// ('Error: Buffer 3 is empty') and false returned. The word must name a buffer.
+bool BufferHoldsLines(SharedState& state, std::string_view word);
+
+// What a store kept, said on one line once it is done: the buffer named by word held `before`
+// lines when the store began. A store that kept nothing and already said why (a refusal, a query
+// left unanswered) adds no line; one that kept nothing and said nothing is refused.
+class StoreReport {
+public:
+    StoreReport(SharedState& state, std::string_view word);
+    void Done();
+    // The line of a store that emptied the buffer.
+    void Emptied();
+
+private:
+    SharedState& state_;
+    std::string word_;
+    size_t before_;
+    int troubles_;
+};
+
 // Captured lines hold the console's own values: real-world values are off while a store works and
 // come back as they were however it ends, an error included.
 class RealWorldValuesOff {

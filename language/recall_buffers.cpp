@@ -139,6 +139,9 @@ void RecallBuffer(SharedState& state, const std::string& buffer, const std::stri
         Refuse(state, "Error: No range for the \"#\" of " + mode);
         return;
     }
+    // A resend of an empty buffer would send nothing: it says so. An export of one still writes
+    // its file, which then holds the header alone.
+    if (!file && !BufferHoldsLines(state, buffer)) return;
 
     // An empty buffer gives nothing in any pass, however many the range asks for.
     if (stored.empty()) span = -1;

@@ -6,6 +6,7 @@
 
 #include "helpers/conversions.h"
 #include "helpers/words.h"
+#include "language/capture_buffers.h"
 #include "language/verb_handlers.h"
 #include "osc/engine.h"
 #include "parameters/message_hand_on.h"
@@ -185,16 +186,18 @@ void SendIntMessage(SharedState& state, std::string_view address, int32_t value)
 
 constexpr std::array<std::string_view, 10> BufferNames{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
 
-// 'clear store' empties every capture buffer, 'clear store n' buffer n only. A number that names no
-// buffer ("10", "05") is handed on as typed and so empties nothing; a word that is no number is
-// not handed on at all.
+// 'clear store' empties every capture buffer, 'clear store n' buffer n only, and says so; a word
+// that names no buffer ("10", "05", "x") is refused with its line.
 void ClearStore(SharedState& state, const std::string& sentence) {
     const std::string buffer = NthWord(3, sentence);
     if (buffer.empty()) {
         for (std::string_view name : BufferNames) CaptureLine(state, std::string(name), "");
+        state.OutputList.push_back("Buffers 0 to 9 are emptied");
         return;
     }
-    if (ParseInt(buffer)) CaptureLine(state, buffer, "");
+    if (!NamesCaptureBuffer(state, buffer)) return;
+    CaptureLine(state, buffer, "");
+    state.OutputList.push_back("Buffer " + buffer + " is emptied");
 }
 
 }  // namespace

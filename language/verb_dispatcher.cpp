@@ -10,6 +10,7 @@
 #include "language/verb_handlers.h"
 #include "osc/mixer_link.h"
 #include "osc/pacing.h"
+#include "parameters/message_hand_on.h"
 #include "parameters/object_dispatcher.h"
 
 namespace qn {
@@ -43,14 +44,29 @@ void UnmuteVerb(SharedState& state, const std::string& sentence) {
 
 // 'store 3 chan' fills a capture buffer; 'store chan 1 fader' captures one parameter through the
 // object stage, with real-world values off while it works.
+// Either way the buffer must be one of the ten, and the store says what it kept.
 void StoreVerb(SharedState& state, const std::string& sentence) {
     const std::string buffer = Word(2, sentence);
     if (ParseInt(buffer)) {
-        StoreBuffer(state, buffer, Word(3, sentence), Word(4, sentence));
+        if (!NamesCaptureBuffer(state, buffer)) return;
+        StoreReport report(state, buffer);
+        const std::string subject = Word(3, sentence);
+        StoreBuffer(state, buffer, subject, Word(4, sentence));
+        if (subject.empty()) {
+            report.Emptied();
+        } else {
+            report.Done();
+        }
         return;
     }
-    const RealWorldValuesOff realWorldValuesOff(state);
-    RunObjectCommand(state, sentence);
+    const std::string slot = StoreBufferOf(sentence);
+    if (!NamesCaptureBuffer(state, slot)) return;
+    StoreReport report(state, slot);
+    {
+        const RealWorldValuesOff realWorldValuesOff(state);
+        RunObjectCommand(state, sentence);
+    }
+    report.Done();
 }
 
 void TapTempoVerb(SharedState& state, const std::string& sentence) {
@@ -66,10 +82,13 @@ void ConnectVerb(SharedState& state, const std::string& sentence) {
 void DisconnectVerb(SharedState& state, const std::string&) { DisconnectMixer(state); }
 
 void ResetVerb(SharedState& state, const std::string& sentence) {
+    const std::string buffer = Word(2, sentence);
+    if (!NamesCaptureBuffer(state, buffer) || !BufferHoldsLines(state, buffer)) return;
     CompensateGain(state, Word(2, sentence), Word(3, sentence), Word(4, sentence));
 }
 
 void RecallVerb(SharedState& state, const std::string& sentence) {
+    if (!NamesCaptureBuffer(state, Word(2, sentence))) return;
     RecallBuffer(state, Word(2, sentence), Word(3, sentence), Word(4, sentence));
 }
 

@@ -218,6 +218,18 @@ bool PairIsLinked(SharedState& state, const std::string& linkPrefix, int32_t n) 
 
 }  // namespace
 
+bool RangesRunForward(SharedState& state, const std::vector<std::string>& items) {
+    for (const std::string& item : items) {
+        const int32_t lo = RangeBound(item, 1);
+        const int32_t hi = RangeBound(item, 2);
+        if (hi >= lo) continue;
+        Refuse(state, "Error: The range \"" + item + "\" runs backwards: write " + std::to_string(hi) + "-" +
+                          std::to_string(lo));
+        return false;
+    }
+    return true;
+}
+
 std::string LinkQueryPrefix(std::string_view objectWord) {
     for (const LinkRow& row : kLinkRows) {
         if (KeyMatches(objectWord, 3, row.Letters)) return std::string(row.Prefix);
@@ -279,12 +291,12 @@ void RunObjectCommand(SharedState& state, const std::string& sentence) {
     SplitList(indexWord, state.RangeList);
     // A handler may split lists of its own into RangeList while this walk goes on.
     const std::vector<std::string> items = state.RangeList;
+    if (!RangesRunForward(state, items)) return;
     bool indexRefused = false;
     for (const std::string& item : items) {
         state.Context.IndexInRange = false;
         const int32_t lo = RangeBound(item, 1);
         const int32_t hi = RangeBound(item, 2);
-        if (hi < lo) continue;
         bool linked = false;
         for (int64_t i = lo; i <= hi; ++i) {
             const auto n = static_cast<int32_t>(i);

@@ -5,6 +5,7 @@
 // pending message and sends it (or, for the store verb, hands its address to a capture buffer).
 #include <cstdint>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "state/shared_state.h"
@@ -22,5 +23,10 @@ std::string ObjectIndexText(const SharedState& state, std::string_view objectWor
 // The link query address of a pairable object kind ("/config/chlink/"), chosen by the first three
 // letters of the object word lower-cased; empty for kinds that cannot be linked in pairs.
 std::string LinkQueryPrefix(std::string_view objectWord);
+
+// Whether every item of a range list ("1-4", "7") runs upwards; at the first backward one ("4-1")
+// the command is refused with its line, 'Error: The range "4-1" runs backwards: write 1-4', before
+// anything of it is sent, and false returned.
+bool RangesRunForward(SharedState& state, const std::vector<std::string>& items);
 
 }  // namespace qn

@@ -1,8 +1,8 @@
 #include "parameters/tool_settings.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <limits>
 #include <optional>
 
 #include "helpers/clock_text.h"
@@ -70,6 +70,12 @@ std::optional<bool> SwitchWord(SharedState& state, std::string_view word, int32_
     return *value == 1;
 }
 
+// The line of a verb the setting does not take ('toggle delay', 'get pause'): nothing changes.
+void RefuseVerb(SharedState& state, const std::string& workingText, std::string_view setting) {
+    Refuse(state, "Error: \"" + NthWord(1, workingText) + "\" does not apply to the " + std::string(setting) +
+                      " setting");
+}
+
 void RunStrip(SharedState& state, const std::string& indexWord) {
     if (state.Pending.Action == Verb::Set) {
         if (indexWord.empty()) {
@@ -81,33 +87,61 @@ void RunStrip(SharedState& state, const std::string& indexWord) {
     state.OutputList.push_back(state.StripCommandLine ? "Strip commandline is on" : "Strip commandline is off");
 }
 
-void RunReal(SharedState& state, const std::string& indexWord) {
-    if (state.Pending.Action == Verb::Set) {
-        if (const auto on = SwitchWord(state, indexWord, static_cast<int32_t>(indexWord.size()))) {
-            state.RealWorldValues = *on;
-        }
-    } else if (state.Pending.Action == Verb::Toggle) {
+void RunReal(SharedState& state, const std::string& workingText, const std::string& indexWord) {
+    const Verb verb = state.Pending.Action;
+    if (verb == Verb::Set) {
+        const auto on = SwitchWord(state, indexWord, static_cast<int32_t>(indexWord.size()));
+        if (!on) return;
+        state.RealWorldValues = *on;
+    } else if (verb == Verb::Toggle) {
         state.RealWorldValues = !state.RealWorldValues;
-    } else if (state.Pending.Action == Verb::Get) {
-        state.OutputList.push_back(state.RealWorldValues ? "Real world values is ON" : "Real world values is OFF");
+    } else if (verb != Verb::Get) {
+        RefuseVerb(state, workingText, "real");
+        return;
     }
+    state.OutputList.push_back(state.RealWorldValues ? "Real world values is ON" : "Real world values is OFF");
 }
 
-void RunPause(SharedState& state, const std::string& indexWord) {
-    if (state.Pending.Action != Verb::Set) return;
+// A sleep takes the low 16 bits of its count: a setting in milliseconds holds 0 to this, and a word
+// that asks for more (or less) is refused rather than cut to its low bits.
+constexpr int32_t LongestMs = 0xFFFF;
+
+std::string MillisecondsRefusal(const std::string& word) {
+    if (word.empty()) return "Error: A number of milliseconds from 0 to " + std::to_string(LongestMs) + " is missing";
+    return "Error: \"" + word + "\" is no number of milliseconds from 0 to " + std::to_string(LongestMs);
+}
+
+// The milliseconds a word gives, 0 to LongestMs; otherwise the word is refused with its line.
+std::optional<int32_t> MillisecondsWord(SharedState& state, const std::string& word) {
     int32_t ms = 0;
-    if (!TryInt(indexWord, ms)) return;
-    state.OutputList.push_back("Pause is set to " + std::to_string(ms) + " ms");
-    state.Env.Sleep.SleepMs(static_cast<uint32_t>(ms) & 0xFFFFu);
+    if (!TryInt(word, ms) || ms < 0 || ms > LongestMs) {
+        Refuse(state, MillisecondsRefusal(word));
+        return std::nullopt;
+    }
+    return ms;
+}
+
+void RunPause(SharedState& state, const std::string& workingText, const std::string& indexWord) {
+    if (state.Pending.Action != Verb::Set) {
+        RefuseVerb(state, workingText, "pause");
+        return;
+    }
+    const auto ms = MillisecondsWord(state, indexWord);
+    if (!ms) return;
+    state.OutputList.push_back("Pause is set to " + std::to_string(*ms) + " ms");
+    state.Env.Sleep.SleepMs(static_cast<uint32_t>(*ms));
     RestartPacing(state);
 }
 
-void RunMixer(SharedState& state, const std::string& indexWord) {
+void RunMixer(SharedState& state, const std::string& workingText, const std::string& indexWord) {
     if (state.Pending.Action == Verb::Get) {
         state.OutputList.push_back("Mixer is currently " + state.MixerModel);
         return;
     }
-    if (state.Pending.Action != Verb::Set) return;
+    if (state.Pending.Action != Verb::Set) {
+        RefuseVerb(state, workingText, "mixer");
+        return;
+    }
     const std::string candidate = ToUpperAscii(indexWord);
     bool known = false;
     for (const ModelRow& row : kModels) {
@@ -122,38 +156,68 @@ void RunMixer(SharedState& state, const std::string& indexWord) {
     state.OutputList.push_back("Mixer is set to " + state.MixerModel);
 }
 
-// A millisecond setting never goes below 0: the sleep would otherwise take the low 16 bits of a
-// negative count and pause for up to 65 s.
-int32_t ClampedMs(int64_t value) {
-    if (value < 0) return 0;
-    if (value > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-    return static_cast<int32_t>(value);
+std::string MillisecondsLine(std::string_view label, int32_t ms) {
+    return std::string(label) + " is set to " + std::to_string(ms) + " ms";
 }
 
-// The delay and buffer settings: set, step up or down (5 ms when no amount is given), or report.
-void RunMilliseconds(SharedState& state, int32_t& setting, const std::string& indexWord, const char* label) {
+// Sets a millisecond setting from a word and prints its line; a word that is no whole number from 0
+// to LongestMs is refused with its line and changes nothing.
+bool SetMilliseconds(SharedState& state, int32_t& setting, const std::string& word, std::string_view label) {
+    const auto ms = MillisecondsWord(state, word);
+    if (!ms) return false;
+    setting = *ms;
+    state.OutputList.push_back(MillisecondsLine(label, setting));
+    return true;
+}
+
+// The delay and buffer settings: set, step up or down (5 ms when no amount is given; a step stops
+// at 0 and at the longest the setting holds), or report. Every change prints the setting's line.
+void RunMilliseconds(SharedState& state, int32_t& setting, const std::string& workingText,
+                     const std::string& indexWord, std::string_view label) {
     const Verb verb = state.Pending.Action;
     if (verb == Verb::Get) {
-        state.OutputList.push_back(std::string(label) + " is set to " + std::to_string(setting) + " ms");
+        state.OutputList.push_back(MillisecondsLine(label, setting));
         return;
     }
     if (verb == Verb::Set) {
-        int32_t n = 0;
-        if (TryInt(indexWord, n)) setting = ClampedMs(n);
+        SetMilliseconds(state, setting, indexWord, label);
         return;
     }
     if (verb == Verb::Increase || verb == Verb::Decrease) {
-        int32_t n = 0;
-        if (!TryInt(indexWord.empty() ? std::string_view("5") : std::string_view(indexWord), n)) return;
-        const int64_t step = verb == Verb::Increase ? int64_t{n} : -int64_t{n};
-        setting = ClampedMs(int64_t{setting} + step);
+        const auto n = MillisecondsWord(state, indexWord.empty() ? std::string("5") : indexWord);
+        if (!n) return;
+        const int64_t step = verb == Verb::Increase ? int64_t{*n} : -int64_t{*n};
+        setting = static_cast<int32_t>(std::clamp<int64_t>(int64_t{setting} + step, 0, LongestMs));
+        state.OutputList.push_back(MillisecondsLine(label, setting));
+        return;
     }
+    RefuseVerb(state, workingText, ToLowerAscii(label));
+}
+
+// The line 'get trigger' and a trigger's setting print for a slot.
+std::string TriggerLine(const TTriggerRec& rec, const std::string& indexWord) {
+    std::string line = rec.Kind == TriggerKind::Countdown ? "Countdown " : "Trigger ";
+    line += indexWord + " at " + FormatClock(rec.DueTime, "both") + " " + rec.Repeat.Word + ", do " + rec.Command;
+    return line;
+}
+
+std::string RepeatWordsRefusal(const std::string& word) {
+    std::string line = "Error: \"" + word + "\" is no repeat mode (";
+    for (size_t i = 0; i < RepeatModeNames.size(); ++i) {
+        if (i > 0) line += ", ";
+        line += RepeatModeNames[i];
+    }
+    return line + ")";
 }
 
 void RunTrigger(SharedState& state, std::string_view objectKey, const std::string& workingText,
                 const std::string& indexWord) {
     const Verb verb = state.Pending.Action;
-    if (verb != Verb::Set && verb != Verb::Get) return;
+    const std::string kind(objectKey.substr(0, 1));
+    if (verb != Verb::Set && verb != Verb::Get) {
+        RefuseVerb(state, workingText, kind == "c" ? "countdown" : "trigger");
+        return;
+    }
 
     const double now = state.Env.Clock.Now();
     std::string text = workingText;
@@ -167,30 +231,38 @@ void RunTrigger(SharedState& state, std::string_view objectKey, const std::strin
     TTriggerRec& rec = state.TriggerTable[static_cast<size_t>(slot - 1)];
 
     if (verb == Verb::Get) {
-        std::string line = rec.Kind == TriggerKind::Countdown ? "Countdown " : "Trigger ";
-        line += indexWord + " at " + FormatClock(rec.DueTime, "both") + " " + rec.Repeat.Word + ", do " + rec.Command;
-        state.OutputList.push_back(line);
+        state.OutputList.push_back(TriggerLine(rec, indexWord));
         return;
     }
 
     const std::string timeWord = NthWord(4, text);
     if (timeWord.empty()) {
         rec = TTriggerRec{};
+        state.OutputList.push_back("Trigger " + indexWord + " is free");
         return;
     }
-    const std::string kind(objectKey.substr(0, 1));
     // The due time is worked out before the slot changes, so a clock text that ends the program
-    // leaves the slot as it was.
+    // leaves the slot as it was; so does a repeat word that names no mode, or no command.
     const double due = kind == "c" ? now + ParseClock(timeWord, 'c', now) : ParseClock(timeWord, 't', now);
+    const TriggerRepeat repeat(NthWord(5, text));
+    if (repeat.Mode == RepeatMode::Other) {
+        Refuse(state, RepeatWordsRefusal(NthWord(5, text)));
+        return;
+    }
     std::string command = StripQuotes(NthWord(6, text));
+    if (command.empty()) {
+        Refuse(state, "Error: The trigger has no command: give it in double quotes after the repeat mode");
+        return;
+    }
     for (char& c : command) {
         if (c == '\'') c = '"';
     }
     rec.Kind = kind == "c" ? TriggerKind::Countdown : TriggerKind::Trigger;
-    rec.Repeat = TriggerRepeat(NthWord(5, text));
+    rec.Repeat = repeat;
     rec.Command = command;
     rec.DueTime = due;
     if (kind == "c") rec.Interval = timeWord;
+    state.OutputList.push_back(TriggerLine(rec, indexWord));
 }
 
 }  // namespace
@@ -208,20 +280,20 @@ bool RunToolSetting(SharedState& state, std::string_view objectKey, const std::s
                 RunStrip(state, indexWord);
                 break;
             case Tool::Real:
-                RunReal(state, indexWord);
+                RunReal(state, workingText, indexWord);
                 break;
             case Tool::Pause:
-                RunPause(state, indexWord);
+                RunPause(state, workingText, indexWord);
                 break;
             case Tool::Mixer:
-                RunMixer(state, indexWord);
+                RunMixer(state, workingText, indexWord);
                 break;
             case Tool::Delay:
-                RunMilliseconds(state, state.SendDelay, indexWord, "Delay");
+                RunMilliseconds(state, state.SendDelay, workingText, indexWord, "Delay");
                 if (state.Pending.Action != Verb::Get) RestartPacing(state);
                 break;
             case Tool::Buffer:
-                RunMilliseconds(state, state.BufferDelay, indexWord, "Buffer");
+                RunMilliseconds(state, state.BufferDelay, workingText, indexWord, "Buffer");
                 break;
         }
         return true;

@@ -19,7 +19,7 @@ enum class RepeatMode {
     Hourly,    // an hour later
     Minutely,  // a minute later
     Repeat,    // the countdown's interval after the run
-    Other,     // any other word: the due time stays, so the command runs again at every run
+    Other,     // a word that names no mode: 'set trigger' refuses it, so no slot is set with it
 };
 
 struct RepeatModeWord {
@@ -37,6 +37,10 @@ inline constexpr std::array<RepeatModeWord, 8> RepeatModeWords{{
     {"re", RepeatMode::Repeat},
     {"on", RepeatMode::Once},
 }};
+
+// The words of the modes as the program lists them in a refusal.
+inline constexpr std::array<std::string_view, 8> RepeatModeNames{"once",   "minutely", "hourly", "daily",
+                                                                 "weekly", "monthly",  "yearly", "repeat"};
 
 // The mode a lower-cased word names by its first two letters; Other for every other word (the empty
 // one too).

@@ -55,7 +55,11 @@ TEST(CaptureLine, AnsweredQueriesKeepTheAddressWithTheConsolesValue) {
     EXPECT_EQ(Hex(sent[0]), Hex(OscQuery("/ch/01/mix/fader")));
     EXPECT_EQ(Hex(sent[3]), Hex(OscQuery("/ch/02/mix/fader")));
     EXPECT_EQ(rig.Fake.Sleep.Pauses, (std::vector<uint32_t>{5, 5, 5}));
-    EXPECT_EQ(rig.Output(), Unanswered({"/ch/02/mix/fader"}));
+    // Each store says what it kept; the one that kept nothing has said why.
+    EXPECT_EQ(rig.Output(), (Lines{"Buffer 4 keeps /ch/01/mix/fader ,f 0.75 (1 line in all)",
+                                   "Buffer 4 keeps /ch/01/mix/on ,i 1 (2 lines in all)",
+                                   "Buffer 4 keeps /ch/01/config/name ,s \"Kick Drum\" (3 lines in all)",
+                                   "Error: No answer from the console for /ch/02/mix/fader"}));
     for (size_t i = 0; i < rig.State.CaptureBuffers.size(); ++i) {
         if (i != 4) {
             EXPECT_TRUE(rig.State.CaptureBuffers[i].empty()) << i;
@@ -90,12 +94,13 @@ TEST(StoreBuffer, RangesNumberTheSubject) {
         const char* family;
         const char* command;
         Lines addresses;
+        Lines refused = {};  // the line of a range that is refused before anything is asked
     } cases[] = {
         {"X32",
          "store 1 /ch/##/mix/fader 1-4,9",
          {"/ch/01/mix/fader", "/ch/02/mix/fader", "/ch/03/mix/fader", "/ch/04/mix/fader", "/ch/09/mix/fader"}},
         {"X32", "store 1 /ch/#/mix/on 8-10", {"/ch/8/mix/on", "/ch/9/mix/on", "/ch/10/mix/on"}},
-        {"X32", "store 1 /ch/##/mix/fader 5-2", {}},
+        {"X32", "store 1 /ch/##/mix/fader 5-2", {}, {"Error: The range \"5-2\" runs backwards: write 2-5"}},
         // A non-number item counts as 0 to 0.
         {"X32", "store 1 /ch/##/mix/fader 2,x", {"/ch/02/mix/fader", "/ch/00/mix/fader"}},
         {"X32", "store 1 /bus/##/mix/fader 3", {"/bus/03/mix/fader"}},
@@ -110,14 +115,14 @@ TEST(StoreBuffer, RangesNumberTheSubject) {
         {"X32", "store 1 /headamp/###/gain 31-32", {"/headamp/030/gain", "/headamp/031/gain"}},
         // The shift applies only to a subject that begins with "/head", in that case.
         {"X32", "store 1 /Headamp/##/gain 1", {"/Headamp/01/gain"}},
-        {"X-Air", "store 1 /ch/##/mix/fader 16,2-1,1", {"/ch/16/mix/fader", "/ch/01/mix/fader"}},
+        {"X-Air", "store 1 /ch/##/mix/fader 16,2-1,1", {}, {"Error: The range \"2-1\" runs backwards: write 1-2"}},
     };
     for (const auto& c : cases) {
         TestRig rig(c.family);
         Silent(rig);
         rig.Run(c.command);
         EXPECT_EQ(rig.SentText(), Queries(c.addresses)) << c.family << ": " << c.command;
-        EXPECT_EQ(rig.Output(), Unanswered(c.addresses)) << c.family << ": " << c.command;
+        EXPECT_EQ(rig.Output(), c.refused.empty() ? Unanswered(c.addresses) : c.refused) << c.family << ": " << c.command;
         EXPECT_TRUE(rig.State.CaptureBuffers[1].empty()) << c.family << ": " << c.command;
     }
 }
@@ -147,7 +152,8 @@ TEST(StoreBuffer, RangeCapturesWithAnswers) {
     rig.Mixer.AnswerFloat("/ch/03/mix/fader", 0.25f);
     rig.Run("store 7 /ch/##/mix/fader 1-3");
     EXPECT_EQ(rig.State.CaptureBuffers[7], (Lines{"/ch/01/mix/fader ,f 0.5", "/ch/03/mix/fader ,f 0.25"}));
-    EXPECT_EQ(rig.Output(), Unanswered({"/ch/02/mix/fader"}));
+    EXPECT_EQ(rig.Output(), (Lines{"Error: No answer from the console for /ch/02/mix/fader",
+                                   "Buffer 7 keeps 2 lines more (2 lines in all)"}));
 }
 
 const Lines X32NetworkAddresses{
@@ -185,8 +191,11 @@ TEST(StoreBuffer, PreferenceSectionsPerFamily) {
         rig.Run(std::string("store 2 ") + c.section + " 1-4");
         const auto sent = rig.SentText();
         ASSERT_EQ(sent.size(), c.count) << c.family << " " << c.section;
+        if (c.count == 0) {
+            EXPECT_EQ(rig.Output(), (Lines{"Error: Nothing was stored in buffer 2"}));
+            continue;
+        }
         ASSERT_EQ(rig.Output().size(), c.count);  // one no-answer line per capture
-        if (c.count == 0) continue;
         EXPECT_EQ(sent.front(), std::string(c.first) + " ,") << c.family << " " << c.section;
         EXPECT_EQ(sent.back(), std::string(c.last) + " ,") << c.family << " " << c.section;
         // One pause per message: each unanswered query waits it out for its answer.
@@ -299,7 +308,9 @@ TEST_F(StoreFromFile, EveryOscLineOfTheFileInOrder) {
     rig.Run("store 6 template " + path);
     EXPECT_EQ(rig.SentText(), (Lines{"/ch/01/mix/fader ,", "/ch/02/mix/on ,i 1", "/ch/04/mix/pan ,"}));
     EXPECT_EQ(rig.State.CaptureBuffers[6], (Lines{"/ch/01/mix/fader ,f 0.5"}));
-    EXPECT_EQ(rig.Output(), Unanswered({"/ch/02/mix/on", "/ch/04/mix/pan"}));
+    EXPECT_EQ(rig.Output(), (Lines{"Error: No answer from the console for /ch/02/mix/on",
+                                   "Error: No answer from the console for /ch/04/mix/pan",
+                                   "Buffer 6 keeps /ch/01/mix/fader ,f 0.5 (1 line in all)"}));
 }
 
 // A capture template that begins with a byte order mark keeps its first line.
@@ -360,6 +371,49 @@ TEST(StoreBuffer, RealWorldValuesComeBackAsTheyWere) {
             rig.Run(command);
             EXPECT_EQ(rig.State.RealWorldValues, on) << command;
         }
+    }
+}
+
+}  // namespace
+}  // namespace qn::test
+
+namespace qn::test {
+namespace {
+
+// Every store, recall and reset names one of the ten buffers, and every store says what it kept: a
+// word that names no buffer and a resend of an empty buffer are refused with their line, and
+// nothing is asked or sent.
+TEST(CaptureBufferWords, NamelessBuffersAndEmptyOnesAreRefusedAndAStoreSaysWhatItKept) {
+    struct Case {
+        const char* sentence;
+        Lines sent;
+        Lines output;
+        int refused;
+    } cases[] = {
+        {"store 11 /ch/01/mix/fader", {}, {"Error: \"11\" names no capture buffer: they are 0 to 9"}, 1},
+        {"store chan 1 fader 12", {}, {"Error: \"12\" names no capture buffer: they are 0 to 9"}, 1},
+        {"recall 11", {}, {"Error: \"11\" names no capture buffer: they are 0 to 9"}, 1},
+        {"recall 05 /ch/## 1-2", {}, {"Error: \"05\" names no capture buffer: they are 0 to 9"}, 1},
+        {"recall 3", {}, {"Error: Buffer 3 is empty"}, 1},
+        {"recall 3 /ch/## 5-6", {}, {"Error: Buffer 3 is empty"}, 1},
+        {"store 2 /ch/01/mix/fader", {"/ch/01/mix/fader ,"}, {"Buffer 2 keeps /ch/01/mix/fader ,f 0.75 (1 line in all)"}, 0},
+        {"store chan 1 fader", {"/ch/01/mix/fader ,"}, {"Buffer 0 keeps /ch/01/mix/fader ,f 0.75 (1 line in all)"}, 0},
+        {"store 2 /ch/##/mix/fader 1-2",
+         {"/ch/01/mix/fader ,", "/ch/02/mix/fader ,"},
+         {"Buffer 2 keeps 2 lines more (2 lines in all)"},
+         0},
+        {"store 2", {}, {"Buffer 2 is emptied"}, 0},
+        {"store 3 chan", {}, {"Error: Nothing was stored in buffer 3"}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sentence);
+        TestRig rig;
+        rig.Mixer.AnswerFloat("/ch/01/mix/fader", 0.75f);
+        rig.Mixer.AnswerFloat("/ch/02/mix/fader", 0.5f);
+        rig.Run(c.sentence);
+        EXPECT_EQ(rig.SentText(), c.sent);
+        EXPECT_EQ(rig.Output(), c.output);
+        EXPECT_EQ(rig.State.Outcomes.Count(Outcome::Refused), c.refused);
     }
 }
 

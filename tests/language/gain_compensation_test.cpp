@@ -255,10 +255,11 @@ TEST(GainCompensation, ResultsStayInTheParametersRange) {
 
 TEST(GainCompensation, NothingToCompare) {
     RunCases({
-        {"X32", {}, HeadOneNow, "reset 1 gate", {}},
-        {"X32", HeadOne, HeadOneNow, "reset 2 gate", {}},
-        {"X32", HeadOne, HeadOneNow, "reset 01 gate", {}},
-        {"X32", HeadOne, HeadOneNow, "reset x gate", {}},
+        // An empty buffer, or a word that names none, is refused with its line.
+        {"X32", {}, HeadOneNow, "reset 1 gate", {}, {"Error: Buffer 1 is empty"}},
+        {"X32", HeadOne, HeadOneNow, "reset 2 gate", {}, {"Error: Buffer 2 is empty"}},
+        {"X32", HeadOne, HeadOneNow, "reset 01 gate", {}, {"Error: \"01\" names no capture buffer: they are 0 to 9"}},
+        {"X32", HeadOne, HeadOneNow, "reset x gate", {}, {"Error: \"x\" names no capture buffer: they are 0 to 9"}},
         // Lines with no stored value, or no address, are passed over.
         {"X32", {"/headamp/000/gain , ", "Delay 5", "/headamp/000/gain ,f x"}, HeadOneNow, "reset 1 gate", {}},
     });

@@ -99,7 +99,11 @@ TEST(ReadBackRule, FloatAnswersEachReaderTakesOrRefuses) {
                 if (!expected.empty()) {
                     EXPECT_EQ(written.back(), expected.back()) << label;
                 }
-                EXPECT_EQ(rig.Output(), Lines{}) << label;
+                // A capture says what it kept.
+                const Lines said = reader.buffer >= 0 ? Lines{"Buffer " + std::to_string(reader.buffer) + " keeps " +
+                                                              FloatLine(address, answer.value) + " (1 line in all)"}
+                                                      : Lines{};
+                EXPECT_EQ(rig.Output(), said) << label;
                 EXPECT_TRUE(rig.State.Outcomes.AllDone()) << label;
             } else {
                 EXPECT_EQ(written, Lines{}) << label;
@@ -169,7 +173,11 @@ TEST(ReadBackRule, IntegerAnswersEachReaderTakesInsideItsChoicesOnly) {
             if (answer.verdict == Verdict::Taken) {
                 const auto value = reader.writes(answer.value);
                 EXPECT_EQ(written, value ? Lines{OscText(OscInt(address, *value))} : Lines{}) << label;
-                EXPECT_EQ(rig.Output(), Lines{}) << label;
+                const Lines said = reader.buffer >= 0
+                                       ? Lines{"Buffer " + std::to_string(reader.buffer) + " keeps " +
+                                               OscText(OscInt(address, answer.value)) + " (1 line in all)"}
+                                       : Lines{};
+                EXPECT_EQ(rig.Output(), said) << label;
                 EXPECT_TRUE(rig.State.Outcomes.AllDone()) << label;
             } else {
                 EXPECT_EQ(written, Lines{}) << label;
@@ -199,13 +207,22 @@ TEST(ReadBackRule, CapturesKeepTheKindTheirParameterTakes) {
         Lines kept;
         Lines output;
     } cases[] = {
-        {"store chan 1 name 1", OscStr("/ch/01/config/name", "Kick In"), {"/ch/01/config/name ,s \"Kick In\""}, {}},
+        {"store chan 1 name 1",
+         OscStr("/ch/01/config/name", "Kick In"),
+         {"/ch/01/config/name ,s \"Kick In\""},
+         {"Buffer 1 keeps /ch/01/config/name ,s \"Kick In\" (1 line in all)"}},
         {"store chan 1 name 1",
          OscFloat("/ch/01/config/name", 0.5f),
          {},
          {"Error: No answer from the console for /ch/01/config/name"}},
-        {"store 1 /ch/01/config/name", OscFloat("/ch/01/config/name", 0.5f), {"/ch/01/config/name ,f 0.5"}, {}},
-        {"store 1 /ch/01/config/name", OscInt("/ch/01/config/name", 7), {"/ch/01/config/name ,i 7"}, {}},
+        {"store 1 /ch/01/config/name",
+         OscFloat("/ch/01/config/name", 0.5f),
+         {"/ch/01/config/name ,f 0.5"},
+         {"Buffer 1 keeps /ch/01/config/name ,f 0.5 (1 line in all)"}},
+        {"store 1 /ch/01/config/name",
+         OscInt("/ch/01/config/name", 7),
+         {"/ch/01/config/name ,i 7"},
+         {"Buffer 1 keeps /ch/01/config/name ,i 7 (1 line in all)"}},
     };
     for (const Case& c : cases) {
         TestRig rig("X32");

@@ -222,7 +222,7 @@ TEST_F(RecallExport, FileNamesAndRangesFromTheSameWord) {
         {"recall 1 s setup.snp", "setup.snp",
          "#2.1# \"X32 Config\" 0 0 0 0 1\r\n/ch/01/mix/on ON\r\n/ch/02/mix/on OFF\r\n"},
         {"recall 5 t", "Config.tid", "#2.1# \"X32 Config\"\r\n"},
-        {"recall 12 snip", "Config.snp", "#2.1# \"X32 Config\" 0 0 0 0 1\r\n"},
+        {"recall 2 snip", "Config.snp", "#2.1# \"X32 Config\" 0 0 0 0 1\r\n"},
     };
     for (const auto& c : cases) {
         fs::remove_all(dir_);
@@ -540,7 +540,8 @@ TEST_F(RecallExport, StoreExportAndReplaySendTheBytesTheConsoleAnswered) {
         answers.push_back(c.answer);
     }
     EXPECT_EQ(rig.State.CaptureBuffers[4], stored);
-    EXPECT_TRUE(rig.Output().empty());
+    for (const std::string& line : rig.Output()) EXPECT_TRUE(line.starts_with("Buffer 4 keeps ")) << line;
+    rig.State.OutputList.clear();
     rig.Run("recall 4 t " + Path("all.tid"));
     std::string file = "#2.1# \"X32 Config\"\r\n";
     for (const auto& line : stored) file += line + "\r\n";
@@ -641,6 +642,7 @@ TEST_F(RecallExport, EveryByteALineCarriesComesBackTheSame) {
     rig.Mixer.AnswerString("/ch/01/config/name", name);
     rig.Run("store 1 /ch/01/config/name");
     ASSERT_EQ(rig.State.CaptureBuffers[1], Lines{"/ch/01/config/name ,s \"" + name + "\""});
+    rig.State.OutputList.clear();
     rig.Run("recall 1 t " + Path("all.tid"));
     rig.Run("recall 1 s " + Path("all.snp"));
     EXPECT_EQ(Bytes(Path("all.tid")), "#2.1# \"X32 Config\"\r\n/ch/01/config/name ,s \"" + name + "\"\r\n");

@@ -172,18 +172,19 @@ TEST(ClearVerb, CaptureBuffers) {
     struct Case {
         const char* sentence;
         std::vector<int> emptied;
+        std::vector<std::string> output;
     } cases[] = {
-        {"clear store", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
-        {"clear stored", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
-        {"clear store 4", {4}},
-        {"clear store 0", {0}},
-        {"clear store 9", {9}},
-        // Numbers that name no buffer, and words that are no number, empty nothing.
-        {"clear store 12", {}},
-        {"clear store 05", {}},
-        {"clear store -1", {}},
-        {"clear store x", {}},
-        {"clear sto", {}},
+        {"clear store", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {"Buffers 0 to 9 are emptied"}},
+        {"clear stored", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {"Buffers 0 to 9 are emptied"}},
+        {"clear store 4", {4}, {"Buffer 4 is emptied"}},
+        {"clear store 0", {0}, {"Buffer 0 is emptied"}},
+        {"clear store 9", {9}, {"Buffer 9 is emptied"}},
+        // Numbers that name no buffer, and words that are no number, empty nothing and are refused.
+        {"clear store 12", {}, {"Error: \"12\" names no capture buffer: they are 0 to 9"}},
+        {"clear store 05", {}, {"Error: \"05\" names no capture buffer: they are 0 to 9"}},
+        {"clear store -1", {}, {"Error: \"-1\" names no capture buffer: they are 0 to 9"}},
+        {"clear store x", {}, {"Error: \"x\" names no capture buffer: they are 0 to 9"}},
+        {"clear sto", {}, {}},
     };
     for (const auto& c : cases) {
         TestRig rig;
@@ -194,7 +195,8 @@ TEST(ClearVerb, CaptureBuffers) {
             EXPECT_EQ(rig.State.CaptureBuffers[b].empty(), emptied) << c.sentence << " buffer " << b;
         }
         EXPECT_TRUE(rig.SentText().empty()) << c.sentence;
-        EXPECT_TRUE(rig.Output().empty()) << c.sentence;
+        EXPECT_EQ(rig.Output(), c.output) << c.sentence;
+        EXPECT_EQ(rig.State.Outcomes.Count(Outcome::Refused), c.emptied.empty() && !c.output.empty() ? 1 : 0);
     }
 }
 

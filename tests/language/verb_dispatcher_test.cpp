@@ -123,6 +123,7 @@ TEST(EnglishVerbs, SentencesToDatagrams) {
         const char* sentence;
         std::vector<std::string> sent;
         const char* letter;
+        std::vector<std::string> output = {};
     } cases[] = {
         {"Raise chan 1 fader to -10 db", {"/ch/01/mix/fader ,f 0.5"}, "S"},
         {"Set chan 1 fader to -10 db", {"/ch/01/mix/fader ,f 0.5"}, "S"},
@@ -136,7 +137,7 @@ TEST(EnglishVerbs, SentencesToDatagrams) {
         {"toggle chan 1 mute", {"/ch/01/mix/on", "/ch/01/mix/on ,i 1"}, "T"},
         {"Toggled chan 1 mute", {"/ch/01/mix/on", "/ch/01/mix/on ,i 1"}, "T"},
         // With a number as word 2, store fills a capture buffer instead of reaching an object.
-        {"store 3 chan", {}, "O"},
+        {"store 3 chan", {}, "O", {"Error: Nothing was stored in buffer 3"}},
         // Sentences beginning with shows or sets name no verb; "#" lines are comments.
         {"shows chan 1 mute on", {}, ""},
         {"sets chan 1 mute on", {}, ""},
@@ -150,7 +151,8 @@ TEST(EnglishVerbs, SentencesToDatagrams) {
         // The toggles read the mute first: the console answers it.
         const bool toggle = std::string(c.letter) == "T";
         ExpectSentenceText(
-            rig, {c.sentence, toggle ? std::vector<Answer>{Int("/ch/01/mix/on", 0)} : std::vector<Answer>{}}, c.sent);
+            rig, {c.sentence, toggle ? std::vector<Answer>{Int("/ch/01/mix/on", 0)} : std::vector<Answer>{}}, c.sent,
+            c.output);
         EXPECT_EQ(VerbLetter(rig.State.Pending.Action), c.letter) << c.sentence;
     }
 }
@@ -184,9 +186,11 @@ TEST(EnglishVerbs, ParameterVerbsReachTheObjectStageWithTheirLetter) {
         int32_t bufferDelay;
         std::vector<std::string> output;
     } cases[] = {
-        {"increase delay", 10, 3, {}}, {"decrease buffer 2", 5, 1, {}},
-        {"set delay 12", 12, 3, {}},   {"get delay", 5, 3, {"Delay is set to 5 ms"}},
-        {"change delay 12", 5, 3, {}},
+        {"increase delay", 10, 3, {"Delay is set to 10 ms"}},
+        {"decrease buffer 2", 5, 1, {"Buffer is set to 1 ms"}},
+        {"set delay 12", 12, 3, {"Delay is set to 12 ms"}},
+        {"get delay", 5, 3, {"Delay is set to 5 ms"}},
+        {"change delay 12", 5, 3, {"Error: \"change\" does not apply to the delay setting"}},
     };
     for (const auto& c : cases) {
         TestRig rig;

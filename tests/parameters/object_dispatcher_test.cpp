@@ -139,7 +139,14 @@ INSTANTIATE_TEST_SUITE_P(
                      "set ch 1-2,2 mute on",
                      {{"/config/chlink/1-2", 1}},
                      {"/config/chlink/1-2 ,", "/ch/01/mix/on ,i 0", "/ch/02/mix/on ,i 0"}},
-        SentenceCase{"ReversedItemIsSkipped", "X32", "S", "set ch 3-1,2 mute on", {}, {"/ch/02/mix/on ,i 0"}},
+        // A backward item refuses the whole command before anything of it is sent.
+        SentenceCase{"ReversedItemIsRefused",
+                     "X32",
+                     "S",
+                     "set ch 2,3-1 mute on",
+                     {},
+                     {},
+                     {"Error: The range \"3-1\" runs backwards: write 1-3"}},
         SentenceCase{"DcaRangeHasNoLinks",
                      "X32",
                      "S",
@@ -428,7 +435,7 @@ TEST(ObjectStageEndToEnd, SettingsLinesReachTheOutput) {
     rig.Run("decrease delay 10");
     rig.Run("get delay");
     EXPECT_EQ(rig.Output(), (std::vector<std::string>{"Strip commandline is off", "Strip commandline is off",
-                                                      "Delay is set to 0 ms"}));
+                                                      "Delay is set to 0 ms", "Delay is set to 0 ms"}));
 }
 
 }  // namespace

@@ -54,17 +54,17 @@ TEST(StripSetting, SetsClearsFlipsAndReports) {
 
 TEST(RealWorldValuesSetting, SetToggleAndGet) {
     const std::vector<SwitchCase> cases = {
-        {false, "S", "set real on", true, {}},
-        {false, "S", "set real ON", true, {}},
-        {true, "S", "set real off", false, {}},
+        {false, "S", "set real on", true, {"Real world values is ON"}},
+        {false, "S", "set real ON", true, {"Real world values is ON"}},
+        {true, "S", "set real off", false, {"Real world values is OFF"}},
         // A word that is neither on nor off changes nothing.
         {true, "S", "set real yes", true, {"Incorrect value"}},
         {false, "S", "set real", false, {"Incorrect value"}},
-        {false, "T", "toggle real", true, {}},
-        {true, "T", "toggle real", false, {}},
+        {false, "T", "toggle real", true, {"Real world values is ON"}},
+        {true, "T", "toggle real", false, {"Real world values is OFF"}},
         {true, "G", "get real", true, {"Real world values is ON"}},
         {false, "G", "get real", false, {"Real world values is OFF"}},
-        {false, "I", "increase real 1", false, {}},
+        {false, "I", "increase real 1", false, {"Error: \"increase\" does not apply to the real setting"}},
     };
     for (const SwitchCase& c : cases) {
         SCOPED_TRACE(std::string(c.verb) + " " + c.sentence);
@@ -76,7 +76,7 @@ TEST(RealWorldValuesSetting, SetToggleAndGet) {
     }
 }
 
-TEST(PauseSetting, AddsTheLineThenSleepsTheLow16Bits) {
+TEST(PauseSetting, AddsTheLineThenSleepsOrRefusesWhatAPauseCannotHold) {
     struct Case {
         const char* verb;
         const char* sentence;
@@ -85,16 +85,20 @@ TEST(PauseSetting, AddsTheLineThenSleepsTheLow16Bits) {
     };
     const std::vector<Case> cases = {
         {"S", "set pause 1500", {"Pause is set to 1500 ms"}, {1500}},
-        {"S", "set pause 70000", {"Pause is set to 70000 ms"}, {4464}},
-        {"S", "set pause abc", {}, {}},
-        {"S", "set pause", {}, {}},
-        {"G", "get pause 10", {}, {}},
+        {"S", "set pause 65535", {"Pause is set to 65535 ms"}, {65535}},
+        // What a pause cannot hold is refused, not cut to its low 16 bits.
+        {"S", "set pause 70000", {"Error: \"70000\" is no number of milliseconds from 0 to 65535"}, {}},
+        {"S", "set pause -5", {"Error: \"-5\" is no number of milliseconds from 0 to 65535"}, {}},
+        {"S", "set pause abc", {"Error: \"abc\" is no number of milliseconds from 0 to 65535"}, {}},
+        {"S", "set pause", {"Error: A number of milliseconds from 0 to 65535 is missing"}, {}},
+        {"G", "get pause 10", {"Error: \"get\" does not apply to the pause setting"}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sentence);
         TestRig rig;
         RunObject(rig, c.verb, c.sentence);
         EXPECT_EQ(rig.Output(), c.output);
+        EXPECT_EQ(rig.State.Outcomes.Count(Outcome::Refused), c.output[0].starts_with("Error") ? 1 : 0);
         EXPECT_EQ(rig.Fake.Sleep.Pauses, c.pauses);
         EXPECT_TRUE(rig.SentText().empty());
     }
@@ -155,24 +159,31 @@ TEST(DelayAndBufferSettings, SetStepClampAndReport) {
     };
     // Start values are the defaults: delay 5 ms, buffer 3 ms.
     const std::vector<Case> cases = {
-        {"S", "set delay 20", 20, 3, {}},
-        {"S", "set delay 20 ms", 20, 3, {}},  // the unit word goes with the filler words
-        {"I", "increase delay", 10, 3, {}},   // no amount: 5 ms
-        {"I", "increase delay 7", 12, 3, {}},
-        {"D", "decrease buffer 2", 5, 1, {}},
-        {"D", "decrease buffer", 5, 0, {}},
-        {"S", "set delay abc", 5, 3, {}},
-        {"I", "increase delay abc", 5, 3, {}},
-        {"S", "set delay 1.5", 5, 3, {}},
-        {"D", "decrease delay 10", 0, 3, {}},  // never below 0
-        {"S", "set buffer -3", 5, 0, {}},
-        {"I", "increase delay -9", 0, 3, {}},
-        {"I", "increase delay 2147483647", 2147483647, 3, {}},
+        {"S", "set delay 20", 20, 3, {"Delay is set to 20 ms"}},
+        {"S", "set delay 20 ms", 20, 3, {"Delay is set to 20 ms"}},  // the unit word goes with the filler words
+        {"S", "set buffer 65535", 5, 65535, {"Buffer is set to 65535 ms"}},
+        {"I", "increase delay", 10, 3, {"Delay is set to 10 ms"}},  // no amount: 5 ms
+        {"I", "increase delay 7", 12, 3, {"Delay is set to 12 ms"}},
+        {"D", "decrease buffer 2", 5, 1, {"Buffer is set to 1 ms"}},
+        {"D", "decrease buffer", 5, 0, {"Buffer is set to 0 ms"}},
+        {"D", "decrease delay 10", 0, 3, {"Delay is set to 0 ms"}},  // a step stops at 0
+        {"I", "increase delay 65535", 65535, 3, {"Delay is set to 65535 ms"}},  // and at the longest pause
+        // A word that is no number of milliseconds a pause can hold changes nothing.
+        {"S", "set delay abc", 5, 3, {"Error: \"abc\" is no number of milliseconds from 0 to 65535"}},
+        {"S", "set delay -5", 5, 3, {"Error: \"-5\" is no number of milliseconds from 0 to 65535"}},
+        {"S", "set delay 70000", 5, 3, {"Error: \"70000\" is no number of milliseconds from 0 to 65535"}},
+        {"S", "set delay 1.5", 5, 3, {"Error: \"1.5\" is no number of milliseconds from 0 to 65535"}},
+        {"S", "set buffer -3", 5, 3, {"Error: \"-3\" is no number of milliseconds from 0 to 65535"}},
+        {"S", "set delay", 5, 3, {"Error: A number of milliseconds from 0 to 65535 is missing"}},
+        {"I", "increase delay abc", 5, 3, {"Error: \"abc\" is no number of milliseconds from 0 to 65535"}},
+        {"I", "increase delay -9", 5, 3, {"Error: \"-9\" is no number of milliseconds from 0 to 65535"}},
+        {"I", "increase delay 2147483647", 5, 3,
+         {"Error: \"2147483647\" is no number of milliseconds from 0 to 65535"}},
         {"G", "get delay", 5, 3, {"Delay is set to 5 ms"}},
         {"G", "get buffer", 5, 3, {"Buffer is set to 3 ms"}},
         {"G", "get delays 40", 5, 3, {"Delay is set to 5 ms"}},
-        {"T", "toggle delay 3", 5, 3, {}},
-        {"C", "change buffer 3", 5, 3, {}},
+        {"T", "toggle delay 3", 5, 3, {"Error: \"toggle\" does not apply to the delay setting"}},
+        {"C", "change buffer 3", 5, 3, {"Error: \"change\" does not apply to the buffer setting"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sentence);
@@ -181,6 +192,7 @@ TEST(DelayAndBufferSettings, SetStepClampAndReport) {
         EXPECT_EQ(rig.State.SendDelay, c.delayAfter);
         EXPECT_EQ(rig.State.BufferDelay, c.bufferAfter);
         EXPECT_EQ(rig.Output(), c.output);
+        EXPECT_EQ(rig.State.Outcomes.Count(Outcome::Refused), c.output[0].starts_with("Error") ? 1 : 0);
         EXPECT_TRUE(rig.SentText().empty());
     }
 }
@@ -196,8 +208,9 @@ TEST(TriggerSetting, SetWithoutTimeClearsTheSlotAndGetListsIt) {
     EXPECT_EQ(slot.Repeat.Mode, RepeatMode::Once);
     EXPECT_EQ(slot.Interval, "");
     EXPECT_EQ(slot.Kind, TriggerKind::Trigger);
-    EXPECT_TRUE(rig.Output().empty());
+    EXPECT_EQ(rig.Output(), (Lines{"Trigger 4 is free"}));
 
+    rig.State.OutputList.clear();
     RunObject(rig, "G", "get trigger 4");
     EXPECT_EQ(rig.Output(), (Lines{"Trigger 4 at 0:0:0:0-1899:12:30 once, do "}));
     EXPECT_TRUE(rig.SentText().empty());
@@ -215,8 +228,10 @@ TEST(TriggerSetting, ClockTriggerIsDueTodayAndKeepsItsInterval) {
     EXPECT_EQ(slot.Interval, "1:00");
     EXPECT_NEAR(slot.DueTime, 46000.0 + (18 * 3600 + 30 * 60) * kSecond, 1e-9);
 
+    // The setting prints the slot's line, as 'get trigger' does.
     RunObject(rig, "G", "get trigger 3");
-    EXPECT_EQ(rig.Output(), (Lines{"Trigger 3 at 18:30:0:0-2025:12:9 daily, do set chan 1 fader to -10 db"}));
+    EXPECT_EQ(rig.Output(), (Lines{"Trigger 3 at 18:30:0:0-2025:12:9 daily, do set chan 1 fader to -10 db",
+                                   "Trigger 3 at 18:30:0:0-2025:12:9 daily, do set chan 1 fader to -10 db"}));
 }
 
 TEST(TriggerSetting, CountdownIsDueAfterItsSpanFromNow) {
@@ -232,7 +247,8 @@ TEST(TriggerSetting, CountdownIsDueAfterItsSpanFromNow) {
     EXPECT_NEAR(slot.DueTime, now + 30 * kSecond, 1e-9);
 
     RunObject(rig, "G", "get countdown 1");
-    EXPECT_EQ(rig.Output(), (Lines{"Countdown 1 at 12:0:30:0-2025:12:9 once, do set ch 1 name \"Lead vox\""}));
+    EXPECT_EQ(rig.Output(), (Lines{"Countdown 1 at 12:0:30:0-2025:12:9 once, do set ch 1 name \"Lead vox\"",
+                                   "Countdown 1 at 12:0:30:0-2025:12:9 once, do set ch 1 name \"Lead vox\""}));
 }
 
 TEST(TriggerSetting, FillerWordsGoOutsideTheQuotedCommandOnly) {
@@ -245,8 +261,7 @@ TEST(TriggerSetting, FillerWordsGoOutsideTheQuotedCommandOnly) {
     EXPECT_NEAR(slot.DueTime, 46000.0 + (18 * 3600 + 30 * 60) * kSecond, 1e-9);
 }
 
-// The mode word is read by its first two letters and shown back as it was typed, lower-cased; a
-// word that names no mode keeps the slot due.
+// The mode word is read by its first two letters and shown back as it was typed, lower-cased.
 TEST(TriggerSetting, TheModeWordIsReadOnceAndShownAsTyped) {
     const struct {
         const char* word;
@@ -256,23 +271,43 @@ TEST(TriggerSetting, TheModeWordIsReadOnceAndShownAsTyped) {
         {"DAI", RepeatMode::Daily, "dai"},
         {"minutes", RepeatMode::Minutely, "minutes"},
         {"Repeat", RepeatMode::Repeat, "repeat"},
-        {"sometimes", RepeatMode::Other, "sometimes"},
-        {"o", RepeatMode::Other, "o"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.word);
         TestRig rig;
         RunObject(rig, "S", std::string("set trigger 1 18:30:00 ") + c.word + " \"mute ch 1\"");
         EXPECT_EQ(rig.State.TriggerTable[0].Repeat.Mode, c.mode);
-        RunObject(rig, "G", "get trigger 1");
         EXPECT_EQ(rig.Output(), (Lines{std::string("Trigger 1 at 18:30:0:0-2025:12:9 ") + c.shown + ", do mute ch 1"}));
     }
-    // Without a mode word the command is left out too, and the word shown is empty.
-    TestRig rig;
-    RunObject(rig, "S", "set trigger 1 18:30:00");
-    EXPECT_EQ(rig.State.TriggerTable[0].Repeat.Mode, RepeatMode::Other);
-    RunObject(rig, "G", "get trigger 1");
-    EXPECT_EQ(rig.Output(), (Lines{"Trigger 1 at 18:30:0:0-2025:12:9 , do "}));
+}
+
+// A slot is set only in full: a repeat word that names no mode, or no command, is refused with its
+// line and leaves the slot as it was.
+TEST(TriggerSetting, AModeWordThatNamesNothingOrNoCommandIsRefused) {
+    const std::string modes = "(once, minutely, hourly, daily, weekly, monthly, yearly, repeat)";
+    const struct {
+        const char* sentence;
+        std::string line;
+    } cases[] = {
+        {"set trigger 1 18:30:00 sometimes \"mute ch 1\"", "Error: \"sometimes\" is no repeat mode " + modes},
+        {"set trigger 1 18:30:00 o \"mute ch 1\"", "Error: \"o\" is no repeat mode " + modes},
+        {"set trigger 1 18:30:00", "Error: \"\" is no repeat mode " + modes},
+        {"set countdown 1 0:30 daily",
+         "Error: The trigger has no command: give it in double quotes after the repeat mode"},
+        {"set trigger 1 18:30:00 daily \"\"",
+         "Error: The trigger has no command: give it in double quotes after the repeat mode"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sentence);
+        TestRig rig;
+        rig.State.TriggerTable[0] = TTriggerRec{2.0, "mute chan 2", TriggerRepeat("weekly"), "", TriggerKind::Trigger};
+        RunObject(rig, "S", c.sentence);
+        EXPECT_EQ(rig.Output(), (Lines{c.line}));
+        EXPECT_EQ(rig.State.Outcomes.Count(Outcome::Refused), 1);
+        EXPECT_EQ(rig.State.TriggerTable[0].Command, "mute chan 2");
+        EXPECT_EQ(rig.State.TriggerTable[0].DueTime, 2.0);
+        EXPECT_EQ(rig.State.TriggerTable[0].Repeat.Mode, RepeatMode::Weekly);
+    }
 }
 
 TEST(TriggerSetting, SlotWordMustBeAnIntegerFrom1To20) {
@@ -324,11 +359,13 @@ TEST(TriggerSetting, SlotWordMustBeAnIntegerFrom1To20) {
     }
 }
 
-TEST(TriggerSetting, OtherVerbsDoNothingAndReadNoSlotNumber) {
+TEST(TriggerSetting, OtherVerbsAreRefusedAndReadNoSlotNumber) {
     TestRig rig;
     RunObject(rig, "T", "toggle trigger x");
     RunObject(rig, "I", "increase countdown 1 0:30");
-    EXPECT_TRUE(rig.Output().empty());
+    EXPECT_EQ(rig.Output(), (Lines{"Error: \"toggle\" does not apply to the trigger setting",
+                                   "Error: \"increase\" does not apply to the countdown setting"}));
+    EXPECT_EQ(rig.State.Outcomes.Count(Outcome::Refused), 2);
     EXPECT_TRUE(rig.State.TriggerTable[0].Command.empty());
 }
 

@@ -212,7 +212,7 @@ TEST_F(Shell, TheAnswersToTheUsersQueriesAreShownAndLogged) {
         "/ch/01/mix/on ,t",  // a toggle reads the value and shows nothing
         "toggle chan 1 mute",
         "/ch/01/mix/fader ,d 3",     // so does a step
-        "store 1 /ch/01/mix/fader",  // and a capture
+        "store 1 /ch/01/mix/fader",  // and a capture, which says what it kept
         "launch tidbit \"" + tidbit + "\"",
         "/ch/02/mix/fader",
         "exit",
@@ -226,11 +226,13 @@ TEST_F(Shell, TheAnswersToTheUsersQueriesAreShownAndLogged) {
                           ">> /ch/01/mix/fader ,f 0.75\n>> "
                           ">> /ch/01/config/name ,s \"Kick In\"\n>> "
                           ">> >> >> >> "
+                          "Buffer 1 keeps /ch/01/mix/fader ,f 0.75 (1 line in all)\n>> "
                           ">> Sent: /ch/01/config/name\n>> /ch/01/config/name ,s \"Kick In\"\n>> "
                           ">> Error: No answer from the console for /ch/02/mix/fader\n>> "
                           ">> ** Bye Bye **\n>> Disconnected\n>> ");
     EXPECT_EQ(Read(log), stamp +
                              "\n/ch/01/mix/fader ,f 0.75\n/ch/01/mix/fader ,f 0.75\n/ch/01/config/name ,s \"Kick In\"\n"
+                             "Buffer 1 keeps /ch/01/mix/fader ,f 0.75 (1 line in all)\n"
                              "Sent: /ch/01/config/name\n/ch/01/config/name ,s \"Kick In\"\n"
                              "Error: No answer from the console for /ch/02/mix/fader\n** Bye Bye **\nDisconnected\n");
 }
