@@ -7,6 +7,7 @@
 #include "language/verb_handlers.h"
 #include "osc/engine.h"
 #include "parameters/fx_effect_model.h"
+#include "parameters/fx_numbering.h"
 
 namespace qn {
 
@@ -18,18 +19,20 @@ constexpr double SeriesWindowMs = 6000.0;
 // A delay effect's time runs up to this many milliseconds.
 constexpr double FullDelayMs = 3000.0;
 
-// Effect types (numbering of FX slots 1 to 4) whose delay time lives elsewhere or needs more taps.
+// Effect types (the common numbering of parameters/fx_numbering.h) whose delay time lives elsewhere or needs more taps.
 constexpr int32_t StereoDelayType = 10;
 constexpr int32_t RhythmDelayType = 12;
 
 // Reads the slot's effect type and sets how many taps a series needs and which parameter holds
 // the delay time. False when the console did not answer: which parameter to write is not known.
 bool ReadEffectType(SharedState& state, const std::string& slot) {
-    const auto type = QueryFxType(state, slot);
-    if (!type) return false;
-    state.Tap.TapsNeeded = *type == RhythmDelayType ? 3 : 2;
-    state.Tap.FxTempoParam = *type == StereoDelayType ? "02" : "01";
-    state.Tap.FxTempoType = *type;
+    const auto reported = QueryFxType(state, slot);
+    if (!reported) return false;
+    // The slot reports the effect in its own numbering (an X-Air's differs from the X32's).
+    const int32_t type = CommonFxType(state, LenientInt(slot), *reported);
+    state.Tap.TapsNeeded = type == RhythmDelayType ? 3 : 2;
+    state.Tap.FxTempoParam = type == StereoDelayType ? "02" : "01";
+    state.Tap.FxTempoType = type;
     return true;
 }
 

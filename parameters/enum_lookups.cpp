@@ -7,6 +7,7 @@
 
 #include "helpers/scales.h"
 #include "helpers/words.h"
+#include "parameters/fx_numbering.h"
 #include "parameters/value_encoders.h"
 
 namespace qn {
@@ -64,7 +65,7 @@ constexpr std::array<KeywordRow, 26> kKeywordRows{{
     {"insel", Choice::InsertPoint, &EnumNameTables::X32InsertNames, &EnumNameTables::XAirMainInsertNames,
      &EnumNameTables::XAirInsertNames},
     {"gatet", Choice::Always, &EnumNameTables::KeyFilterTypeNames},
-    {"gatem", Choice::Always, &EnumNameTables::GateModeNames},
+    {"gatem", Choice::ByFamily, &EnumNameTables::GateModeNames, &EnumNameTables::XAirGateModeNames},
     {"eqtyp", Choice::ByMainAddress, &EnumNameTables::BusEqTypeNames, &EnumNameTables::ChannelEqTypeNames},
     {"eqmod", Choice::EqModeWords},
     {"dynra", Choice::Always, &EnumNameTables::DynRatioNames},
@@ -167,7 +168,7 @@ enum class Label {
     BigXAirModel,    // First[value] when MixerModel is "XR18", "X18" or "MR18"
     InsertPoint,     // as the "insel" keyword: X32 First, X-Air main strip Second, X-Air other Third
     ByFamily,        // First[value] on "X32", Second[value] on "X-Air"
-    FxType,          // First[value] for slots 1 to 4, Second[value] for slots 5 to 8
+    FxType,          // the slot's own effect list (SlotFxTypeNames)
     WithOrWithout,   // First[value] when the address also holds one of Alt, else Second[value]
     Output,          // the sub-tests of an X32 output
     IqGroup,         // "Off", "Group A", "Group B"
@@ -201,7 +202,7 @@ constexpr std::array<LabelRow, 24> kLabelRows{{
      &EnumNameTables::X32InsertNames,
      &EnumNameTables::XAirMainInsertNames,
      &EnumNameTables::XAirInsertNames},
-    {{"/gate/mode"}, Label::Table, &EnumNameTables::GateModeNames},
+    {{"/gate/mode"}, Label::ByFamily, &EnumNameTables::GateModeNames, &EnumNameTables::XAirGateModeNames},
     {{"/filter/type"}, Label::Table, &EnumNameTables::KeyFilterTypeNames},
     {{"/dyn/ratio"}, Label::Table, &EnumNameTables::DynRatioNames},
     {{"/keysrc"}, Label::ByFamily, &EnumNameTables::X32InputSourceNames, &EnumNameTables::XAirKeySourceNames},
@@ -209,7 +210,7 @@ constexpr std::array<LabelRow, 24> kLabelRows{{
     {{"/tap"}, Label::Table, &EnumNameTables::SendTapNames, nullptr, nullptr, {}, {}, "/tape"},
     // An X32 keeps a send's tap at "/mix/NN/type".
     {{"/mix/"}, Label::Table, &EnumNameTables::SendTapNames, nullptr, nullptr, "/type"},
-    {{"/fx/"}, Label::FxType, &EnumNameTables::Fx1to4TypeNames, &EnumNameTables::Fx5to8TypeNames, nullptr, "/type"},
+    {{"/fx/"}, Label::FxType, nullptr, nullptr, nullptr, "/type"},
     {{"/routing/aux/", "/routing/p16/", "/routing/usb/"},
      Label::WithOrWithout,
      &EnumNameTables::XAirRoutingTapNames,
@@ -335,7 +336,7 @@ std::optional<std::string> RowLabel(const SharedState& state, const LabelRow& ro
         case Label::FxType: {
             // The slot digit stands right after "/fx/"; an address without one has no slot.
             if (address.size() < 5 || address[4] < '1' || address[4] > '9') return std::nullopt;
-            return Entry(names.*(address[4] < '5' ? row.First : row.Second), value);
+            return Entry(SlotFxTypeNames(state, address[4] - '0'), value);
         }
         case Label::WithOrWithout:
             return Entry(names.*(HoldsAny(address, row.Alt) ? row.First : row.Second), value);

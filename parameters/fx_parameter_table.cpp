@@ -472,9 +472,4 @@ std::string_view FxKeywordAlias(std::string_view key) {
     return key;
 }
 
-int32_t CommonFxType(const EnumNameTables& names, int32_t ownType) {
-    if (ownType < 0 || static_cast<size_t>(ownType) >= names.Fx5to8TypeNames.size()) return -1;
-    return NamePosition(names.Fx1to4TypeNames, names.Fx5to8TypeNames[static_cast<size_t>(ownType)]);
-}
-
 }  // namespace qn

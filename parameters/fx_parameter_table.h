@@ -4,7 +4,8 @@
 // takes the scale and bounds of the parameter the console has (parameters/fx_effect_model.h); a
 // switch or list sends the index of one of its choices. The table is plain data; DoFxCommand applies it.
 //
-// Effect types are numbered by their position in Fx1to4TypeNames (0..60). A row lists the types it
+// Effect types are numbered by their position in Fx1to4TypeNames (0..60), the common numbering of
+// parameters/fx_numbering.h. A row lists the types it
 // applies to as a bit mask, so parameters that several effects share are written once.
 //
 // A form is the parameter keyword followed by the words that must follow it, blank-separated:
@@ -75,9 +76,5 @@ std::span<const std::string_view> FxSideClearingKeywords();
 // The key of the parameter word with the two-spelling keywords folded together ("lo" -> "low",
 // "hi" -> "high", "env" -> "envi", "pre" -> "pred", "x-ov" -> "xove", "att" -> "atte").
 std::string_view FxKeywordAlias(std::string_view key);
-
-// The type of a slot 5 to 8 (its own numbering, Fx5to8TypeNames) in the common numbering: the
-// position of the same name in Fx1to4TypeNames. -1 for a number outside the slot's list.
-int32_t CommonFxType(const EnumNameTables& names, int32_t ownType);
 
 }  // namespace qn

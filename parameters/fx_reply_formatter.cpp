@@ -11,6 +11,7 @@
 #include "helpers/words.h"
 #include "osc/engine.h"
 #include "parameters/fx_effect_model.h"
+#include "parameters/fx_numbering.h"
 #include "parameters/fx_parameter_table.h"
 
 namespace qn {
@@ -552,7 +553,7 @@ void FormatFxValue(SharedState& state, std::string& text) {
     if (hasSlot) slot = LenientInt(address.substr(4, 1));
 
     if (hasSlot && ContainsNoCase(address, "/type")) {
-        text = NameAt(slot <= 4 ? state.Names.Fx1to4TypeNames : state.Names.Fx5to8TypeNames, state.Pending.Int);
+        text = NameAt(SlotFxTypeNames(state, slot), state.Pending.Int);
     }
     if (hasSlot && ContainsNoCase(address, "/source")) {
         text = NameAt(slot <= 4 ? state.Names.Fx1to4SourceNames : state.Names.Fx5to8SourceNames, state.Pending.Int);
@@ -562,8 +563,8 @@ void FormatFxValue(SharedState& state, std::string& text) {
         address.size() >= 11) {
         int32_t p = 0;
         const bool numbered = TryInt(address.substr(10, 2), p);
-        if (slot > 4) state.Context.CurrentFxType = CommonFxType(state.Names, state.Context.CurrentFxType);
-        if (numbered) text = ParameterText(state.Context.CurrentFxType, p, state.Pending.Float, state.Pending.Int);
+        const int32_t type = CommonFxType(state, slot, state.Context.CurrentFxType);
+        if (numbered) text = ParameterText(type, p, state.Pending.Float, state.Pending.Int);
     }
     state.Context.CurrentFxType = -1;
     state.Context.CurrentFxSlot.clear();

@@ -13,6 +13,7 @@
 #include "osc/engine.h"
 #include "parameters/console_shape.h"
 #include "parameters/fx_effect_model.h"
+#include "parameters/fx_numbering.h"
 #include "parameters/fx_parameter_names.h"
 #include "parameters/object_handlers.h"
 #include "parameters/value_encoders.h"
@@ -279,7 +280,8 @@ void RefuseParameter(SharedState& state, int32_t type, const std::string& text) 
 
 void SelectEffect(SharedState& state, const std::string& slot, int32_t slotNumber, const FxCommandWords& words) {
     state.Pending.Address = "/fx/" + slot + "/type";
-    const NameTable& list = slotNumber > 4 ? state.Names.Fx5to8TypeNames : state.Names.Fx1to4TypeNames;
+    // The effect is found by its name in the slot's own list, which numbers it as the slot does.
+    const NameTable& list = SlotFxTypeNames(state, slotNumber);
     // A toggle or step goes through the slot's own list of effects.
     StepWithinChoices(state, list.size());
     if (state.Pending.Action != Verb::Set) return;
@@ -418,10 +420,11 @@ void DoFxCommand(SharedState& state, const std::string& sentence, const std::str
     words.Word7 = NthWord(7, text);
     words.Value = LastWord(text);
 
-    // Slots 5 to 8 report their type in the numbering of their own list; the table works in the
-    // common one. CurrentFxType keeps the number as the slot reported it, as an FX line sent as OSC
-    // text does, because the reply texts convert an upper slot's number themselves: storing the
-    // converted number would have it converted twice there (own 27 is another effect than 27).
+    // A slot reports its type in the numbering of its own list (an X32's slots 5 to 8, every slot of
+    // an X-Air); the table works in the common one. CurrentFxType keeps the number as the slot
+    // reported it, as an FX line sent as OSC text does, because the reply texts convert the slot's
+    // number themselves: storing the converted number would have it converted twice there (own 27
+    // is another effect than 27).
     // A set or step of the style changes the effect: it needs no type read first (a step reads the
     // type it steps from itself).
     const bool style = KeyPrefix(words.Parameter, 4) == "styl";
@@ -436,7 +439,7 @@ void DoFxCommand(SharedState& state, const std::string& sentence, const std::str
     const std::optional<int32_t> answered = QueryFxType(state, slot);
     if (!answered) return;
     const int32_t reported = *answered;
-    const int32_t type = slotNumber > 4 ? CommonFxType(state.Names, reported) : reported;
+    const int32_t type = CommonFxType(state, slotNumber, reported);
     state.Context.CurrentFxType = reported;
     state.Context.CurrentFxSlot = slot;
     if (style) {

@@ -73,6 +73,8 @@ constexpr std::array kX32Insert{
 };
 
 constexpr std::array kGateMode{Name("EXP2"), Name("EXP3"), Name("EXP4"), Name("GATE"), Name("DUCK")};
+// The X-Air lists its gate modes in another order.
+constexpr std::array kXAirGateMode{Name("GATE"), Name("EXP2"), Name("EXP3"), Name("EXP4"), Name("DUCK")};
 
 constexpr std::array kXAirKeySource{Name("SELF"), Numbered("CH", 1, 16, 2), Numbered("BUS", 1, 6, 2)};
 
@@ -221,6 +223,72 @@ constexpr std::array kFx1to4Type{
     Name("Stereo Tube Stage"),
     Name("Dual Pitch Shifter"),
     Name("Stereo Pitch Shifter"),
+};
+
+// The X-Air's effects, slots 1 to 4, in the X-Air's own numbering: the same effects as the X32's
+// slots 1 to 4 (by the same names), in another order.
+constexpr std::array kXAirFxType{
+    Name("Hall"),
+    Name("Chamber Reverb"),
+    Name("Room Reverb"),
+    Name("Rich Plate Reverb"),
+    Name("Plate Reverb"),
+    Name("Ambience"),
+    Name("Gated Reverb"),
+    Name("Reverse Reverb"),
+    Name("Vintage Room"),
+    Name("Vintage Reverb"),
+    Name("Stereo Chorus"),
+    Name("Stereo Flanger"),
+    Name("Stereo Pitch Shifter"),
+    Name("Dual Pitch Shifter"),
+    Name("Chorus + Chamber"),
+    Name("Flanger + Chamber"),
+    Name("Delay + Chamber"),
+    Name("Delay + Chorus"),
+    Name("Delay + Flanger"),
+    Name("Modulation Delay"),
+    Name("Stereo Delay"),
+    Name("3 Tap Delay"),
+    Name("Rhythm Delay"),
+    Name("Stereo Graphics EQ"),
+    Name("Dual Graphics EQ"),
+    Name("Stereo TruEQ"),
+    Name("Dual TruEQ"),
+    Name("Stereo Phaser"),
+    Name("Rotary Speaker"),
+    Name("Wave Designer"),
+    Name("Precision Limiter"),
+    Name("Stereo Enhancer"),
+    Name("Dual Enhancer"),
+    Name("Stereo Exciter"),
+    Name("Dual Exciter"),
+    Name("Stereo Guitar Amp"),
+    Name("Dual Guitar Amp"),
+    Name("Stereo Tube Stage"),
+    Name("Dual Tube Stage"),
+    Name("Stereo Imager"),
+    Name("Tremola/Panner"),
+    Name("Mood Filter"),
+    Name("Stereo DeEsser"),
+    Name("Dual DeEsser"),
+    Name("Stereo XTec EQ1"),
+    Name("Dual XTec EQ1"),
+    Name("Stereo XTec EQ5"),
+    Name("Dual XTec EQ5"),
+    Name("Stereo Fair Compressor"),
+    Name("M/S Fair Compressor"),
+    Name("Dual Fair Compressor"),
+    Name("Stereo Leisure Compressor"),
+    Name("Dual Leisure Compressor"),
+    Name("Stereo Ultimo Compressor"),
+    Name("Dual Ultimo Compressor"),
+    Name("Sound Maxer"),
+    Name("Edison EX1"),
+    Name("Suboctaver"),
+    Name("Dimensional Chorus"),
+    Name("Stereo Combinator"),
+    Name("Dual Combinator"),
 };
 
 constexpr std::array kFx5to8Type{
@@ -419,6 +487,8 @@ EnumNameTables MakeEnumNameTables() {
     t.Fx5to8TypeNames = Table<kFx5to8Type>();
     t.Fx1to4SourceNames = Table<kFx1to4Source>();
     t.Fx5to8SourceNames = Table<kFx5to8Source>();
+    t.XAirFxTypeNames = Table<kXAirFxType>();
+    t.XAirGateModeNames = Table<kXAirGateMode>();
     t.X32AuxInBlockNames = Table<kX32AuxInBlock>();
     t.X32OutputSourceNames = Table<kX32OutputSource>();
     t.X32OutputBlockNames = Table<kX32OutputBlock>();

@@ -48,7 +48,7 @@ private:
 };
 
 struct EnumNameTables {
-    // The 25 tables, in the order start-up creates them.
+    // The 27 tables, in the order start-up creates them.
     NameTable StripColorNames;
     NameTable X32InputSourceNames;
     NameTable XAirInputSourceNames;
@@ -74,6 +74,9 @@ struct EnumNameTables {
     NameTable Fx5to8TypeNames;
     NameTable Fx1to4SourceNames;
     NameTable Fx5to8SourceNames;
+    // The X-Air's effect list (slots 1 to 4) and gate modes, in the X-Air's own order.
+    NameTable XAirFxTypeNames;
+    NameTable XAirGateModeNames;
 
     // Further tables read by the parameter layer (outputs, blocks, taps, iQ speakers). The iQ model
     // tables stay empty: their names are not known, so a model word finds nothing.

@@ -157,13 +157,5 @@ TEST(FxParameterTable, KeywordSpellings) {
     for (const auto& [key, folded] : cases) EXPECT_EQ(FxKeywordAlias(key), folded) << key;
 }
 
-TEST(FxParameterTable, CommonTypeOfTheUpperSlots) {
-    const EnumNameTables names = MakeEnumNameTables();
-    const std::pair<int32_t, int32_t> cases[] = {
-        {0, 27}, {11, 38}, {12, 41}, {29, 58}, {30, 15}, {31, 17}, {32, 19}, {33, 20}, {34, -1}, {-1, -1},
-    };
-    for (const auto& [own, common] : cases) EXPECT_EQ(CommonFxType(names, own), common) << own;
-}
-
 }  // namespace
 }  // namespace qn::test

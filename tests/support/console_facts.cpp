@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <sstream>
@@ -240,6 +241,120 @@ int64_t RoutingLists::Position(const std::string& headingText, const std::string
     for (size_t i = 0; i < names.size(); ++i)
         if (names[i] == name) return static_cast<int64_t>(i);
     return -1;
+}
+
+bool XAirFacts::Segment::Fits(const std::string& part) const {
+    if (anyWord) return !part.empty();
+    if (!range) return part == literal;
+    if (part.size() != digits || !AllDigits(part)) return false;
+    const int64_t n = std::stoll(part);
+    return n >= first && n <= last;
+}
+
+bool XAirFacts::Line::Fits(const std::string& address) const {
+    const std::vector<std::string> parts = Split(address, '/');
+    if (parts.size() != segments.size()) return false;
+    for (size_t i = 0; i < parts.size(); ++i)
+        if (!segments[i].Fits(parts[i])) return false;
+    return true;
+}
+
+XAirFacts XAirFacts::Load(const std::string& path) {
+    XAirFacts facts;
+    XAirEffect* effect = nullptr;
+    for (const std::string& line : Lines(path)) {
+        if (line.rfind("## ", 0) == 0) {
+            facts.effects_.emplace_back();
+            effect = &facts.effects_.back();
+            std::istringstream in(line.substr(3));
+            in >> effect->number >> effect->name;
+            continue;
+        }
+        if (effect != nullptr) {
+            // "01 PreDelay: lin 0..200 in 101 steps ms (default 20)"
+            const size_t colon = line.find(": ");
+            if (line.size() < 4 || !std::isdigit(static_cast<unsigned char>(line[0])) || colon == std::string::npos)
+                continue;
+            XAirEffectParameter p;
+            p.name = line.substr(3, colon - 3);
+            std::istringstream value(line.substr(colon + 2));
+            std::string bounds;
+            value >> p.kind >> bounds;
+            const size_t dots = bounds.find("..");
+            EXPECT_NE(dots, std::string::npos) << line;
+            if (dots == std::string::npos) continue;
+            p.lo = std::stod(bounds.substr(0, dots));
+            p.hi = std::stod(bounds.substr(dots + 2));
+            effect->parameters.push_back(p);
+            continue;
+        }
+        if (line.empty() || line[0] != '/') continue;
+        const size_t blank = line.find("  ");
+        EXPECT_NE(blank, std::string::npos) << line;
+        if (blank == std::string::npos) continue;
+        Line entry;
+        entry.parameter.pattern = line.substr(0, blank);
+        for (const std::string& part : Split(entry.parameter.pattern, '/')) {
+            Segment segment;
+            const size_t dots = part.find("..");
+            if (dots == std::string::npos) {
+                segment.literal = part;
+            } else {
+                const std::string a = part.substr(0, dots);
+                const std::string b = part.substr(dots + 2);
+                if (AllDigits(a) && AllDigits(b) && a.size() == b.size()) {
+                    segment.range = true;
+                    segment.first = std::stoll(a);
+                    segment.last = std::stoll(b);
+                    segment.digits = a.size();
+                } else {
+                    segment.anyWord = true;
+                }
+            }
+            entry.segments.push_back(segment);
+        }
+        std::string rest = Trim(line.substr(blank));
+        const size_t notOn = rest.find("[not on ");
+        if (notOn != std::string::npos) {
+            for (const std::string& model : Split(rest.substr(notOn + 8, rest.find(']', notOn) - notOn - 8), ','))
+                entry.parameter.notOn.push_back(Trim(model));
+            rest = Trim(rest.substr(0, notOn));
+        }
+        if (rest[0] == '(') {
+            entry.parameter.type = 's';
+        } else if (rest.rfind("[0.0,1.0]", 0) == 0) {
+            entry.parameter.type = 'f';
+        } else if (rest[0] == '[') {
+            entry.parameter.type = 'i';
+            const size_t comma = rest.find(',');
+            const size_t close = rest.find(']');
+            entry.parameter.lo = std::stoll(rest.substr(1, comma - 1));
+            entry.parameter.hi = std::stoll(rest.substr(comma + 1, close - comma - 1));
+            // The choices, as far as the text before a ';' names them one by one.
+            const std::string named = Trim(rest.substr(close + 1, rest.find(';') - close - 1));
+            if (named.find("..") == std::string::npos) {
+                for (const std::string& choice : Split(named, ',')) entry.parameter.choices.push_back(Trim(choice));
+            }
+        }
+        EXPECT_NE(entry.parameter.type, 0) << line;
+        facts.lines_.push_back(entry);
+    }
+    return facts;
+}
+
+const XAirParameter* XAirFacts::Find(const std::string& model, const std::string& address) const {
+    for (const Line& line : lines_) {
+        if (!line.Fits(address)) continue;
+        const auto& notOn = line.parameter.notOn;
+        if (std::find(notOn.begin(), notOn.end(), model) == notOn.end()) return &line.parameter;
+    }
+    return nullptr;
+}
+
+const XAirParameter* XAirFacts::FindAny(const std::string& address) const {
+    for (const Line& line : lines_)
+        if (line.Fits(address)) return &line.parameter;
+    return nullptr;
 }
 
 }  // namespace qn::test

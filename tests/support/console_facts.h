@@ -1,5 +1,5 @@
 #pragma once
-// The X32's own facts as the test data holds them (tests/data, copied with their headers): the
+// The consoles' own facts as the test data holds them (tests/data, copied with their headers): the
 // parameters of a scene with their OSC types and choices, and the choices of the routing
 // parameters by name. Tests hold the datagrams the program builds against them; the program itself
 // never reads these files.
@@ -71,6 +71,59 @@ private:
     const Section& Find(const std::string& headingText) const;
     std::vector<Section> sections_;
     Section none_;  // what a heading that names no section finds
+};
+
+
+// The X-Air's parameter list (xair-parameters.txt): every parameter line with the models that do
+// not use it, and the effects by their X-Air number.
+struct XAirParameter {
+    std::string pattern;  // the line's address, as the file writes it
+    char type = 0;        // 'i', 'f' or 's'
+    int64_t lo = 0;       // an int's bounds
+    int64_t hi = 0;
+    std::vector<std::string> choices;  // an int's choices as listed (comma-separated), when named
+    std::vector<std::string> notOn;    // the models of "[not on ...]"
+};
+
+struct XAirEffectParameter {
+    std::string name;
+    std::string kind;  // "lin" or "log"
+    double lo = 0;
+    double hi = 0;
+};
+
+struct XAirEffect {
+    int number = 0;
+    std::string name;  // its short name ("HALL")
+    std::vector<XAirEffectParameter> parameters;
+};
+
+class XAirFacts {
+public:
+    static XAirFacts Load(const std::string& path);
+    // The first line whose pattern the address fits and that the model ("XR12", "XR16", "XR18")
+    // uses; nullptr when there is none.
+    const XAirParameter* Find(const std::string& model, const std::string& address) const;
+    // The first line whose pattern the address fits, whatever the model; nullptr when none does.
+    const XAirParameter* FindAny(const std::string& address) const;
+    const std::vector<XAirEffect>& Effects() const { return effects_; }
+
+private:
+    struct Segment {
+        std::string literal;
+        bool range = false;   // "01..16": numbers of that width; a range of other words fits anything
+        bool anyWord = false;
+        int64_t first = 0, last = -1;
+        size_t digits = 0;
+        bool Fits(const std::string& part) const;
+    };
+    struct Line {
+        std::vector<Segment> segments;
+        XAirParameter parameter;
+        bool Fits(const std::string& address) const;
+    };
+    std::vector<Line> lines_;
+    std::vector<XAirEffect> effects_;
 };
 
 }  // namespace qn::test

@@ -18,6 +18,11 @@ TestRig::TestRig(const std::string& family) {
 
 void TestRig::Run(const std::string& line) { DispatchLine(Shell, line); }
 
+void TestRig::UseModel(const std::string& model) {
+    Run("set mixer " + model);
+    State.OutputList.clear();
+}
+
 std::vector<std::string> TestRig::HandlerOutput(const std::string& sentence,
                                                 const std::vector<std::string>& expected) const {
     if (ToLowerAscii(NthWord(1, sentence)) != "get") return Output();

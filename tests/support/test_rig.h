@@ -23,6 +23,9 @@ struct TestRig {
     std::vector<std::string> Sent(size_t atLeast = 0) { return Mixer.Received(atLeast); }
     std::vector<std::string> SentText(size_t atLeast = 0);
     void ClearSent() { Mixer.ClearReceived(); }
+    // The mixer setting of a model ("XR12", "MR18", "X32"), as 'set mixer' makes it; its line is
+    // not kept in the output.
+    void UseModel(const std::string& model);
     // Lines the command added to OutputList.
     const std::vector<std::string>& Output() const { return State.OutputList; }
     // For the case tables of the object handlers, which are about datagrams and the handlers' own

@@ -15,7 +15,7 @@ struct TableRef {
     NameTable EnumNameTables::*table;
 };
 
-// The 25 filled tables in the order start-up creates them, with their sizes.
+// The 27 filled tables in the order start-up creates them, with their sizes.
 constexpr struct {
     TableRef ref;
     size_t size;
@@ -45,6 +45,8 @@ constexpr struct {
     {{"Fx5to8TypeNames", &EnumNameTables::Fx5to8TypeNames}, 34},
     {{"Fx1to4SourceNames", &EnumNameTables::Fx1to4SourceNames}, 18},
     {{"Fx5to8SourceNames", &EnumNameTables::Fx5to8SourceNames}, 57},
+    {{"XAirFxTypeNames", &EnumNameTables::XAirFxTypeNames}, 61},
+    {{"XAirGateModeNames", &EnumNameTables::XAirGateModeNames}, 5},
 };
 
 // The further tables of the X32 outputs and routing blocks, with their sizes: one entry for every
