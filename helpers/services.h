@@ -74,6 +74,9 @@ public:
         return true;
     }
     virtual void WaitKey() = 0;
+    // True when a key can be pressed for WaitKey: the input is a terminal. Input from a pipe or a
+    // file holds command lines, none of which may be taken for a key.
+    virtual bool TakesKeys() const { return true; }
     virtual void Clear() = 0;
     // Why the text written could not all go out (a closed output, a broken pipe, a full device);
     // empty while every write went out. Once a write failed, the console writes nothing more.

@@ -41,12 +41,24 @@ std::string CannotOpenSocketLine(const std::string& reason) { return "Error: Can
 
 std::string NotIPv4Line(const std::string& text) { return "Error: \"" + text + "\" is not an IPv4 address"; }
 
+bool PortOutOfRange(const std::string& text) {
+    const auto number = ParseInt(text);
+    return number && (*number < 1 || *number > 65535);
+}
+
+std::string NotAPortLine(const std::string& text) { return "Error: Port " + text + " is not between 1 and 65535"; }
+
 void ConnectOrSearch(SharedState& s, const std::string& ip, std::string port, const std::string& mode) {
     if (port.empty()) {
         if (s.MixerFamily == Family::X32)
             port = "10023";
         else if (s.MixerFamily == Family::XAir)
             port = "10024";
+    }
+    // A number outside the port range would otherwise wrap to another port (99999 to 34463).
+    if (PortOutOfRange(port)) {
+        Refuse(s, NotAPortLine(port));
+        return;
     }
     if (port == "10024") s.MixerFamily = Family::XAir;
     if (port == "10023") s.MixerFamily = Family::X32;

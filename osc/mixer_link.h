@@ -11,9 +11,17 @@ namespace qn {
 bool IsIPv4Address(const std::string& text);
 // The line that reports an address that is not one: Error: "<text>" is not an IPv4 address
 std::string NotIPv4Line(const std::string& text);
+// True for a whole number outside 1..65535, which the link cannot aim at (a text that is no number
+// ends the command where the port is converted, "\"x\" is an invalid integer").
+bool PortOutOfRange(const std::string& text);
+// The line that refuses such a port: Error: Port <text> is not between 1 and 65535
+std::string NotAPortLine(const std::string& text);
 // "Error: Cannot open a UDP socket: <reason>": a connect or search that could make no socket.
 std::string CannotOpenSocketLine(const std::string& reason);
 
+// Chooses the family from the port (10023 X32, 10024 X-Air; an empty port is the known family's),
+// then connects (mode "C" with an address) or searches. A number outside 1..65535 is refused with
+// NotAPortLine and the link is left as it was.
 void ConnectOrSearch(SharedState& state, const std::string& ip, std::string port, const std::string& mode);
 // Aims the link at ip:port and asks for "/info". An address that is not IPv4 adds NotIPv4Line to
 // OutputList and leaves the link as it was.

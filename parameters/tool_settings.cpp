@@ -9,6 +9,7 @@
 #include "helpers/conversions.h"
 #include "helpers/words.h"
 #include "osc/pacing.h"
+#include "parameters/console_shape.h"
 #include "parameters/value_encoders.h"
 
 namespace qn {
@@ -135,7 +136,9 @@ void RunPause(SharedState& state, const std::string& workingText, const std::str
 
 void RunMixer(SharedState& state, const std::string& workingText, const std::string& indexWord) {
     if (state.Pending.Action == Verb::Get) {
-        state.OutputList.push_back("Mixer is currently " + state.MixerModel);
+        // The model once it is set; before that the family the port gave, if any.
+        const std::string name = ConsoleName(state);
+        state.OutputList.push_back("Mixer is currently " + (name.empty() ? std::string("unknown") : name));
         return;
     }
     if (state.Pending.Action != Verb::Set) {
@@ -196,6 +199,8 @@ void RunMilliseconds(SharedState& state, int32_t& setting, const std::string& wo
 
 // The line 'get trigger' and a trigger's setting print for a slot.
 std::string TriggerLine(const TTriggerRec& rec, const std::string& indexWord) {
+    // A slot without a command runs nothing: its empty time and command are not shown.
+    if (rec.Command.empty()) return "Trigger " + indexWord + " is free";
     std::string line = rec.Kind == TriggerKind::Countdown ? "Countdown " : "Trigger ";
     line += indexWord + " at " + FormatClock(rec.DueTime, "both") + " " + rec.Repeat.Word + ", do " + rec.Command;
     return line;
@@ -238,7 +243,7 @@ void RunTrigger(SharedState& state, std::string_view objectKey, const std::strin
     const std::string timeWord = NthWord(4, text);
     if (timeWord.empty()) {
         rec = TTriggerRec{};
-        state.OutputList.push_back("Trigger " + indexWord + " is free");
+        state.OutputList.push_back(TriggerLine(rec, indexWord));
         return;
     }
     // The due time is worked out before the slot changes, so a clock text that ends the program

@@ -83,17 +83,24 @@ void TMyApplication::ConnectAsAsked() {
     SharedState& s = state_;
     ShellState& sh = shell_;
     auto connect = [&] {
-        if (sh.IP.empty())
+        if (sh.IP.empty()) {
             RefuseLine(sh, NoAddressLine);
-        else if (ipUsable_)
+        } else if (ipUsable_ && portUsable_) {
             ConnectOrSearch(s, sh.IP, sh.Port, "C");
+            aimedAtIP_ = true;
+        }
+    };
+    auto search = [&] {
+        if (!portUsable_) return;
+        ConnectOrSearch(s, "", sh.Port, "S");
+        aimedAtIP_ = false;
     };
     if (options_.Has('c')) connect();
-    if (options_.Has('s')) ConnectOrSearch(s, "", sh.Port, "S");
+    if (options_.Has('s')) search();
     if (options_.Has('r')) {
         const std::string word = ToUpperAscii(options_.Value('r').substr(0, 3));
         if (word == "SEA")
-            ConnectOrSearch(s, sh.IP, sh.Port, "S");
+            search();
         else if (word == "CON")
             connect();
     }
@@ -115,6 +122,8 @@ void TMyApplication::Create() {
     sh.DisplayIt = ini.ReadBool(kSection, "DisplayIt", true);
     sh.LogOK = ini.ReadBool(kSection, "LogOK", false);
 
+    // Until the -l option below, a line written with no log open is kept for the log it opens.
+    sh.KeepLinesForLog = true;
     const bool loggedHere = OpenLogAtStartUp();
     if (options_.Empty() && sh.DisplayIt) ShowHelp();
 
@@ -130,6 +139,9 @@ void TMyApplication::Create() {
     // An address that is not IPv4 is reported once; no connect of the start-up uses it.
     ipUsable_ = sh.IP.empty() || IsIPv4Address(sh.IP);
     if (!ipUsable_) Refuse(s, NotIPv4Line(sh.IP));
+    // A port outside 1..65535 is said once too; the start-up then connects and searches nowhere.
+    portUsable_ = !PortOutOfRange(sh.Port);
+    if (!portUsable_) Refuse(s, NotAPortLine(sh.Port));
 
     ConnectAsAsked();
 
@@ -146,6 +158,7 @@ void TMyApplication::Create() {
                                    " is not used");
             else
                 OutputLine(sh, "Log filename is required");
+            StopKeepingLinesForLog(sh);
             startUpStopped_ = true;
             if (sh.AllDone) {
                 endedAtStartUp_ = true;
@@ -155,19 +168,24 @@ void TMyApplication::Create() {
         }
     }
 
+    StopKeepingLinesForLog(sh);
+
     {
         // From here to the end of the start-up nothing is written but the commands' own lines, so
         // they go out as they are produced.
         const StreamedOutput streamed(sh);
         // Commands given at start go to the address given, never to everyone.
-        if (!sh.IP.empty() && ipUsable_) ConnectOrSearch(s, sh.IP, sh.Port, "C");
-        if (options_.Has('o')) DispatchLine(sh, options_.Value('o'));
+        // A link that -c already aimed there is kept, so "/info" goes out once.
+        if (!sh.IP.empty() && ipUsable_ && portUsable_ && !aimedAtIP_) ConnectOrSearch(s, sh.IP, sh.Port, "C");
+        // Each -o command runs, in the order given.
+        for (const std::string& command : options_.Values('o')) DispatchLine(sh, command);
         if (options_.Has('t') && !options_.Value('t').empty())
             RunEnglishCommand(s, "Launch tidbit " + options_.Value('t'));
         if (FileExists(sh.TidbitFn)) {
-            if (sh.IP.empty())
+            // A port refused above leaves the link as it is for the file.
+            if (portUsable_ && sh.IP.empty())
                 ConnectOrSearch(s, "", sh.Port, "S");
-            else if (ipUsable_)
+            else if (portUsable_ && ipUsable_)
                 ConnectOrSearch(s, sh.IP, sh.Port, "C");
             RunEnglishCommand(s, "Launch tidbit \"" + sh.TidbitFn + "\"");
         }
@@ -284,10 +302,13 @@ void TMyApplication::ShowHelp() {
     };
     header();
     for (const char* line : kHelpPage1) con.Write(std::string(line) + "\n", LightGreen);
-    con.Write("\n*** ", LightGreen);
-    con.Write("Press a key to continue", White);
-    con.Write(" ***\n", LightGreen);
-    con.WaitKey();
+    // Input from a pipe or a file is command lines: the second screen follows without a key.
+    if (con.TakesKeys()) {
+        con.Write("\n*** ", LightGreen);
+        con.Write("Press a key to continue", White);
+        con.Write(" ***\n", LightGreen);
+        con.WaitKey();
+    }
     header();
     for (const char* line : kHelpPage2) con.Write(std::string(line) + "\n", LightGreen);
     con.Write("\n", LightGreen);

@@ -45,7 +45,9 @@ private:
     CommandLine options_;
     bool endedAtStartUp_ = false;
     bool startUpStopped_ = false;
-    bool ipUsable_ = true;  // IP is empty or a dotted IPv4 address
+    bool ipUsable_ = true;    // IP is empty or a dotted IPv4 address
+    bool portUsable_ = true;  // Port is no number outside 1..65535
+    bool aimedAtIP_ = false;  // a connect of the start-up aimed the link at IP and Port
     bool startTimeRead_ = false;
 };
 

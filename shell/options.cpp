@@ -95,4 +95,11 @@ std::string CommandLine::Value(char shortName) const {
     return "";
 }
 
+std::vector<std::string> CommandLine::Values(char shortName) const {
+    std::vector<std::string> values;
+    for (const auto& f : Scan(nullptr))
+        if (f.Short == shortName) values.push_back(f.Value);
+    return values;
+}
+
 }  // namespace qn

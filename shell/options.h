@@ -21,6 +21,8 @@ public:
     bool Has(char shortName) const;
     // The value of the first occurrence (short or long form); empty when it has none.
     std::string Value(char shortName) const;
+    // The values of every occurrence, in the order given.
+    std::vector<std::string> Values(char shortName) const;
     bool Empty() const { return parameters_.empty(); }
 
 private:

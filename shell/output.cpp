@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "helpers/clock_text.h"
 #include "helpers/errors.h"
@@ -30,6 +31,7 @@ void LogWriteFailed(ShellState& sh, int error) {
 std::string LogKept(const ShellState& sh) { return sh.Log.IsOpen() ? "; the log stays " + sh.LogFn : ""; }
 
 void WriteToLog(ShellState& sh, const std::string& line) {
+    if (!sh.Log.IsOpen() && sh.KeepLinesForLog) sh.LinesBeforeLog.push_back(line);
     if (!sh.LogOK || !sh.Log.IsOpen()) return;
     if (const int error = sh.Log.WriteLine(line, sh.State.Env.Sleep); error != 0) LogWriteFailed(sh, error);
 }
@@ -85,6 +87,14 @@ void OpenLogFile(ShellState& sh, const std::string& fileName, double loggedAt) {
     sh.LogFn = fileName;
     sh.LogOK = true;
     OutputLine(sh, "**Logged at " + FormatLogTime(loggedAt));
+    // The lines of the start-up written before the log opened follow its first line.
+    for (const std::string& line : std::exchange(sh.LinesBeforeLog, {})) WriteToLog(sh, line);
+    sh.KeepLinesForLog = false;
+}
+
+void StopKeepingLinesForLog(ShellState& sh) {
+    sh.KeepLinesForLog = false;
+    sh.LinesBeforeLog.clear();
 }
 
 void CloseLogFile(ShellState& sh) { sh.Log.Close(); }

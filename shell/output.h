@@ -20,12 +20,16 @@ void ErrorOutputLine(ShellState& shell, const std::string& line);
 void FlushOutputList(ShellState& shell);
 // Writes the prompt ">> " in yellow and leaves white set for what the user types.
 void WritePrompt(ShellState& shell);
-// Opens (appends to, or creates) the log file and writes "**Logged at hh:nn, DD-MM-YYYY".
+// Opens (appends to, or creates) the log file and writes "**Logged at hh:nn, DD-MM-YYYY", then the lines
+// kept while KeepLinesForLog was set.
 // Throws FileError when the file cannot be opened ("Error: Cannot open the log "<name>": <reason>",
 // "no reader" for a FIFO nobody reads) or its name holds a NUL byte; the log open until then stays
 // open, and the message says so.
 void OpenLogFile(ShellState& shell, const std::string& fileName, double loggedAt);
 void CloseLogFile(ShellState& shell);
+// Ends the keeping of the lines written before a log opened (KeepLinesForLog) and drops them: the
+// start-up opens no log after this point.
+void StopKeepingLinesForLog(ShellState& shell);
 
 // While it lives, the lines commands add to OutputList go out through OutputLine as they are
 // produced, so a long tidbit file keeps none of them; lines that neither the screen nor the log will

@@ -320,6 +320,8 @@ void TerminalConsole::WaitKey() {
     ::tcsetattr(STDIN_FILENO, TCSANOW, &saved);
 }
 
+bool TerminalConsole::TakesKeys() const { return ::isatty(STDIN_FILENO) == 1; }
+
 void TerminalConsole::Clear() {
     if (colours_) Keep("\x1b[2J\x1b[H");
 }

@@ -114,6 +114,7 @@ public:
     TextLine ReadLine(std::string& line) override;
     bool WaitForLine(int64_t timeoutUs) override;
     void WaitKey() override;
+    bool TakesKeys() const override;
     void Clear() override;
     std::string WriteError() const override { return writeError_; }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "helpers/clock_text.h"
@@ -149,6 +150,22 @@ TEST(MixerSetting, UnknownModelIsReportedAndChangesNothing) {
     EXPECT_TRUE(fresh.SentText().empty());
 }
 
+// Before a model is set, get mixer names the family the port gave, or says none is known.
+TEST(MixerSetting, GetNamesTheFamilyUntilAModelIsSet) {
+    for (const auto& [family, line] : {std::pair{"X32", "Mixer is currently X32"},
+                                       std::pair{"X-Air", "Mixer is currently X-Air"},
+                                       std::pair{"", "Mixer is currently unknown"}}) {
+        TestRig rig(family);
+        RunObject(rig, "G", "get mixer");
+        EXPECT_EQ(rig.Output(), (Lines{line})) << family;
+    }
+    TestRig rig("X32");
+    RunObject(rig, "S", "set mixer M32");
+    rig.State.OutputList.clear();
+    RunObject(rig, "G", "get mixer");
+    EXPECT_EQ(rig.Output(), (Lines{"Mixer is currently M32"}));
+}
+
 TEST(DelayAndBufferSettings, SetStepClampAndReport) {
     struct Case {
         const char* verb;
@@ -211,8 +228,10 @@ TEST(TriggerSetting, SetWithoutTimeClearsTheSlotAndGetListsIt) {
     EXPECT_EQ(rig.Output(), (Lines{"Trigger 4 is free"}));
 
     rig.State.OutputList.clear();
+    // A free slot says so, not the empty time and command it holds.
     RunObject(rig, "G", "get trigger 4");
-    EXPECT_EQ(rig.Output(), (Lines{"Trigger 4 at 0:0:0:0-1899:12:30 once, do "}));
+    RunObject(rig, "G", "get countdown 5");
+    EXPECT_EQ(rig.Output(), (Lines{"Trigger 4 is free", "Trigger 5 is free"}));
     EXPECT_TRUE(rig.SentText().empty());
 }
 

@@ -118,9 +118,11 @@ TEST(Program, OneCommandLikeTheSurfaceCheckSendsIt) {
     EXPECT_EQ(f.Code, 0);
     EXPECT_EQ(f.Out, "");
     EXPECT_EQ(f.Err, "");
-    auto sent = mixer.Received(3);
-    ASSERT_EQ(sent.size(), 3u);
-    EXPECT_EQ(Hex(sent[2]), Hex(OscInt("/-stat/selidx", 0)));
+    // One "/info" for the connect, then the command.
+    auto sent = mixer.Received(2);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(Hex(sent[0]), Hex(OscQuery("/info")));
+    EXPECT_EQ(Hex(sent[1]), Hex(OscInt("/-stat/selidx", 0)));
 }
 
 TEST(Program, AOneShotQueryPrintsTheAnswerOrEndsWithTwo) {
@@ -209,8 +211,8 @@ TEST(Program, ATerminateSignalInAPauseStillWritesTheOutputAndClosesTheLog) {
     Started p = StartProgram(
         {"-c", "-i", "127.0.0.1", "-p", std::to_string(mixer.Port()), "-l", log, "-t", tidbit, "-e", "-n"});
     // The "/a" message is sent just before the pause: the signal comes while the program waits.
-    for (int i = 0; i < 1000 && mixer.Received().size() < 3; ++i) ::usleep(10000);
-    ASSERT_EQ(mixer.Received().size(), 3u);
+    for (int i = 0; i < 1000 && mixer.Received().size() < 2; ++i) ::usleep(10000);
+    ASSERT_EQ(mixer.Received().size(), 2u);
     ::kill(p.Child, SIGTERM);
     Finished f = FinishProgram(p);
     EXPECT_EQ(f.Code, 128 + SIGTERM);

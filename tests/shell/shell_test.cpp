@@ -56,8 +56,8 @@ TEST_F(Shell, OneCommandFromTheCommandLineShowsNothingAndEndsWithZero) {
     int code = Run({"-c", "-i", "127.0.0.1", "-p", Port(), "-o", "/ch/01/mix/on ,i 1", "-e", "-n"});
     EXPECT_EQ(code, 0);
     EXPECT_EQ(Screen(), "");
-    // -c connects, the start-up connects to the known address once more, then the command.
-    EXPECT_EQ(rig_.SentText(3), (std::vector<std::string>{"/info ,", "/info ,", "/ch/01/mix/on ,i 1"}));
+    // -c connects (the start-up's own connect to the same address asks nothing more), then the command.
+    EXPECT_EQ(rig_.SentText(2), (std::vector<std::string>{"/info ,", "/ch/01/mix/on ,i 1"}));
     EXPECT_TRUE(rig_.Shell.EndRequested);
     EXPECT_EQ(rig_.State.MixerFamily, Family::X32);
 }
@@ -128,6 +128,50 @@ TEST_F(Shell, AnAddressThatIsNotIPv4IsReportedOnceAndConnectsNothing) {
     EXPECT_EQ(typed.SentText(1), (std::vector<std::string>{"/info ,"}));
     EXPECT_TRUE(rig_.Sent().empty());
     EXPECT_TRUE(rig.Sent().empty());
+}
+
+// Each -o command runs, in the order given, after the one connect; -s before -i still ends aimed at
+// the address given.
+TEST_F(Shell, EveryCommandOptionRunsInTheOrderGiven) {
+    EXPECT_EQ(Run({"-c", "-i", "127.0.0.1", "-p", Port(), "-o", "/a ,i 1", "--osc=/b ,i 2", "-o", "/a ,i 3", "-e",
+                   "-n"}),
+              0);
+    EXPECT_EQ(rig_.SentText(4), (std::vector<std::string>{"/info ,", "/a ,i 1", "/b ,i 2", "/a ,i 3"}));
+}
+
+// A port outside 1..65535 would wrap (99999 to 34463): it is refused once, nothing is sent, and a
+// one-shot run ends with 2. The terminal's connect refuses it the same way and keeps the link.
+TEST_F(Shell, APortOutsideItsRangeIsRefusedOnceAndConnectsNothing) {
+    for (const char* port : {"99999", "65536", "0", "-1"}) {
+        TestRig rig;
+        rig.Fake.Dirs.Exe = rig_.Fake.Dirs.Exe;
+        rig.Link.Disconnect();
+        rig.ClearSent();
+        EXPECT_EQ(ProgramMain(rig.Shell, {"-c", "-i", "127.0.0.1", "--port=" + std::string(port), "-o", "/a ,i 1", "-e"}),
+                  2)
+            << port;
+        EXPECT_EQ(rig.Fake.Con.Text, "Error: Port " + std::string(port) + " is not between 1 and 65535\n>> " +
+                                         NotConnectedLine() + "\n>> ")
+            << port;
+        EXPECT_FALSE(rig.Link.HasSocket()) << port;
+    }
+    rig_.Fake.Con.Input = {"connect 127.0.0.1 70000", "/a ,i 1", "exit"};
+    Run({"-i", "127.0.0.1", "-p", Port()});
+    EXPECT_NE(Screen().find("Error: Port 70000 is not between 1 and 65535\n"), std::string::npos) << Screen();
+    EXPECT_EQ(rig_.SentText(2), (std::vector<std::string>{"/info ,", "/a ,i 1"}));
+}
+
+// Input from a pipe can press no key: the second help screen follows the first without the key line,
+// and the first input line is a whole command.
+TEST_F(Shell, HelpInAPipeWaitsForNoKey) {
+    rig_.Fake.Con.KeysPressable = false;
+    rig_.Fake.Con.Input = {"version", "exit"};
+    Run({"-h"});
+    EXPECT_EQ(rig_.Fake.Con.KeyWaits, 0);
+    EXPECT_EQ(Screen().find("Press a key"), std::string::npos);
+    EXPECT_NE(Screen().find("    QN_Command -s -o \"Toggle chan 1 mute\" -e -n\n\n"), std::string::npos);
+    EXPECT_NE(Screen().find("Terminal commands:\n"), std::string::npos);
+    EXPECT_NE(Screen().find(">> QN_Command (ver 1.0.4.0)\n"), std::string::npos);
 }
 
 TEST_F(Shell, OptionValues) {
@@ -243,6 +287,16 @@ TEST_F(Shell, LogFileGetsEveryOutputLineEvenWithoutDisplay) {
     const std::string stamp = "**Logged at " + FormatLogTime(rig_.Fake.Clock.Days);
     EXPECT_EQ(Read(log), stamp + "\nError: One of the values seems to be missing\n");
     EXPECT_EQ(Screen(), "");
+}
+
+// The lines the start-up wrote before -l opened the log are in it, after its first line.
+TEST_F(Shell, TheLogHoldsTheLinesWrittenBeforeItOpened) {
+    const std::string log = File("early.log");
+    EXPECT_EQ(Run({"-l", log, "-c", "-p", "99999", "-e"}), 2);
+    EXPECT_EQ(Read(log), "**Logged at " + FormatLogTime(rig_.Fake.Clock.Days) +
+                             "\nError: No IP address provided\nError: Port 99999 is not between 1 and 65535\n");
+    EXPECT_EQ(Screen(), "Error: No IP address provided\n>> **Logged at " + FormatLogTime(rig_.Fake.Clock.Days) +
+                            "\n>> Error: Port 99999 is not between 1 and 65535\n>> ");
 }
 
 TEST_F(Shell, LogFileTypedInTheTerminalAppends) {

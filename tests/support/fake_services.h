@@ -114,6 +114,7 @@ public:
     }
     std::string WriteError() const override { return Failure; }
     void WaitKey() override { ++KeyWaits; }
+    bool TakesKeys() const override { return KeysPressable; }
     void Clear() override { ++Clears; }
 
     std::deque<std::string> Input;
@@ -125,6 +126,7 @@ public:
     std::string Text;  // everything written, colours dropped
     int Background = -1;
     int KeyWaits = 0;
+    bool KeysPressable = true;  // false: the input is a pipe, no key can be pressed
     int Clears = 0;
 };
 
