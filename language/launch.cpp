@@ -17,15 +17,16 @@ namespace {
 struct LaunchKind {
     std::string_view Kind;  // first three letters of word 2, lower-cased
     std::string_view Address;
+    const ShowItems* Numbers;  // the numbers the console has; none for snapshots, which say it themselves
 };
 
 constexpr std::array<LaunchKind, 6> LaunchKinds{{
-    {"snp", "/-action/gosnippet"},
-    {"sni", "/-action/gosnippet"},
-    {"sna", "/-snap/load"},
-    {"scn", "/-action/goscene"},
-    {"sce", "/-action/goscene"},
-    {"cue", "/-action/gocue"},
+    {"snp", "/-action/gosnippet", &Snippets},
+    {"sni", "/-action/gosnippet", &Snippets},
+    {"sna", "/-snap/load", nullptr},
+    {"scn", "/-action/goscene", &Scenes},
+    {"sce", "/-action/goscene", &Scenes},
+    {"cue", "/-action/gocue", &Cues},
 }};
 
 // The text after the second blank of the sentence; empty when it has fewer than two blanks.
@@ -55,6 +56,7 @@ void LaunchCommand(SharedState& state, const std::string& sentence) {
     for (const auto& entry : LaunchKinds) {
         if (entry.Kind != kind) continue;
         if (kind == "sna" && !HasSnapshot(state, *number)) return;
+        if (entry.Numbers != nullptr && !HasShowItem(state, *entry.Numbers, *number)) return;
         state.Pending.Address = std::string(entry.Address);
         state.Pending.Types = 'i';  // a char: GCC 12 misreads the literal form (-Wrestrict)
         state.Pending.Int = *number;

@@ -1,5 +1,5 @@
 // Screen pages of the console's display ('show chan eq') and the clear verb ('clear solo',
-// 'clear store 4'). Each sends at most one message and prints nothing.
+// 'clear store 4'). Each sends at most one message; a word that names no screen or page is refused.
 #include <array>
 #include <span>
 #include <string_view>
@@ -125,9 +125,10 @@ constexpr std::array<PageEntry, 5> AssignPages{{
     {"set", WordFourDecides, "abc"},
 }};
 
-// One screen: its page address (empty for the home screen, which has no pages), how many letters
-// of word 3 form the page key, and the message sent when word 3 is empty.
+// One screen: its name in lines, its page address (empty for the home screen, which has no pages),
+// how many letters of word 3 form the page key, and the message sent when word 3 is empty.
 struct ScreenEntry {
+    std::string_view Name;
     std::string_view Key;
     std::string_view PageAddress;
     int32_t PageKeyLetters;
@@ -139,42 +140,59 @@ struct ScreenEntry {
 constexpr int ScreenKeyLetters = 4;
 
 constexpr std::array<ScreenEntry, 13> Screens{{
-    {"usb", "/-stat/screen/USB/page", 4, ScreenAddress, 7, UsbPages},
-    {"setu", "/-stat/screen/SETUP/page", 4, ScreenAddress, 3, SetupPages},
-    {"scen", "/-stat/screen/SCENE/page", 4, ScreenAddress, 8, ScenePages},
-    {"rout", "/-stat/screen/ROUTE/page", 7, ScreenAddress, 2, RoutePages},
-    {"reco", "/-stat/screen/USB/page", 4, ScreenAddress, 7, UsbPages},
-    {"moni", "/-stat/screen/MON/page", 6, ScreenAddress, 6, MonPages},
-    {"mete", "/-stat/screen/METER/page", 3, ScreenAddress, 1, MeterPages},
-    {"libr", "/-stat/screen/LIB/page", 4, ScreenAddress, 4, LibPages},
-    {"home", {}, 0, ScreenAddress, 0, {}},
-    {"fx", "/-stat/screen/FX/page", 3, ScreenAddress, 5, FxPages},
-    {"effe", "/-stat/screen/FX/page", 3, ScreenAddress, 5, FxPages},
-    {"chan", "/-stat/screen/CHAN/page", 3, "/-stat/screen/CHAN/page", 0, ChanPages},
-    {"assi", "/-stat/screen/ASSIGN/page", 4, ScreenAddress, 9, AssignPages},
+    {"usb", "usb", "/-stat/screen/USB/page", 4, ScreenAddress, 7, UsbPages},
+    {"setup", "setu", "/-stat/screen/SETUP/page", 4, ScreenAddress, 3, SetupPages},
+    {"scene", "scen", "/-stat/screen/SCENE/page", 4, ScreenAddress, 8, ScenePages},
+    {"routing", "rout", "/-stat/screen/ROUTE/page", 7, ScreenAddress, 2, RoutePages},
+    {"recorder", "reco", "/-stat/screen/USB/page", 4, ScreenAddress, 7, UsbPages},
+    {"monitor", "moni", "/-stat/screen/MON/page", 6, ScreenAddress, 6, MonPages},
+    {"meters", "mete", "/-stat/screen/METER/page", 3, ScreenAddress, 1, MeterPages},
+    {"library", "libr", "/-stat/screen/LIB/page", 4, ScreenAddress, 4, LibPages},
+    {"home", "home", {}, 0, ScreenAddress, 0, {}},
+    {"fx", "fx", "/-stat/screen/FX/page", 3, ScreenAddress, 5, FxPages},
+    {"effects", "effe", "/-stat/screen/FX/page", 3, ScreenAddress, 5, FxPages},
+    {"chan", "chan", "/-stat/screen/CHAN/page", 3, "/-stat/screen/CHAN/page", 0, ChanPages},
+    {"assign", "assi", "/-stat/screen/ASSIGN/page", 4, ScreenAddress, 9, AssignPages},
 }};
 
-// Picks the page from words 3 and 4; Pending.Int is left as it is when they name no page.
-void ChoosePage(SharedState& state, const ScreenEntry& screen, const std::string& sentence) {
+constexpr std::string_view ScreenNames = "home, meters, routing, setup, library, fx, monitor, usb, scene, assign, chan";
+
+// A word after the last one the screen takes is refused, not dropped.
+bool NothingAfter(SharedState& state, const std::string& sentence, int32_t lastWord) {
+    const std::string extra = NthWord(lastWord + 1, sentence);
+    if (extra.empty()) return true;
+    Refuse(state, "Error: \"" + extra + "\" is more than the show verb takes");
+    return false;
+}
+
+// Picks the page from words 3 and 4 into the pending message; a page word that names no page of
+// the screen (or a letter of word 4 that names none) is refused, and false returned.
+bool ChoosePage(SharedState& state, const ScreenEntry& screen, const std::string& sentence) {
     const std::string pageWord = NthWord(3, sentence);
     if (pageWord.empty()) {
         state.Pending.Address = std::string(screen.EmptyAddress);
         state.Pending.Int = screen.EmptyValue;
-        return;
+        return true;
     }
     for (const PageEntry& page : screen.Pages) {
         if (!KeyMatches(pageWord, screen.PageKeyLetters, page.Key)) continue;
         if (page.Number != WordFourDecides) {
             state.Pending.Int = page.Number;
-            return;
+            return NothingAfter(state, sentence, 3);
         }
-        const std::string letter = KeyPrefix(NthWord(4, sentence), 1);
-        if (letter.empty()) return;
-        if (const size_t at = page.Letters.find(letter.front()); at != std::string_view::npos) {
-            state.Pending.Int = static_cast<int32_t>(at) + 1;
+        const std::string fourth = NthWord(4, sentence);
+        const std::string letter = KeyPrefix(fourth, 1);
+        const size_t at = letter.empty() ? std::string_view::npos : page.Letters.find(letter.front());
+        if (at == std::string_view::npos) {
+            Refuse(state, "Error: \"" + pageWord + (fourth.empty() ? "" : " " + fourth) + "\" is no page of the " +
+                              std::string(screen.Name) + " screen");
+            return false;
         }
-        return;
+        state.Pending.Int = static_cast<int32_t>(at) + 1;
+        return NothingAfter(state, sentence, 4);
     }
+    Refuse(state, "Error: \"" + pageWord + "\" is no page of the " + std::string(screen.Name) + " screen");
+    return false;
 }
 
 void SendIntMessage(SharedState& state, std::string_view address, int32_t value) {
@@ -206,17 +224,23 @@ void ShowCommand(SharedState& state, const std::string& sentence) {
     state.Pending.Address = std::string(ScreenAddress);
     state.Pending.Types = "i";
     const std::string screenWord = NthWord(2, sentence);
+    if (screenWord.empty()) {
+        Refuse(state, "Error: Show which screen? " + std::string(ScreenNames));
+        return;
+    }
     for (const ScreenEntry& screen : Screens) {
         if (!KeyMatches(screenWord, ScreenKeyLetters, screen.Key)) continue;
         if (screen.PageAddress.empty()) {
+            if (!NothingAfter(state, sentence, 2)) return;
             state.Pending.Int = screen.EmptyValue;
         } else {
             state.Pending.Address = std::string(screen.PageAddress);
-            ChoosePage(state, screen, sentence);
+            if (!ChoosePage(state, screen, sentence)) return;
         }
-        break;
+        SendOscMessage(state);
+        return;
     }
-    SendOscMessage(state);
+    Refuse(state, "Error: \"" + screenWord + "\" is no screen: " + std::string(ScreenNames));
 }
 
 void ClearCommand(SharedState& state, const std::string& sentence) {

@@ -27,20 +27,21 @@ struct DeleteKind {
     std::string_view Item;  // first string argument; empty for the one-integer messages
     int32_t Letters = 2;
     bool OnCard = false;  // a session or marker of the card recorder
+    const ShowItems* Numbers = nullptr;  // the numbers the console has of the item, as typed
 };
 
 constexpr std::string_view SnapshotDelete = "/-snap/delete";
 
 constexpr std::array<DeleteKind, 9> DeleteKinds{{
     {"sna", SnapshotDelete, "", 3},
-    {"sn", "/delete", "snippet"},
+    {"sn", "/delete", "snippet", 2, false, &SnippetsFromOne},
     {"se", "/-action/delsession", "", 2, true},
-    {"sc", "/delete", "scene"},
-    {"ro", "/delete", "librout"},
+    {"sc", "/delete", "scene", 2, false, &ScenesFromOne},
+    {"ro", "/delete", "librout", 2, false, &LibraryPositions},
     {"ma", "/-action/delmarker", "", 2, true},
-    {"fx", "/delete", "libfx"},
-    {"ef", "/delete", "libfx"},
-    {"ch", "/delete", "libchan"},
+    {"fx", "/delete", "libfx", 2, false, &LibraryPositions},
+    {"ef", "/delete", "libfx", 2, false, &LibraryPositions},
+    {"ch", "/delete", "libchan", 2, false, &LibraryPositions},
 }};
 
 // Phrases the import and export verbs drop from their sentence, in this order. Quoted file names,
@@ -86,6 +87,23 @@ bool HasSnapshot(SharedState& state, int64_t n) {
     return false;
 }
 
+bool HasShowItem(SharedState& state, const ShowItems& items, int64_t n) {
+    if (n >= items.First && n <= items.Last) return true;
+    RefuseIndex(state, items.Things, items.First, items.Last);
+    return false;
+}
+
+bool HasShowItemWord(SharedState& state, const ShowItems& items, const std::string& word) {
+    const auto n = ParseInt(word);
+    return !n || HasShowItem(state, items, *n);
+}
+
+bool HasFxSlot(SharedState& state, int64_t n) {
+    if (n >= 1 && n <= FxSlotCount(state)) return true;
+    RefuseIndex(state, "effect slots", 1, FxSlotCount(state));
+    return false;
+}
+
 std::string SnapshotNode(int32_t n) { return "/-snap/" + ZeroPad(n, 2); }
 
 std::string DecimalMinusOne(int32_t n) { return std::to_string(static_cast<int64_t>(n) - 1); }
@@ -113,37 +131,45 @@ void LoadCommand(SharedState& state, const std::string& sentence) {
     }
     if (is("snp") || is("sni")) {
         // The number goes on as text: the engine converts it and reports a word that is no number.
-        SendShowMessage(state, "/load", "si", "snippet " + word3);
+        if (HasShowItemWord(state, Snippets, word3)) SendShowMessage(state, "/load", "si", "snippet " + word3);
     } else if (is("sna")) {
         if (HasSnapshot(state, n3)) SendShowInt(state, "/-snap/load", n3);
     } else if (is("scn") || is("sce")) {
-        SendShowMessage(state, "/load", "si", "scene " + word3);
+        if (HasShowItemWord(state, Scenes, word3)) SendShowMessage(state, "/load", "si", "scene " + word3);
     } else if (is("rou")) {
-        SendShowMessage(state, "/load", "si", "librout " + DecimalMinusOne(n3));
+        if (HasShowItem(state, LibraryPositions, n3))
+            SendShowMessage(state, "/load", "si", "librout " + DecimalMinusOne(n3));
     } else if (is("fx") || is("eff")) {
         if (word4.empty()) {
             Refuse(state, "Error: Missing 3rd value. Try again");
             return;
         }
-        SendShowMessage(state, "/load", "sii", "libfx " + DecimalMinusOne(n4) + " " + DecimalMinusOne(n3));
+        if (HasFxSlot(state, n3) && HasShowItem(state, LibraryPositions, n4))
+            SendShowMessage(state, "/load", "sii", "libfx " + DecimalMinusOne(n4) + " " + DecimalMinusOne(n3));
     } else if (is("chn") || is("cha")) {
         if (word4.empty() || word5.empty()) {
             Refuse(state, "Error: Missing one of the values. Try again");
             return;
         }
-        SendShowMessage(state, "/load", "siii",
-                        "libchan " + DecimalMinusOne(n4) + " " + DecimalMinusOne(n3) + " " + word5);
+        if (HoldsStripRange(state, StripKind::Channel, n3, n3) && HasShowItem(state, LibraryPositions, n4))
+            SendShowMessage(state, "/load", "siii",
+                            "libchan " + DecimalMinusOne(n4) + " " + DecimalMinusOne(n3) + " " + word5);
     } else {
-        // No kind of item: "/load" goes out with whatever value text the pending message holds; the
-        // engine reports the values it misses.
-        SendShowMessage(state, "/load", "si", state.Pending.Value);
+        Refuse(state, "Error: \"" + kindWord + "\" is nothing the console loads (scene, snippet, snapshot, routing, fx, chan)");
     }
 }
 
 void ImportCommand(SharedState& state, const std::string& sentence) {
     const std::string text = DropFillers(sentence, ImportFillers);
     const std::string fileName = StripQuotes(NthWord(2, text));
-    if (!FileExists(fileName)) return;
+    if (fileName.empty()) {
+        Refuse(state, std::string(SomethingMissingLine));
+        return;
+    }
+    if (!FileExists(fileName)) {
+        Refuse(state, "Error: Scene file " + fileName + " does not exist");
+        return;
+    }
     // Every line goes to the console as one string for the address "/": a console command line,
     // sent with its double quotes.
     for (const std::string& line : ReadTextLines(fileName)) {
@@ -207,12 +233,21 @@ void DeleteCommand(SharedState& state, const std::string& sentence) {
     state.Pending.Int = 0;
     const std::string text = NormalizeSentence(sentence, state.StripCommandLine);
     const std::string kindWord = NthWord(2, text);
-    const auto number = ParseInt(NthWord(3, text));
-    if (!number) return;
+    const std::string numberWord = NthWord(3, text);
+    const auto number = ParseInt(numberWord);
+    if (kindWord.empty() || numberWord.empty()) {
+        Refuse(state, std::string(SomethingMissingLine));
+        return;
+    }
+    if (!number) {
+        Refuse(state, "Error: \"" + numberWord + "\" is no number of an item to delete");
+        return;
+    }
     for (const DeleteKind& entry : DeleteKinds) {
         if (KeyPrefix(kindWord, entry.Letters) != entry.Kind) continue;
         if (entry.Address == SnapshotDelete && !HasSnapshot(state, *number)) return;
         if (entry.OnCard && !HasCardRecorder(state)) return;
+        if (entry.Numbers != nullptr && !HasShowItem(state, *entry.Numbers, *number)) return;
         if (entry.Item.empty()) {
             SendShowInt(state, std::string(entry.Address), *number);
         } else {
@@ -221,6 +256,8 @@ void DeleteCommand(SharedState& state, const std::string& sentence) {
         }
         return;
     }
+    Refuse(state, "Error: \"" + kindWord +
+                      "\" is nothing the console deletes (scene, snippet, snapshot, routing, fx, chan, session, marker)");
 }
 
 }  // namespace qn

@@ -36,6 +36,31 @@ inline constexpr int32_t FirstSnapshot = 1;
 inline constexpr int32_t LastSnapshot = 64;
 bool HasSnapshots(SharedState& state);
 bool HasSnapshot(SharedState& state, int64_t n);
+// The numbers of the console's show items and library positions, as the user writes them for each
+// verb. Launch, load and save send cue, scene and snippet numbers as typed, in the console's own
+// numbering from 0; delete sends them, and every verb sends library positions, minus one, so those
+// are written from 1.
+struct ShowItems {
+    std::string_view Things;  // as the refusal line names them
+    int32_t First;
+    int32_t Last;
+};
+inline constexpr ShowItems Cues{"cues", 0, 499};
+inline constexpr ShowItems Scenes{"scenes", 0, 99};
+inline constexpr ShowItems Snippets{"snippets", 0, 99};
+inline constexpr ShowItems ScenesFromOne{"scenes", 1, 100};
+inline constexpr ShowItems SnippetsFromOne{"snippets", 1, 100};
+inline constexpr ShowItems LibraryPositions{"library positions", 1, 100};
+// True when n is one of the items; otherwise the line says what the console has ("Error: An X32
+// has scenes 0 to 99") and it is false.
+bool HasShowItem(SharedState& state, const ShowItems& items, int64_t n);
+// The same for a number word: a word that is no integer is left to the message's own conversion,
+// which reports it.
+bool HasShowItemWord(SharedState& state, const ShowItems& items, const std::string& word);
+// True when n is an effect slot of the console (1 to 8, 1 to 4 on an X-Air); otherwise refused with
+// its line ("Error: An X32 has effect slots 1 to 8").
+bool HasFxSlot(SharedState& state, int64_t n);
+
 // The node of snapshot n, numbered with two digits: "/-snap/05" (its name is "/-snap/05/name").
 std::string SnapshotNode(int32_t n);
 

@@ -15,6 +15,7 @@
 #include "language/tidbit_runner.h"
 #include "language/verb_handlers.h"
 #include "osc/engine.h"
+#include "parameters/console_shape.h"
 
 namespace qn {
 
@@ -76,10 +77,6 @@ std::string Quoted(const std::string& text) { return "\"" + StripQuotes(text) + 
 
 bool EmptyOrStar(const std::string& word) { return word.empty() || word == "*"; }
 
-// Library items: "/save" with the pending message's types and value as they stand (on a fresh
-// command line none, so it goes out as a query).
-void SendBareSave(SharedState& state) { SendShowMessage(state, "/save", state.Pending.Types, state.Pending.Value); }
-
 // "/save" of a scene: "scene" and the number, then the name when there is one, then the note when
 // there are both. A name or note read from the console goes back byte for byte.
 void SendSceneSave(SharedState& state, const std::string& number, const std::optional<std::string>& name,
@@ -105,6 +102,7 @@ std::optional<std::string> UnlessEmpty(const std::optional<std::string>& text) {
 
 void SaveScene(SharedState& state, const std::string& kind, const std::string& w3, const std::string& w4,
                const std::string& w5) {
+    if (!EmptyOrStar(w3) && !HasShowItemWord(state, Scenes, w3)) return;
     std::string number = w3;
     if (EmptyOrStar(w3)) {
         const auto position = CurrentShowPosition(state, kind);
@@ -125,6 +123,7 @@ void SaveScene(SharedState& state, const std::string& kind, const std::string& w
 void SaveSnippet(SharedState& state, const std::string& kind, const std::string& w3, const std::string& w4) {
     const std::string prefix = "/-show/showfile/snippet/";
     const std::optional<int32_t> named = EmptyOrStar(w3) ? std::nullopt : std::optional<int32_t>(StrictInt(w3));
+    if (named && !HasShowItem(state, Snippets, *named)) return;
     const auto position = CurrentShowPosition(state, kind);
     if (!position) return;  // no current snippet read: nothing to copy, no slot to save
     const std::string current = ZeroPad(*position, 3);
@@ -165,14 +164,17 @@ void SaveSnapshot(SharedState& state, const std::string& w3, const std::string& 
     if (!name.empty()) SendOscValues(state, SnapshotNode(number) + "/name", "s", std::vector<std::string>{name});
 }
 
-// Effects and channel library: "/save" library, N5 - 1, W4, N3 - 1.
+// Effects and channel library: "/save" library, N5 - 1, W4, N3 - 1; N3 is the effect slot or the
+// channel, N5 the library position.
 void SaveLibrary(SharedState& state, const std::string& library, const std::string& w3, const std::string& w4,
                  const std::string& w5) {
     if (w4.empty() || w5.empty()) {
         Refuse(state, std::string(SomethingMissingLine));
-        SendBareSave(state);
         return;
     }
+    const int32_t n3 = LenientInt(w3);
+    const bool holds = library == "libfx" ? HasFxSlot(state, n3) : HoldsStripRange(state, StripKind::Channel, n3, n3);
+    if (!holds || !HasShowItem(state, LibraryPositions, LenientInt(w5))) return;
     SendShowMessage(
         state, "/save", "sisi",
         library + " " + DecimalMinusOne(LenientInt(w5)) + " " + Quoted(w4) + " " + DecimalMinusOne(LenientInt(w3)));
@@ -336,9 +338,9 @@ void SaveCommand(SharedState& state, const std::string& sentence) {
     } else if (is("rou")) {
         if (w4.empty()) {
             Refuse(state, std::string(SomethingMissingLine));
-            SendBareSave(state);
             return;
         }
+        if (!HasShowItem(state, LibraryPositions, LenientInt(w3))) return;
         SendShowMessage(state, "/save", "sis", "librout " + DecimalMinusOne(LenientInt(w3)) + " " + Quoted(w4));
     } else if (is("fx") || is("eff")) {
         SaveLibrary(state, "libfx", w3, w4, w5);
@@ -347,7 +349,7 @@ void SaveCommand(SharedState& state, const std::string& sentence) {
     } else if (is("sna")) {
         SaveSnapshot(state, w3, w4);
     } else {
-        SendBareSave(state);
+        Refuse(state, "Error: \"" + kindWord + "\" is nothing the console saves (scene, snippet, snapshot, routing, fx, chan)");
     }
 }
 

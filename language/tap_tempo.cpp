@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "helpers/conversions.h"
+#include "language/show_control.h"
 #include "language/verb_handlers.h"
 #include "osc/engine.h"
 #include "parameters/fx_effect_model.h"
@@ -55,6 +56,20 @@ void SendDelayTime(SharedState& state, const std::string& slot, double ms) {
 }  // namespace
 
 void TapTempoCommand(SharedState& state, const std::string& slot, const std::string& value) {
+    // The slot is a bare number of an effect slot the console has; a tempo must be a number above 0.
+    const auto slotNumber = ParseInt(slot);
+    if (!slotNumber) {
+        Refuse(state, "Error: \"" + slot + "\" is no effect slot: write the slot as a number, taptempo 1 120");
+        return;
+    }
+    if (!HasFxSlot(state, *slotNumber)) return;
+    if (!value.empty()) {
+        const auto tempo = ParseNumber(value);
+        if (!tempo || !std::isfinite(*tempo) || *tempo <= 0.0) {
+            Refuse(state, "Error: \"" + value + "\" is no tempo in beats per minute");
+            return;
+        }
+    }
     state.Tap.TapTime = state.Env.Clock.Now();
     // At present-day dates a count of days in a double resolves about a microsecond: the interval
     // is taken in whole microseconds, so that a tap exactly at the end of the window stays in it.

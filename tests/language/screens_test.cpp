@@ -12,7 +12,6 @@ namespace {
 TEST(ShowVerb, ScreensWithoutAPage) {
     const SentCase cases[] = {
         {"show home", {"/-stat/screen/screen ,i 0"}},
-        {"show home conf", {"/-stat/screen/screen ,i 0"}},  // word 3 is not read
         {"show meters", {"/-stat/screen/screen ,i 1"}},
         {"show routing", {"/-stat/screen/screen ,i 2"}},
         {"show setup", {"/-stat/screen/screen ,i 3"}},
@@ -27,12 +26,6 @@ TEST(ShowVerb, ScreensWithoutAPage) {
         // The CHAN screen alone is its page 0, not a screen number.
         {"show chan", {"/-stat/screen/CHAN/page ,i 0"}},
         {"show channel", {"/-stat/screen/CHAN/page ,i 0"}},
-        // Short keys match only the word written exactly so.
-        {"show fxs", {"/-stat/screen/screen ,i 0"}},
-        {"show usbstick", {"/-stat/screen/screen ,i 0"}},
-        // No screen word, or one that names no screen: the screen address with the cleared value.
-        {"show", {"/-stat/screen/screen ,i 0"}},
-        {"show mixer", {"/-stat/screen/screen ,i 0"}},
     };
     for (const auto& c : cases) ExpectSent(c);
 }
@@ -114,28 +107,51 @@ TEST(ShowVerb, PagesChosenByWordFour) {
         {"show assign set a", {"/-stat/screen/ASSIGN/page ,i 1"}},
         {"show assign set b", {"/-stat/screen/ASSIGN/page ,i 2"}},
         {"show assign set c", {"/-stat/screen/ASSIGN/page ,i 3"}},
-        // Word 4 missing or naming no page: the page address with the value unchanged.
-        {"show monitor talkback", {"/-stat/screen/MON/page ,i 0"}},
-        {"show monitor talk c", {"/-stat/screen/MON/page ,i 0"}},
-        {"show assign set d", {"/-stat/screen/ASSIGN/page ,i 0"}},
     };
     for (const auto& c : cases) ExpectSent(c);
 }
 
-TEST(ShowVerb, PageWordsThatNameNoPage) {
-    const SentCase cases[] = {
+// A word that names no screen or no page of it, and a word after the last one the screen takes,
+// are refused with their line and send nothing: none of them becomes the home screen or page 0.
+TEST(ShowVerb, WordsThatNameNothingAreRefused) {
+    const std::string screens = "home, meters, routing, setup, library, fx, monitor, usb, scene, assign, chan";
+    const struct {
+        const char* sentence;
+        std::string line;
+    } cases[] = {
+        {"show", "Error: Show which screen? " + screens},
+        {"show mixer", "Error: \"mixer\" is no screen: " + screens},
+        // Short keys match only the word written exactly so.
+        {"show fxs", "Error: \"fxs\" is no screen: " + screens},
+        {"show usbstick", "Error: \"usbstick\" is no screen: " + screens},
         // The page key is cut to the screen's letter count and compared whole.
-        {"show chan equalizer", {"/-stat/screen/CHAN/page ,i 0"}},
-        {"show routing output", {"/-stat/screen/ROUTE/page ,i 0"}},
-        {"show routing aes50", {"/-stat/screen/ROUTE/page ,i 0"}},
-        {"show meters input", {"/-stat/screen/METER/page ,i 0"}},
-        {"show fx 9", {"/-stat/screen/FX/page ,i 0"}},
-        {"show fx 03", {"/-stat/screen/FX/page ,i 0"}},
-        {"show monitor talker", {"/-stat/screen/MON/page ,i 0"}},
-        {"show scenes cues", {"/-stat/screen/SCENE/page ,i 0"}},
-        {"show assign sets", {"/-stat/screen/ASSIGN/page ,i 0"}},
+        {"show chan banana", "Error: \"banana\" is no page of the chan screen"},
+        {"show chan equalizer", "Error: \"equalizer\" is no page of the chan screen"},
+        {"show routing output", "Error: \"output\" is no page of the routing screen"},
+        {"show routing aes50", "Error: \"aes50\" is no page of the routing screen"},
+        {"show meters input", "Error: \"input\" is no page of the meters screen"},
+        {"show fx 9", "Error: \"9\" is no page of the fx screen"},
+        {"show fx 03", "Error: \"03\" is no page of the fx screen"},
+        {"show monitor talker", "Error: \"talker\" is no page of the monitor screen"},
+        {"Show Scenes cues", "Error: \"cues\" is no page of the scene screen"},
+        {"show assign sets", "Error: \"sets\" is no page of the assign screen"},
+        // A page chosen by word 4 needs its letter.
+        {"show monitor talkback", "Error: \"talkback\" is no page of the monitor screen"},
+        {"show monitor talk c", "Error: \"talk c\" is no page of the monitor screen"},
+        {"show assign set d", "Error: \"set d\" is no page of the assign screen"},
+        // Nothing after the last word a screen takes.
+        {"show home conf", "Error: \"conf\" is more than the show verb takes"},
+        {"show chan eq now", "Error: \"now\" is more than the show verb takes"},
+        {"show assign set a b", "Error: \"b\" is more than the show verb takes"},
     };
-    for (const auto& c : cases) ExpectSent(c);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sentence);
+        TestRig rig;
+        rig.Run(c.sentence);
+        EXPECT_TRUE(rig.SentText().empty());
+        EXPECT_EQ(rig.Output(), std::vector<std::string>{c.line});
+        EXPECT_EQ(rig.State.Outcomes.Count(Outcome::Refused), 1);
+    }
 }
 
 TEST(ShowVerb, SameOnBothFamilies) {

@@ -67,13 +67,17 @@ TEST(LoadVerb, MissingWordsAndUnknownKinds) {
         // The number of a scene or snippet is converted by the engine, which reports it and sends the
         // bare address.
         {"load scene x", {"/load"}, {NoMatch}},
-        // No kind of item: "/load" with the fresh line's empty value text.
-        {"load fx1 3 5", {"/load"}, {ValueMissing, ValueMissing, NoMatch}},
-        {"load cue 3", {"/load"}, {ValueMissing, ValueMissing, NoMatch}},
+        // A word that names no kind of item is refused, and nothing is sent.
+        {"load fx1 3 5", {}, {"Error: \"fx1\" is nothing the console loads (scene, snippet, snapshot, routing, fx, chan)"}},
+        {"load cue 3", {}, {"Error: \"cue\" is nothing the console loads (scene, snippet, snapshot, routing, fx, chan)"}},
     });
 }
 
-TEST(LoadVerb, BottomOfTheIntegerRangeDoesNotWrap) { RunCases({{"load routing -2147483648", {"/load"}, {NoMatch}}}); }
+TEST(LoadVerb, BottomOfTheIntegerRangeDoesNotWrap) {
+    RunCases({{"load routing -2147483648", {}, {"Error: An X32 has library positions 1 to 100"}}});
+}
+
+const std::string DeleteKindsText = "scene, snippet, snapshot, routing, fx, chan, session, marker";
 
 TEST(DeleteVerb, SendsTheDeleteMessageOfEachKind) {
     RunCases({
@@ -87,12 +91,12 @@ TEST(DeleteVerb, SendsTheDeleteMessageOfEachKind) {
         {"delete fx 2", {"/delete ,si libfx 1"}, {}},
         {"delete effects 2", {"/delete ,si libfx 1"}, {}},
         {"delete channel 4", {"/delete ,si libchan 3"}, {}},
-        {"Delete the scene 5", {}, {}},  // word 2 is the kind
-        // Word 3 must be a number; kinds outside the table send nothing.
-        {"delete marker x", {}, {}},
-        {"delete scene", {}, {}},
-        {"delete cue 3", {}, {}},
-        {"delete s 3", {}, {}},
+        // Word 2 is the kind and word 3 its number: anything else is refused, and nothing is sent.
+        {"Delete the scene 5", {}, {"Error: \"scene\" is no number of an item to delete"}},
+        {"delete marker x", {}, {"Error: \"x\" is no number of an item to delete"}},
+        {"delete scene", {}, {Missing}},
+        {"delete cue 3", {}, {"Error: \"cue\" is nothing the console deletes (" + DeleteKindsText + ")"}},
+        {"delete s 3", {}, {"Error: \"s\" is nothing the console deletes (" + DeleteKindsText + ")"}},
     });
 }
 
@@ -187,12 +191,21 @@ TEST_F(SceneFiles, ImportFindsTheFileWhateverFillerWordsSurroundIt) {
     }
 }
 
-TEST_F(SceneFiles, ImportOfAMissingFileDoesNothing) {
-    for (const char* sentence : {"import nothere.scn", "import", "import scene file"}) {
+TEST_F(SceneFiles, ImportOfAMissingFileSendsNothingAndSaysSo) {
+    const struct {
+        const char* sentence;
+        const char* line;
+    } cases[] = {
+        {"import nothere.scn", "Error: Scene file nothere.scn does not exist"},
+        {"import scene \"no where.scn\"", "Error: Scene file no where.scn does not exist"},
+        {"import", "Error: Something is missing. Try again"},
+    };
+    for (const auto& c : cases) {
         TestRig rig;
-        rig.Run(sentence);
-        EXPECT_TRUE(rig.Sent().empty()) << sentence;
-        EXPECT_TRUE(rig.Output().empty()) << sentence;
+        rig.Run(c.sentence);
+        EXPECT_TRUE(rig.Sent().empty()) << c.sentence;
+        EXPECT_EQ(rig.Output(), std::vector<std::string>{c.line}) << c.sentence;
+        EXPECT_EQ(rig.State.Outcomes.Count(Outcome::Refused), 1) << c.sentence;
     }
 }
 
@@ -345,6 +358,52 @@ TEST_F(SceneFiles, ExportKeepsEveryByteOfANodeAnswerALineCarries) {
                                 "Error: The answer for /ch/02/config holds a carriage return; the line is left out",
                                 "Error: The answer for /ch/03/config holds a line feed; the line is left out"}));
     EXPECT_EQ(rig.State.Outcomes.Count(Outcome::Refused), 2);
+}
+
+}  // namespace
+}  // namespace qn::test
+
+namespace qn::test {
+namespace {
+
+// Numbers of show items and library positions the console lacks are refused with the line of what
+// it has, and nothing is sent; the numbers at both ends go out as before.
+TEST(ShowItemNumbers, NumbersTheConsoleLacksAreRefused) {
+    const struct {
+        const char* family;
+        const char* sentence;
+        std::vector<std::string> sent;
+        std::vector<std::string> output;
+    } cases[] = {
+        {"X32", "load scene 0", {"/load ,si scene 0"}, {}},
+        {"X32", "load scene 99", {"/load ,si scene 99"}, {}},
+        {"X32", "load scene 100", {}, {"Error: An X32 has scenes 0 to 99"}},
+        {"X32", "load scene 101", {}, {"Error: An X32 has scenes 0 to 99"}},
+        {"X32", "load snippet 100", {}, {"Error: An X32 has snippets 0 to 99"}},
+        {"X32", "load routing 100", {"/load ,si librout 99"}, {}},
+        {"X32", "load routing 0", {}, {"Error: An X32 has library positions 1 to 100"}},
+        {"X32", "load fx 9 5", {}, {"Error: An X32 has effect slots 1 to 8"}},
+        {"X32", "load fx 8 101", {}, {"Error: An X32 has library positions 1 to 100"}},
+        {"X32", "load chan 33 1 1", {}, {"Error: An X32 has channels 1 to 32"}},
+        {"X32", "delete scene 1", {"/delete ,si scene 0"}, {}},
+        {"X32", "delete scene 100", {"/delete ,si scene 99"}, {}},
+        {"X32", "delete scene 0", {}, {"Error: An X32 has scenes 1 to 100"}},
+        {"X32", "delete fx 101", {}, {"Error: An X32 has library positions 1 to 100"}},
+        {"X32", "launch cue 499", {"/-action/gocue ,i 499"}, {}},
+        {"X32", "launch cue 500", {}, {"Error: An X32 has cues 0 to 499"}},
+        {"X32", "launch cue 501", {}, {"Error: An X32 has cues 0 to 499"}},
+        {"X32", "launch scene -1", {}, {"Error: An X32 has scenes 0 to 99"}},
+        {"X32", "launch snippet 100", {}, {"Error: An X32 has snippets 0 to 99"}},
+        {"X32", "save scene 100 Intro", {}, {"Error: An X32 has scenes 0 to 99"}},
+        {"X32", "save routing 0 Mine", {}, {"Error: An X32 has library positions 1 to 100"}},
+        {"X32", "save fx 9 Plate 5", {}, {"Error: An X32 has effect slots 1 to 8"}},
+        {"X-Air", "load fx 5 1", {}, {"Error: An X-Air has effect slots 1 to 4"}},
+    };
+    for (const auto& c : cases) {
+        TestRig rig(c.family);
+        ExpectSentenceText(rig, {c.sentence}, c.sent, c.output);
+        EXPECT_EQ(rig.State.Outcomes.Count(Outcome::Refused), c.output.empty() ? 0 : 1) << c.sentence;
+    }
 }
 
 }  // namespace

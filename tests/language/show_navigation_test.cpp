@@ -270,13 +270,22 @@ TEST(SaveVerb, Libraries) {
         {"X32", "save effects 2 \"Big Plate\" 5", {}, {}, {"/save ,sisi libfx 4 \"Big Plate\" 1"}, {}},
         {"X32", "save channel 2 Vox 7", {}, {}, {"/save ,sisi libchan 6 Vox 1"}, {}},
         {"X32", "save chn 2 Vox 7", {}, {}, {"/save ,sisi libchan 6 Vox 1"}, {}},
-        // Missing words: the error, then "/save" as the fresh line's pending message (a query).
-        {"X32", "save routing 3", {}, {}, {"/save ,"}, {Missing}},
-        {"X32", "save effects 2 Plate", {}, {}, {"/save ,"}, {Missing}},
-        {"X32", "save channel 2", {}, {}, {"/save ,"}, {Missing}},
-        // A kind word of no kind sends "/save" the same way, without an error.
-        {"X32", "save fx1 2 Plate 5", {}, {}, {"/save ,"}, {}},
-        {"X32", "save thing 1", {}, {}, {"/save ,"}, {}},
+        // Missing words and a kind word of no kind are refused, and nothing is sent.
+        {"X32", "save routing 3", {}, {}, {}, {Missing}},
+        {"X32", "save effects 2 Plate", {}, {}, {}, {Missing}},
+        {"X32", "save channel 2", {}, {}, {}, {Missing}},
+        {"X32",
+         "save fx1 2 Plate 5",
+         {},
+         {},
+         {},
+         {"Error: \"fx1\" is nothing the console saves (scene, snippet, snapshot, routing, fx, chan)"}},
+        {"X32",
+         "save preset 5",
+         {},
+         {},
+         {},
+         {"Error: \"preset\" is nothing the console saves (scene, snippet, snapshot, routing, fx, chan)"}},
         {"X32", "save", {}, {}, {}, {Missing}},
     });
 }

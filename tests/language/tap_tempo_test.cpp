@@ -58,10 +58,6 @@ TEST(TapTempo, TempoWordSetsTheDelayTime) {
         {"taptempo 1 92.5", ThreeTap, {DelayTime("1", "01", Ms(60000.0 / 92.5))}},
         // Below 20 bpm the beat is longer than the effect's 3000 ms: the longest time it has.
         {"taptempo 1 10", ThreeTap, {DelayTime("1", "01", 1.0)}},
-        // No tempo: the type is still read, nothing else is sent.
-        {"taptempo 1 fast", 10, {}},
-        {"taptempo 1 0", 0, {}},
-        {"taptempo 1 -120", 0, {}},
     };
     for (const auto& c : cases) {
         TapRig taps(c.type);
@@ -81,10 +77,37 @@ TEST(TapTempo, TempoWordLeavesTheSeriesAlone) {
     // The effect changes to a stereo delay: the tempo word reads the type again and moves the
     // parameter, but the series keeps its count and start.
     taps.rig.Mixer.AnswerInt("/fx/1/type", 10);
-    EXPECT_EQ(taps.At(200, "taptempo 1 fast"), Bytes{OscQuery("/fx/1/type")});
+    EXPECT_EQ(taps.At(200, "taptempo 1 120"),
+              (Bytes{OscQuery("/fx/1/type"), DelayTime("1", "02", Ms(60000.0 / 120))}));
     EXPECT_EQ(taps.rig.State.Tap.TapCount, 1);
     EXPECT_EQ(taps.rig.State.Tap.FxTempoParam, "02");
     EXPECT_EQ(taps.At(500, "taptempo 1"), Bytes{DelayTime("1", "02", Ms(500.0 / 1))});
+}
+
+// A slot the console lacks, a slot word that is no number and a tempo that names no beat are
+// refused before anything is asked.
+TEST(TapTempo, SlotsAndTemposTheConsoleLacksAreRefused) {
+    const struct {
+        const char* family;
+        const char* sentence;
+        const char* line;
+    } cases[] = {
+        {"X32", "taptempo 9 120", "Error: An X32 has effect slots 1 to 8"},
+        {"X32", "taptempo 0", "Error: An X32 has effect slots 1 to 8"},
+        {"X-Air", "taptempo 5 120", "Error: An X-Air has effect slots 1 to 4"},
+        {"X32", "taptempo fx 1", "Error: \"fx\" is no effect slot: write the slot as a number, taptempo 1 120"},
+        {"X32", "taptempo 1 fast", "Error: \"fast\" is no tempo in beats per minute"},
+        {"X32", "taptempo 1 0", "Error: \"0\" is no tempo in beats per minute"},
+        {"X32", "taptempo 1 -120", "Error: \"-120\" is no tempo in beats per minute"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sentence);
+        TestRig rig(c.family);
+        rig.Run(c.sentence);
+        EXPECT_TRUE(rig.SentText().empty());
+        EXPECT_EQ(rig.Output(), std::vector<std::string>{c.line});
+        EXPECT_EQ(rig.State.Outcomes.Count(Outcome::Refused), 1);
+    }
 }
 
 TEST(TapTempo, TwoTapsForMostEffects) {
