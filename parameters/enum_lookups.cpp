@@ -174,6 +174,7 @@ enum class Label {
     IqGroup,         // "Off", "Group A", "Group B"
     DelaySwitch,     // "Off", "On"
     DelayTime,       // the delay time in DelayUnit
+    SendTap,         // First[value], without the last (GROUP) on buses and the main strips
 };
 
 // One reply test. The address must contain one of AnyOf (ASCII case ignored) and, when given,
@@ -209,7 +210,7 @@ constexpr std::array<LabelRow, 24> kLabelRows{{
     // The USB recorder's addresses ("/-stat/tape/...") hold "/tap" too but are no send taps.
     {{"/tap"}, Label::Table, &EnumNameTables::SendTapNames, nullptr, nullptr, {}, {}, "/tape"},
     // An X32 keeps a send's tap at "/mix/NN/type".
-    {{"/mix/"}, Label::Table, &EnumNameTables::SendTapNames, nullptr, nullptr, "/type"},
+    {{"/mix/"}, Label::SendTap, &EnumNameTables::SendTapNames, nullptr, nullptr, "/type"},
     {{"/fx/"}, Label::FxType, nullptr, nullptr, nullptr, "/type"},
     {{"/routing/aux/", "/routing/p16/", "/routing/usb/"},
      Label::WithOrWithout,
@@ -292,8 +293,10 @@ std::string OneDecimal(double value) {
 }
 
 std::optional<std::string> DelayTimeLabel(const SharedState& state) {
+    // Before any get named a unit the time is in milliseconds, the console's own unit.
+    const std::string_view asked = state.Context.DelayUnit.empty() ? "ms" : std::string_view(state.Context.DelayUnit);
     for (const DelayUnitRow& unit : kDelayUnits) {
-        if (state.Context.DelayUnit != unit.Unit) continue;
+        if (asked != unit.Unit) continue;
         const float ms = LinFromUnit(state.Pending.Float, 0.3f, 500.0f);
         return OneDecimal(static_cast<double>(ms) * unit.Factor) + std::string(unit.Suffix);
     }
@@ -303,7 +306,7 @@ std::optional<std::string> DelayTimeLabel(const SharedState& state) {
 // The sub-tests of an X32 output; each match replaces the label of the ones before.
 std::optional<std::string> OutputLabel(const SharedState& state, int32_t value, const std::string& address) {
     std::optional<std::string> label;
-    if (ContainsNoCase(address, "/delay/on") || ContainsNoCase(address, "/invert")) {
+    if ((ContainsNoCase(address, "/delay/on") || ContainsNoCase(address, "/invert")) && (value == 0 || value == 1)) {
         label = value == 1 ? "on" : "off";
     }
     for (const OutputRow& row : kOutputRows) {
@@ -320,7 +323,9 @@ std::optional<std::string> RowLabel(const SharedState& state, const LabelRow& ro
         case Label::Table:
             return Entry(names.*row.First, value);
         case Label::UnlessFxSource:
-            if (StartsWith(address, "/fx/")) return std::nullopt;
+            // An FX slot's source has its own list, and no "/config/" source is a strip's input
+            // (the solo and talkback sources, the solo source trim).
+            if (StartsWith(address, "/fx/") || StartsWith(address, "/config/")) return std::nullopt;
             return Entry(names.*row.First, value);
         case Label::BigXAirModel:
             if (!IsBigXAirModel(state.MixerModel)) return std::nullopt;
@@ -348,6 +353,13 @@ std::optional<std::string> RowLabel(const SharedState& state, const LabelRow& ro
             return FixedLabel(kDelaySwitchLabels, value);
         case Label::DelayTime:
             return DelayTimeLabel(state);
+        case Label::SendTap: {
+            // A bus's or main strip's sends tap at five positions, no GROUP.
+            const bool fiveTaps = StartsWith(address, "/bus/") || StartsWith(address, "/main/");
+            const NameTable& taps = names.*row.First;
+            if (fiveTaps && value >= 0 && static_cast<size_t>(value) + 1 >= taps.size()) return std::nullopt;
+            return Entry(taps, value);
+        }
     }
     return std::nullopt;
 }

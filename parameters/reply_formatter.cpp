@@ -8,7 +8,10 @@
 
 #include "helpers/scales.h"
 #include "helpers/words.h"
+#include "helpers/conversions.h"
 #include "parameters/enum_lookups.h"
+#include "parameters/fx_effect_model.h"
+#include "parameters/fx_numbering.h"
 #include "parameters/fx_reply_formatter.h"
 
 namespace qn {
@@ -44,7 +47,7 @@ enum class Form {
     Lin,          // LinFromUnit(Pending.Float, Lo, Hi) as a number
     Log,          // LogFromUnit(Pending.Float, Lo, Hi) as a number
     Db,           // FaderToDb(Pending.Float) as a number
-    OffOn,        // 0 gives Texts[0], any other value Texts[1]
+    OffOn,        // 0 gives Texts[0], 1 Texts[1]; a value without an entry leaves the text
     List,         // Texts[Pending.Int]; a value without an entry leaves the text
     MixOn,        // the on/off state, read as a mute state after a mute command
     EqBand,       // the parameter of one EQ band
@@ -77,6 +80,8 @@ constexpr std::array<std::string_view, 3> kEqModes{"PEQ", "GEQ", "TEQ"};
 constexpr std::array<std::string_view, 2> kRoutSwitch{"Record", "Play "};
 constexpr std::array<std::string_view, 4> kUrecStates{"Stop", "Play Pause", "Play", "Record"};
 constexpr std::array<std::string_view, 3> kAutoGroups{"OFF", "X", "Y"};
+constexpr std::array<std::string_view, 3> kLowCutSlopes{"12", "18", "24"};
+constexpr std::array<std::string_view, 2> kAesPorts{"A", "B"};
 
 // The strip-parameter texts. Every row runs, in this order; each match replaces the text.
 // The on/off row matches its short tests only at the end of the address ('/ch/01/mix/st',
@@ -84,11 +89,36 @@ constexpr std::array<std::string_view, 3> kAutoGroups{"OFF", "X", "Y"};
 // ('/config/chlink/1-2'): the main strips' own addresses ('/main/st/...', '/lr/...') and the
 // preferences that merely hold these letters ("/config/linkcfg/...", "/config/mono/link",
 // "/-prefs/invertmutes") keep their own texts and sentences.
-constexpr std::array<TextRow, 28> kStripRows{{
+// A row labels only an answer of its own kind: the number forms (Lin, Log, Db, a band's number)
+// a float, the others an int; an answer of the other kind is written as it was stored.
+constexpr std::array<TextRow, 41> kStripRows{{
     {{{{"/gain"}}}, Form::Lin, -12.0f, 60.0f},
+    {{{{"/tape/gain"}}}, Form::Lin, -6.0f, 24.0f},
     {{{{"/phantom"}}}, Form::OffOn, 0, 0, kOffOn},
     {{{{"/fader"}, {"/level"}, {"/mlevel"}}}, Form::Db},
-    {{{{"/pan"}}}, Form::Lin, -100.0f, 100.0f},
+    {{{{"/pan", true}}}, Form::Lin, -100.0f, 100.0f},
+    {{{{"/preamp/trim"}, {"/preamp/rtntrim"}, {"/solo/sourcetrim"}}}, Form::Lin, -18.0f, 18.0f},
+    {{{{"/preamp/hpf"}}}, Form::Log, 20.0f, 400.0f},
+    {{{{"/preamp/hpslope"}}}, Form::List, 0, 0, kLowCutSlopes},
+    {{{{"/osc/f1"}, {"/osc/f2"}}}, Form::Log, 20.0f, 20000.0f},
+    {{{{"/solo/delaytime"}}}, Form::Lin, 0.3f, 500.0f},
+    {{{{"/solo/dimatt"}}}, Form::Lin, -40.0f, 0.0f},
+    {{{{"/dp48/aesAB"}}}, Form::List, 0, 0, kAesPorts},
+    // The switches (0 or 1) that have no words of their own; the mute switch follows below.
+    {{{{"/on", true}, {"/hpon", true}, {"/panFollow", true}, {"/autoplay", true}, {"/latch", true}, {"/enable", true},
+       {"/dim", true}}},
+     Form::List,
+     0,
+     0,
+     kOffOn},
+    {{{{"/amixenable/"}, {"/config/mute/"}, {"/solo/delay", true}, {"/dimpfl", true}, {"/exclusive", true},
+       {"/followsel", true}, {"/followsolo", true}}},
+     Form::List,
+     0,
+     0,
+     kOffOn},
+    {{{{"/masterctrl", true}, {"/solo/mute", true}}}, Form::List, 0, 0, kOffOn},
+    {{{{"/insert/pos"}}}, Form::List, 0, 0, kPrePost},
     {{{{"gate/thr"}}}, Form::Lin, -80.0f, 0.0f},
     {{{{"gate/range"}}}, Form::Lin, 3.0f, 60.0f},
     {{{{"/dyn/on"}}}, Form::OffOn, 0, 0, kOffOn},
@@ -128,6 +158,7 @@ struct BandRow {
     float Lo = 0.0f;
     float Hi = 0.0f;
 };
+constexpr int32_t kSixBandTypes = 6;
 constexpr std::array<BandRow, 4> kBandRows{{
     {"/f", Form::Log, 20.0f, 20000.0f},
     {"/g", Form::Lin, -15.0f, 15.0f},
@@ -309,6 +340,7 @@ void EqBandText(const SharedState& state, std::string& text) {
     const std::string band = address.substr(at + 4);
     for (const BandRow& row : kBandRows) {
         if (!ContainsNoCase(band, row.Holds)) continue;
+        if (state.Pending.Types != (row.How == Form::List ? "i" : "f")) continue;
         switch (row.How) {
             case Form::Lin:
                 text = NumberText(LinFromUnit(state.Pending.Float, row.Lo, row.Hi));
@@ -317,6 +349,11 @@ void EqBandText(const SharedState& state, std::string& text) {
                 text = NumberText(LogFromUnit(state.Pending.Float, row.Lo, row.Hi));
                 break;
             default:
+                // The bands of the matrices and the main strips have all the types, the other strips'
+                // the first six.
+                if (!StartsWith(address, "/mtx/") && !StartsWith(address, "/main/") &&
+                    state.Pending.Int >= kSixBandTypes)
+                    break;
                 SetFromTable(state.Names.BusEqTypeNames, state.Pending.Int, text);
                 break;
         }
@@ -328,7 +365,8 @@ void IqModelText(const SharedState& state, std::string& text) {
     const std::array<const NameTable*, 6> models{&names.Iq8ModelNames,  &names.Iq10ModelNames,  &names.Iq12ModelNames,
                                                  &names.Iq15ModelNames, &names.Iq15BModelNames, &names.Iq18BModelNames};
     if (state.Context.IqSpeakerType == 0) {
-        text = "None";
+        // No speaker: its one model is none.
+        if (state.Pending.Int == 0) text = "None";
     } else if (state.Context.IqSpeakerType >= 1 && state.Context.IqSpeakerType <= 6) {
         SetFromTable(*models[static_cast<size_t>(state.Context.IqSpeakerType - 1)], state.Pending.Int, text);
     }
@@ -354,7 +392,16 @@ void BitText(SharedState& state, Words names, std::string& text) {
     state.Context.PrefsBitIndex = -1;
 }
 
+// The number forms label a float answer; every other form an int answer.
+bool FloatForm(Form how) { return how == Form::Lin || how == Form::Log || how == Form::Db; }
+
+bool OfTheFormsKind(const SharedState& state, Form how) {
+    if (how == Form::EqBand) return true;  // its band rows say which kind they take
+    return state.Pending.Types == (FloatForm(how) ? "f" : "i");
+}
+
 void ApplyRow(SharedState& state, const TextRow& row, std::string& text) {
+    if (!OfTheFormsKind(state, row.How)) return;
     const int32_t value = state.Pending.Int;
     switch (row.How) {
         case Form::Lin:
@@ -367,13 +414,15 @@ void ApplyRow(SharedState& state, const TextRow& row, std::string& text) {
             text = NumberText(FaderToDb(state.Pending.Float));
             break;
         case Form::OffOn:
-            text = std::string(row.Texts[value == 0 ? 0 : 1]);
+            // A switch is 0 or 1; any other value is none of its states.
+            SetFromList(row.Texts, value, text);
             break;
         case Form::List:
             SetFromList(row.Texts, value, text);
             break;
         case Form::MixOn:
             // After a mute command the value was written as a mute: the text reads as the mute state.
+            if (value != 0 && value != 1) break;
             if (state.Context.MuteSense == "MU") {
                 text = value == 1 ? "OFF" : "ON";
             } else {
@@ -406,6 +455,24 @@ void RunRows(SharedState& state, const std::array<TextRow, N>& rows, std::string
     }
 }
 
+// An effect parameter ('/fx/N/par/NN' of the effect type the export read, in the slot's own
+// numbering) is a float on a scale or an int that picks a choice, a slot's type and sources are
+// choices: an answer of the other kind has no label. Without a known effect type the FX texts
+// decide alone.
+bool FxAnswerOfItsKind(const SharedState& state) {
+    const std::string& address = state.Pending.Address;
+    // A slot's type and sources are choices.
+    if (ContainsNoCase(address, "/type") || ContainsNoCase(address, "/source")) return state.Pending.Types == "i";
+    if (state.Context.CurrentFxType < 0 || address.size() < 12 || address.compare(5, 5, "/par/") != 0) return true;
+    const int32_t slot = address[4] - '0';
+    int32_t parameter = 0;
+    if (!TryInt(address.substr(10, 2), parameter)) return true;
+    const int32_t type = CommonFxType(state, slot, state.Context.CurrentFxType);
+    const FxEffectParameter* console = FxEffectParameterOf(type, parameter);
+    if (console == nullptr) return true;
+    return state.Pending.Types == (console->Scale == FxScale::Choices ? "i" : "f");
+}
+
 }  // namespace
 
 void FormatX32StatusText(SharedState& state, std::string& text) {
@@ -419,11 +486,20 @@ void FormatXAirPrefsText(SharedState& state, std::string& text) {
 }
 
 void FormatReplyValue(SharedState& state) {
-    std::string text = FormatEnumValue(state, state.Pending.Int, state.Pending.Address);
-    if (text.empty()) {
-        if (StartsWith(state.Pending.Address, "/fx/")) {
-            // The FX reply texts are the result for every FX slot address, even when empty.
+    const std::string& address = state.Pending.Address;
+    // The enumeration labels name an int answer's choice; among them only the delay time reads a
+    // float.
+    const bool delayTime = ContainsNoCase(address, "/delay/time");
+    std::string text;
+    if (state.Pending.Types == (delayTime ? "f" : "i")) text = FormatEnumValue(state, state.Pending.Int, address);
+    // A delay time answered as an int is written as stored.
+    if (text.empty() && !delayTime) {
+        if (StartsWith(address, "/fx/")) {
+            // The FX reply texts are the result for every FX slot address, even when empty; an
+            // effect parameter is labelled only when the answer is of its kind.
+            const bool ofItsKind = FxAnswerOfItsKind(state);
             FormatFxValue(state, text);
+            if (!ofItsKind) text.clear();
         } else {
             RunRows(state, kStripRows, text);
             if (text.empty()) {

@@ -379,10 +379,11 @@ TEST(EnumLookups, ReplyLabels) {
         {"X32", "", "/config/routing/IN/1-8", 24, ""},
         {"X32", "", "/outputs/main/01/delay/on", 1, "On"},
         {"X32", "", "/outputs/main/01/delay/on", 0, "Off"},
-        {"X32", "", "/outputs/main/01/delay/on", 2, "off"},
+        // A switch is 0 or 1: another value has no label and is written as stored.
+        {"X32", "", "/outputs/main/01/delay/on", 2, ""},
         {"X32", "", "/outputs/main/01/invert", 1, "on"},
         {"X32", "", "/outputs/main/01/invert", 0, "off"},
-        {"X32", "", "/outputs/aux/02/invert", 5, "off"},
+        {"X32", "", "/outputs/aux/02/invert", 5, ""},
         {"X32", "", "/outputs/main/01/iQ/group", 1, "Group A"},
         {"X32", "", "/outputs/main/01/iQ/group", 2, "Group B"},
         {"X32", "", "/outputs/main/01/iQ/group", 3, ""},
@@ -446,8 +447,8 @@ TEST(EnumLookups, DelayTimeLabels) {
         {"ft", 0.2f, "112.8 feet"},
         {"ms", 0.0f, "0.3 milliseconds"},
         {"ms", 1.0f, "500.0 milliseconds"},
-        // No unit asked for yet: no label.
-        {"", 0.2f, ""},
+        // No unit asked for yet: the console's own milliseconds.
+        {"", 0.2f, "100.2 milliseconds"},
         {"sec", 0.2f, ""},
     };
     for (const auto& c : cases) {

@@ -2,11 +2,16 @@
 // reads a stored line, and the text left in Reply.ValueText.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "helpers/scales.h"
 #include "osc/engine.h"
 #include "parameters/reply_formatter.h"
+#include "support/console_facts.h"
 #include "support/test_rig.h"
 
 namespace qn::test {
@@ -52,7 +57,8 @@ TEST(ReplyFormatter, StripParameterTexts) {
         {"X32", "/ch/01/dyn/env ,i 1", "LOG"},
         {"X32", "/ch/01/dyn/knee ,f 0.5", "2.5"},
         {"X32", "/ch/01/dyn/mgain ,f 0.5", "12"},
-        {"X32", "/ch/01/dyn/auto ,i 7", "ON"},
+        // A switch is 0 or 1: another value is no state of it.
+        {"X32", "/ch/01/dyn/auto ,i 7", ""},
         {"X32", "/ch/01/dyn/pos ,i 1", "POST"},
         {"X32", "/ch/01/dyn/mix ,f 0.25", "25"},
         {"X32", "/ch/01/gate/filter/f ,f 1", "20000"},
@@ -64,7 +70,10 @@ TEST(ReplyFormatter, StripParameterTexts) {
         {"X32", "/ch/01/eq/2/q ,f 1", "0.3"},
         {"X32", "/ch/01/eq/1/g ,f 0.6", "3"},
         {"X32", "/ch/01/eq/4/f ,f 0", "20"},
-        {"X32", "/bus/01/eq/6/type ,i 7", "BU12"},
+        {"X32", "/mtx/01/eq/6/type ,i 7", "BU12"},
+        // A bus's bands have six types, as the channels' do.
+        {"X32", "/bus/01/eq/6/type ,i 7", ""},
+        {"X32", "/bus/01/eq/6/type ,i 5", "HCUT"},
         {"X32", "/ch/01/eq/on ,i 1", "ON"},
         // The band tests read the part after "/eq/": an FX return's EQ mode stays a mode.
         {"X32", "/fxrtn/01/eq/mode ,i 2", "TEQ"},
@@ -249,6 +258,187 @@ TEST(ReplyFormatter, FamilySentencesStartEmpty) {
     text = "left over";
     FormatXAirPrefsText(rig.State, text);
     EXPECT_EQ(text, "");
+}
+
+// The scale of each float parameter of the X32's scene, by the end of its address (the console's
+// own scales: the fader law for levels, linear or logarithmic between two bounds otherwise).
+enum class Law { Fader, Lin, Log };
+struct Scale {
+    const char* End;
+    Law How;
+    double Lo = 0;
+    double Hi = 0;
+};
+const Scale kSceneScales[] = {
+    {"/fader", Law::Fader},
+    {"/level", Law::Fader},
+    {"/mlevel", Law::Fader},
+    {"/pan", Law::Lin, -100, 100},
+    {"/f", Law::Log, 20, 20000},
+    {"/g", Law::Lin, -15, 15},
+    {"/q", Law::Log, 10, 0.3},
+    {"/headamp/000/gain", Law::Lin, -12, 60},
+    {"/tape/gainL", Law::Lin, -6, 24},
+    {"/tape/gainR", Law::Lin, -6, 24},
+    {"/gate/thr", Law::Lin, -80, 0},
+    {"/gate/range", Law::Lin, 3, 60},
+    {"/attack", Law::Lin, 0, 120},
+    {"/hold", Law::Log, 0.02, 2000},
+    {"/release", Law::Log, 5, 4000},
+    {"/dyn/thr", Law::Lin, -60, 0},
+    {"/knee", Law::Lin, 0, 5},
+    {"/mgain", Law::Lin, 0, 24},
+    {"/dyn/mix", Law::Lin, 0, 100},
+    {"/automix/weight", Law::Lin, -12, 12},
+    {"/delay/time", Law::Lin, 0.3, 500},
+    {"/delaytime", Law::Lin, 0.3, 500},
+    {"/preamp/trim", Law::Lin, -18, 18},
+    {"/preamp/hpf", Law::Log, 20, 400},
+    {"/osc/f1", Law::Log, 20, 20000},
+    {"/osc/f2", Law::Log, 20, 20000},
+    {"/dimatt", Law::Lin, -40, 0},
+    {"/sourcetrim", Law::Lin, -18, 18},
+};
+
+bool EndsWith(const std::string& s, const std::string& end) {
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+double Expected(const Scale& scale, float unit) {
+    switch (scale.How) {
+        case Law::Fader:
+            return FaderToDb(unit);
+        case Law::Lin:
+            return scale.Lo + unit * (scale.Hi - scale.Lo);
+        case Law::Log:
+            return scale.Lo * std::pow(scale.Hi / scale.Lo, unit);
+    }
+    return 0;
+}
+
+// The ints of the scene that the program has no words for: their values are written as stored.
+const std::vector<std::string> kPlainInts{"/config/solo/busmode", "/config/solo/chmode", "/config/solo/dcamode",
+                                          "/config/solo/source",  "/config/osc/fsel",    "/config/osc/type",
+                                          "/config/osc/dest",     "/config/talk/source", "/config/dp48/assign/01",
+                                          "/config/dp48/broadcast"};
+
+// Every parameter of the X32's scene tree (tests/data/x32-scene-tree.txt), at the first index of
+// each of its ranges, as a snippet export labels it: a float answer on the parameter's own scale, an
+// int answer as one of its choices (every switch "OFF" or "ON" or its own words), and an answer of
+// the other kind, or an int outside the choices, written as stored (no label).
+TEST(ReplyFormatter, EverySceneParameterIsLabelledOnItsScale) {
+    std::ifstream in(TestDataPath("x32-scene-tree.txt"));
+    ASSERT_TRUE(in.good());
+    std::string line;
+    int floats = 0;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        const std::string pattern = line.substr(0, line.find(' '));
+        const std::string type = line.substr(line.find(' ') + 1);
+        std::string address;
+        for (size_t i = 0; i < pattern.size(); ++i) {
+            if (pattern[i] != '[') {
+                address += pattern[i];
+                continue;
+            }
+            const size_t close = pattern.find(']', i);
+            const std::string inner = pattern.substr(i + 1, close - i - 1);
+            address += inner.substr(0, inner.find_first_of(".,"));
+            i = close;
+        }
+        auto label = [&](const std::string& value) {
+            TestRig rig("X32");
+            return Format(rig.State, address + " " + value);
+        };
+        // Strings, icons and masks are written as they are; an iQ model's names depend on the
+        // speaker type (IqModelBySpeakerType).
+        if (type == "s" || type == "i" || type.rfind("ib", 0) == 0 || EndsWith(address, "/iQ/model")) continue;
+        if (type == "f") {
+            ++floats;
+            const Scale* scale = nullptr;
+            for (const Scale& s : kSceneScales) {
+                if (EndsWith(address, s.End)) {
+                    scale = &s;
+                    break;
+                }
+            }
+            if (scale == nullptr) {
+                ADD_FAILURE() << address << " has no scale in this test";
+                continue;
+            }
+            for (float unit : {0.0f, 0.5f, 1.0f}) {
+                const std::string text = label(",f " + std::to_string(unit));
+                char* end = nullptr;
+                const double shown = std::strtod(text.c_str(), &end);
+                EXPECT_TRUE(end != text.c_str()) << address << " " << unit << ": '" << text << "'";
+                const double expected = Expected(*scale, unit);
+                EXPECT_NEAR(shown, expected, 0.05 + 1e-4 * std::fabs(expected)) << address << " " << unit;
+            }
+            EXPECT_EQ(label(",i 1"), "") << address;
+            continue;
+        }
+        // iN: 0..N-1; imN: 0..N.
+        const bool upTo = type.rfind("im", 0) == 0;
+        const int64_t top = std::stoll(type.substr(upTo ? 2 : 1)) - (upTo ? 0 : 1);
+        const bool plain =
+            std::find(kPlainInts.begin(), kPlainInts.end(), address) != kPlainInts.end();
+        for (int64_t v = 0; v <= top && v < 3; ++v) {
+            const std::string text = label(",i " + std::to_string(v));
+            if (plain) {
+                EXPECT_EQ(text, "") << address << " " << v;
+            } else {
+                EXPECT_NE(text, "") << address << " " << v;
+            }
+        }
+        EXPECT_EQ(label(",i " + std::to_string(top + 1)), "") << address;
+        EXPECT_EQ(label(",i -1"), "") << address;
+        EXPECT_EQ(label(",f 0.5"), "") << address;
+    }
+    EXPECT_GT(floats, 100);
+}
+
+// The values a user's capture holds, as the cases write them.
+TEST(ReplyFormatter, SceneValuesOnTheConsolesScale) {
+    RunCases({
+        {"X32", "/ch/01/delay/time ,f 0.6", "300.1 milliseconds"},
+        {"X32", "/outputs/main/01/delay/time ,f 0.5", "250.2 milliseconds"},
+        {"X32", "/ch/01/delay/time ,i 1", ""},
+        {"X32", "/ch/01/preamp/trim ,f 0.5", "0"},
+        {"X32", "/ch/01/preamp/hpf ,f 0.5", "89.44272"},
+        {"X32", "/ch/01/preamp/hpslope ,i 1", "18"},
+        {"X32", "/config/tape/gainL ,f 0", "-6"},
+        {"X32", "/config/tape/gainL ,f 0.5", "9"},
+        {"X32", "/config/solo/sourcetrim ,f 0.25", "-9"},
+        {"X32", "/ch/01/mix/01/panFollow ,i 0", "OFF"},
+        {"X32", "/ch/01/mix/01/panFollow ,i 1", "ON"},
+        {"X32", "/ch/01/mix/01/pan ,f 0.25", "-50"},
+        // An int answer to a float parameter: as stored.
+        {"X32", "/ch/01/mix/fader ,i 1", ""},
+        {"X32", "/ch/01/mix/on ,f 1", ""},
+    });
+}
+
+// An effect parameter answered with the other kind is written as stored: a Suboctaver's
+// parameter 10 is a float, a Dual Combinator's parameter 16 a float, a Hall's none a choice.
+TEST(ReplyFormatter, AnEffectAnswerOfTheOtherKindHasNoLabel) {
+    const struct {
+        int32_t type;
+        const char* line;
+        const char* text;
+    } cases[] = {
+        {20, "/fx/3/par/10 ,i 1", ""},
+        {40, "/fx/3/par/16 ,i 0", ""},
+        {0, "/fx/3/par/01 ,f 0.5", "100 ms"},
+        {0, "/fx/3/par/01 ,i 1", ""},
+        {56, "/fx/3/par/09 ,i 1", "On"},
+        {56, "/fx/3/par/09 ,f 1", ""},
+    };
+    for (const auto& c : cases) {
+        TestRig rig("X32");
+        rig.State.Context.CurrentFxType = c.type;
+        rig.State.Context.CurrentFxSlot = "3";
+        EXPECT_EQ(Format(rig.State, c.line), c.text) << c.type << " " << c.line;
+    }
 }
 
 }  // namespace
