@@ -7,6 +7,7 @@
 #include "helpers/words.h"
 #include "language/verb_handlers.h"
 #include "osc/engine.h"
+#include "parameters/console_shape.h"
 #include "parameters/object_handlers.h"
 
 namespace qn {
@@ -69,6 +70,7 @@ void ToggleCardState(SharedState& state, const CardToggle& toggle) {
 }  // namespace
 
 void TapeTransportCommand(SharedState& state, const std::string& sentence) {
+    if (!HoldsModelPart(state, ModelPart::UsbRecorder)) return;
     const std::string text = WithoutPlayer(sentence);
     const std::string action = KeyPrefix(NthWord(2, text), KeyLetters);
     const std::string third = NthWord(3, text);

@@ -189,6 +189,35 @@ constexpr std::array<std::string_view, 28> kPartNames{
     "headamp",
 };
 
+// By the facts of each model's parameter list ("[not on ...]"): the XR12 and XR16 have fewer mic
+// headamps, but line trims 18 to 24 and a USB recorder; the XR18 alone has USB sends 3 to 18, P16
+// outputs, a USB return and a USB interface mode; aux outputs 3 and 4 are the XR12's and XR18's,
+// 5 and 6 the XR18's.
+// An X-Air whose model is not named (a console found on the X-Air's port) is held to what one
+// model or another has.
+constexpr std::array<XAirModelParts, 4> kXAirModels{{
+    {"XR12", 4, 24, 2, 0, 4, false, true, false},
+    {"XR16", 8, 24, 2, 0, 2, false, true, false},
+    {"XR18", 16, 17, 18, 16, 6, true, false, true},
+    {"X-Air", 16, 24, 18, 16, 6, true, true, true},
+}};
+
+}  // namespace
+
+// The model word of the mixer setting as one of the three by its last two digits (the MR12 is an
+// XR12, the X18 and MR18 XR18s); any other word names no model.
+const XAirModelParts& XAirModelOf(std::string_view model) {
+    if (model.size() >= 2) {
+        const std::string_view digits = model.substr(model.size() - 2);
+        for (size_t i = 0; i + 1 < kXAirModels.size(); ++i) {
+            if (kXAirModels[i].Model.substr(2) == digits) return kXAirModels[i];
+        }
+    }
+    return kXAirModels.back();
+}
+
+namespace {
+
 std::span<const StripShape> FamilyShapes(const SharedState& state) {
     if (state.MixerFamily == Family::X32) return kX32Shapes;
     if (state.MixerFamily == Family::XAir) return kXAirShapes;
@@ -257,22 +286,49 @@ bool HoldsStripKind(SharedState& state, StripKind kind) {
     return false;
 }
 
+const XAirModelParts* XAirParts(const SharedState& state) {
+    return state.MixerFamily == Family::XAir ? &XAirModelOf(state.MixerModel) : nullptr;
+}
+
 int32_t StripIndexLast(const SharedState& state, StripKind kind) {
+    const XAirModelParts* parts = XAirParts(state);
+    if (kind == StripKind::Headamp && parts != nullptr) return parts->LastHeadamp;
     return LastOf(state, kind, &StripShape::Last);
+}
+
+bool StripIndexExists(const SharedState& state, StripKind kind, int32_t n) {
+    const int32_t top = StripIndexLast(state, kind);
+    if (top == 0) return true;
+    if (n < 1 || n > top) return false;
+    // An X-Air's headamps: its mic preamps, then the aux trim and the line trims.
+    const XAirModelParts* parts = XAirParts(state);
+    return kind != StripKind::Headamp || parts == nullptr || n <= parts->MicHeadamps || n >= kXAirAuxTrim;
 }
 
 bool HoldsStripRange(SharedState& state, StripKind kind, int32_t first, int32_t last) {
     if (!HoldsStripKind(state, kind)) return false;
     const int32_t top = StripIndexLast(state, kind);
     if (top == 0) return true;
-    if (first >= 1 && last <= top) return true;
+    const XAirModelParts* parts = kind == StripKind::Headamp ? XAirParts(state) : nullptr;
+    const bool gap = parts != nullptr && parts->MicHeadamps + 1 < kXAirAuxTrim;
+    // The range holds no headamp of the gap between the mic preamps and the trims.
+    const bool inGap = gap && first < kXAirAuxTrim && last > parts->MicHeadamps;
+    if (first >= 1 && last <= top && !inGap) return true;
+    if (gap) {
+        RefuseShape(state, "has headamps " + Range(1, parts->MicHeadamps) + " and " + Range(kXAirAuxTrim, top));
+        return false;
+    }
     RefuseIndex(state, StripKindPlural(kind), 1, top);
     return false;
 }
 
 bool HoldsStripPart(SharedState& state, StripKind kind, StripPart part) {
     const StripShape* shape = StripShapeOf(state, kind);
-    if (shape == nullptr || shape->Has(part)) return true;
+    // The USB return is one X-Air model's.
+    const XAirModelParts* parts = XAirParts(state);
+    const bool usbReturn = part == StripPart::Return || part == StripPart::ReturnSource;
+    const bool modelHasIt = parts == nullptr || !usbReturn || parts->UsbReturn;
+    if (shape == nullptr || (shape->Has(part) && modelHasIt)) return true;
     RefuseShape(state, KindLine(kind, "has no " + std::string(StripPartName(part))));
     return false;
 }
@@ -306,6 +362,15 @@ bool HoldsSendTapOrPan(SharedState& state, StripKind kind, int32_t send, std::st
         return false;
     }
     return true;
+}
+
+bool HoldsModelPart(SharedState& state, ModelPart part) {
+    const XAirModelParts* parts = XAirParts(state);
+    if (parts == nullptr) return true;
+    const bool has = part == ModelPart::UsbRecorder ? parts->UsbRecorder : parts->UsbInterfaceMode;
+    if (has) return true;
+    RefuseShape(state, part == ModelPart::UsbRecorder ? "has no USB recorder" : "has no USB interface mode");
+    return false;
 }
 
 int32_t FxSlotCount(const SharedState& state) { return state.MixerFamily == Family::XAir ? 4 : 8; }

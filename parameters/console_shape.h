@@ -96,6 +96,36 @@ const StripShape* StripShapeOf(const SharedState& state, StripKind kind);
 // counts while no family is known; 0 for a kind without an index (the main strips).
 int32_t StripIndexLast(const SharedState& state, StripKind kind);
 
+// Whether strip n of the kind exists: within 1..StripIndexLast, and on an X-Air not among the
+// headamps its model lacks (an XR12 has headamps 1 to 4 and 17 to 24).
+bool StripIndexExists(const SharedState& state, StripKind kind, int32_t n);
+
+// The parts that differ between the X-Air models. The MR12 is an XR12, the X18 and MR18 are XR18s;
+// an X-Air whose model is not named has what one model or another has.
+struct XAirModelParts {
+    std::string_view Model;  // "XR12", "XR16", "XR18"; "X-Air" for a model not named
+    int32_t MicHeadamps;     // headamps 1..MicHeadamps: gain -12..60 dB and phantom power
+    int32_t LastHeadamp;     // headamps 17..LastHeadamp: the aux trim (17) and the line trims, -12..20 dB
+    int32_t UsbSends;
+    int32_t P16Outputs;
+    int32_t AuxOutputs;
+    bool UsbReturn;         // the USB return trim, switch and source of the channels and returns
+    bool UsbRecorder;       // the USB recorder: /-stat/tape/..., /-stat/usb/..., /-prefs/playnext
+    bool UsbInterfaceMode;  // /-prefs/usbifcmode
+};
+inline constexpr int32_t kXAirAuxTrim = 17;  // the headamp number of the aux trim, first of the trims
+// The parts of an X-Air model by its word ("MR12", "X18"); for any other word those of an X-Air of
+// no named model.
+const XAirModelParts& XAirModelOf(std::string_view model);
+// The parts of the X-Air model in use; nullptr when the console is no X-Air.
+const XAirModelParts* XAirParts(const SharedState& state);
+
+// The model parts a command can name that one X-Air model has and another lacks.
+enum class ModelPart : uint8_t { UsbRecorder, UsbInterfaceMode };
+// True when the console has the part (or is no X-Air); otherwise "Error: An XR18 has no USB
+// recorder" ("... no USB interface mode") and false.
+bool HoldsModelPart(SharedState& state, ModelPart part);
+
 // The words of the refusal lines: "channel" and "channels", "bus has no gate".
 std::string_view StripKindName(StripKind kind);
 std::string_view StripKindPlural(StripKind kind);

@@ -301,7 +301,7 @@ void RunObjectCommand(SharedState& state, const std::string& sentence) {
         for (int64_t i = lo; i <= hi; ++i) {
             const auto n = static_cast<int32_t>(i);
             // The walk stops at the first index the console does not have, and says so once.
-            if (lastIndex > 0 && (n < 1 || n > lastIndex)) {
+            if (lastIndex > 0 && !StripIndexExists(state, *kind, n)) {
                 if (!indexRefused) HoldsStripRange(state, *kind, n, n);
                 indexRefused = true;
                 break;

@@ -9,6 +9,7 @@
 
 #include "helpers/words.h"
 #include "osc/engine.h"
+#include "parameters/console_shape.h"
 #include "parameters/object_handlers.h"
 #include "parameters/value_encoders.h"
 
@@ -343,6 +344,11 @@ void DoXAirPrefsCommand(SharedState& state, const std::string& sentence) {
 
     const PrefsRow* row = FindRow(kXAirKeys, w.Key);
     if (row == nullptr) return;
+    // The USB interface mode is one model's.
+    if (row->Kind == Value::UsbMode && !HoldsModelPart(state, ModelPart::UsbInterfaceMode)) {
+        state.Pending.MessageReady = false;
+        return;
+    }
     ApplyPrefsRow(state, *row, w, sentence,
                   [](const PrefsRow&, const PrefsWords& words) { return XAirMidiBit(words); });
 }
@@ -353,6 +359,10 @@ void DoConfigCommand(SharedState& state, const std::string& sentence) {
 
     const std::string item = KeyPrefix(NthWord(4, sentence), kKeyLength);
     if (item != "sing" && item != "fold" && item != "auto") return;
+    if (!HoldsModelPart(state, ModelPart::UsbRecorder)) {
+        state.Pending.MessageReady = false;
+        return;
+    }
     state.Pending.Address = state.MixerFamily == Family::X32 ? "/config/tape/autoplay" : "/-prefs/playnext";
     // 'single' and 'folder' alone say 0; 'auto' takes its value from word 5.
     if (item != "auto") {

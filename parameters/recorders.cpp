@@ -90,6 +90,10 @@ std::optional<int32_t> UsbModeValue(const std::string& word4, const std::string&
 // The interface mode row, shared by both recorders.
 void SetUsbMode(SharedState& state, const std::string& word4, const std::string& word5) {
     if (IsXAir(state)) {
+        if (!HoldsModelPart(state, ModelPart::UsbInterfaceMode)) {
+            state.Pending.MessageReady = false;
+            return;
+        }
         state.Pending.Address = std::string(kXAirUsbModeAddress);
         SetWordChoice(state, kXAirUsbModeWords, 1, word4);
         return;
@@ -252,11 +256,19 @@ void DoTapeCommand(SharedState& state, const std::string& sentence) {
     const std::string word4 = NthWord(4, text);
     const std::string word5 = NthWord(5, text);
 
+    // The USB recorder's settings and states are one X-Air model's (the XR12's and XR16's); the
+    // interface mode is the other's.
+    const bool interfaceMode = key == "mode" || key == "inte";
+    if (!interfaceMode && (key == "rema" || key == "file" || key == "elap" || key == "auto") &&
+        !HoldsModelPart(state, ModelPart::UsbRecorder)) {
+        state.Pending.MessageReady = false;
+        return;
+    }
     if (key == "righ") {
         SetTapeGain(state, "/config/tape/gainR", word4, word5);
     } else if (key == "rema") {
         state.Pending.Address = "/-stat/tape/rtime";
-    } else if (key == "mode" || key == "inte") {
+    } else if (interfaceMode) {
         SetUsbMode(state, word4, word5);
     } else if (key == "left") {
         SetTapeGain(state, "/config/tape/gainL", word4, word5);

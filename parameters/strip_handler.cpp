@@ -474,13 +474,16 @@ void ApplySolo(StripCall& call, const std::string& value) {
     SetSwitchValue(state, "o", value, "/-stat/solosw/" + ZeroPad(position, 2));
 }
 
-// The headamp address of the strip + suffix, or empty when no headamp feeds it. Only the headamp
-// object itself and input channels have one; a channel's headamp is asked of the mixer.
-std::string HeadampAddress(StripCall& call, std::string_view suffix) {
+// The headamp address of the strip + suffix, or empty when no headamp feeds it; number is the
+// X-Air's headamp number. Only the headamp object itself and input channels have one; a channel's
+// headamp is asked of the mixer, and one its model lacks (an XR12 channel fed from input 5) is
+// refused.
+std::string HeadampAddress(StripCall& call, std::string_view suffix, int32_t& number) {
     SharedState& state = call.state;
+    number = LenientInt(call.indexText);
     if (call.base == "/headamp") return "/headamp/" + call.indexText + std::string(suffix);
     if (!StartsWith(call.base, "/ch/")) return {};
-    const int32_t headamp = QueryHeadampIndex(state, LenientInt(call.indexText));
+    const int32_t headamp = QueryHeadampIndex(state, number);
     // The headamp message starts with no address and no value.
     state.Pending.Address.clear();
     state.Pending.Int = 0;
@@ -488,8 +491,19 @@ std::string HeadampAddress(StripCall& call, std::string_view suffix) {
         state.Pending.MessageReady = false;
         return {};
     }
+    number = headamp;
+    if (XAirParts(state) != nullptr && !StripIndexExists(state, StripKind::Headamp, headamp)) {
+        HoldsStripRange(state, StripKind::Headamp, headamp, headamp);
+        Lacking(call);
+        return {};
+    }
     const int32_t width = state.MixerFamily == Family::X32 ? 3 : 2;
     return "/headamp/" + ZeroPad(headamp, width) + std::string(suffix);
+}
+
+// An X-Air's headamps from 17 on are the aux and line trims: gain only, on -12..20 dB.
+bool IsXAirTrim(const SharedState& state, int32_t headamp) {
+    return XAirParts(state) != nullptr && headamp >= kXAirAuxTrim;
 }
 
 void ApplyLink(StripCall& call, const std::string& value) {
@@ -615,15 +629,23 @@ void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_vie
             ApplySolo(call, value);
             break;
         case Kind::Phantom: {
-            const std::string headamp = HeadampAddress(call, suffix);
-            if (!headamp.empty()) SetSwitchValue(state, "o", value, headamp);
+            int32_t number = 0;
+            const std::string headamp = HeadampAddress(call, suffix, number);
+            if (headamp.empty()) break;
+            if (IsXAirTrim(state, number)) {
+                RefuseShape(state, "has phantom power on headamps 1 to " + std::to_string(XAirParts(state)->MicHeadamps));
+                Lacking(call);
+                break;
+            }
+            SetSwitchValue(state, "o", value, headamp);
             break;
         }
         case Kind::Gain: {
             // A gain has no on/off state to toggle: a toggle builds nothing (and asks nothing).
             if (state.Pending.Action == Verb::Toggle) break;
-            const std::string headamp = HeadampAddress(call, suffix);
-            if (!headamp.empty()) SetLinearValue(state, -12.0f, 60.0f, value, headamp);
+            int32_t number = 0;
+            const std::string headamp = HeadampAddress(call, suffix, number);
+            if (!headamp.empty()) SetLinearValue(state, -12.0f, IsXAirTrim(state, number) ? 20.0f : 60.0f, value, headamp);
             break;
         }
         case Kind::Name:

@@ -55,24 +55,36 @@ constexpr std::array<UsbPairKey, 23> kUsbPairs{{
     {"12", 7}, {"13", 8}, {"14", 8}, {"15", 9}, {"16", 9}, {"17", 10}, {"18", 10},
 }};
 
-// The outputs of the routing blocks, numbered from 1 (the XR18, X18 and MR18; the XR12 and XR16
-// take the same addresses). The channels and FX returns whose sources are routed are those of the
-// console's strips.
+// The outputs of the routing blocks, numbered from 1, as many as the model has. The channels and
+// FX returns whose sources are routed are those of the console's strips.
 struct OutputBlock {
     std::string_view Prefix;
     std::string_view Things;  // as the refusal line names them
-    int32_t Last;
+    int32_t XAirModelParts::*Count;
 };
-constexpr OutputBlock kUsbSends{"/routing/usb/", "USB sends", 18};
-constexpr OutputBlock kP16Outputs{"/routing/p16/", "P16 outputs", 16};
-constexpr OutputBlock kAuxOutputs{"/routing/aux/", "aux outputs", 6};
+constexpr OutputBlock kUsbSends{"/routing/usb/", "USB sends", &XAirModelParts::UsbSends};
+constexpr OutputBlock kP16Outputs{"/routing/p16/", "P16 outputs", &XAirModelParts::P16Outputs};
+constexpr OutputBlock kAuxOutputs{"/routing/aux/", "aux outputs", &XAirModelParts::AuxOutputs};
 
-// True when the console has output n of the block (its count holds while no family is known too:
-// these are the X-Air's addresses); otherwise the line
-// that names what it has, and false.
+// True when the console has output n of the block (while no family is known, the XR18's counts
+// hold: these are the X-Air's addresses); otherwise the line that names what it has ("Error: An
+// XR12 has USB sends 1 to 2", "Error: An XR12 has no P16 outputs"), and false.
 bool HasOutput(SharedState& state, const OutputBlock& block, int64_t n) {
-    if (n >= 1 && n <= block.Last) return true;
-    RefuseIndex(state, block.Things, 1, block.Last);
+    const int32_t last = XAirModelOf(state.MixerModel).*block.Count;
+    if (n >= 1 && n <= last) return true;
+    if (last == 0) {
+        RefuseShape(state, "has no " + std::string(block.Things));
+    } else {
+        RefuseIndex(state, block.Things, 1, last);
+    }
+    return false;
+}
+
+// The USB return sources are one model's (the XR18's).
+bool HasUsbReturn(SharedState& state) {
+    const XAirModelParts* parts = XAirParts(state);
+    if (parts == nullptr || parts->UsbReturn) return true;
+    RefuseShape(state, "has no USB return");
     return false;
 }
 
@@ -142,6 +154,7 @@ void ChannelSources(SharedState& state, const std::string& text, const std::stri
         RunHandlerPrologue(state);
         const std::string base = "/ch/" + ZeroPad(static_cast<int32_t>(n), 2);
         if (KeyMatches(kind, 4, "usb")) {
+            if (!HasUsbReturn(state)) break;
             state.Pending.Address = base + "/config/rtnsrc";
         } else if (KeyMatches(kind, 4, "inpu") || KeyMatches(kind, 4, "anal")) {
             state.Pending.Address = base + "/config/insrc";
@@ -157,7 +170,7 @@ void FxReturnSources(SharedState& state, const std::string& text, const std::str
     const int32_t lo = RangeBound(range, 1);
     const int32_t hi = RangeBound(range, 2);
     for (int64_t n = lo; n <= hi; ++n) {
-        if (!HasStrip(state, StripKind::FxReturn, n)) break;
+        if (!HasStrip(state, StripKind::FxReturn, n) || !HasUsbReturn(state)) break;
         RunHandlerPrologue(state);
         state.Pending.Address = "/rtn/" + ZeroPad(static_cast<int32_t>(n), 1) + "/config/rtnsrc";
         SetChoiceValue(state, kUsbPairMax + 1, [&] { return UsbPairValue(NthWord(5, text)); });
@@ -167,6 +180,7 @@ void FxReturnSources(SharedState& state, const std::string& text, const std::str
 
 // The USB source of the aux return: one message.
 void AuxReturnSource(SharedState& state, const std::string& text, const std::string& slot) {
+    if (!HasUsbReturn(state)) return;
     state.Pending.Address = "/rtn/aux/config/rtnsrc";
     SetChoiceValue(state, kUsbPairMax + 1, [&] { return UsbPairValue(NthWord(5, text)); });
     SendOrCapture(state, slot);

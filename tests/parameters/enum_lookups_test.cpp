@@ -45,8 +45,8 @@ TEST(EnumLookups, SetByName) {
         {"X-Air", "", "set aux return source u1718", {OscInt("/rtn/aux/config/insrc", 8)}},
         {"X-Air", "", "set ch 1 insource inp16", {OscInt("/ch/01/config/insrc", 15)}},
         {"X-Air", "XR18", "set fxrtn 1 retsource usb03", {OscInt("/rtn/1/config/rtnsrc", 2)}},
-        // The USB returns exist on the big models only.
-        {"X-Air", "XR12", "set fxrtn 1 retsource usb03", {}, {"Incorrect value"}},
+        // The USB returns exist on the XR18 only.
+        {"X-Air", "XR12", "set fxrtn 1 retsource usb03", {}, {"Error: An XR12 FX return has no return source"}},
         {"X32", "", "set chan 1 insert sel fx5l", {OscInt("/ch/01/insert/sel", 9)}},
         {"X32", "", "set chan 1 insert sel aux6", {OscInt("/ch/01/insert/sel", 22)}},
         {"X-Air", "", "set lr insert sel fx2", {OscInt("/lr/insert/sel", 2)}},
@@ -172,8 +172,9 @@ TEST(EnumLookups, StepThroughTheChoices) {
          {OscBareQuery("/ch/01/dyn/ratio"), OscInt("/ch/01/dyn/ratio", 11)},
          {},
          {{"/ch/01/dyn/ratio", 0}}},
-        // No table to step through: nothing is sent at all, and the line says why, as a set does.
-        {"X-Air", "XR12", "toggle fxrtn 1 retsource", {}, {"Incorrect value"}},
+        // The USB return is the XR18's: nothing is sent at all, and the line says why, as a set does.
+        {"X-Air", "XR12", "toggle fxrtn 1 retsource", {}, {"Error: An XR12 FX return has no return source"}},
+        // No table to step through: nothing is sent at all, and the line says why.
         {"", "", "toggle chan 1 gate key", {}, {"Incorrect value"}},
     });
 }
