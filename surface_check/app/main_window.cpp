@@ -14,6 +14,7 @@
 #include <QMoveEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 
 #include <cmath>
@@ -32,6 +33,15 @@ void SetBackground(QWidget* widget, const QColor& colour) {
 }
 
 QColor ToColour(Rgb rgb) { return QColor(rgb.Red, rgb.Green, rgb.Blue); }
+
+// A menu bar title as drawn: its Alt letter marked, so that Alt and the letter open the menu.
+QString TitleWithMnemonic(std::string_view title) {
+    QString text = Text(title);
+    const char key = MenuTitleKey(title);
+    const qsizetype at = key != 0 ? text.indexOf(QLatin1Char(key)) : -1;
+    if (at >= 0) text.insert(at, QLatin1Char('&'));
+    return text;
+}
 
 // The width of a checklist row: 185 pixels, or as much more as its text needs in the
 // checklist font, up to the window's right edge. Every row keeps the checklist font's size;
@@ -89,6 +99,11 @@ TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
     const int statusHeight = status_->sizeHint().height() + 4;
     statusBar()->setFixedHeight(statusHeight);
     central_->setFixedSize(kWindowWidth, kWindowHeight - statusHeight);
+
+    // F10 opens the menu bar at its first menu, from where the arrows reach every item.
+    auto* openMenuBar = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    openMenuBar->setContext(Qt::WindowShortcut);
+    connect(openMenuBar, &QShortcut::activated, this, &TMainWindow::OpenMenuBar);
 }
 
 void TMainWindow::BuildMenus(std::span<const MenuEntry> entries, const QIcon& icon) {
@@ -96,7 +111,7 @@ void TMainWindow::BuildMenus(std::span<const MenuEntry> entries, const QIcon& ic
     for (const MenuEntry& entry : entries) {
         const QString title = Text(entry.Title);
         QMenu*& menu = titles_[title];
-        if (menu == nullptr) menu = menuBar()->addMenu(title);
+        if (menu == nullptr) menu = menuBar()->addMenu(TitleWithMnemonic(entry.Title));
         QMenu* target = menu;
         if (!entry.Submenu.empty()) {
             const QString name = Text(entry.Submenu);
@@ -118,6 +133,13 @@ void TMainWindow::BuildMenus(std::span<const MenuEntry> entries, const QIcon& ic
     }
     // The menu bar adds to the height; the inner size stays 900 x 540.
     setFixedSize(sizeHint());
+}
+
+void TMainWindow::OpenMenuBar() {
+    const QList<QAction*> titles = menuBar()->actions();
+    if (titles.isEmpty()) return;
+    menuBar()->setFocus(Qt::ShortcutFocusReason);
+    menuBar()->setActiveAction(titles.front());
 }
 
 void TMainWindow::BuildChecklist(std::span<const std::string_view> rows) {

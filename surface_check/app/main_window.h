@@ -53,6 +53,8 @@ public:
     // False for an unknown identifier.
     bool SetMenuEnabled(int id, bool enabled);
     void ShowCentred();
+    // Opens the first menu of the menu bar, as F10 does.
+    void OpenMenuBar();
 
     // Lets the window close: only the end of the program does this.
     void AllowClose() { allowClose_ = true; }

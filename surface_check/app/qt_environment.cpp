@@ -32,6 +32,12 @@ void TQtEnvironment::RunDialogHook(QDialog* dialog) {
     if (dialogHook_) dialogHook_(dialog);
 }
 
+void TQtEnvironment::ReturnFocusToWindow() {
+    // Without a window manager nobody else gives the focus back once a box has gone: the keys
+    // would reach the window only while the pointer is over it.
+    if (window_ && window_->isVisible()) window_->activateWindow();
+}
+
 // ---- Processes -------------------------------------------------------------------------------
 
 void TQtEnvironment::EndStaleCommandProcesses() { services_.EndStaleCommandProcesses(); }
@@ -125,6 +131,8 @@ void TQtEnvironment::ShowErrorBox(const std::string& caption, const std::string&
     QMessageBox box(QMessageBox::NoIcon, Text(caption), Text(text), QMessageBox::Ok, window_ ? window_.get() : nullptr);
     RunDialogHook(&box);
     box.exec();
+    box.hide();
+    ReturnFocusToWindow();
 }
 
 int TQtEnvironment::ShowMsgBox(const std::string& text, const std::string& caption, int buttons, int seconds,
@@ -134,6 +142,7 @@ int TQtEnvironment::ShowMsgBox(const std::string& text, const std::string& capti
     RunDialogHook(&box);
     const int result = box.Run();
     box.hide();
+    ReturnFocusToWindow();
     return result;
 }
 
@@ -142,12 +151,14 @@ void TQtEnvironment::RunIpDialog(const std::function<std::string(const std::stri
                      window_ ? window_.get() : nullptr);
     RunDialogHook(&dialog);
     dialog.exec();
+    ReturnFocusToWindow();
 }
 
 void TQtEnvironment::ShowInfoWindow(const std::string& title, const std::string& text) {
     TInfoWindow window(Text(title), Text(text), window_ ? window_.get() : nullptr);
     RunDialogHook(&window);
     window.exec();
+    ReturnFocusToWindow();
 }
 
 // ---- Time ------------------------------------------------------------------------------------

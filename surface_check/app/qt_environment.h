@@ -79,6 +79,8 @@ signals:
 
 private:
     void RunDialogHook(QDialog* dialog);
+    // Makes the main window, when it is shown, the active window again after a box has closed.
+    void ReturnFocusToWindow();
 
     TSystemServices& services_;
     int msgBoxTickMs_;

@@ -323,17 +323,14 @@ TInfoWindow::TInfoWindow(const QString& title, const QString& text, QWidget* par
     ok_->setGeometry(150, 120, 60, 40);
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    // The window opens with OK focused: Space, Return and Escape close it; Tab reaches the text,
+    // which can then be selected and copied.
+    setTabOrder(ok_, text_);
+    ok_->setFocus(Qt::OtherFocusReason);
     CentreOnScreen(this);
 }
 
+// The title bar has no close box; Escape (QDialog's own handling) closes the window like OK.
 void TInfoWindow::closeEvent(QCloseEvent* event) { event->ignore(); }
-
-void TInfoWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
 
 }  // namespace vardel

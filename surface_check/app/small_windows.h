@@ -90,7 +90,8 @@ private:
     QLabel* message_ = nullptr;
 };
 
-// An information window: a read-only text (CR-separated lines) and an OK button.
+// An information window: a read-only text (CR-separated lines) and an OK button, which has
+// the focus when it opens; OK, Space, Return and Escape close it.
 class TInfoWindow : public QDialog {
     Q_OBJECT
 public:
@@ -101,7 +102,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QPlainTextEdit* text_ = nullptr;

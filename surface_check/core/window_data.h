@@ -108,9 +108,28 @@ struct MenuEntry {
     MenuEnable Enable;
 };
 
-// The eight menu bar titles, left to right.
-inline constexpr std::array<std::string_view, 8> kMenuTitles = {"File",   "Mixer Model", "Batch",      "Single Check",
-                                                                "Donate", "About",       "Stop Batch", "Report Bug"};
+// The eight menu bar titles, left to right, each with the letter that opens it with Alt (the
+// first of its letters that is that letter, marked in the title as drawn); no two share a letter.
+struct MenuTitle {
+    std::string_view Text;
+    char Key;
+};
+inline constexpr std::array<MenuTitle, 8> kMenuTitles = {{{"File", 'F'},
+                                                          {"Mixer Model", 'M'},
+                                                          {"Batch", 'B'},
+                                                          {"Single Check", 'S'},
+                                                          {"Donate", 'D'},
+                                                          {"About", 'A'},
+                                                          {"Stop Batch", 't'},
+                                                          {"Report Bug", 'R'}}};
+
+// The letter that opens the menu `title` with Alt; 0 for a title not in kMenuTitles.
+constexpr char MenuTitleKey(std::string_view title) {
+    for (const MenuTitle& entry : kMenuTitles) {
+        if (entry.Text == title) return entry.Key;
+    }
+    return 0;
+}
 
 inline constexpr MenuEntry kMenuTable[] = {
     {"File", "", 62, "Create new config.ini", MenuAction::kCreateConfig, 0, MenuEnable::kAlways},

@@ -366,7 +366,9 @@ TEST_F(AddressDialogTest, ARefusedFourthDigitIsShownAndHoldsSave) {
     EXPECT_FALSE(folder_->Exists(QStringLiteral("config.ini")));
 }
 
-TEST_F(AddressDialogTest, OnlyTheirButtonsEndTheSmallWindows) {
+// The close request (there is no close box) does not end the small windows; their buttons and
+// Escape do.
+TEST_F(AddressDialogTest, TheCloseRequestDoesNotEndTheSmallWindows) {
     EnsureApplication();
     TInfoWindow info(QStringLiteral("About..."), QStringLiteral("text"));
     TIpDialog ip([](const QString&) { return QString(); }, QStringLiteral("192.168.1.16"));
@@ -375,9 +377,6 @@ TEST_F(AddressDialogTest, OnlyTheirButtonsEndTheSmallWindows) {
         EXPECT_FALSE(dialog->close()) << dialog->windowTitle().toStdString();
         EXPECT_TRUE(dialog->isVisible()) << dialog->windowTitle().toStdString();
     }
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QCoreApplication::sendEvent(&info, &escape);
-    EXPECT_TRUE(info.isVisible());
     info.OkButton()->click();
     EXPECT_FALSE(info.isVisible());
     ip.CancelButton()->click();

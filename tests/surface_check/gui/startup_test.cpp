@@ -273,7 +273,8 @@ TEST_F(StartUpTest, MenusStandInTableOrderWithTheIcon) {
     auto& shell = MakeShell();
     ASSERT_TRUE(shell.Start());
     QStringList titles;
-    for (QAction* action : Window().menuBar()->actions()) titles.push_back(action->text());
+    // Read without their Alt letter marks.
+    for (QAction* action : Window().menuBar()->actions()) titles.push_back(action->iconText());
     EXPECT_EQ(titles, (QStringList{"File", "Mixer Model", "Batch", "Single Check", "Donate", "About", "Stop Batch",
                                    "Report Bug"}));
 
