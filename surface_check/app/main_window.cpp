@@ -14,6 +14,8 @@
 #include <QMoveEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollArea>
+#include <QTimer>
 #include <QShortcut>
 #include <QStatusBar>
 
@@ -93,7 +95,14 @@ TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
     SetBackground(central_, ToColour(kWindowBackground));
     picture_ = new TPictureArea(central_);
     picture_->move(0, 0);
-    setCentralWidget(central_);
+    // The picture area and the checklist scroll when the screen is too small for the window; the
+    // menu bar and the status field stay in view.
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(false);
+    scroll_->setWidget(central_);
+    SetBackground(scroll_->viewport(), ToColour(kWindowBackground));
+    setCentralWidget(scroll_);
 
     // The inner size (picture area, checklist and status bar) is 900 x 540.
     const int statusHeight = status_->sizeHint().height() + 4;
@@ -132,7 +141,32 @@ void TMainWindow::BuildMenus(std::span<const MenuEntry> entries, const QIcon& ic
         connect(action, &QAction::triggered, this, [this, id] { emit MenuItemChosen(id); });
     }
     // The menu bar adds to the height; the inner size stays 900 x 540.
-    setFixedSize(sizeHint());
+    FitToScreen();
+}
+
+QSize TMainWindow::NaturalSize() const {
+    return {kWindowWidth, menuBar()->sizeHint().height() + central_->height() + statusBar()->height()};
+}
+
+QMargins TMainWindow::FrameMargins() const {
+    // Before the window is shown its frame is not known: a usual title bar and border are assumed.
+    if (!isVisible()) return kAssumedFrame;
+    const QRect frame = frameGeometry();
+    const QRect inner = geometry();
+    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+            frame.bottom() - inner.bottom()};
+}
+
+void TMainWindow::FitToScreen() {
+    const QScreen* shownOn = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
+    if (shownOn == nullptr) return;
+    const QMargins frame = FrameMargins();
+    const QRect placed = FitWindowToArea(NaturalSize(), frame, shownOn->availableGeometry());
+    fitting_ = true;
+    setFixedSize(placed.size());
+    setGeometry(placed);
+    fitting_ = false;
+    fittedFrame_ = frame;
 }
 
 void TMainWindow::OpenMenuBar() {
@@ -186,13 +220,34 @@ QMenu* TMainWindow::TitleMenu(const QString& title) const {
     return it == titles_.end() ? nullptr : it->second;
 }
 
+QRect FitWindowToArea(QSize natural, QMargins frame, QRect available) {
+    const int frameWidth = frame.left() + frame.right();
+    const int frameHeight = frame.top() + frame.bottom();
+    const QSize size = natural.boundedTo(QSize(std::max(1, available.width() - frameWidth),
+                                               std::max(1, available.height() - frameHeight)));
+    // Centred, but never with the frame's top left (the title bar) outside the area.
+    const int x = std::max(available.left(), available.left() + (available.width() - size.width() - frameWidth) / 2);
+    const int y = std::max(available.top(), available.top() + (available.height() - size.height() - frameHeight) / 2);
+    return {QPoint(x + frame.left(), y + frame.top()), size};
+}
+
 void TMainWindow::ShowCentred() {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect available = screen->availableGeometry();
-        const QSize frame = frameGeometry().size();
-        move(available.center() - QPoint(frame.width() / 2, frame.height() / 2));
-    }
+    FitToScreen();
     show();
+    // Shown, the frame is known (or known to be none, without a window manager): placed again by
+    // it. A window manager may add its frame a moment later, without moving the inside: looked at
+    // again then, and whenever the window becomes active.
+    QTimer::singleShot(0, this, &TMainWindow::FitToScreen);
+    QTimer::singleShot(kFrameSettleMs, this, &TMainWindow::FitToNewFrame);
+}
+
+void TMainWindow::FitToNewFrame() {
+    if (isVisible() && !fitting_ && FrameMargins() != fittedFrame_) FitToScreen();
+}
+
+bool TMainWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) QTimer::singleShot(0, this, &TMainWindow::FitToNewFrame);
+    return QMainWindow::event(event);
 }
 
 void TMainWindow::closeEvent(QCloseEvent* event) {
@@ -207,6 +262,9 @@ void TMainWindow::closeEvent(QCloseEvent* event) {
 
 void TMainWindow::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
+    // A window manager that puts its frame round the window after it is shown: fitted again, so
+    // that the title bar stays on the screen.
+    QTimer::singleShot(0, this, &TMainWindow::FitToNewFrame);
     if (isVisible() && event->spontaneous()) emit Moved();
 }
 

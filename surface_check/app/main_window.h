@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QImage>
 #include <QLabel>
+#include <QMargins>
 #include <QMainWindow>
 #include <QWidget>
 
@@ -20,6 +21,7 @@
 
 class QAction;
 class QMenu;
+class QScrollArea;
 
 namespace vardel {
 
@@ -38,6 +40,18 @@ private:
     QImage image_;
 };
 
+// Where a window goes whose inside is `natural` large, with `frame` round it (title bar and
+// border), on a screen whose free area is `available`: the inside rectangle, as large as it is
+// when the frame fits into the area, else no larger than the area leaves; centred in the area,
+// but with the frame's top left never outside it, so that the title bar, the menu bar and the
+// status field stay on the screen.
+QRect FitWindowToArea(QSize natural, QMargins frame, QRect available);
+
+// The frame assumed round a window that has not been shown yet.
+inline constexpr QMargins kAssumedFrame{4, 28, 4, 4};
+// How long after it is shown the window looks once more at the frame round it.
+inline constexpr int kFrameSettleMs = 300;
+
 // Point size of the font a widget uses: its pixel height times 72 divided by the
 // screen's vertical dots per inch, rounded; 0 when the widget reports no font.
 int GetWindowFontSize(const QWidget* widget);
@@ -52,7 +66,15 @@ public:
     void SetChecklistRowColour(int number, const QColor& colour);
     // False for an unknown identifier.
     bool SetMenuEnabled(int id, bool enabled);
+    // Fits the window to its screen (FitWindowToArea) and shows it; once shown, it is fitted again
+    // with its real frame.
     void ShowCentred();
+    // Sizes and places the window by FitWindowToArea on the screen it is on.
+    void FitToScreen();
+    // FitToScreen, when the frame round the shown window is not the one it was last fitted with.
+    void FitToNewFrame();
+    // The size of the window's inside with the whole picture area and checklist in view.
+    QSize NaturalSize() const;
     // Opens the first menu of the menu bar, as F10 does.
     void OpenMenuBar();
 
@@ -60,6 +82,9 @@ public:
     void AllowClose() { allowClose_ = true; }
 
     TPictureArea* PictureArea() const { return picture_; }
+    // The 900-pixel-wide panel of the picture area and the checklist, inside the scroll area.
+    QWidget* Content() const { return central_; }
+    QScrollArea* ContentScroller() const { return scroll_; }
     TStatusField* StatusField() const { return status_; }
     const QFont& StatusFont() const { return statusFont_; }
     QAction* MenuAction(int id) const;
@@ -71,11 +96,18 @@ signals:
     void Moved();
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
 private:
+    // The frame round the window as it is now (kAssumedFrame before it is shown).
+    QMargins FrameMargins() const;
+
     QWidget* central_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
+    bool fitting_ = false;
+    QMargins fittedFrame_;
     TPictureArea* picture_ = nullptr;
     TStatusField* status_ = nullptr;
     QFont statusFont_;

@@ -137,9 +137,14 @@ MsgBoxLayout LayOutMsgBox(std::string_view text, int buttonSet, int screenWidth,
     }
     const int textWidth = w - 2 * left;
     int h = kMsgBoxTopMargin + kMsgBoxLineHeight * lines + kMsgBoxTextGap + kMsgBoxButtonHeight + kMsgBoxBottomMargin;
-    if (h > screenHeight - kMsgBoxScreenReserve) {
-        h = screenHeight - kMsgBoxScreenReserve;
-        lines = (h - 70) / kMsgBoxLineHeight;
+    // A box taller than the screen leaves room above and below and scrolls its text. On a small
+    // screen (a scaled one) the room is at most half the screen, and the text keeps a field of at
+    // least one line, so that it stays readable.
+    const int reserve = std::min(kMsgBoxScreenReserve, screenHeight / 2);
+    if (h > screenHeight - reserve) {
+        constexpr int kFixedHeight = kMsgBoxTopMargin + kMsgBoxTextGap + kMsgBoxButtonHeight + kMsgBoxBottomMargin;
+        lines = std::max(1, (screenHeight - reserve - kFixedHeight) / kMsgBoxLineHeight);
+        h = std::max(screenHeight - reserve, kFixedHeight + kMsgBoxLineHeight * lines);
         layout.Scrolling = true;
     }
     layout.Width = w;

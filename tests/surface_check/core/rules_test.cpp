@@ -242,6 +242,20 @@ TEST(MsgBox, WrappingAndScrolling) {
     EXPECT_TRUE(small.Scrolling);
     EXPECT_EQ(small.Height, 300);
     EXPECT_EQ(small.Lines, (300 - 70) / 36);
+    // Smaller screens (1280x800 and 1024x600 at scale 2, and less): the room left above and below
+    // is half the screen, and the text keeps at least one line.
+    struct Small {
+        int ScreenHeight;
+        int Height;
+        int Lines;
+    };
+    for (const Small& c : {Small{400, 200, 3}, Small{300, 150, 2}, Small{200, 106, 1}, Small{100, 106, 1}}) {
+        const MsgBoxLayout tiny = LayOutMsgBox(list, 0, 640, c.ScreenHeight, Measure);
+        EXPECT_TRUE(tiny.Scrolling) << c.ScreenHeight;
+        EXPECT_EQ(tiny.Height, c.Height) << c.ScreenHeight;
+        EXPECT_EQ(tiny.Lines, c.Lines) << c.ScreenHeight;
+        EXPECT_LE(tiny.Buttons[0].Y + 25 + 15, tiny.Height) << c.ScreenHeight;
+    }
     // A word wider than the area gets a line of its own.
     EXPECT_EQ(CountWrappedLines("a " + std::string(60, 'x') + " b", 260, Measure), 3);
 }

@@ -236,9 +236,11 @@ TEST_F(StartUpTest, WindowLayout) {
     auto& shell = MakeShell();
     ASSERT_TRUE(shell.Start());
     TMainWindow& window = Window();
-    // Inner size 900 x 540: the picture area and checklist above the status bar.
-    EXPECT_EQ(window.centralWidget()->width(), 900);
-    EXPECT_EQ(window.centralWidget()->height() + window.statusBar()->height(), 540);
+    // Inner size 900 x 540: the picture area and checklist above the status bar (the panel of the
+    // two scrolls when the screen is smaller).
+    EXPECT_EQ(window.Content()->width(), 900);
+    EXPECT_EQ(window.Content()->height() + window.statusBar()->height(), 540);
+    EXPECT_EQ(window.NaturalSize(), QSize(900, window.menuBar()->sizeHint().height() + 540));
     EXPECT_EQ(window.PictureArea()->geometry(), QRect(0, 0, 676, 500));
 
     const auto& rows = window.ChecklistRows();
