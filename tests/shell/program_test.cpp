@@ -63,12 +63,14 @@ struct Started {
 };
 
 // NO_COLOR is not needed, since the output is a pipe and gets no colour codes.
-Started StartProgram(const std::vector<std::string>& parameters) {
+// folder: the current folder the program starts in (empty: the test's own).
+Started StartProgram(const std::vector<std::string>& parameters, const std::string& folder = "") {
     int in[2], out[2], err[2];
     if (::pipe(in) || ::pipe(out) || ::pipe(err)) return {};
     const std::vector<char*> argv = ProgramArguments(parameters);
     pid_t child = ::fork();
     if (child == 0) {
+        if (!folder.empty() && ::chdir(folder.c_str()) != 0) ::_exit(126);
         ::dup2(in[0], 0);
         ::dup2(out[1], 1);
         ::dup2(err[1], 2);
@@ -94,8 +96,9 @@ Finished FinishProgram(Started& p, const std::string& input = "") {
 }
 
 // Runs the program with the given parameters and standard input.
-Finished RunProgram(const std::vector<std::string>& parameters, const std::string& input = "") {
-    Started p = StartProgram(parameters);
+Finished RunProgram(const std::vector<std::string>& parameters, const std::string& input = "",
+                    const std::string& folder = "") {
+    Started p = StartProgram(parameters, folder);
     return FinishProgram(p, input);
 }
 
@@ -123,6 +126,52 @@ TEST(Program, OneCommandLikeTheSurfaceCheckSendsIt) {
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(Hex(sent[0]), Hex(OscQuery("/info")));
     EXPECT_EQ(Hex(sent[1]), Hex(OscInt("/-stat/selidx", 0)));
+}
+
+// The scene templates the repository ships, each put in the folder the program starts in, export
+// a whole scene from a console that answers every node: one query for each node line, in the
+// template's order, and one line of the scene file for each answer (an X32's after its header).
+TEST(Program, EachShippedSceneTemplateExportsAWholeScene) {
+    const struct {
+        const char* model;
+        const char* templateName;
+        std::string header;
+    } cases[] = {
+        {"X32", "X32Cmd.scn", "#2.7# \"Show\" \"Night 1\" %000000000 1\r\n"},
+        {"XR18", "XAirCmd.scn", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.templateName);
+        const std::filesystem::path folder = TempFile(std::string("scene-") + c.model);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        const std::string source = std::string(QN_SOURCE_DIR) + "/scene_templates/" + c.templateName;
+        std::filesystem::copy_file(source, folder / c.templateName);
+        std::ofstream(folder / "export.tid") << "set mixer " << c.model << "\ndelay 0\n"
+                                             << "export scene out.scn \"Show\" \"Night 1\"\n";
+        std::vector<std::string> nodes;
+        std::istringstream lines(ReadFile(source));
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (!line.empty() && line[0] != '#') nodes.push_back(line.substr(1));
+        }
+        ASSERT_GT(nodes.size(), 600u);
+
+        FakeMixer mixer;
+        mixer.AnswerEveryNode();
+        auto f = RunProgram({"-i", "127.0.0.1", "-p", std::to_string(mixer.Port()), "-t", "export.tid", "-e"}, "",
+                            folder.string());
+        EXPECT_EQ(f.Code, 0) << f.Out << f.Err;
+        std::string expected = c.header;
+        std::vector<std::string> queries;
+        for (const std::string& node : nodes) {
+            expected += "/" + node + " 1\r\n";
+            queries.push_back(OscStr("/node", node));
+        }
+        EXPECT_EQ(ReadFile((folder / "out.scn").string()), expected);
+        ExpectDatagrams(SentAfterConnecting(mixer), queries, c.templateName);
+        std::filesystem::remove_all(folder);
+    }
 }
 
 TEST(Program, AOneShotQueryPrintsTheAnswerOrEndsWithTwo) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace qn::test {
@@ -355,6 +356,65 @@ const XAirParameter* XAirFacts::FindAny(const std::string& address) const {
     for (const Line& line : lines_)
         if (line.Fits(address)) return &line.parameter;
     return nullptr;
+}
+
+namespace {
+
+// Adds the node paths of one line (its segments but the last) to nodes, each once: parts(i) lists
+// what segment i stands for (an empty part, before the address's first "/", adds nothing).
+template <typename PartsOf>
+void AddNodes(size_t segments, PartsOf parts, std::vector<std::string>& nodes, std::set<std::string>& seen) {
+    std::vector<std::string> paths{""};
+    for (size_t i = 0; i + 1 < segments; ++i) {
+        std::vector<std::string> longer;
+        for (const std::string& path : paths)
+            for (const std::string& part : parts(i)) longer.push_back(part.empty() ? path : path + "/" + part);
+        paths = std::move(longer);
+    }
+    for (const std::string& path : paths)
+        if (seen.insert(path).second) nodes.push_back(path);
+}
+
+std::string Digits(int64_t n, size_t width) {
+    std::string text = std::to_string(n);
+    return std::string(width > text.size() ? width - text.size() : 0, '0') + text;
+}
+
+}  // namespace
+
+std::vector<std::string> SceneTree::Nodes() const {
+    std::vector<std::string> nodes;
+    std::set<std::string> seen;
+    for (const Line& line : lines_) {
+        AddNodes(line.segments.size(), [&](size_t i) {
+            const Segment& segment = line.segments[i];
+            if (!segment.bracket) return std::vector<std::string>{segment.literal};
+            if (!segment.items.empty()) return segment.items;
+            std::vector<std::string> parts;
+            for (int64_t n = segment.first; n <= segment.last; ++n)
+                if (!segment.odd || n % 2 == 1) parts.push_back(Digits(n, segment.digits));
+            return parts;
+        }, nodes, seen);
+    }
+    return nodes;
+}
+
+std::vector<std::string> XAirFacts::Nodes(const std::string& model) const {
+    std::vector<std::string> nodes;
+    std::set<std::string> seen;
+    for (const Line& line : lines_) {
+        const auto& notOn = line.parameter.notOn;
+        if (std::find(notOn.begin(), notOn.end(), model) != notOn.end()) continue;
+        AddNodes(line.segments.size(), [&](size_t i) {
+            const Segment& segment = line.segments[i];
+            EXPECT_FALSE(segment.anyWord) << line.parameter.pattern << ": a word range names no node";
+            if (!segment.range) return std::vector<std::string>{segment.literal};
+            std::vector<std::string> parts;
+            for (int64_t n = segment.first; n <= segment.last; ++n) parts.push_back(Digits(n, segment.digits));
+            return parts;
+        }, nodes, seen);
+    }
+    return nodes;
 }
 
 }  // namespace qn::test

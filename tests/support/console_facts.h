@@ -31,6 +31,9 @@ public:
     // The parameter whose pattern the address fits, or none.
     std::optional<TreeParameter> Find(const std::string& address) const;
     size_t size() const { return lines_.size(); }
+    // Every node of the tree once, in the order the file first names it: the parent address of
+    // each parameter address ("/ch/01/mix/01" for "/ch/01/mix/01/level"), its ranges expanded.
+    std::vector<std::string> Nodes() const;
 
 private:
     struct Segment {
@@ -107,6 +110,9 @@ public:
     // The first line whose pattern the address fits, whatever the model; nullptr when none does.
     const XAirParameter* FindAny(const std::string& address) const;
     const std::vector<XAirEffect>& Effects() const { return effects_; }
+    // Every node the model uses once, in the order the list first names it: the parent address of
+    // each parameter address, its number ranges expanded.
+    std::vector<std::string> Nodes(const std::string& model) const;
 
 private:
     struct Segment {

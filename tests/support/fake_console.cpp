@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 #include <utility>
 
 #include "osc/engine.h"
@@ -110,6 +111,9 @@ std::vector<std::string> AnswerTable::AnswersTo(const std::string& datagram) {
     if (auto it = answers_.find(address); it != answers_.end() && (query || it->second.EvenWithArguments))
         out.push_back(it->second.Bytes);
     out.insert(out.end(), anyMessage_.begin(), anyMessage_.end());
+    constexpr std::string_view kNode = "/node ,s ";
+    if (const std::string text = OscText(datagram); answerNodes_ && text.starts_with(kNode))
+        out.push_back(OscStr("node", "/" + text.substr(kNode.size()) + " 1\n"));
     return out;
 }
 

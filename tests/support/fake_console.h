@@ -43,6 +43,9 @@ public:
     // Datagrams sent back, in this order, after every message whatever its address (a console that
     // answers anything it is asked with the same bytes).
     void AnswerAnyMessage(std::vector<std::string> datagrams);
+    // Answers every node command ("/node ,s ch/01/mix") as a console answers it, with the node's
+    // path and its values on one line: node ,s "/ch/01/mix <values>\n", the values here "1".
+    void AnswerEveryNode() { answerNodes_ = true; }
     void ClearAnswers();
     // Answers go out only this long after the message came in (later than the program waits).
     void DelayAnswers(int milliseconds) { answerDelayMs_ = milliseconds; }
@@ -64,6 +67,7 @@ private:
     std::vector<std::string> anyMessage_;
     std::atomic<int> answerDelayMs_{0};
     std::atomic<bool> answerFromAnotherPort_{false};
+    std::atomic<bool> answerNodes_{false};
 };
 
 }  // namespace qn::test
