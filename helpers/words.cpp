@@ -174,6 +174,31 @@ bool ContainsOutsideQuotes(std::string_view s, std::string_view needle) {
     return found;
 }
 
+std::string CollapseBlanks(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    bool blankDue = false;  // a blank goes in before the next character that is kept
+    const auto plain = [&](std::string_view part) {
+        for (char c : part) {
+            if (c == ' ' || c == '\t') {
+                blankDue = !out.empty();
+                continue;
+            }
+            if (blankDue) out += ' ';
+            blankDue = false;
+            out += c;
+        }
+        return true;
+    };
+    WalkQuotedParts(text, plain, [&](std::string_view quoted) {
+        if (blankDue) out += ' ';
+        blankDue = false;
+        out.append(quoted);
+        return true;
+    });
+    return out;
+}
+
 std::string ZeroPad(int32_t n, int32_t width) {
     if (width < 1) return {};
     std::string digits = std::to_string(n);

@@ -20,6 +20,9 @@ bool KeyMatches(std::string_view word, int32_t n, std::string_view key);
 // Removes filler words and units from an English sentence; returns text unchanged when strip is off.
 // Text between double quotes is left untouched.
 std::string NormalizeSentence(std::string text, bool stripCommandLine);
+// Outside double-quoted text, every tab becomes a blank, a run of blanks one blank, and blanks at the
+// front and the end go: "set  chan\t1" is "set chan 1". Quoted text keeps every byte.
+std::string CollapseBlanks(std::string_view text);
 // Text strictly between the (2n-1)-th and 2n-th double quote of s.
 std::string NthQuoted(int32_t n, std::string_view s);
 std::string NthWord(int32_t n, std::string_view s);

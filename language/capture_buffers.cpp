@@ -196,6 +196,7 @@ void CapturePrefs(SharedState& state, const std::string& buffer, const std::stri
 void StoreBuffer(SharedState& state, const std::string& buffer, const std::string& subject, const std::string& extra) {
     if (subject.empty()) {
         CaptureLine(state, buffer, "");
+        if (CaptureBufferIndex(buffer) >= 0) RecordDone(state);
         return;
     }
     const RealWorldValuesOff realWorldValuesOff(state);

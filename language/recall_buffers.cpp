@@ -167,7 +167,10 @@ void RecallBuffer(SharedState& state, const std::string& buffer, const std::stri
         }
     }
 
-    if (file) file->Commit();
+    if (file) {
+        file->Commit();
+        RecordDone(state);  // the file is written
+    }
 }
 
 }  // namespace qn

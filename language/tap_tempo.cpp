@@ -87,6 +87,7 @@ void TapTempoCommand(SharedState& state, const std::string& slot, const std::str
         if (value.empty()) {
             state.Tap.TapCount = 1;
             state.Tap.FirstTapTime = state.Tap.TapTime;
+            RecordDone(state);  // the first tap of a series, counted
             return;
         }
         // A beat lasts 60000 / bpm ms. A tempo of zero or below names no delay time and sends nothing.
@@ -99,6 +100,8 @@ void TapTempoCommand(SharedState& state, const std::string& slot, const std::str
     ++state.Tap.TapCount;
     if (state.Tap.TapCount >= state.Tap.TapsNeeded && state.Tap.TapCount > 1) {
         SendDelayTime(state, slot, elapsed / (state.Tap.TapCount - 1));
+    } else {
+        RecordDone(state);  // a tap of the series, counted
     }
 }
 

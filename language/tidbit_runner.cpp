@@ -115,6 +115,7 @@ void RunTidbitFile(SharedState& state, const std::string& name) {
     state.Env.Sleep.SleepUs(0);
     DepthGuard guard(state.TidbitDepth);
     RunTidbitLines(state, lines, name);
+    RecordDone(state);  // the file ran to its end, whatever its lines did (each line has its own outcome)
 }
 
 }  // namespace qn

@@ -79,7 +79,10 @@ void ConnectVerb(SharedState& state, const std::string& sentence) {
     ConnectOrSearch(state, Word(2, sentence), Word(3, sentence), "C");
 }
 
-void DisconnectVerb(SharedState& state, const std::string&) { DisconnectMixer(state); }
+void DisconnectVerb(SharedState& state, const std::string&) {
+    DisconnectMixer(state);
+    RecordDone(state);
+}
 
 void ResetVerb(SharedState& state, const std::string& sentence) {
     const std::string buffer = Word(2, sentence);
@@ -98,6 +101,7 @@ void PauseVerb(SharedState& state, const std::string& sentence) {
     const int32_t ms = std::max<int32_t>(0, StrictInt(Word(2, sentence)));
     state.Env.Sleep.SleepMs(static_cast<uint16_t>(ms));
     RestartPacing(state);
+    RecordDone(state);
 }
 
 // A negative delay would become a pause of up to 65 s after every message (the sleep takes the low
@@ -105,10 +109,12 @@ void PauseVerb(SharedState& state, const std::string& sentence) {
 void DelayVerb(SharedState& state, const std::string& sentence) {
     state.SendDelay = std::max<int32_t>(0, StrictInt(Word(2, sentence)));
     RestartPacing(state);
+    RecordDone(state);
 }
 
 void BufferVerb(SharedState& state, const std::string& sentence) {
     state.BufferDelay = std::max<int32_t>(0, StrictInt(Word(2, sentence)));
+    RecordDone(state);
 }
 
 // ---- Tables ------------------------------------------------------------------------------------
@@ -224,17 +230,64 @@ bool CanNameVerb(std::string_view sentence) {
 
 }  // namespace
 
+namespace {
+
+// A line that holds no command: an empty or blank line, or a comment ("#" in front).
+bool IsNoCommand(std::string_view line) { return line.empty() || line.front() == '#'; }
+
+void RunVerb(SharedState& state, const std::string& line) {
+    if (!CanNameVerb(line)) {
+        state.Pending.Action = Verb::None;
+        Refuse(state, NoVerbLine(NthWord(1, line)));
+        return;
+    }
+    const std::string text = NormalizeSentence(RewriteRaiseLower(line), state.StripCommandLine);
+    const std::string verb = NthWord(1, text);
+    state.Pending.Action = VerbFor(verb);
+    const VerbEntry* entry = FindVerb(verb);
+    if (entry == nullptr) {
+        Refuse(state, NoVerbLine(NthWord(1, line)));
+        return;
+    }
+    entry->Handler(state, text);
+}
+
+}  // namespace
+
+namespace {
+
+// Text of the command in a refusal line: a line of megabytes is shown by its first bytes.
+std::string Shown(std::string_view text, size_t most) {
+    if (text.size() <= most) return std::string(text);
+    return std::string(text.substr(0, most)) + "...";
+}
+
+}  // namespace
+
+std::string NoVerbLine(std::string_view word) { return "Error: \"" + Shown(word, 40) + "\" is no verb"; }
+
+std::string NothingDoneLine(std::string_view sentence) {
+    return "Error: Nothing done for \"" + Shown(sentence, 80) + "\": a word is missing or names nothing";
+}
+
+// Every sentence ends in one outcome: done (something sent, shown or recorded), or refused with a
+// line. Whatever path a sentence takes, one that left no trace at all is refused here, so no
+// command can end in silence.
 void RunEnglishCommand(SharedState& state, const std::string& sentence) {
     // A NUL is no letter of any verb, and in an address or a name it would cut the datagram short.
-    if (sentence.find('\0') != std::string::npos) return;
-    if (!CanNameVerb(sentence)) {
+    if (sentence.find('\0') != std::string::npos) {
+        state.Pending.Action = Verb::None;
+        Refuse(state, "Error: A command cannot hold a NUL byte");
+        return;
+    }
+    const std::string line = CollapseBlanks(sentence);
+    if (IsNoCommand(line)) {
         state.Pending.Action = Verb::None;
         return;
     }
-    const std::string text = NormalizeSentence(RewriteRaiseLower(sentence), state.StripCommandLine);
-    const std::string verb = NthWord(1, text);
-    state.Pending.Action = VerbFor(verb);
-    if (const VerbEntry* entry = FindVerb(verb)) entry->Handler(state, text);
+    const Trace before = TraceOf(state);
+    RunVerb(state, line);
+    if (TraceOf(state) == before) Refuse(state, NothingDoneLine(line));
 }
 
 }  // namespace qn

@@ -7,7 +7,16 @@
 
 namespace qn {
 
+// Runs one English sentence to exactly one outcome: what it asked is done, or it is refused with a
+// line (a first word that is no verb: NoVerbLine; a sentence that sent, showed and recorded nothing:
+// NothingDoneLine). Blank lines and "#" comments are no command and do nothing. Tabs and runs of
+// blanks outside double quotes count as one blank.
 void RunEnglishCommand(SharedState& state, const std::string& sentence);
+
+// Error: "<word>" is no verb
+std::string NoVerbLine(std::string_view word);
+// The line of a sentence that left no trace: nothing sent, shown or recorded.
+std::string NothingDoneLine(std::string_view sentence);
 
 // One row of the verb table: the verb's key (its first five letters; shorter keys match only a word
 // of exactly their length) and the handler that gets the normalised sentence.

@@ -62,6 +62,7 @@ SendStatus SendDatagram(SharedState& s, const std::string& bytes, const std::str
     // receiver), which must not lengthen every gap either; the pacing keeps the gap after a send
     // that was held up from falling short by more than it makes up anywhere.
     const int64_t startedUs = s.Env.Mono.NowUs();
+    ++s.DatagramsHanded;
     const SendResult result = s.UdpLink.Send(bytes);
     const int64_t pauseEndUs = PacedPauseEnd(s, startedUs, s.Env.Mono.NowUs());
     ReportUnsent(s, address, result);

@@ -267,7 +267,11 @@ void RunObjectCommand(SharedState& state, const std::string& sentence) {
 
     const std::string captureSlot = state.Pending.Action == Verb::Store ? StoreBufferOf(text) : std::string();
 
-    if (RunToolSetting(state, objectKey, text, indexWord)) return;
+    // A setting of the program sends nothing; when it refused nothing either, it was done.
+    if (RunToolSetting(state, objectKey, text, indexWord)) {
+        RecordDone(state);
+        return;
+    }
 
     // An object word that names nothing builds nothing and sends nothing, not even a link query.
     const ObjectRow* row = FindObject(objectWord);

@@ -9,4 +9,10 @@ void Refuse(SharedState& state, std::string line) {
     state.Outcomes.Record(Outcome::Refused);
 }
 
+void RecordDone(SharedState& state) { state.Outcomes.Record(Outcome::Done); }
+
+Trace TraceOf(const SharedState& state) {
+    return {state.DatagramsHanded, static_cast<long long>(state.OutputList.Added()), state.Outcomes.Total()};
+}
+
 }  // namespace qn

@@ -27,6 +27,8 @@ public:
     bool AllDone() const {
         return Count(Outcome::Refused) == 0 && Count(Outcome::Unanswered) == 0 && Count(Outcome::NotSent) == 0;
     }
+    // How many outcomes of any kind were recorded.
+    int Total() const { return counts_[0] + counts_[1] + counts_[2] + counts_[3]; }
 
 private:
     std::array<int, 4> counts_{};
@@ -37,5 +39,19 @@ inline constexpr std::string_view IncorrectValueLine = "Incorrect value";
 
 // Adds line to OutputList and records a refusal.
 void Refuse(SharedState& state, std::string line);
+
+// Records that a command did what it asked without sending or showing anything (a pause, a
+// setting of the program, a buffer emptied): a sentence that leaves no trace at all is refused.
+void RecordDone(SharedState& state);
+
+// What a sentence left behind so far: datagrams handed to the link, lines added for the user and
+// outcomes recorded. A sentence after which none of them moved did nothing and said nothing.
+struct Trace {
+    long long Datagrams = 0;
+    long long Lines = 0;
+    int Outcomes = 0;
+    friend bool operator==(const Trace&, const Trace&) = default;
+};
+Trace TraceOf(const SharedState& state);
 
 }  // namespace qn

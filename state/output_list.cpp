@@ -40,6 +40,7 @@ void OutputLines::WriteOut() {
 }
 
 void OutputLines::push_back(const std::string& line) {
+    ++added_;
     if (CanWrite()) {
         WriteOut();
         const WritingMark mark(writing_);
@@ -54,11 +55,13 @@ void OutputLines::push_back(std::string&& line) {
         push_back(static_cast<const std::string&>(line));
         return;
     }
+    ++added_;
     lines_.push_back(std::move(line));
 }
 
 void OutputLines::InsertAt(size_t at, std::string line) {
     if (at > lines_.size()) at = lines_.size();
+    ++added_;
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
     WriteOut();
 }

@@ -96,6 +96,8 @@ public:
     std::vector<std::string> TakeAll();
 
     size_t size() const { return lines_.size(); }
+    // How many lines were ever added, written out or still kept.
+    size_t Added() const { return added_; }
     bool empty() const { return lines_.empty(); }
     void clear() { lines_.clear(); }
     const std::string& operator[](size_t i) const { return lines_[i]; }
@@ -112,6 +114,7 @@ private:
     Writer* writer_ = nullptr;
     int holds_ = 0;
     Note* note_ = nullptr;
+    size_t added_ = 0;
     bool writing_ = false;  // a writer that adds a line while it writes gets it kept, in order
 };
 

@@ -23,6 +23,23 @@ TEST(WordsZeroPad, PadsToWidth) {
     for (const Case& c : cases) EXPECT_EQ(ZeroPad(c.n, c.width), c.expected) << c.n << " width " << c.width;
 }
 
+TEST(WordsCollapseBlanks, TabsAndRunsOfBlanksOutsideQuotesAreOneBlank) {
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"set  chan 1", "set chan 1"},
+        {"\tset chan\t\t1 ", "set chan 1"},
+        {"   ", ""},
+        {"", ""},
+        {"name \"Kick  \tIn\"  x", "name \"Kick  \tIn\" x"},
+        {"a \"b\"\"c\" d", "a \"b\"\"c\" d"},
+        {"name \"open  quote", "name \"open quote"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CollapseBlanks(c.in), c.out) << c.in;
+}
+
 TEST(WordsKeyPrefix, LowerCasesTheFirstLetters) {
     EXPECT_EQ(KeyPrefix("MUTE", 5), "mute");
     EXPECT_EQ(KeyPrefix("Channel", 4), "chan");

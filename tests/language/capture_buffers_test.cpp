@@ -9,6 +9,7 @@
 #include "helpers/errors.h"
 #include "helpers/words.h"
 #include "language/capture_buffers.h"
+#include "language/verb_dispatcher.h"
 #include "language/verb_handlers.h"
 #include "support/test_rig.h"
 

@@ -15,6 +15,7 @@
 #include "helpers/errors.h"
 #include "helpers/scales.h"
 #include "language/fades.h"
+#include "language/verb_dispatcher.h"
 #include "osc/engine.h"
 #include "shell/dispatch.h"
 #include "support/test_rig.h"
@@ -257,7 +258,11 @@ void RunFadeCase(const FadeCase& c) {
     ExpectDatagrams(rig.Sent(), FadeDatagrams(faders, steps), label);
     // An unanswered start query waits out its pause for the answer: no sleep is left after it.
     EXPECT_EQ(rig.Fake.Sleep.Pauses, FadePauses(silent ? 0 : faders.size(), faders.size(), steps, c.pause)) << label;
-    EXPECT_EQ(rig.Output(), silent ? NoAnswers(c.addresses) : std::vector<std::string>{}) << label;
+    // A fade of no fader at all does nothing, and is refused for it.
+    const std::vector<std::string> output = c.addresses.empty() ? std::vector<std::string>{NothingDoneLine(c.line)}
+                                            : silent            ? NoAnswers(c.addresses)
+                                                                : std::vector<std::string>{};
+    EXPECT_EQ(rig.Output(), output) << label;
     EXPECT_TRUE(rig.State.ShowOutput) << label;
 }
 
@@ -535,9 +540,9 @@ TEST(Fade, NothingToDo) {
         const char* family = "";
     } cases[] = {
         {"fade", {"Error: Missing fade value(s)"}},
-        {"fade  1-8 10 0", {"Error: Missing fade value(s)"}},
-        // An empty range sends nothing and says nothing.
-        {"fade chan 5-4 10 0", {}},
+        {"fade ", {"Error: Missing fade value(s)"}},
+        // An empty range sends nothing, and the fade is refused for it.
+        {"fade chan 5-4 10 0", {NothingDoneLine("fade chan 5-4 10 0")}},
         // With no family known, a strip or send past the larger family's count: the whole fade is
         // refused.
         {"fade chan 98-100 1 0", {"Error: A console has channels 1 to 32"}},

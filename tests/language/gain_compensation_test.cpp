@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 
+#include "language/verb_dispatcher.h"
 #include "osc/engine.h"
 #include "support/test_rig.h"
 
@@ -253,7 +254,9 @@ TEST(GainCompensation, ResultsStayInTheParametersRange) {
     });
 }
 
+// With nothing to compare nothing is sent, and the command is refused for it.
 TEST(GainCompensation, NothingToCompare) {
+    const std::vector<std::string> refused{NothingDoneLine("reset 1 gate")};
     RunCases({
         // An empty buffer, or a word that names none, is refused with its line.
         {"X32", {}, HeadOneNow, "reset 1 gate", {}, {"Error: Buffer 1 is empty"}},
@@ -261,7 +264,7 @@ TEST(GainCompensation, NothingToCompare) {
         {"X32", HeadOne, HeadOneNow, "reset 01 gate", {}, {"Error: \"01\" names no capture buffer: they are 0 to 9"}},
         {"X32", HeadOne, HeadOneNow, "reset x gate", {}, {"Error: \"x\" names no capture buffer: they are 0 to 9"}},
         // Lines with no stored value, or no address, are passed over.
-        {"X32", {"/headamp/000/gain , ", "Delay 5", "/headamp/000/gain ,f x"}, HeadOneNow, "reset 1 gate", {}},
+        {"X32", {"/headamp/000/gain , ", "Delay 5", "/headamp/000/gain ,f x"}, HeadOneNow, "reset 1 gate", {}, refused},
     });
 }
 

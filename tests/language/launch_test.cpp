@@ -1,6 +1,7 @@
 // The launch verb: cues, scenes, snippets and snapshots fired by number, and its error line.
 #include <gtest/gtest.h>
 
+#include "language/verb_dispatcher.h"
 #include "support/test_rig.h"
 
 namespace qn::test {
@@ -24,8 +25,8 @@ TEST(LaunchVerb, FiresItemsByNumber) {
         {"launch scene 3 now", {}, {"Error: Launch command has a invalid value"}},
         {"launch scene", {}, {"Error: Launch command has a invalid value"}},
         {"launch cue x", {}, {"Error: Launch command has a invalid value"}},
-        // A kind that names nothing is passed over.
-        {"launch library 3", {}, {}},
+        // A kind that names nothing launches nothing, and the command is refused for it.
+        {"launch library 3", {}, {NothingDoneLine("launch library 3")}},
     };
     for (const auto& c : cases) {
         TestRig rig;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "language/verb_dispatcher.h"
 #include "support/sentence_cases.h"
 
 namespace qn::test {
@@ -200,7 +201,7 @@ TEST(ClearVerb, CaptureBuffers) {
         {"clear store 05", {}, {"Error: \"05\" names no capture buffer: they are 0 to 9"}},
         {"clear store -1", {}, {"Error: \"-1\" names no capture buffer: they are 0 to 9"}},
         {"clear store x", {}, {"Error: \"x\" names no capture buffer: they are 0 to 9"}},
-        {"clear sto", {}, {}},
+        {"clear sto", {}, {NothingDoneLine("clear sto")}},
     };
     for (const auto& c : cases) {
         TestRig rig;

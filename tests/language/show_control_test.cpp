@@ -308,13 +308,13 @@ TEST_F(SceneFiles, ExportUsesTheFileVersionAndReplacesAnOldFile) {
     EXPECT_TRUE(rig.Sent().empty());
 }
 
-TEST_F(SceneFiles, ExportOfAnythingButAScenePassesSilently) {
+TEST_F(SceneFiles, ExportOfAnythingButASceneSendsNothingAndIsRefused) {
     Write("X32Cmd.scn", "/ch/01/config\r\n");
     for (const char* sentence : {"export snippet s.scn", "export s.scn", "export scene", "export"}) {
         TestRig rig;
         rig.Run(sentence);
         EXPECT_TRUE(rig.Sent().empty()) << sentence;
-        EXPECT_TRUE(rig.Output().empty()) << sentence;
+        EXPECT_EQ(rig.Output(), std::vector<std::string>{NothingDoneLine(sentence)}) << sentence;
     }
     EXPECT_FALSE(Exists("s.scn"));
 }

@@ -8,6 +8,7 @@
 
 #include "helpers/errors.h"
 #include "helpers/words.h"
+#include "language/verb_dispatcher.h"
 #include "osc/engine.h"
 #include "osc/packet.h"
 #include "support/test_rig.h"
@@ -132,8 +133,13 @@ TEST(GoVerb, MissingAndUnknownWords) {
         const char* sentence;
         std::vector<std::string> output;
     } cases[] = {
-        {"go", {Missing}},       {"go scene", {Missing}}, {"go  next", {Missing}}, {"go scene sideways", {}},
-        {"go library next", {}}, {"go scn next", {}},  // the go verb knows no short scene word
+        {"go", {Missing}},
+        {"go scene", {Missing}},
+        {"go  next", {Missing}},
+        // Words that name nothing go nowhere, and the command is refused for it.
+        {"go scene sideways", {NothingDoneLine("go scene sideways")}},
+        {"go library next", {NothingDoneLine("go library next")}},
+        {"go scn next", {NothingDoneLine("go scn next")}},  // the go verb knows no short scene word
     };
     for (const auto& c : cases) {
         TestRig rig;

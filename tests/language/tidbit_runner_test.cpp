@@ -84,7 +84,7 @@ TEST_F(TidbitFiles, OscLinesAreSentOnceAndBadOnesReported) {
     EXPECT_EQ(rig.SentText(), (std::vector<std::string>{"/ch/##/mix/on ,i 0", "/ch/01/mix/fader ,f 0.5"}));
     EXPECT_EQ(rig.Output(),
               (std::vector<std::string>{"Sent: /ch/##/mix/on ,i 0 1-4", "Error: Value does not match the type",
-                                        "Sent: /ch/01/mix/fader ,f 0.5"}));
+                                        "Error: \"/ch/01/mix/on\" is no verb", "Sent: /ch/01/mix/fader ,f 0.5"}));
 }
 
 TEST_F(TidbitFiles, QuotedNamesMayHoldBlanks) {

@@ -5,6 +5,7 @@
 #include "helpers/errors.h"
 #include "helpers/scales.h"
 #include "language/verb_dispatcher.h"
+#include "helpers/words.h"
 #include "support/sentence_cases.h"
 
 namespace qn::test {
@@ -138,13 +139,13 @@ TEST(EnglishVerbs, SentencesToDatagrams) {
         {"Toggled chan 1 mute", {"/ch/01/mix/on", "/ch/01/mix/on ,i 1"}, "T"},
         // With a number as word 2, store fills a capture buffer instead of reaching an object.
         {"store 3 chan", {}, "O", {"Error: Nothing was stored in buffer 3"}},
-        // Sentences beginning with shows or sets name no verb; "#" lines are comments.
+        // Sentences beginning with shows or sets name no verb and are refused; "#" lines are comments.
         {"shows chan 1 mute on", {}, ""},
         {"sets chan 1 mute on", {}, ""},
         {"#2.1# comment", {}, ""},
         {"", {}, ""},
-        // A unit word at the very front goes before the verb is read.
-        {" dbmute chan 1", {"/ch/01/mix/on ,i 0"}, "S"},
+        // A unit takes no letters off the word it begins: "dbmute" is no verb.
+        {" dbmute chan 1", {}, ""},
     };
     for (const auto& c : cases) {
         TestRig rig;
@@ -154,6 +155,60 @@ TEST(EnglishVerbs, SentencesToDatagrams) {
             rig, {c.sentence, toggle ? std::vector<Answer>{Int("/ch/01/mix/on", 0)} : std::vector<Answer>{}}, c.sent,
             c.output);
         EXPECT_EQ(VerbLetter(rig.State.Pending.Action), c.letter) << c.sentence;
+    }
+}
+
+// Every sentence ends in one outcome: what it asked leaves a trace (a datagram, a line, a setting
+// recorded as done), or it is refused with one line and counts as refused. Blank lines and comments
+// are no command.
+TEST(OneOutcome, ASentenceThatDoesNothingIsRefusedWithItsLine) {
+    struct Case {
+        std::string sentence;
+        std::vector<std::string> output;  // empty: any one error line
+    } cases[] = {
+        {"sett chan 1 fader 0", {"Error: \"sett\" is no verb"}},
+        {"mutte chan 1", {"Error: \"mutte\" is no verb"}},
+        {"lod scene 5", {"Error: \"lod\" is no verb"}},
+        {"\"set\" chan 1", {"Error: \"\"set\"\" is no verb"}},
+        {"set", {}},
+        {"get chan 1", {}},
+        {"set global", {}},
+        {"export", {}},
+        {"clear mutes", {}},
+        {"launch rocket 1", {}},
+        {"set rta source 3", {NothingDoneLine("set rta source 3")}},
+        {std::string("mute chan 1\0", 12), {"Error: A command cannot hold a NUL byte"}},
+    };
+    for (const auto& c : cases) {
+        TestRig rig;
+        rig.Run(c.sentence);
+        EXPECT_TRUE(rig.Sent().empty()) << c.sentence;
+        EXPECT_EQ(rig.State.Outcomes.Count(Outcome::Refused), 1) << c.sentence;
+        ASSERT_EQ(rig.Output().size(), 1u) << c.sentence;
+        if (c.output.empty()) {
+            EXPECT_TRUE(StartsWith(rig.Output().front(), "Error: ")) << c.sentence;
+        } else {
+            EXPECT_EQ(rig.Output(), c.output) << c.sentence;
+        }
+    }
+}
+
+TEST(OneOutcome, WhatIsDoneWithoutADatagramIsNoRefusal) {
+    for (const char* sentence : {"", "   ", "\t", "# a comment", "pause 10", "delay 10", "buffer 2", "set delay 10",
+                                 "set strip on", "set mixer XR18", "store 1", "clear store 4", "clear store",
+                                 "disconnect", "set trigger 3"}) {
+        TestRig rig;
+        rig.Run(sentence);
+        EXPECT_TRUE(rig.Sent().empty()) << sentence;
+        EXPECT_EQ(rig.State.Outcomes.Count(Outcome::Refused), 0) << sentence << ": " << ::testing::PrintToString(rig.Output());
+    }
+}
+
+TEST(OneOutcome, TabsAndDoubledBlanksAreOneBlank) {
+    for (const char* sentence : {"set  chan 1 fader -10", "set chan 1 fader  -10", "\tset chan 1 fader -10",
+                                 "set\tchan 1\t fader -10 ", " set chan 1 fader -10"}) {
+        TestRig rig;
+        ExpectSentenceText(rig, {sentence}, {"/ch/01/mix/fader ,f 0.5"});
     }
 }
 

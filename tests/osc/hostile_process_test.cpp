@@ -167,7 +167,9 @@ TEST(HostileProcess, TidbitLinesOfOneMegabyteDoNotStopTheLinesAfterThem) {
     FakeMixer mixer;
     const Outcome o = RunBounded({"-c", "-i", "127.0.0.1", "-p", std::to_string(mixer.Port()), "-t", path, "-e"});
     ExpectDatagrams(SentAfterConnecting(mixer), {OscInt("/ch/02/mix/on", 1)}, "1 MB lines");
-    EXPECT_EQ(o.Out, "Error: Cannot send /ch/01/mix/name: Message too long\n>> Sent: /ch/02/mix/on ,i 1\n>> ");
+    // The line that is no command is refused, shown by its first 40 bytes.
+    EXPECT_EQ(o.Out, "Error: Cannot send /ch/01/mix/name: Message too long\n>> Error: \"" + std::string(40, 'y') +
+                         "...\" is no verb\n>> Sent: /ch/02/mix/on ,i 1\n>> ");
     EXPECT_EQ(o.Err, "");
     EXPECT_EQ(o.Code, 2);  // a message that could not be sent
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "helpers/errors.h"
+#include "language/verb_dispatcher.h"
 #include "support/sentence_cases.h"
 
 namespace qn::test {
@@ -146,14 +147,14 @@ TEST(Dp48Command, WordsThatMustBeIntegers) {
     }
 }
 
-TEST(RtaCommand, SendsNothingOnEitherFamily) {
+TEST(RtaCommand, SendsNothingOnEitherFamilyAndIsRefused) {
     for (const char* family : {"X32", "X-Air"}) {
         for (const char* line : {"set rta source 3", "get rta", "toggle rta on"}) {
             SCOPED_TRACE(std::string(family) + ": " + line);
             TestRig rig(family);
             rig.Run(line);
             EXPECT_TRUE(rig.Sent().empty());
-            EXPECT_TRUE(rig.Output().empty());
+            EXPECT_EQ(rig.Output(), std::vector<std::string>{NothingDoneLine(line)});
         }
     }
 }

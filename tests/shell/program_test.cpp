@@ -251,6 +251,21 @@ TEST(Program, AOneShotRunNamingWhatTheConsoleLacksEndsWithTwo) {
     }
 }
 
+// A one-shot command that does nothing is refused with its line and ends with 2; a leading tab and
+// doubled blanks are blanks.
+TEST(Program, AOneShotCommandThatDoesNothingEndsWithTwo) {
+    FakeMixer mixer;
+    auto f = RunProgram({"-c", "-i", "127.0.0.1", "-p", std::to_string(mixer.Port()), "-o", "sett chan 1 fader 0", "-e"});
+    EXPECT_EQ(f.Code, 2);
+    EXPECT_EQ(f.Out, "Error: \"sett\" is no verb\n>> ");
+    EXPECT_TRUE(SentAfterConnecting(mixer).empty());
+
+    FakeMixer second;
+    f = RunProgram({"-c", "-i", "127.0.0.1", "-p", std::to_string(second.Port()), "-o", "\tmute  chan 2", "-e"});
+    EXPECT_EQ(f.Code, 0) << f.Out;
+    ExpectDatagrams(SentAfterConnecting(second), {OscInt("/ch/02/mix/on", 0)}, "tab and doubled blank");
+}
+
 TEST(Program, ATerminateSignalInAPauseStillWritesTheOutputAndClosesTheLog) {
     FakeMixer mixer;
     const std::string tidbit = TempFile("pause.tid");

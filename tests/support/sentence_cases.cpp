@@ -49,21 +49,40 @@ void RunSentence(TestRig& rig, const Sentence& sentence) {
     }
 }
 
+// A whole line that the table has send nothing and say nothing of its own is refused: no command
+// ends in silence. It says so on one error line of its own and counts as refused.
+bool ExpectRefusedWhenSilent(TestRig& rig, const Sentence& sentence, bool sendsNothing,
+                             const std::vector<std::string>& output, int refusedBefore, const std::string& label) {
+    if (sentence.stage != Stage::WholeLine || !sendsNothing || !output.empty()) return false;
+    const std::string_view text = sentence.text;
+    if (text.empty() || text.front() == '#') return false;
+    EXPECT_EQ(rig.Output().size(), 1u) << label;
+    if (!rig.Output().empty()) {
+        EXPECT_TRUE(StartsWith(rig.Output().front(), "Error: ")) << label;
+    }
+    EXPECT_EQ(rig.State.Outcomes.Count(Outcome::Refused), refusedBefore + 1) << label;
+    return true;
+}
+
 }  // namespace
 
 void ExpectSentence(TestRig& rig, const Sentence& sentence, const std::vector<std::string>& datagrams,
                     const std::vector<std::string>& output) {
     const std::string label = Label(rig, sentence);
+    const int refused = rig.State.Outcomes.Count(Outcome::Refused);
     RunSentence(rig, sentence);
     ExpectDatagrams(rig.Sent(), datagrams, label);
+    if (ExpectRefusedWhenSilent(rig, sentence, datagrams.empty(), output, refused, label)) return;
     EXPECT_EQ(rig.HandlerOutput(sentence.text, output), output) << label;
 }
 
 void ExpectSentenceText(TestRig& rig, const Sentence& sentence, const std::vector<std::string>& texts,
                         const std::vector<std::string>& output) {
     const std::string label = Label(rig, sentence);
+    const int refused = rig.State.Outcomes.Count(Outcome::Refused);
     RunSentence(rig, sentence);
     EXPECT_EQ(rig.SentText(), texts) << label;
+    if (ExpectRefusedWhenSilent(rig, sentence, texts.empty(), output, refused, label)) return;
     EXPECT_EQ(rig.HandlerOutput(sentence.text, output), output) << label;
 }
 

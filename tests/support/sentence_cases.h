@@ -36,7 +36,8 @@ struct Sentence {
 
 // Runs the sentence and expects exactly these datagrams (bytes) and output lines (for a get, those
 // beside what it shows of the console's answers: TestRig::HandlerOutput); a failure names the rig's
-// family and the sentence.
+// family and the sentence. A whole line (no comment) expected to send nothing and say nothing must
+// instead be refused: one error line, counted as a refusal.
 void ExpectSentence(TestRig& rig, const Sentence& sentence, const std::vector<std::string>& datagrams,
                     const std::vector<std::string>& output = {});
 // The same for tables that write the datagrams as OSC text ("/ch/01/mix/on ,i 0").
