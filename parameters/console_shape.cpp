@@ -24,17 +24,18 @@ constexpr uint64_t Without(uint64_t parts, std::initializer_list<StripPart> lack
 }
 
 // The X32 as its firmware 4 scene holds it.
-constexpr uint64_t kX32InputParts =
-    PartsOf({Fader, Mute, Pan, Name, Color, Icon, Solo, Link, MainSwitch, MonoSend, Sends, Eq, DcaGroups, MuteGroups});
+constexpr uint64_t kX32InputParts = PartsOf(
+    {Fader, Mute, Pan, Name, Color, Icon, Solo, Link, MainSwitch, MonoSend, Sends, PanFollow, Eq, DcaGroups, MuteGroups});
 constexpr uint64_t kX32MainParts =
-    PartsOf({Fader, Mute, Name, Color, Icon, Solo, Eq, Dyn, Insert, DcaGroups, MuteGroups});
+    PartsOf({Fader, Mute, Name, Color, Icon, Solo, Eq, Dyn, Insert, DcaGroups, MuteGroups, PanFollow});
 
 constexpr std::array kX32Shapes{
     StripShape{.Kind = StripKind::Channel,
                .First = 1,
                .Last = 32,
                .Parts = kX32InputParts |
-                        PartsOf({LowCut, Gate, Dyn, DynKeySource, Insert, Trim, Invert, Source, Automix, Headamp}),
+                        PartsOf({LowCut, Gate, Dyn, DynKeySource, Insert, Trim, Invert, Source, Automix, Headamp,
+                                 Delay, LowCutSlope}),
                .EqBands = 4,
                .Sends = 16,
                .TapSends = 16,
@@ -158,7 +159,7 @@ constexpr std::array<KindWords, 12> kKindWords{{
 }};
 
 // By StripPart.
-constexpr std::array<std::string_view, 28> kPartNames{
+constexpr std::array<std::string_view, 31> kPartNames{
     "fader",
     "mute",
     "pan",
@@ -187,6 +188,9 @@ constexpr std::array<std::string_view, 28> kPartNames{
     "mute groups",
     "automix",
     "headamp",
+    "delay",
+    "low cut slope",
+    "pan follow",
 };
 
 // By the facts of each model's parameter list ("[not on ...]"): the XR12 and XR16 have fewer mic

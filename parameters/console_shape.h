@@ -69,6 +69,9 @@ enum class StripPart : uint8_t {
     MuteGroups,
     Automix,
     Headamp,  // gain and phantom power
+    Delay,        // a channel's own delay (switch and time)
+    LowCutSlope,  // the low cut's slope
+    PanFollow,    // a send pair's pan following the strip's pan
 };
 
 struct StripShape {

@@ -38,6 +38,7 @@ enum class Kind : uint8_t {
     Name,        // the strip name, a string
     Icon,        // the strip icon number
     Link,        // the pair link switch of two neighbouring strips
+    Choice,      // SetWordChoice with the row's choices, the value word compared whole
 };
 
 // Which word carries the value.
@@ -66,6 +67,7 @@ struct Row {
     std::string_view dcaSuffix = {};     // suffix used instead on a DCA strip
     std::optional<StripPart> part = {};  // what the strip kind must hold for the row to apply
     bool oddSend = false;                // on consoles that pair their sends, only the odd send has it
+    std::span<const WordValue> choices = {};  // Choice: the value words and the choice each names
 };
 
 // A list of rows matched on one word: the word `offset` places after the word of the row that led
@@ -171,9 +173,17 @@ constexpr std::array DynRows{
 };
 constexpr Ladder Dyn{5, 1, DynRows};
 
+// The low cut's slopes, 12, 18 or 24 dB an octave.
+constexpr std::array<WordValue, 3> kLowCutSlopes{{{"12", 0}, {"18", 1}, {"24", 2}}};
+
 constexpr std::array LowCutRows{
     Row{.keys = "on|off|", .kind = Kind::SwitchO, .suffix = "/preamp/hpon", .val = Val::Here},
     Row{.keys = "freq|f", .kind = Kind::Log, .suffix = "/preamp/hpf", .lo = 20.0f, .hi = 400.0f},
+    Row{.keys = "slope|slop",
+        .kind = Kind::Choice,
+        .suffix = "/preamp/hpslope",
+        .part = StripPart::LowCutSlope,
+        .choices = kLowCutSlopes},
 };
 constexpr Ladder LowCut{4, 1, LowCutRows};
 
@@ -198,12 +208,25 @@ constexpr std::array AutomixRows{
 };
 constexpr Ladder Automix{1, 1, AutomixRows};
 
+// A channel's own delay: 'delay on|off', 'delay time 10' or 'delay 10' (ms, 0.3 to 500).
+constexpr std::array DelayRows{
+    Row{.keys = "on|off|", .kind = Kind::SwitchO, .suffix = "/delay/on", .val = Val::Here},
+    Row{.keys = "time", .kind = Kind::Linear, .suffix = "/delay/time", .lo = 0.3f, .hi = 500.0f},
+    Row{.keys = "*", .kind = Kind::Linear, .suffix = "/delay/time", .val = Val::Here, .lo = 0.3f, .hi = 500.0f},
+};
+constexpr Ladder Delay{4, 1, DelayRows};
+
 // Per send bus: base + "/mix/" + bus + suffix. The sub-word is the word after the bus range.
 constexpr std::array SendRows{
     // An X32 keeps a send's tap at "type"; an X-Air at "tap".
     Row{.keys = "tap", .kind = Kind::SendTap, .suffix = "/type", .family = Family::X32, .oddSend = true},
     Row{.keys = "tap", .kind = Kind::SendTap, .suffix = "/tap", .family = Family::XAir, .oddSend = true},
     Row{.keys = "pan", .kind = Kind::Linear, .suffix = "/pan", .lo = -100.0f, .hi = 100.0f, .oddSend = true},
+    Row{.keys = "panf",
+        .kind = Kind::SwitchO,
+        .suffix = "/panFollow",
+        .part = StripPart::PanFollow,
+        .oddSend = true},
     Row{.keys = "on", .kind = Kind::SwitchO, .suffix = "/on"},
     Row{.keys = "mute", .kind = Kind::SwitchM, .suffix = "/on"},
     Row{.keys = "fade", .kind = Kind::Fader, .suffix = "/level"},
@@ -295,6 +318,7 @@ constexpr std::array ParameterRows{
     Row{.keys = "eq", .kind = Kind::Sub, .sub = &Eq},
     Row{.keys = "dyn", .kind = Kind::Sub, .sub = &Dyn, .part = StripPart::Dyn},
     Row{.keys = "dca", .kind = Kind::MaskBit, .suffix = "/grp/dca", .part = StripPart::DcaGroups},
+    Row{.keys = "delay", .kind = Kind::Sub, .sub = &Delay, .part = StripPart::Delay},
     Row{.keys = "compr|comp", .kind = Kind::Sub, .sub = &Dyn, .part = StripPart::Dyn},
     Row{.keys = "color", .kind = Kind::Enum, .suffix = "/config/color", .enumKey = "color", .part = StripPart::Color},
     Row{.keys = "autom|auto", .kind = Kind::Sub, .sub = &Automix, .part = StripPart::Automix},
@@ -567,7 +591,8 @@ void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_vie
             call.passOver = true;
             return;
         }
-        if (!HoldsSendTapOrPan(state, call.kind, send, row.keys)) return Lacking(call);
+        const std::string_view what = row.keys == "panf" ? "pan follow" : row.keys;
+        if (!HoldsSendTapOrPan(state, call.kind, send, what)) return Lacking(call);
         rowInfix = SendInfix(send);
     }
     std::string_view suffix = row.suffix.empty() ? inheritedSuffix : row.suffix;
@@ -677,6 +702,10 @@ void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_vie
         }
         case Kind::Link:
             ApplyLink(call, value);
+            break;
+        case Kind::Choice:
+            state.Pending.Address = address;
+            SetWordChoice(state, row.choices, 4, value);
             break;
     }
 }
