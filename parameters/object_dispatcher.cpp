@@ -108,6 +108,9 @@ constexpr std::array<LinkRow, 9> kLinkRows{{
 constexpr std::array<std::string_view, 2> kHeadampKeys{"head", "ha"};
 constexpr std::array<std::string_view, 4> kPlainIndexKeysX32{"mute", "fx", "effe", "dca"};
 constexpr std::array<std::string_view, 4> kTwoDigitKeysOther{"chan", "ch", "head", "ha"};
+// Objects only an X32 has: while no family is known their index is written the X32's way, the
+// only address they have (/mtx/01, never /mtx/1).
+constexpr std::array<std::string_view, 1> kX32OnlyIndexKeys{"matr"};
 
 template <size_t N>
 bool MatchesAny(std::string_view word, const std::array<std::string_view, N>& keys) {
@@ -238,7 +241,8 @@ std::string LinkQueryPrefix(std::string_view objectWord) {
 }
 
 std::string ObjectIndexText(const SharedState& state, std::string_view objectWord, int32_t n) {
-    if (state.MixerFamily == Family::X32) {
+    if (state.MixerFamily == Family::X32 ||
+        (state.MixerFamily == Family::Unknown && MatchesAny(objectWord, kX32OnlyIndexKeys))) {
         if (MatchesAny(objectWord, kHeadampKeys)) return ZeroPad(n - 1, 3);
         if (MatchesAny(objectWord, kPlainIndexKeysX32)) return std::to_string(n);
         return ZeroPad(n, 2);

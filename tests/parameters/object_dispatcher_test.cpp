@@ -167,6 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "set matrix 1-2 mute on",
                      {{"/config/mtxlink/1-2", 1}},
                      {"/config/mtxlink/1-2 ,", "/mtx/01/mix/on ,i 0"}},
+        // Only an X32 has matrices: with no family known their address is still the X32's.
+        SentenceCase{"MatrixWithNoFamilyKnown", "", "S", "set matrix 2 fader -10", {}, {"/mtx/02/mix/fader ,f 0.5"}},
         SentenceCase{"AuxInRange",
                      "X32",
                      "S",

@@ -1,0 +1,409 @@
+// The examples of README.md, run: each command line or sentence the README shows, with what it
+// says goes out (as the README writes it, in OSC text) and the lines it says are shown. Every row's
+// command and OSC texts must stand in the README as written, so the README and the program cannot
+// drift apart. A new example is one more row of a table.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "helpers/errors.h"
+#include "language/triggers.h"
+#include "shell/application.h"
+#include "support/sentence_cases.h"
+#include "support/test_rig.h"
+
+namespace qn::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string& Readme() {
+    static const std::string text = [] {
+        std::ifstream in(std::string(QN_SOURCE_DIR) + "/README.md", std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }();
+    return text;
+}
+
+// The text with every run of blanks and line ends as one blank: the README wraps its lines anywhere.
+std::string OneLine(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        const bool blank = c == ' ' || c == '\n';
+        if (!blank || (!out.empty() && out.back() != ' ')) out += blank ? ' ' : c;
+    }
+    return out;
+}
+
+void ExpectInReadme(const std::string& text) {
+    static const std::string flowing = OneLine(Readme());
+    const bool found = Readme().find(text) != std::string::npos || flowing.find(OneLine(text)) != std::string::npos;
+    EXPECT_TRUE(found) << "not in README.md: " << text;
+}
+
+// A datagram as the README writes it: its OSC text, a query as its address alone (with or without
+// an empty type-tag string).
+std::string ReadmeForm(const std::string& datagram) {
+    std::string text = OscText(datagram);
+    if (text.ends_with(" ,")) text.resize(text.size() - 2);
+    return text;
+}
+
+// The README form of an OSC text line of the README: the line sent as it stands.
+std::string ReadmeFormOf(const std::string& oscText) {
+    TestRig rig;
+    rig.Run(oscText);
+    const auto sent = rig.Sent();
+    EXPECT_EQ(sent.size(), 1u) << oscText;
+    return sent.empty() ? std::string() : ReadmeForm(sent.front());
+}
+
+// What went out, held against the README's OSC texts (each of which stands in the README when
+// written is set; an example the README gives without its datagrams sets it false).
+void ExpectSentAsWritten(const std::vector<std::string>& sent, const std::vector<std::string>& texts,
+                         bool written = true) {
+    std::vector<std::string> expected, actual;
+    for (const std::string& text : texts) {
+        if (written) ExpectInReadme(text);
+        expected.push_back(ReadmeFormOf(text));
+    }
+    for (const std::string& d : sent) actual.push_back(ReadmeForm(d));
+    EXPECT_EQ(actual, expected);
+}
+
+// A temporary folder that is the current folder while the test runs: tidbit files, templates, logs
+// and scene files are read and written there, as from the folder a user starts the program in.
+class ReadmeExamples : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() /
+                  ("qn-readme-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        saved_ = fs::current_path();
+        fs::current_path(folder_);
+    }
+    void TearDown() override {
+        fs::current_path(saved_);
+        fs::remove_all(folder_);
+    }
+    static void Write(const std::string& name, const std::string& text) { std::ofstream(name, std::ios::binary) << text; }
+    static std::string Read(const std::string& name) {
+        std::ifstream in(name, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    fs::path folder_, saved_;
+};
+
+// A sentence of the README (typed, in a tidbit file or after -o), the queries the console answers,
+// what goes out and the lines shown.
+struct SentenceExample {
+    std::string readme;
+    std::vector<Answer> answers = {};
+    std::vector<std::string> sent = {};
+    std::vector<std::string> shown = {};
+    std::string family = "X32";
+    bool sentWritten = true;  // the README writes what goes out (else only the sentence stands there)
+};
+
+TEST_F(ReadmeExamples, EverySentenceSendsWhatTheReadmeSays) {
+    const SentenceExample examples[] = {
+        // First steps.
+        {"set chan 1 fader to -10 db", {}, {"/ch/01/mix/fader ,f 0.5"}},
+        {"mute chan 1", {}, {"/ch/01/mix/on ,i 0"}},
+        {"load scene 5", {}, {"/load ,si \"scene\" 5"}},
+        {"set chan 1 sends 1 fade -10", {}, {"/ch/01/mix/01/level ,f 0.5"}},
+        {"set chan 1 sends 1 tap prefader", {}, {"/ch/01/mix/01/type ,i 3"}},
+        // Commands.
+        {"set global sync aes50a", {}, {"/-prefs/clocksource ,i 1"}},
+        {"get fx 4 predelay",
+         {Int("/fx/4/type", 0), Float("/fx/4/par/01", 0.5f)},
+         {"/fx/4/type", "/fx/4/par/01"},
+         {"/fx/4/par/01 ,f 0.5"},
+         "X32",
+         false},
+        // The verb reference.
+        {"get chan 1 fader", {Float("/ch/01/mix/fader", 0.75f)}, {"/ch/01/mix/fader"}, {"/ch/01/mix/fader ,f 0.75"}},
+        {"toggle chan 1 mute", {Int("/ch/01/mix/on", 1)}, {"/ch/01/mix/on", "/ch/01/mix/on ,i 0"}},
+        {"increase chan 2 pan 10", {Float("/ch/02/mix/pan", 0.5f)}, {"/ch/02/mix/pan", "/ch/02/mix/pan ,f 0.55"}},
+        {"lower chan 1 fader to -10", {}, {"/ch/01/mix/fader ,f 0.5"}},
+        {"unmute chan 1-2",
+         {Int("/config/chlink/1-2", 0)},
+         {"/config/chlink/1-2", "/ch/01/mix/on ,i 1", "/ch/02/mix/on ,i 1"}},
+        {"change chan 1 fader", {Float("/ch/01/mix/fader", 0.75f)}, {"/ch/01/mix/fader"}},
+        {"launch cue 12", {}, {"/-action/gocue ,i 12"}},
+        {"load fx 3 5", {}, {"/load ,sii \"libfx\" 4 2"}},
+        {"delete scene 5", {}, {"/delete ,si \"scene\" 4"}},
+        {"delete marker 3", {}, {"/-action/delmarker ,i 3"}},
+        {"delete snapshot 5", {}, {"/-snap/delete ,i 5"}, {}, "X-Air"},
+        {"add marker", {}, {"/-action/addmarker ,i 1"}},
+        {"show chan eq", {}, {"/-stat/screen/CHAN/page ,i 3"}},
+        {"show meters", {}, {"/-stat/screen/screen ,i 1"}},
+        {"clear solo", {}, {"/-action/clearsolo ,i 1"}},
+        {"usb play", {}, {"/-stat/tape/state ,i 2"}},
+        {"usb play next", {}, {"/-action/playtrack ,i 1"}},
+        {"xlive record", {}, {"/-stat/urec/state ,i 3"}},
+        // The family unknown (a console on another port).
+        {"set main fader 0", {}, {"/lr/mix/fader ,f 0.75"}, {}, "", false},
+        {"set mono fader 0", {}, {"/main/m/mix/fader ,f 0.75"}, {}, "", false},
+        {"set matrix 2 fader 0", {}, {"/mtx/02/mix/fader ,f 0.75"}, {}, "", false},
+        {"set bus 1 fader 0", {}, {"/bus/1/mix/fader ,f 0.75"}, {}, "", false},
+        {"set aux fader 0", {}, {"/rtn/aux/mix/fader ,f 0.75"}, {}, "", false},
+        {"set fxrtn 1 fader 0", {}, {"/rtn/1/mix/fader ,f 0.75"}, {}, "", false},
+        {"set chan 1 fader 0", {}, {"/ch/01/mix/fader ,f 0.75"}, {}, "", false},
+        {"set routing output 1 src mc", {}, {}, {}, ""},
+        {"set global sync aes50a", {}, {}, {}, ""},
+        {"set chan 1 sends 1 tap prefader", {}, {}, {}, ""},
+        {"get mixer", {}, {}, {"Mixer is currently unknown"}, ""},
+        // OSC text.
+        {"/ch/##/mix/on ,i 0 1-3,8",
+         {},
+         {"/ch/01/mix/on ,i 0", "/ch/02/mix/on ,i 0", "/ch/03/mix/on ,i 0", "/ch/08/mix/on ,i 0"},
+         {},
+         "X32",
+         false},
+    };
+    for (const SentenceExample& e : examples) {
+        SCOPED_TRACE(e.readme);
+        ExpectInReadme(e.readme);
+        TestRig rig(e.family);
+        for (const Answer& a : e.answers) rig.Mixer.AnswerRaw(a.address, a.bytes);
+        rig.Run(e.readme);
+        ExpectSentAsWritten(rig.Sent(), e.sent, e.sentWritten);
+        for (const std::string& line : e.shown) ExpectInReadme(line);
+        EXPECT_EQ(rig.Output(), e.shown);
+    }
+}
+
+// The fade of First steps: the fader is read, then moved ten steps a second, and the last step is
+// the level asked for.
+TEST_F(ReadmeExamples, TheFadeOfFirstStepsEndsAtItsLevelAfterFiveSeconds) {
+    ExpectInReadme("`fade chan 1 5 -10`");
+    TestRig rig;
+    rig.Mixer.AnswerFloat("/ch/01/mix/fader", 0.75f);
+    const double start = rig.Fake.Clock.Days;
+    rig.Run("fade chan 1 5 -10");
+    const auto sent = rig.Sent();
+    ASSERT_EQ(sent.size(), 51u);
+    EXPECT_EQ(ReadmeForm(sent.front()), "/ch/01/mix/fader");
+    EXPECT_EQ(ReadmeForm(sent.back()), "/ch/01/mix/fader ,f 0.5");
+    EXPECT_NEAR((rig.Fake.Clock.Days - start) * 86400.0, 5.0, 0.2);
+    EXPECT_TRUE(rig.Output().empty());
+}
+
+// The words of a command line as a shell splits them (double and single quotes).
+std::vector<std::string> ShellWords(const std::string& line) {
+    std::vector<std::string> words;
+    std::string word;
+    bool inWord = false;
+    char quote = 0;
+    for (char c : line) {
+        if (quote) {
+            if (c == quote)
+                quote = 0;
+            else
+                word += c;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+            inWord = true;
+        } else if (c == ' ') {
+            if (inWord) words.push_back(word);
+            word.clear();
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (inWord) words.push_back(word);
+    return words;
+}
+
+// A command line of the README, run in-process with the console's address replaced by the fake
+// console's: the files it needs, what the console answers, what goes out after the connect's
+// "/info", the lines shown and the exit code.
+struct CommandLineExample {
+    std::string readme;
+    std::vector<std::pair<std::string, std::string>> files = {};
+    std::vector<Answer> answers = {};
+    std::vector<std::string> sent = {};
+    std::vector<std::string> shown = {};
+    int code = 0;
+};
+
+// The output lines on the screen, without the prompts.
+std::vector<std::string> ShownLines(const std::string& screen) {
+    std::vector<std::string> lines;
+    std::istringstream in(screen);
+    for (std::string line; std::getline(in, line);) {
+        while (line.starts_with(">> ")) line.erase(0, 3);
+        if (!line.empty()) lines.push_back(line);
+    }
+    return lines;
+}
+
+int RunCommandLine(TestRig& rig, const std::string& line) {
+    std::vector<std::string> words = ShellWords(line);
+    EXPECT_EQ(words.front(), "build/QN_Command");
+    words.erase(words.begin());
+    bool portGiven = false;
+    for (size_t i = 0; i < words.size(); ++i) {
+        if (words[i] == "192.168.0.100") words[i] = MemoryMixer::Address;
+        if (words[i] == "-p" && i + 1 < words.size()) {
+            words[i + 1] = std::to_string(rig.Mixer.Port());
+            portGiven = true;
+        }
+    }
+    if (!portGiven) words.insert(words.end(), {"-p", std::to_string(rig.Mixer.Port())});
+    rig.Fake.Dirs.Exe = (fs::current_path() / "QN_Command").string();  // no settings file there
+    return ProgramMain(rig.Shell, words);
+}
+
+const char* const kSoundcheck =
+    "# channel 1 ready for the sound check\n"
+    "set chan 1 fader to -10 db\n"
+    "unmute chan 1\n"
+    "pause 500\n"
+    "/ch/01/mix/pan ,f 0.5\n";
+
+TEST_F(ReadmeExamples, EveryCommandLineSendsWhatTheReadmeSays) {
+    ExpectInReadme(std::string("```\n") + kSoundcheck + "```");
+    const CommandLineExample examples[] = {
+        {"build/QN_Command -c -i 192.168.0.100 -p 10023 -o \"set chan 1 fader to -10 db\" -e -n",
+         {},
+         {},
+         {"/ch/01/mix/fader ,f 0.5"}},
+        {"build/QN_Command -c -i 192.168.0.100 -o \"/ch/01/mix/fader\" -e",
+         {},
+         {Float("/ch/01/mix/fader", 0.75f)},
+         {"/ch/01/mix/fader"},
+         {"/ch/01/mix/fader ,f 0.75"}},
+        // First steps.
+        {"build/QN_Command -c -i 192.168.0.100 -o \"get chan 1 fader\" -e",
+         {},
+         {Float("/ch/01/mix/fader", 0.75f)},
+         {"/ch/01/mix/fader"},
+         {"/ch/01/mix/fader ,f 0.75"}},
+        {"build/QN_Command -c -i 192.168.0.100 -o \"get chan 1 fader\" -e",
+         {},
+         {},
+         {"/ch/01/mix/fader"},
+         {"Error: No answer from the console for /ch/01/mix/fader"},
+         2},
+        // The tidbit file of the Tidbit files section.
+        {"build/QN_Command -c -i 192.168.0.100 -t soundcheck.tid -e",
+         {{"soundcheck.tid", kSoundcheck}},
+         {},
+         {"/ch/01/mix/fader ,f 0.5", "/ch/01/mix/on ,i 1", "/ch/01/mix/pan ,f 0.5"},
+         {"Sent: /ch/01/mix/pan ,f 0.5"}},
+        // Scene templates: the X32's template from this folder.
+        {"build/QN_Command -c -i 192.168.0.100 -o 'export scene show.scn \"Main Show\" \"Act 1\"' -e",
+         {{"X32Cmd.scn", "# a trimmed template\r\n/ch/01/config\r\n/ch/01/mix\r\n"}},
+         {},
+         {"/node ,s ch/01/config", "/node ,s ch/01/mix"}},
+    };
+    for (const CommandLineExample& e : examples) {
+        SCOPED_TRACE(e.readme);
+        ExpectInReadme(e.readme);
+        for (const auto& [name, text] : e.files) Write(name, text);
+        TestRig rig;
+        rig.Mixer.AnswerEveryNode();
+        for (const Answer& a : e.answers) rig.Mixer.AnswerRaw(a.address, a.bytes);
+        EXPECT_EQ(RunCommandLine(rig, e.readme), e.code);
+        std::vector<std::string> sent;
+        for (const std::string& d : rig.Sent())
+            if (d != OscQuery("/info")) sent.push_back(d);
+        ExpectSentAsWritten(sent, e.sent);
+        EXPECT_EQ(ShownLines(rig.Fake.Con.Text), e.shown);
+    }
+}
+
+// The import of First steps: every line of the scene file goes to "/" as one string, as it stands.
+TEST_F(ReadmeExamples, TheImportSendsEveryLineOfTheSceneFile) {
+    const std::string line = "build/QN_Command -c -i 192.168.0.100 -o \"import show.scn\" -e";
+    ExpectInReadme(line);
+    Write("show.scn", "#2.7# \"Main Show\" \"\" %000000000 1\r\n/ch/01/mix ON -10 0 ON\r\n");
+    TestRig rig;
+    EXPECT_EQ(RunCommandLine(rig, line), 0);
+    ExpectInReadme("`/ ,s \"/ch/01/mix ON -10 0 ON\"`");
+    ExpectDatagrams(rig.Sent(),
+                    {OscQuery("/info"), OscStr("/", "#2.7# \"Main Show\" \"\" %000000000 1"), OscStr("/", "/ch/01/mix ON -10 0 ON")},
+                    line);
+}
+
+// The export of the Scene templates section writes the header and one line per answered node.
+TEST_F(ReadmeExamples, TheSceneExportWritesTheHeaderAndTheAnswers) {
+    ExpectInReadme("#2.7# \"Main Show\" \"Act 1\" %000000000 1");
+    Write("X32Cmd.scn", "/ch/01/config\r\n/ch/01/mix\r\n");
+    TestRig rig;
+    rig.Mixer.AnswerEveryNode();
+    EXPECT_EQ(RunCommandLine(rig, "build/QN_Command -c -i 192.168.0.100 -o 'export scene show.scn \"Main Show\" \"Act 1\"' -e"), 0);
+    EXPECT_EQ(Read("show.scn"), "#2.7# \"Main Show\" \"Act 1\" %000000000 1\r\n/ch/01/config 1\r\n/ch/01/mix 1\r\n");
+}
+
+// A terminal session with a log: every output line is also in the log.
+TEST_F(ReadmeExamples, ALoggedSessionKeepsEveryLine) {
+    const std::string line = "build/QN_Command -c -i 192.168.0.100 -l show.log";
+    ExpectInReadme(line);
+    TestRig rig;
+    rig.Fake.Con.Input = {"mute chan 1", "get mixer", "exit"};
+    EXPECT_EQ(RunCommandLine(rig, line), 0);
+    const std::string log = Read("show.log");
+    EXPECT_TRUE(log.starts_with("**Logged at ")) << log;
+    EXPECT_TRUE(log.ends_with("\nMixer is currently X32\n** Bye Bye **\nDisconnected\n")) << log;
+}
+
+// The show of First steps: the program shows nothing and runs the two triggers at their times
+// until it is stopped (here by a terminate signal at 22:00).
+TEST_F(ReadmeExamples, TheShowRunsItsTwoTriggersUntilItIsStopped) {
+    const std::string show =
+        "# show.tid: the doors open with scene 1, the main mix is muted at the end\n"
+        "set trigger 1 19:30:00 once \"load scene 1\"\n"
+        "set trigger 2 21:45:00 once \"mute main\"\n";
+    ExpectInReadme(show);
+    Write("show.tid", show);
+    const std::string line = "build/QN_Command -c -i 192.168.0.100 -t show.tid -n";
+    ExpectInReadme(line);
+    TestRig rig;  // the fake clock stands at 12:00
+    rig.Mixer.AnswerString("/info", "V2.05");  // triggers run once the console answered
+    const double day = std::floor(rig.Fake.Clock.Days);
+    rig.Fake.Sleep.OnSleep = [&] {
+        if (rig.Fake.Clock.Days >= day + 22.0 / 24) throw StopRequest{SIGTERM};
+    };
+    EXPECT_EQ(RunCommandLine(rig, line), 128 + SIGTERM);
+    std::vector<std::string> sent;
+    for (const std::string& d : rig.Sent())
+        if (d != OscQuery("/info")) sent.push_back(d);
+    ExpectSentAsWritten(sent, {"/load ,si \"scene\" 1", "/main/st/mix/on ,i 0"}, false);
+    EXPECT_EQ(rig.Fake.Con.Text, "");
+}
+
+// The trigger table: a free slot, then a trigger set for today (the setting prints its line) and
+// listed back.
+TEST_F(ReadmeExamples, TriggersAreListedAsTheReadmeShows) {
+    TestRig rig;
+    rig.Fake.Clock.Days = 46372.5;  // 2026-12-16 12:00
+    ExpectInReadme("set trigger 3 18:30:00 daily \"mute chan 1\"");
+    for (const char* line : {"get trigger 3", "set trigger 3 18:30:00 daily \"mute chan 1\"", "get trigger 3"})
+        rig.Run(line);
+    const std::string listed = "Trigger 3 at 18:30:0:0-2026:12:16 daily, do mute chan 1";
+    ExpectInReadme(listed);
+    ExpectInReadme("Trigger 3 is free");
+    EXPECT_EQ(rig.Output(), (std::vector<std::string>{"Trigger 3 is free", listed, listed}));
+    EXPECT_TRUE(rig.Sent().empty());
+}
+
+}  // namespace
+}  // namespace qn::test
