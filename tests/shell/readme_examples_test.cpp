@@ -107,6 +107,11 @@ protected:
     fs::path folder_, saved_;
 };
 
+// The refusal of a sentence that sends, shows and records nothing.
+std::string NothingDone(const std::string& sentence) {
+    return "Error: Nothing done for \"" + sentence + "\": a word is missing or names nothing";
+}
+
 // A sentence of the README (typed, in a tidbit file or after -o), the queries the console answers,
 // what goes out and the lines shown.
 struct SentenceExample {
@@ -163,9 +168,10 @@ TEST_F(ReadmeExamples, EverySentenceSendsWhatTheReadmeSays) {
         {"set aux fader 0", {}, {"/rtn/aux/mix/fader ,f 0.75"}, {}, "", false},
         {"set fxrtn 1 fader 0", {}, {"/rtn/1/mix/fader ,f 0.75"}, {}, "", false},
         {"set chan 1 fader 0", {}, {"/ch/01/mix/fader ,f 0.75"}, {}, "", false},
-        {"set routing output 1 src mc", {}, {}, {}, ""},
-        {"set global sync aes50a", {}, {}, {}, ""},
-        {"set chan 1 sends 1 tap prefader", {}, {}, {}, ""},
+        {"set routing output 1 src mc", {}, {}, {NothingDone("set routing output 1 src mc")}, ""},
+        {"set fxsend 1 fader 0", {}, {}, {NothingDone("set fxsend 1 fader 0")}, "", false},
+        {"set global sync aes50a", {}, {}, {NothingDone("set global sync aes50a")}, "", false},
+        {"set chan 1 sends 1 tap prefader", {}, {}, {NothingDone("set chan 1 sends 1 tap prefader")}, "", false},
         {"get mixer", {}, {}, {"Mixer is currently unknown"}, ""},
         // OSC text.
         {"/ch/##/mix/on ,i 0 1-3,8",
@@ -182,7 +188,8 @@ TEST_F(ReadmeExamples, EverySentenceSendsWhatTheReadmeSays) {
         for (const Answer& a : e.answers) rig.Mixer.AnswerRaw(a.address, a.bytes);
         rig.Run(e.readme);
         ExpectSentAsWritten(rig.Sent(), e.sent, e.sentWritten);
-        for (const std::string& line : e.shown) ExpectInReadme(line);
+        if (e.sentWritten)
+            for (const std::string& line : e.shown) ExpectInReadme(line);
         EXPECT_EQ(rig.Output(), e.shown);
     }
 }
