@@ -230,6 +230,60 @@ std::string NormalizeSentence(std::string text, bool stripCommandLine) {
     return text;
 }
 
+namespace {
+
+struct RangeJoiner {
+    std::string_view Word;  // lower case
+    char Mark;
+    bool IsTo;
+};
+
+constexpr std::array<RangeJoiner, 4> kRangeJoiners{{
+    {"thru", '-', false},
+    {"through", '-', false},
+    {"to", '-', true},
+    {"and", ',', false},
+}};
+
+bool AllDigits(std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The last item of an index word ("3" of "1,3", "3-5" of "1,3-5"), which a joiner continues.
+std::string_view LastItem(std::string_view word) {
+    const size_t comma = word.rfind(',');
+    return comma == std::string_view::npos ? word : word.substr(comma + 1);
+}
+
+}  // namespace
+
+std::string JoinIndexRange(std::string text, bool takeTo) {
+    for (;;) {
+        const std::string_view index = NthWordView(3, text);
+        const std::string_view joiner = NthWordView(4, text);
+        const std::string_view next = NthWordView(5, text);
+        if (index.empty() || joiner.empty() || !AllDigits(next)) return text;
+        const std::string lower = ToLowerAscii(joiner);
+        const auto entry = std::find_if(kRangeJoiners.begin(), kRangeJoiners.end(),
+                                        [&](const RangeJoiner& j) { return j.Word == lower; });
+        if (entry == kRangeJoiners.end() || (entry->IsTo && !takeTo)) return text;
+        // A range continues a plain number; a list continues a number or a range.
+        const std::string_view last = LastItem(index);
+        const size_t dash = last.find('-');
+        const bool plain = AllDigits(last);
+        const bool range = dash != std::string_view::npos && AllDigits(last.substr(0, dash)) &&
+                           AllDigits(last.substr(dash + 1));
+        if (!(plain || (entry->Mark == ',' && range))) return text;
+        const std::string_view head = index.substr(0, index.size() - last.size());
+        if (!std::all_of(head.begin(), head.end(), [](char c) { return (c >= '0' && c <= '9') || c == ',' || c == '-'; }))
+            return text;
+        const size_t from = static_cast<size_t>(index.data() - text.data());
+        const size_t to = static_cast<size_t>(next.data() - text.data()) + next.size();
+        const std::string joined = std::string(index) + entry->Mark + std::string(next);
+        text.replace(from, to - from, joined);
+    }
+}
+
 std::string NthQuoted(int32_t n, std::string_view s) {
     if (n < 1) return {};
     QuotedPart part;

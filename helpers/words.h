@@ -23,6 +23,11 @@ std::string NormalizeSentence(std::string text, bool stripCommandLine);
 // Outside double-quoted text, every tab becomes a blank, a run of blanks one blank, and blanks at the
 // front and the end go: "set  chan\t1" is "set chan 1". Quoted text keeps every byte.
 std::string CollapseBlanks(std::string_view text);
+// The index words of a sentence (its word 3 on) joined into the range text the commands read:
+// "1 to 4", "1 thru 4" and "1 through 4" become "1-4" (with "to" only when takeTo is set: after a
+// fade's range "to" names the level), "1 and 2" becomes "1,2", as often as they follow each other
+// ("1 and 3 and 5" is "1,3,5"). Only whole numbers are joined; any other text is left as it is.
+std::string JoinIndexRange(std::string text, bool takeTo);
 // Text strictly between the (2n-1)-th and 2n-th double quote of s.
 std::string NthQuoted(int32_t n, std::string_view s);
 std::string NthWord(int32_t n, std::string_view s);

@@ -11,9 +11,11 @@
 #include "helpers/conversions.h"
 #include "helpers/scales.h"
 #include "helpers/words.h"
+#include "language/fade_words.h"
 #include "language/verb_handlers.h"
 #include "osc/engine.h"
 #include "parameters/console_shape.h"
+#include "parameters/object_dispatcher.h"
 
 namespace qn {
 
@@ -163,12 +165,34 @@ int64_t FadeSteps(const std::string& secondsWord) {
 // target at once.
 int64_t RoundsOf(int64_t steps) { return steps == 0 ? 1 : steps; }
 
-// Both ends of a fade's range word; an end that is not above 0 becomes 1.
-void ReadFadeRange(const std::string& word, int32_t& first, int32_t& last) {
-    first = RangeBound(word, 1);
-    last = RangeBound(word, 2);
-    if (first <= 0) first = 1;
-    if (last <= 0) last = 1;
+// The groups' names as a refusal line lists them.
+constexpr std::string_view FaderGroupNames = "chan, bus, mtx, main, mono, fxsend, fxrtn, dca, aux";
+
+bool IsFaderGroup(std::string_view groupKey) {
+    return std::any_of(FaderGroups.begin(), FaderGroups.end(), [&](const FaderGroupRow& row) {
+        return std::any_of(row.Keys.begin(), row.Keys.end(),
+                           [&](std::string_view key) { return !key.empty() && key == groupKey; });
+    });
+}
+
+// Both ends of a fade's range word: one number from 1 or one ascending range of them ("1-8"). A
+// word left out, a list, a backward range or a word that is no range is refused with its line.
+bool ReadFaderRange(SharedState& state, const std::string& word, int32_t& first, int32_t& last) {
+    if (word.empty()) {
+        Refuse(state, "Error: Missing fade value(s)");
+        return false;
+    }
+    const size_t dash = word.find('-');
+    const auto lo = ParseInt(word.substr(0, dash));
+    const auto hi = dash == std::string::npos ? lo : ParseInt(word.substr(dash + 1));
+    if (!lo || !hi || *lo < 1 || *hi < 1) {
+        Refuse(state, "Error: \"" + word + "\" is no range of faders such as 1 or 1-8");
+        return false;
+    }
+    if (!RangesRunForward(state, {word})) return false;
+    first = *lo;
+    last = *hi;
+    return true;
 }
 
 // Send numbers are written with two digits.
@@ -233,38 +257,43 @@ int32_t FadePauseMs(int64_t faders) {
 }
 
 void FadeCommand(SharedState& state, const std::string& sentence) {
-    const std::string key = KeyPrefix(NthWord(2, sentence), GroupKeyLength);
-    const bool incomplete = key.empty();
-
-    int32_t first = 1, last = 1;
-    ReadFadeRange(NthWord(3, sentence), first, last);
-
-    int32_t sendFirst = 1, sendLast = 1;
-    const bool useSends = KeyPrefix(NthWord(4, sentence), GroupKeyLength) == "send";
-    std::string secondsWord, levelWord;
-    if (useSends) {
-        ReadFadeRange(NthWord(5, sentence), sendFirst, sendLast);
-        secondsWord = NthWord(6, sentence);
-        levelWord = NthWord(7, sentence);
-    } else {
-        secondsWord = NthWord(4, sentence);
-        levelWord = NthWord(5, sentence);
-    }
-
-    const int32_t pauseMs = FadePauseMs(CountOf(first, last) * CountOf(sendFirst, sendLast));
-
-    if (incomplete) {
+    const std::string groupWord = NthWord(2, sentence);
+    const std::string key = KeyPrefix(groupWord, GroupKeyLength);
+    if (key.empty()) {
         Refuse(state, "Error: Missing fade value(s)");
         return;
     }
-
-    const int64_t steps = FadeSteps(secondsWord);
-    const float target = TargetPosition(levelWord, BottomPosition);
-
+    if (!IsFaderGroup(key)) {
+        Refuse(state, "Error: \"" + groupWord + "\" is no fader group: " + std::string(FaderGroupNames));
+        return;
+    }
     std::string prefix = "/ch/";
     std::string suffix;
     const int32_t digits = FaderAddress(state, key, prefix, suffix);
-    if (digits == 0) first = last = 1;
+
+    // A one-fader group takes any word as its range; when the words after the group are no more
+    // than its seconds and level ('fade main 1 0'), there is none.
+    const std::string rangeWord = NthWord(3, sentence);
+    const bool noRange = digits == 0 && ParseNumber(rangeWord).has_value() && CountFadeNumbers(sentence, 3) <= 2;
+    int32_t first = 1, last = 1;
+    if (digits != 0 && !ReadFaderRange(state, rangeWord, first, last)) return;
+
+    int32_t sendFirst = 1, sendLast = 1;
+    const int32_t sendsWord = noRange ? 3 : 4;
+    const bool useSends = KeyPrefix(NthWord(sendsWord, sentence), GroupKeyLength) == "send";
+    if (useSends && !ReadFaderRange(state, NthWord(sendsWord + 1, sentence), sendFirst, sendLast)) return;
+    const auto values = ReadFadeWords(state, sentence, useSends ? sendsWord + 2 : sendsWord);
+    if (!values) return;
+
+    // The pause of a one-fader group is counted from its range word as written ('fade main 1-4').
+    int32_t pauseFirst = first, pauseLast = last;
+    if (digits == 0 && !noRange) {
+        pauseFirst = std::max(1, RangeBound(rangeWord, 1));
+        pauseLast = std::max(1, RangeBound(rangeWord, 2));
+    }
+    const int32_t pauseMs = FadePauseMs(CountOf(pauseFirst, pauseLast) * CountOf(sendFirst, sendLast));
+    const int64_t steps = FadeSteps(values->Seconds);
+    const float target = TargetPosition(values->Level, BottomPosition);
 
     auto address = [&](int32_t strip, int32_t send) {
         std::string text = prefix + ZeroPad(strip, digits);
@@ -332,6 +361,14 @@ void CrossFadeCommand(SharedState& state, const std::string& original) {
     if (incomplete) {
         Refuse(state, "Error: Missing xfade value(s)");
         return;
+    }
+    for (const CrossGroup* group : {&a, &b}) {
+        if (IsFaderGroup(group->Key)) continue;
+        Refuse(state, "Error: \"" + group->Key + "\" is no fader group: " + std::string(FaderGroupNames));
+        return;
+    }
+    for (const CrossGroup* group : {&a, &b}) {
+        if (!RangesRunForward(state, {std::to_string(group->First) + "-" + std::to_string(group->Last)})) return;
     }
 
     const int64_t steps = FadeSteps(NthWord(8, sentence));

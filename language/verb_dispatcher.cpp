@@ -216,6 +216,33 @@ std::string RewriteRaiseLower(std::string_view sentence) {
 
 namespace {
 
+// Verbs whose word 3 is an index range, which 'to', 'thru', 'through' and 'and' may write in words
+// ('set chan 1 to 4 mute on'); for a fade "to" names the level instead ('fade chan 1 to -10').
+struct RangeVerb {
+    std::string_view Key;
+    bool TakesTo;
+};
+constexpr std::array<RangeVerb, 10> RangeVerbs{{
+    {"set", true},
+    {"get", true},
+    {"toggl", true},
+    {"incre", true},
+    {"decre", true},
+    {"chang", true},
+    {"mute", true},
+    {"unmut", true},
+    {"fade", false},
+    {"fader", false},
+}};
+
+std::string JoinRanges(std::string sentence) {
+    const std::string_view verb = NthWordView(1, sentence);
+    for (const RangeVerb& entry : RangeVerbs) {
+        if (KeyMatches(verb, VerbLength, entry.Key)) return JoinIndexRange(std::move(sentence), entry.TakesTo);
+    }
+    return sentence;
+}
+
 // False when no verb can come out of the sentence, so it needs no rewriting (a comment line, or a
 // line of text that is no command). The rewrites change the first character of a sentence only
 // where it starts with "raise" or "lower" or with a blank (" db" right at the front goes away);
@@ -241,7 +268,7 @@ void RunVerb(SharedState& state, const std::string& line) {
         Refuse(state, NoVerbLine(NthWord(1, line)));
         return;
     }
-    const std::string text = NormalizeSentence(RewriteRaiseLower(line), state.StripCommandLine);
+    const std::string text = NormalizeSentence(JoinRanges(RewriteRaiseLower(line)), state.StripCommandLine);
     const std::string verb = NthWord(1, text);
     state.Pending.Action = VerbFor(verb);
     const VerbEntry* entry = FindVerb(verb);

@@ -175,13 +175,6 @@ TEST(FaderAddress, GroupWordsOnBothFamilies) {
         {"aux", "/auxin/03/mix/fader", "/rtn/aux/mix/fader"},
         {"auxin", "/auxin/03/mix/fader", "/rtn/aux/mix/fader"},
         {"auxreturn", "/auxin/03/mix/fader", "/rtn/aux/mix/fader"},
-        // Short keys match only words written exactly so; anything else addresses channels.
-        {"xyz", "/ch/03/mix/fader", "/ch/03/mix/fader"},
-        {"dcas", "/ch/03/mix/fader", "/ch/03/mix/fader"},
-        {"buss", "/ch/03/mix/fader", "/ch/03/mix/fader"},
-        {"lrs", "/ch/03/mix/fader", "/ch/03/mix/fader"},
-        {"auxs", "/ch/03/mix/fader", "/ch/03/mix/fader"},
-        {"c", "/ch/03/mix/fader", "/ch/03/mix/fader"},
     };
     // What a family lacks is refused rather than faded.
     const std::map<std::string, std::string> lacking{
@@ -206,6 +199,18 @@ TEST(FaderAddress, GroupWordsOnBothFamilies) {
             }
             ExpectDatagrams(rig.Sent(), {OscQuery(expected)}, label);
             EXPECT_EQ(rig.Output(), std::vector<std::string>{NoAnswerLine(expected)}) << c.word;
+        }
+        // Short keys match only words written exactly so; a word of no group is refused, and no
+        // fader is read or moved (it fades no channel).
+        for (const char* word : {"xyz", "dcas", "buss", "lrs", "auxs", "c", "foo"}) {
+            FadeRig rig(family);
+            Prepare(rig, {});
+            rig.Run(std::string("fade ") + word + " 3 0 0");
+            EXPECT_TRUE(rig.Sent().empty()) << word;
+            EXPECT_EQ(rig.Output(), std::vector<std::string>{"Error: \"" + std::string(word) +
+                                                             "\" is no fader group: chan, bus, mtx, main, mono, "
+                                                             "fxsend, fxrtn, dca, aux"})
+                << word;
         }
     }
 }
@@ -362,9 +367,19 @@ TEST(Fade, FormsAndEdgeCases) {
          93,
          {{"/ch/01/mix/fader", 0.2f}}},
         {"zero seconds: the start query only", "X32", "fade chan 1 0 1", {"/ch/01/mix/fader"}, 0, 0, 93, {}},
-        // Fillers go first: 'fade chan 1-8 -10 over 5'; "-10" is the time, so no step.
-        {"negative time", "X32", "fade chan 1-8 to -10 db over 5 seconds", Channels(1, 8), 0, 0, 6, {}},
-        {"unknown group addresses channels", "X32", "fade xyz 3 10 0", {"/ch/03/mix/fader"}, 0.75f, 100, 93, {}},
+        // The seconds named by 'over' (or 'in', or their unit) and the level by 'to' (or 'db'),
+        // whatever their order.
+        {"to -10 dB over 5 seconds", "X32", "fade chan 1-8 to -10 db over 5 seconds", Channels(1, 8), 0.5f, 50, 6, {}},
+        {"to -10 dB over 1 second", "X32", "fade chan 1 to -10 db over 1 second", {"/ch/01/mix/fader"}, 0.5f, 10, 93, {}},
+        {"in 2 s to 0 dB", "X32", "fade chan 1 in 2 s to 0", {"/ch/01/mix/fader"}, 0.75f, 20, 93, {}},
+        {"units glued to the numbers", "X32", "fade chan 1 -10db 2s", {"/ch/01/mix/fader"}, 0.5f, 20, 93, {}},
+        {"-oo is the bottom", "X32", "fade chan 1 1 -oo", {"/ch/01/mix/fader"}, 0.0f, 10, 93, {{"/ch/01/mix/fader", 0.5f}}},
+        {"unity is 0 dB", "X32", "fade chan 1 1 unity", {"/ch/01/mix/fader"}, 0.75f, 10, 93, {}},
+        // A one-fader group followed by no more than its seconds and level has no range word.
+        {"main: seconds and level alone", "X32", "fade main 1 0", {"/main/st/mix/fader"}, 0.75f, 10, 93, {}},
+        {"mono: seconds and level alone", "X32", "fade mono 1 0", {"/main/m/mix/fader"}, 0.75f, 10, 93, {}},
+        {"X-Air lr: seconds and level alone", "X-Air", "fade lr 1 0", {"/lr/mix/fader"}, 0.75f, 10, 93, {}},
+        {"main: to -10 over 2", "X32", "fade main to -10 over 2", {"/main/st/mix/fader"}, 0.5f, 20, 93, {}},
         {"dca faders",
          "X32",
          "fade dca 1-8 1 -10",
@@ -374,18 +389,8 @@ TEST(Fade, FormsAndEdgeCases) {
          10,
          6,
          {{"/dca/4/fader", 0.9f}}},
-        // Range 1..1, 5 seconds, the bottom of the fader.
-        {"group alone", "X32", "fade chan", {"/ch/01/mix/fader"}, 0.0f, 50, 93, {}},
-        {"group alone", "X32", "fade chan", {"/ch/01/mix/fader"}, 0.0f, 50, 93, {{"/ch/01/mix/fader", 0.6f}}},
-        {"seconds not an integer: 5", "X32", "fade chan 2 soon 0", {"/ch/02/mix/fader"}, 0.75f, 50, 93, {}},
-        {"level not a number: bottom",
-         "X32",
-         "fade chan 2 1 loud",
-         {"/ch/02/mix/fader"},
-         0.0f,
-         10,
-         93,
-         {{"/ch/02/mix/fader", 0.5f}}},
+        // Seconds and level left out: 5 seconds, the bottom of the fader.
+        {"range alone", "X32", "fade chan 2", {"/ch/02/mix/fader"}, 0.0f, 50, 93, {{"/ch/02/mix/fader", 0.6f}}},
         // Levels beyond the fader's travel aim at its end.
         {"above +10 dB stops at the top",
          "X32",
@@ -403,14 +408,6 @@ TEST(Fade, FormsAndEdgeCases) {
          10,
          93,
          {{"/ch/02/mix/fader", 0.5f}}},
-        {"range ends that are no numbers count as 1",
-         "X32",
-         "fade chan x-y 1 0",
-         {"/ch/01/mix/fader"},
-         0.75f,
-         10,
-         93,
-         {}},
         // One fader, but the pause is counted from the range as written.
         {"range on the main fader", "X32", "fade main 1-4 1 0", {"/main/st/mix/fader"}, 0.75f, 10, 18, {}},
         {"two channels, 43 ms",
@@ -518,7 +515,6 @@ TEST(Fade, SendFormsAndLimits) {
         {"send alone", "X32", "fade chan 5 send 3 1 -10", {"/ch/05/mix/03/level"}, minus10, 10, 93, {}},
         {"main send", "X32", "fade main 1 send 1 1 -10", {"/main/st/mix/01/level"}, minus10, 10, 93, {}},
         {"channel send on X-Air", "X-Air", "fade chan 16 send 10 1 -10", {"/ch/16/mix/10/level"}, minus10, 10, 93, {}},
-        {"send range missing: 1..1", "X32", "fade chan 2 send", {"/ch/02/mix/01/level"}, 0.0f, 50, 93, {}},
         // With no family known, sends up to 16 (the X32's count) are faded.
         {"no family: sends up to 16",
          "",
@@ -528,7 +524,6 @@ TEST(Fade, SendFormsAndLimits) {
          10,
          43,
          {}},
-        {"reversed send range", "X32", "fade chan 1-4 send 6-5 1 -10", {}, minus10, 10, 0, {}},
     };
     for (const auto& c : cases) RunFadeCase(c);
 }
@@ -541,8 +536,23 @@ TEST(Fade, NothingToDo) {
     } cases[] = {
         {"fade", {"Error: Missing fade value(s)"}},
         {"fade ", {"Error: Missing fade value(s)"}},
-        // An empty range sends nothing, and the fade is refused for it.
-        {"fade chan 5-4 10 0", {NothingDoneLine("fade chan 5-4 10 0")}},
+        // Words that name nothing become no default: each is refused, and no fader is read.
+        {"fade chan", {"Error: Missing fade value(s)"}},
+        {"fade chan 2 send", {"Error: Missing fade value(s)"}},
+        {"fade foo 1 1 0", {"Error: \"foo\" is no fader group: chan, bus, mtx, main, mono, fxsend, fxrtn, dca, aux"}},
+        {"fade chan 5-4 10 0", {"Error: The range \"5-4\" runs backwards: write 4-5"}},
+        {"fade chan 1-4 send 6-5 1 -10", {"Error: The range \"6-5\" runs backwards: write 5-6"}},
+        {"fade chan x-y 1 0", {"Error: \"x-y\" is no range of faders such as 1 or 1-8"}},
+        {"fade chan 0 1 0", {"Error: \"0\" is no range of faders such as 1 or 1-8"}},
+        {"fade chan 1,2 1 0", {"Error: \"1,2\" is no range of faders such as 1 or 1-8"}},
+        {"fade chan 2 soon 0", {"Error: \"soon\" is no number of seconds or dB for the fade"}},
+        {"fade chan 2 1 loud", {"Error: \"loud\" is no number of seconds or dB for the fade"}},
+        {"fade chan 2 -5 0", {"Error: \"-5\" is no number of seconds for the fade"}},
+        {"fade chan 2 1 0 7", {"Error: \"7\" is one number more than the fade takes (seconds and dB)"}},
+        {"fade chan 2 over 1 in 2", {"Error: \"2\" gives the fade's seconds a second time"}},
+        {"fade chan 2 -10 over", {"Error: \"over\" has no number after it"}},
+        {"xfade foo 1 0 chan 2 0 1", {"Error: \"foo\" is no fader group: chan, bus, mtx, main, mono, fxsend, fxrtn, dca, aux"}},
+        {"xfade chan 8-1 0 chan 9 0 1", {"Error: The range \"8-1\" runs backwards: write 1-8"}},
         // With no family known, a strip or send past the larger family's count: the whole fade is
         // refused.
         {"fade chan 98-100 1 0", {"Error: A console has channels 1 to 32"}},

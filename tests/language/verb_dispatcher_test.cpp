@@ -419,3 +419,49 @@ TEST(EnglishVerbs, AGetShowsTheConsolesAnswerWhateverTheObject) {
 
 }  // namespace
 }  // namespace qn::test
+
+namespace qn::test {
+namespace {
+
+// A range written in words sends what its written form sends; a word that is no whole number, and
+// a "to" after a fade's range, are left as they are.
+TEST(IndexRanges, WordsJoinIntoTheRangeTheyName) {
+    const struct {
+        const char* words;
+        const char* written;
+    } cases[] = {
+        {"set chan 1 to 4 mute on", "set chan 1-4 mute on"},
+        {"set chan 1 thru 4 mute on", "set chan 1-4 mute on"},
+        {"set chan 1 Through 4 mute on", "set chan 1-4 mute on"},
+        {"mute chan 1 to 4", "mute chan 1-4"},
+        {"set chan 1 and 3 mute on", "set chan 1,3 mute on"},
+        {"set chan 1 and 3 and 5 mute on", "set chan 1,3,5 mute on"},
+        {"set chan 1-2 and 5 mute on", "set chan 1-2,5 mute on"},
+        {"set dca 1 to 4 fader -10", "set dca 1-4 fader -10"},
+        {"fade chan 1 thru 4 1 0", "fade chan 1-4 1 0"},
+        {"set chan 1 fader to 4", "set chan 1 fader 4"},
+        {"fade chan 1 to 4 over 2", "fade chan 1 4 over 2"},
+        {"load fx 3 to 5", "load fx 3 5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words);
+        TestRig words("X32");
+        TestRig written("X32");
+        words.Run(c.words);
+        written.Run(c.written);
+        EXPECT_FALSE(written.SentText().empty());
+        EXPECT_EQ(words.SentText(), written.SentText());
+        EXPECT_EQ(words.Output(), written.Output());
+    }
+    // A range that runs backwards is refused, written in words or not.
+    for (const char* backwards : {"set chan 4-1 mute on", "set chan 4 to 1 mute on", "mute chan 4 thru 1"}) {
+        TestRig rig("X32");
+        rig.Run(backwards);
+        EXPECT_TRUE(rig.SentText().empty()) << backwards;
+        EXPECT_EQ(rig.Output(), std::vector<std::string>{"Error: The range \"4-1\" runs backwards: write 1-4"})
+            << backwards;
+    }
+}
+
+}  // namespace
+}  // namespace qn::test
