@@ -112,15 +112,24 @@ std::string NothingDone(const std::string& sentence) {
     return "Error: Nothing done for \"" + sentence + "\": a word is missing or names nothing";
 }
 
+// What of an example stands in the README as the test has it.
+enum class Written {
+    All,       // the sentence, what goes out and the lines shown
+    Sentence,  // the sentence alone (the README does not say what it sends)
+    Lines,     // the lines shown alone (the README shows the line, not the sentence)
+};
+
 // A sentence of the README (typed, in a tidbit file or after -o), the queries the console answers,
-// what goes out and the lines shown.
+// what goes out and the lines shown; before: sentences run first on the same console, whose
+// datagrams and lines are not counted.
 struct SentenceExample {
     std::string readme;
     std::vector<Answer> answers = {};
     std::vector<std::string> sent = {};
     std::vector<std::string> shown = {};
     std::string family = "X32";
-    bool sentWritten = true;  // the README writes what goes out (else only the sentence stands there)
+    Written written = Written::All;
+    std::vector<std::string> before = {};
 };
 
 TEST_F(ReadmeExamples, EverySentenceSendsWhatTheReadmeSays) {
@@ -138,7 +147,7 @@ TEST_F(ReadmeExamples, EverySentenceSendsWhatTheReadmeSays) {
          {"/fx/4/type", "/fx/4/par/01"},
          {"/fx/4/par/01 ,f 0.5"},
          "X32",
-         false},
+         Written::Sentence},
         // The verb reference.
         {"get chan 1 fader", {Float("/ch/01/mix/fader", 0.75f)}, {"/ch/01/mix/fader"}, {"/ch/01/mix/fader ,f 0.75"}},
         {"toggle chan 1 mute", {Int("/ch/01/mix/on", 1)}, {"/ch/01/mix/on", "/ch/01/mix/on ,i 0"}},
@@ -161,53 +170,110 @@ TEST_F(ReadmeExamples, EverySentenceSendsWhatTheReadmeSays) {
         {"usb play next", {}, {"/-action/playtrack ,i 1"}},
         {"xlive record", {}, {"/-stat/urec/state ,i 3"}},
         // The family unknown (a console on another port).
-        {"set main fader 0", {}, {"/lr/mix/fader ,f 0.75"}, {}, "", false},
-        {"set mono fader 0", {}, {"/main/m/mix/fader ,f 0.75"}, {}, "", false},
-        {"set matrix 2 fader 0", {}, {"/mtx/02/mix/fader ,f 0.75"}, {}, "", false},
-        {"set bus 1 fader 0", {}, {"/bus/1/mix/fader ,f 0.75"}, {}, "", false},
-        {"set aux fader 0", {}, {"/rtn/aux/mix/fader ,f 0.75"}, {}, "", false},
-        {"set fxrtn 1 fader 0", {}, {"/rtn/1/mix/fader ,f 0.75"}, {}, "", false},
-        {"set chan 1 fader 0", {}, {"/ch/01/mix/fader ,f 0.75"}, {}, "", false},
+        {"set main fader 0", {}, {"/lr/mix/fader ,f 0.75"}, {}, "", Written::Sentence},
+        {"set mono fader 0", {}, {"/main/m/mix/fader ,f 0.75"}, {}, "", Written::Sentence},
+        {"set matrix 2 fader 0", {}, {"/mtx/02/mix/fader ,f 0.75"}, {}, "", Written::Sentence},
+        {"set bus 1 fader 0", {}, {"/bus/1/mix/fader ,f 0.75"}, {}, "", Written::Sentence},
+        {"set aux fader 0", {}, {"/rtn/aux/mix/fader ,f 0.75"}, {}, "", Written::Sentence},
+        {"set fxrtn 1 fader 0", {}, {"/rtn/1/mix/fader ,f 0.75"}, {}, "", Written::Sentence},
+        {"set chan 1 fader 0", {}, {"/ch/01/mix/fader ,f 0.75"}, {}, "", Written::Sentence},
         {"set routing output 1 src mc", {}, {}, {NothingDone("set routing output 1 src mc")}, ""},
-        {"set fxsend 1 fader 0", {}, {}, {NothingDone("set fxsend 1 fader 0")}, "", false},
-        {"set global sync aes50a", {}, {}, {NothingDone("set global sync aes50a")}, "", false},
-        {"set chan 1 sends 1 tap prefader", {}, {}, {NothingDone("set chan 1 sends 1 tap prefader")}, "", false},
+        {"set fxsend 1 fader 0", {}, {}, {NothingDone("set fxsend 1 fader 0")}, "", Written::Sentence},
+        {"set global sync aes50a", {}, {}, {NothingDone("set global sync aes50a")}, "", Written::Sentence},
+        {"set chan 1 sends 1 tap prefader", {}, {}, {NothingDone("set chan 1 sends 1 tap prefader")}, "", Written::Sentence},
         {"get mixer", {}, {}, {"Mixer is currently unknown"}, ""},
+        // Commands.
+        {"toggle bus 3 mute", {Int("/bus/03/mix/on", 1)}, {"/bus/03/mix/on", "/bus/03/mix/on ,i 0"}, {}, "X32", Written::Sentence},
+        {"set chan 1 color to red", {}, {"/ch/01/config/color ,i 1"}, {}, "X32", Written::Sentence},
+        {"set chan 1 peq 1-4 gain 3", {}, {"/ch/01/eq/1/g ,f 0.6", "/ch/01/eq/2/g ,f 0.6", "/ch/01/eq/3/g ,f 0.6", "/ch/01/eq/4/g ,f 0.6"}, {}, "X32", Written::Sentence},
+        {"set fx 1 style hall", {}, {"/fx/1/type ,i 0"}, {}, "X32", Written::Sentence},
+        {"set fx 1 type hall", {Int("/fx/1/type", 0)}, {"/fx/1/type"}, {"Error: An X32 Hall has no parameter \"type\""}, "X32", Written::Lines},
+        {"set global sync elsewhere", {}, {}, {"Incorrect value"}},
+        {"set chan 1 mute maybe", {}, {}, {"Incorrect value"}},
+        {"toggle fx 1 decay", {Int("/fx/1/type", 0)}, {"/fx/1/type"}, {"Incorrect value"}},
+        {"set chan 33 fader 0", {}, {}, {"Error: An X32 has channels 1 to 32"}, "X32", Written::Lines},
+        {"set bus 1 gate on", {}, {}, {"Error: An X32 bus has no gate"}, "X32", Written::Lines},
+        {"set chan 1 sends 2 pan 0", {}, {}, {"Error: On an X32 send 2 takes its pan from send 1"}, "X32", Written::Lines},
+        {"set routing xlrout 1-4 5", {}, {"/config/routing/OUT/1-4 ,i 4"}, {}, "X32", Written::Sentence},
+        // The verb reference.
+        {"decrease chan 2 fader 3", {Float("/ch/02/mix/fader", 0.75f)}, {"/ch/02/mix/fader", "/ch/02/mix/fader ,f 0.675"}, {}, "X32", Written::Sentence},
+        {"raise chan 1 fader 3", {Float("/ch/01/mix/fader", 0.5f)}, {"/ch/01/mix/fader", "/ch/01/mix/fader ,f 0.575"}, {}, "X32", Written::Sentence},
+        {"store 1 /ch/##/mix/fader 1-2",
+         {Float("/ch/01/mix/fader", 0.5f), Float("/ch/02/mix/fader", 0.5f)},
+         {"/ch/01/mix/fader", "/ch/02/mix/fader"},
+         {"Buffer 1 keeps 2 lines more (2 lines in all)"},
+         "X32",
+         Written::Sentence},
+        {"recall 1",
+         {Float("/ch/01/mix/fader", 0.5f), Float("/ch/02/mix/fader", 0.5f)},
+         {"/ch/01/mix/fader ,f 0.5", "/ch/02/mix/fader ,f 0.5"},
+         {},
+         "X32",
+         Written::All,
+         {"store 1 /ch/##/mix/fader 1-2"}},
+        {"recall 2 /ch/##/mix/fader 5-6",
+         {Float("/ch/01/mix/fader", 0.25f)},
+         {"/ch/05/mix/fader ,f 0.25", "/ch/06/mix/fader ,f 0.25"},
+         {},
+         "X32",
+         Written::Sentence,
+         {"store chan 1 fader 2"}},
+        {"save scene 12 Intro", {}, {"/save ,sis \"scene\" 12 \"Intro\""}},
+        {"xlive play pause", {Int("/-stat/urec/state", 2)}, {"/-stat/urec/state", "/-stat/urec/state ,i 1"}, {}, "X32", Written::Sentence},
+        {"get delay", {}, {}, {"Delay is set to 20 ms"}, "X32", Written::All, {"delay 20"}},
         // OSC text.
+        {"/ch/01/mix/on ,t", {Int("/ch/01/mix/on", 0)}, {"/ch/01/mix/on", "/ch/01/mix/on ,i 1"}, {}, "X32", Written::Sentence},
+        {"/ch/01/mix/fader ,p 10", {Float("/ch/01/mix/fader", 0.5f)}, {"/ch/01/mix/fader", "/ch/01/mix/fader ,f 0.55"}, {}, "X32", Written::Sentence},
         {"/ch/##/mix/on ,i 0 1-3,8",
          {},
          {"/ch/01/mix/on ,i 0", "/ch/02/mix/on ,i 0", "/ch/03/mix/on ,i 0", "/ch/08/mix/on ,i 0"},
          {},
          "X32",
-         false},
+         Written::Sentence},
     };
     for (const SentenceExample& e : examples) {
         SCOPED_TRACE(e.readme);
-        ExpectInReadme(e.readme);
+        if (e.written != Written::Lines) ExpectInReadme(e.readme);
         TestRig rig(e.family);
         for (const Answer& a : e.answers) rig.Mixer.AnswerRaw(a.address, a.bytes);
+        for (const std::string& sentence : e.before) rig.Run(sentence);
+        rig.ClearSent();
+        rig.State.OutputList.clear();
         rig.Run(e.readme);
-        ExpectSentAsWritten(rig.Sent(), e.sent, e.sentWritten);
-        if (e.sentWritten)
+        ExpectSentAsWritten(rig.Sent(), e.sent, e.written == Written::All);
+        if (e.written != Written::Sentence)
             for (const std::string& line : e.shown) ExpectInReadme(line);
         EXPECT_EQ(rig.Output(), e.shown);
     }
 }
 
-// The fade of First steps: the fader is read, then moved ten steps a second, and the last step is
+// The fades of the README: each fader is read, then moved ten steps a second, and the last step is
 // the level asked for.
-TEST_F(ReadmeExamples, TheFadeOfFirstStepsEndsAtItsLevelAfterFiveSeconds) {
-    ExpectInReadme("`fade chan 1 5 -10`");
-    TestRig rig;
-    rig.Mixer.AnswerFloat("/ch/01/mix/fader", 0.75f);
-    const double start = rig.Fake.Clock.Days;
-    rig.Run("fade chan 1 5 -10");
-    const auto sent = rig.Sent();
-    ASSERT_EQ(sent.size(), 51u);
-    EXPECT_EQ(ReadmeForm(sent.front()), "/ch/01/mix/fader");
-    EXPECT_EQ(ReadmeForm(sent.back()), "/ch/01/mix/fader ,f 0.5");
-    EXPECT_NEAR((rig.Fake.Clock.Days - start) * 86400.0, 5.0, 0.2);
-    EXPECT_TRUE(rig.Output().empty());
+TEST_F(ReadmeExamples, EachFadeEndsAtItsLevelAfterItsSeconds) {
+    const struct {
+        const char* readme;
+        const char* fader;
+        float from;
+        double seconds;
+        const char* last;
+    } fades[] = {
+        {"fade chan 1 5 -10", "/ch/01/mix/fader", 0.75f, 5, "/ch/01/mix/fader ,f 0.5"},
+        {"fade mainlr fader 10 0", "/main/st/mix/fader", 0.5f, 10, "/main/st/mix/fader ,f 0.75"},
+    };
+    for (const auto& f : fades) {
+        SCOPED_TRACE(f.readme);
+        ExpectInReadme(f.readme);
+        TestRig rig;
+        rig.Mixer.AnswerFloat(f.fader, f.from);
+        const double start = rig.Fake.Clock.Days;
+        rig.Run(f.readme);
+        const auto sent = rig.Sent();
+        ASSERT_EQ(sent.size(), static_cast<size_t>(f.seconds * 10) + 1);
+        EXPECT_EQ(ReadmeForm(sent.front()), f.fader);
+        EXPECT_EQ(ReadmeForm(sent.back()), f.last);
+        EXPECT_NEAR((rig.Fake.Clock.Days - start) * 86400.0, f.seconds, 0.2);
+        EXPECT_TRUE(rig.Output().empty());
+    }
 }
 
 // The words of a command line as a shell splits them (double and single quotes).
@@ -348,6 +414,22 @@ TEST_F(ReadmeExamples, TheImportSendsEveryLineOfTheSceneFile) {
     ExpectDatagrams(rig.Sent(),
                     {OscQuery("/info"), OscStr("/", "#2.7# \"Main Show\" \"\" %000000000 1"), OscStr("/", "/ch/01/mix ON -10 0 ON")},
                     line);
+}
+
+// The help screens hold what the README says they show, and none of what it says they leave out.
+TEST_F(ReadmeExamples, TheHelpScreensShowWhatTheReadmeSaysAndLeaveOutTheRest) {
+    ExpectInReadme("They leave out `-r`, every long form (`--ip=...`), and the terminal words `search` and `close`");
+    TestRig rig;
+    rig.Fake.Con.Input = {"exit"};
+    EXPECT_EQ(RunCommandLine(rig, "build/QN_Command -h"), 0);
+    const std::string& screen = rig.Fake.Con.Text;
+    for (const char* shown : {"-h   (this screen)", "-e   (exit when done)", "-n   (do not display results)",
+                              "-l logfilename", "-c  -i ip <-p port>", "-s <-p port>", "-o OscCommand",
+                              "-t tidbitFile", "Connect 192.168.0.25 10023", "Set chan 1 fader to -10 db",
+                              "Launch tidbit", "Disconnect", "LogFile", "Version", "Help", "Exit"})
+        EXPECT_NE(screen.find(shown), std::string::npos) << shown;
+    for (const char* left : {"-r", "--", "Search", "search", "Close", "close"})
+        EXPECT_EQ(screen.find(left), std::string::npos) << left;
 }
 
 // The export of the Scene templates section writes the header and one line per answered node.
