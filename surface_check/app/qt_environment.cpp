@@ -22,7 +22,7 @@ std::string Bytes(const QString& text) { return text.toUtf8().toStdString(); }
 }  // namespace
 
 TQtEnvironment::TQtEnvironment(TSystemServices& services, int msgBoxTickMs)
-    : services_(services), msgBoxTickMs_(msgBoxTickMs) {}
+    : services_(services), msgBoxTickMs_(msgBoxTickMs), consoleClaim_(services.ConsoleClaimPrefix()) {}
 
 TQtEnvironment::~TQtEnvironment() {
     if (window_) window_->AllowClose();
@@ -57,7 +57,11 @@ void TQtEnvironment::OpenWebPage(const std::string& address) { services_.OpenWeb
 bool TQtEnvironment::ClaimCurrentFolder() {
     // Only another Vardel holding the folder stops this one; a folder that takes no lock (one
     // that does not open for reading, a file system without locks) does not.
-    return folderClaim_.Claim(CurrentFolder()) != TFolderClaim::Result::kHeldByAnother;
+    return folderClaim_.Claim(CurrentFolder()) != ClaimResult::kHeldByAnother;
+}
+
+bool TQtEnvironment::ClaimConsole(const std::string& address) {
+    return consoleClaim_.Claim(address) != ClaimResult::kHeldByAnother;
 }
 
 std::string TQtEnvironment::CurrentFolder() { return Bytes(QDir::currentPath()); }

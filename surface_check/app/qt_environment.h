@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/folder_claim.h"
+#include "app/claims.h"
 #include "app/main_window.h"
 #include "app/system_services.h"
 #include "core/environment.h"
@@ -44,6 +44,7 @@ public:
 
     // Folders and files
     bool ClaimCurrentFolder() override;
+    bool ClaimConsole(const std::string& address) override;
     std::string CurrentFolder() override;
     bool FileOpensForReading(const std::string& path) override;
     std::optional<std::string> ReadFile(const std::string& path) override;
@@ -89,6 +90,7 @@ private:
     QImage menuIcon_;
     std::function<void(QDialog*)> dialogHook_;
     TFolderClaim folderClaim_;
+    TConsoleClaim consoleClaim_;
 };
 
 }  // namespace vardel

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/claims.h"
 #include "core/environment.h"
 
 namespace vardel {
@@ -34,6 +35,8 @@ public:
     // seen to end (its id cannot have passed to another process then); anything else is left alone.
     virtual void EndLaunch(int launch) = 0;
     virtual void OpenWebPage(const std::string& address) = 0;
+    // The prefix of the names under which the program claims its console (TConsoleClaim).
+    virtual std::string ConsoleClaimPrefix() const = 0;
     virtual LocalDateTime Now() = 0;
     // Waits `ms` milliseconds of real time. The real wait keeps the window painted
     // (timers and paint events run) but handles no input; a fake returns at once.
@@ -51,6 +54,7 @@ public:
     std::vector<EndedLaunch> TakeEndedLaunches() override;
     void EndLaunch(int launch) override;
     void OpenWebPage(const std::string& address) override;
+    std::string ConsoleClaimPrefix() const override { return kConsoleClaimPrefix; }
     LocalDateTime Now() override;
     void WaitMs(int ms) override;
     long long ElapsedMs() override;

@@ -31,6 +31,11 @@
 //                               when another Vardel running now holds it (its config.ini and
 //                               its command programs are that one's). A folder that cannot be
 //                               claimed for another reason counts as claimed.
+//     ClaimConsole              claims the console at `address` for this Vardel, in place of the
+//                               one it held: false (the one held stays) when another Vardel
+//                               running now holds it. An empty address claims nothing and
+//                               gives up the claim held; one that cannot be claimed for another
+//                               reason counts as claimed.
 //     CurrentFolder             the folder Vardel was started in (absolute path, no trailing
 //                               separator needed). "qnk.exe" and "config.ini" are looked up here.
 //     FileOpensForReading       true when the file at `path` exists and can be opened to read.
@@ -128,6 +133,7 @@ public:
 
     // Folders and files
     virtual bool ClaimCurrentFolder() = 0;
+    virtual bool ClaimConsole(const std::string& address) = 0;
     virtual std::string CurrentFolder() = 0;
     virtual bool FileOpensForReading(const std::string& path) = 0;
     virtual std::optional<std::string> ReadFile(const std::string& path) = 0;

@@ -90,6 +90,11 @@ Outcome VardelCore::StartUp() {
     // 9. The mixer address.
     std::string address;
     if (ReadConfigAddress(address) == ReadResult::kRead) {
+        // Another Vardel checking this console would have its check reset by the commands below.
+        if (!env_.ClaimConsole(address)) {
+            env_.ShowErrorBox(std::string(kErrorCaption), ConsoleTakenText(address));
+            return Outcome::kEndProgram;
+        }
         state_.ConfigIp = address;
         state_.ConfigLoaded = 1;
         state_.ModelCode = 1;
@@ -314,6 +319,10 @@ std::string EndedLaunchText(int exitCode) {
     return std::string(kCouldNotRunPrefix) + "it ended with exit code " + std::to_string(exitCode);
 }
 
+std::string ConsoleTakenText(const std::string& address) {
+    return std::string(kConsoleTakenPrefix) + address + ".";
+}
+
 std::string SignalledLaunchText(int signal) { return std::string(kSignalledPrefix) + std::to_string(signal); }
 
 std::string VardelCore::FormatTimeStamp() { return FormatTimeStampText(env_.Now()); }
@@ -445,7 +454,13 @@ Outcome VardelCore::LoadConfigIni() {
     std::string address;
     switch (ReadConfigAddress(address)) {
         case ReadResult::kRead:
-            state_.ConfigIp = address;
+            // A console another Vardel talks to is not taken over; the address held stays.
+            if (env_.ClaimConsole(address)) {
+                state_.ConfigIp = address;
+            } else {
+                env_.ShowErrorBox(std::string(kErrorCaption), ConsoleTakenText(address));
+                env_.ClaimConsole(state_.ConfigIp);
+            }
             break;
         case ReadResult::kNoFile:
             env_.ShowErrorBox(std::string(kErrorCaption), std::string(kConfigOpenFailedText));
@@ -466,7 +481,10 @@ std::string VardelCore::SaveEnteredAddress(const std::string& entered) {
     // The file only ever receives a dotted IPv4 address; anything else keeps the dialog open and
     // says which part is at fault.
     if (std::string problem = IpAddressProblem(address); !problem.empty()) return problem;
+    // The console of another Vardel is refused here, before the file changes.
+    if (!env_.ClaimConsole(address)) return std::string(kConsoleTakenShortPrefix) + address;
     if (!env_.ReplaceFile(PathInCurrentFolder(kConfigFileName), ConfigFileBytes(address))) {
+        env_.ClaimConsole(state_.ConfigIp);
         return std::string(kConfigWriteFailedText);
     }
     // Only a saved address is shown: an entry that was refused, or could not be written, and is

@@ -191,6 +191,9 @@ std::string StoppedLaunchText(int seconds);
 // The status text for a command program that ended with `exitCode` (not 0).
 std::string EndedLaunchText(int exitCode);
 
+// The error box text for a console that another Vardel talks to.
+std::string ConsoleTakenText(const std::string& address);
+
 // The status text for a command program that a signal ended.
 std::string SignalledLaunchText(int signal);
 

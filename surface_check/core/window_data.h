@@ -199,6 +199,11 @@ inline constexpr std::string_view kConfigErrorCaption = "Config Error";
 inline constexpr std::string_view kExeMissingText = "Couldn't open the EXE file.";
 // Shown, before anything else happens, by a Vardel started in a folder where another runs.
 inline constexpr std::string_view kAlreadyRunningText = "Another Vardel is already running in this folder.";
+// Shown, before anything is sent, when another Vardel talks to the console of config.ini (the
+// address follows, then a full stop), and in the IP dialog for such an address (the address
+// follows).
+inline constexpr std::string_view kConsoleTakenPrefix = "Another Vardel is already talking to the console at ";
+inline constexpr std::string_view kConsoleTakenShortPrefix = "Another Vardel uses ";
 inline constexpr std::string_view kCreateConfigText = "Please, first create your 'config.ini' configuration file.";
 inline constexpr std::string_view kConfigOpenFailedText = "Couldn't open config.ini";
 inline constexpr std::string_view kConfigNoDataText = "Couldn't find data";

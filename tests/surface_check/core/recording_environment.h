@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,6 +23,7 @@ namespace vardel::testing {
 
 enum class Call {
     kClaimFolder,
+    kClaimConsole,
     kEndStale,
     kLaunch,
     kEndLaunch,
@@ -85,6 +87,7 @@ public:
     // The signal that ends each command program (0 by default: it exits with its exit code).
     std::function<int(const std::string& command)> Signal = [](const std::string&) { return 0; };
     bool FolderHeldByAnother = false;  // another Vardel holds the current folder
+    std::set<std::string> ConsolesOfOthers;  // addresses of consoles other Vardels talk to
     LocalDateTime Clock{2026, 12, 15, 14, 5, 0};
     bool ClockFollowsPauses = true;
     std::vector<std::string> DialogSaves;  // texts the IP dialog saves in turn, then Cancel
@@ -153,6 +156,10 @@ public:
     bool ClaimCurrentFolder() override {
         Log.push_back({Call::kClaimFolder, CurrentFolderPath, "", {}, 0, false, {}});
         return !FolderHeldByAnother;
+    }
+    bool ClaimConsole(const std::string& address) override {
+        Log.push_back({Call::kClaimConsole, address, "", {}, 0, false, {}});
+        return ConsolesOfOthers.count(address) == 0;
     }
     std::string CurrentFolder() override { return CurrentFolderPath; }
     bool FileOpensForReading(const std::string& path) override {

@@ -61,6 +61,29 @@ TEST(StartUp, InAFolderWhereAnotherVardelRunsItSaysSoAndEnds) {
     EXPECT_EQ(f.Env.Log[1].Text2, "Another Vardel is already running in this folder.");
 }
 
+// The console of config.ini is one another Vardel (in another folder) talks to: nothing is sent
+// to it, and the window is never shown.
+TEST(StartUp, WithTheConsoleOfAnotherVardelItSaysSoAndEndsBeforeSendingAnything) {
+    Fixture f;
+    f.Env.Files[kConfig] = "192.168.1.16\r\n";
+    f.Env.ConsolesOfOthers = {"192.168.1.16"};
+    EXPECT_EQ(f.Core.StartUp(), Outcome::kEndProgram);
+    EXPECT_TRUE(f.Env.Of(Call::kLaunch).empty());
+    EXPECT_TRUE(f.Env.Of(Call::kShowWindow).empty());
+    const auto boxes = f.Env.Of(Call::kErrorBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0]->Text, "Vardel Error...");
+    EXPECT_EQ(boxes[0]->Text2, "Another Vardel is already talking to the console at 192.168.1.16.");
+    // Another console is free: the start-up claims it and goes on.
+    Fixture g;
+    g.Env.Files[kConfig] = "192.168.1.17\r\n";
+    g.Env.ConsolesOfOthers = {"192.168.1.16"};
+    EXPECT_EQ(g.Core.StartUp(), Outcome::kContinue);
+    ASSERT_EQ(g.Env.Of(Call::kClaimConsole).size(), 1u);
+    EXPECT_EQ(g.Env.Of(Call::kClaimConsole)[0]->Text, "192.168.1.17");
+    EXPECT_EQ(g.Env.Commands().size(), 8u);
+}
+
 TEST(StartUp, WithAnAddressSendsSelectAndInitialiseThenShowsTheModelBox) {
     Fixture f;
     f.Env.Files[kConfig] = "192.168.1.16\r\n";
@@ -412,6 +435,31 @@ TEST(AddressFile, AFailedOrRefusedSaveKeepsTheDialogOpen) {
 // A refused entry followed by Cancel leaves the shown address as the last Save left it: an entry
 // with an empty field ("192..1.16") or any other text that is no address is neither written nor
 // shown.
+// The console of another Vardel is refused in the dialog, before the file changes; the console
+// claimed stays this Vardel's. "Load config.ini" with such an address keeps the address held.
+TEST(AddressFile, TheConsoleOfAnotherVardelIsNotTakenOver) {
+    Fixture f;
+    f.Env.Files[kConfig] = "10.0.0.1\r\n";
+    f.Env.ConsolesOfOthers = {"10.0.0.2"};
+    f.Core.StartUp();
+    f.Env.Clear();
+    f.Env.DialogSaves = {"10.0.0.2", "10.0.0.3"};
+    f.Core.SelectMenuItem(62);
+    EXPECT_EQ(f.Env.DialogMessages, std::vector<std::string>{"Another Vardel uses 10.0.0.2"});
+    EXPECT_EQ(f.Env.Of(Call::kReplaceFile).size(), 1u);
+    EXPECT_EQ(f.Env.Files.at(kConfig), "10.0.0.3\r\n");
+    EXPECT_EQ(f.Core.State().ConfigIp, "10.0.0.3");
+
+    f.Env.Files[kConfig] = "10.0.0.2\r\n";
+    f.Env.Clear();
+    EXPECT_EQ(f.Core.SelectMenuItem(44), Outcome::kContinue);
+    EXPECT_EQ(f.Core.State().ConfigIp, "10.0.0.3");
+    ASSERT_EQ(f.Env.Of(Call::kErrorBox).size(), 1u);
+    EXPECT_EQ(f.Env.Of(Call::kErrorBox)[0]->Text2, "Another Vardel is already talking to the console at 10.0.0.2.");
+    // The claim went back to the address held.
+    EXPECT_EQ(f.Env.Of(Call::kClaimConsole).back()->Text, "10.0.0.3");
+}
+
 TEST(AddressFile, ARefusedEntryThenCancelKeepsTheShownAddress) {
     Fixture f;
     f.Core.StartUp();

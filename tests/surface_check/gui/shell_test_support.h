@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include <unistd.h>
+
 #include "app/system_services.h"
 
 namespace vardel::testing {
@@ -62,6 +64,11 @@ public:
         Ended.push_back({launch, 0, 9});
     }
     void OpenWebPage(const std::string& address) override { Pages.push_back(address); }
+    // Claims under names of this test process alone: two shells of one test find each other,
+    // tests running side by side in other processes do not.
+    std::string ConsoleClaimPrefix() const override {
+        return "vardel test " + std::to_string(::getpid()) + " console ";
+    }
     LocalDateTime Now() override { return Clock; }
     void WaitMs(int ms) override {
         Waits.push_back(ms);

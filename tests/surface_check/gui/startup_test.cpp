@@ -210,6 +210,35 @@ TEST_F(StartUpTest, ASecondVardelInTheSameFolderSaysSoAndLeavesTheFirstAlone) {
     EXPECT_EQ(thirdServices.Commands().size(), 8u);
 }
 
+// Two Vardels in two folders with the same console: the second says so and ends before it sends
+// anything, so the first one's check is not reset; with another console it starts.
+TEST_F(StartUpTest, ASecondVardelForTheSameConsoleSaysSoAndSendsNothing) {
+    WithCommandProgram();
+    WithConfig("127.0.0.1\r\n");
+    auto& first = MakeShell();
+    ASSERT_TRUE(first.Start());
+    dialogs_.clear();
+
+    TemporaryCurrentFolder otherFolder;  // the current folder from here on
+    otherFolder.Write(QStringLiteral("qnk.exe"), QByteArray());
+    otherFolder.Write(QStringLiteral("config.ini"), "127.0.0.1\r\n");
+    FakeSystemServices secondServices;
+    auto second = MakeAnotherShell(secondServices);
+    EXPECT_FALSE(second->Start());
+    EXPECT_EQ(DialogTexts("error"), std::vector<std::string>{
+                                        "Vardel Error...|Another Vardel is already talking to the console at 127.0.0.1."});
+    EXPECT_TRUE(secondServices.Launches.empty());
+    EXPECT_FALSE(second->Window()->isVisible());
+    second.reset();
+
+    otherFolder.Write(QStringLiteral("config.ini"), "127.0.0.2\r\n");
+    FakeSystemServices thirdServices;
+    auto third = MakeAnotherShell(thirdServices);
+    EXPECT_TRUE(third->Start());
+    EXPECT_EQ(thirdServices.Commands().size(), 8u);
+    EXPECT_EQ(thirdServices.Launches.front().Args[2], "127.0.0.2");
+}
+
 TEST_F(StartUpTest, ConfigWithEmptyFirstLineCountsAsAnAddress) {
     WithCommandProgram();
     WithConfig("\r\n");

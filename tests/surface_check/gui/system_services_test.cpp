@@ -13,9 +13,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 
-#include "app/folder_claim.h"
+#include "app/claims.h"
 #include "app/system_services.h"
 #include "shell_test_support.h"
 
@@ -219,6 +220,32 @@ std::vector<EndedLaunch> WaitForEnds(TRealSystemServices& services, std::size_t 
     return ended;
 }
 
+// Starts a program while a claim is held, gives the claim up with `release` and expects
+// `claimAgain` to succeed while the program still runs: the program keeps no copy of the claim.
+// It lets go of the copy it had as its exec completes, which may be a moment after the launch
+// returned; one that kept it would hold the claim until it ends.
+void ExpectAStartedProgramKeepsNoClaim(const std::function<void()>& release,
+                                       const std::function<ClaimResult()>& claimAgain) {
+    TemporaryCurrentFolder folder;
+    folder.Write(QStringLiteral("stand-in.sh"), "#!/bin/sh\nwhile [ ! -e \"$1\" ]; do sleep 0.01; done\n");
+    const QString script = folder.Path(QStringLiteral("stand-in.sh"));
+    ASSERT_TRUE(QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    TRealSystemServices services;
+    std::string failure;
+    ASSERT_GT(services.Launch(script.toStdString(), {folder.Folder() + "/go"}, folder.Folder(), failure), 0);
+    release();
+    QElapsedTimer waited;
+    waited.start();
+    ClaimResult result = claimAgain();
+    while (result == ClaimResult::kHeldByAnother && waited.elapsed() < 5000) {
+        QThread::msleep(1);
+        result = claimAgain();
+    }
+    EXPECT_EQ(result, ClaimResult::kClaimed);
+    folder.Write(QStringLiteral("go"), "");
+    EXPECT_EQ(WaitForEnds(services, 1).size(), 1u);
+}
+
 // The claim on a folder: one holder at a time, free again once given up, not kept by the
 // command programs the holder started (they may outlive it), and a folder that is not there
 // cannot be claimed at all.
@@ -227,31 +254,38 @@ TEST(FolderClaimTest, OneHolderAtATimeAndNoneLeftInTheProgramsItStarts) {
     TemporaryCurrentFolder folder;
     TFolderClaim first;
     TFolderClaim second;
-    EXPECT_EQ(first.Claim(folder.Folder()), TFolderClaim::Result::kClaimed);
-    EXPECT_EQ(second.Claim(folder.Folder()), TFolderClaim::Result::kHeldByAnother);
+    EXPECT_EQ(first.Claim(folder.Folder()), ClaimResult::kClaimed);
+    EXPECT_EQ(second.Claim(folder.Folder()), ClaimResult::kHeldByAnother);
 
-    // A program started while the claim is held runs on after it is given up.
-    folder.Write(QStringLiteral("stand-in.sh"), "#!/bin/sh\nwhile [ ! -e \"$1\" ]; do sleep 0.01; done\n");
-    const QString script = folder.Path(QStringLiteral("stand-in.sh"));
-    ASSERT_TRUE(QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    TRealSystemServices services;
-    std::string failure;
-    ASSERT_GT(services.Launch(script.toStdString(), {folder.Folder() + "/go"}, folder.Folder(), failure), 0);
-    first.Release();
-    // The started program lets go of its copy of the descriptor as its exec completes, which may
-    // be a moment after the launch returned; one that kept it would hold the claim until it ends.
-    QElapsedTimer waited;
-    waited.start();
-    TFolderClaim::Result result = second.Claim(folder.Folder());
-    while (result == TFolderClaim::Result::kHeldByAnother && waited.elapsed() < 5000) {
-        QThread::msleep(1);
-        result = second.Claim(folder.Folder());
-    }
-    EXPECT_EQ(result, TFolderClaim::Result::kClaimed);
-    folder.Write(QStringLiteral("go"), "");
-    EXPECT_EQ(WaitForEnds(services, 1).size(), 1u);
+    ExpectAStartedProgramKeepsNoClaim([&] { first.Release(); }, [&] { return second.Claim(folder.Folder()); });
+    EXPECT_EQ(first.Claim(folder.Folder() + "/missing"), ClaimResult::kNotPossible);
+}
 
-    EXPECT_EQ(first.Claim(folder.Folder() + "/missing"), TFolderClaim::Result::kNotPossible);
+// The claim on a console: one holder per address, the claim held kept when another is refused,
+// given up for a new address or an empty one, and not kept by the programs the holder started.
+TEST(ConsoleClaimTest, OneHolderPerConsoleAndNoneLeftInTheProgramsItStarts) {
+    EnsureApplication();
+    const std::string prefix = "vardel test " + std::to_string(::getpid()) + " claim test ";
+    TConsoleClaim first(prefix);
+    TConsoleClaim second(prefix);
+    TConsoleClaim elsewhere("vardel test " + std::to_string(::getpid()) + " other prefix ");
+    EXPECT_EQ(first.Claim("10.0.0.1"), ClaimResult::kClaimed);
+    EXPECT_EQ(first.Claim("10.0.0.1"), ClaimResult::kClaimed);  // held already
+    EXPECT_EQ(second.Claim("10.0.0.1"), ClaimResult::kHeldByAnother);
+    EXPECT_EQ(elsewhere.Claim("10.0.0.1"), ClaimResult::kClaimed);
+    EXPECT_EQ(second.Claim("10.0.0.2"), ClaimResult::kClaimed);
+    // Refused: the claim held stays.
+    EXPECT_EQ(second.Claim("10.0.0.1"), ClaimResult::kHeldByAnother);
+    EXPECT_EQ(second.Held(), "10.0.0.2");
+    EXPECT_EQ(first.Claim("10.0.0.2"), ClaimResult::kHeldByAnother);
+    // A new address frees the old one.
+    EXPECT_EQ(first.Claim("10.0.0.3"), ClaimResult::kClaimed);
+    EXPECT_EQ(second.Claim("10.0.0.1"), ClaimResult::kClaimed);
+    // An empty address gives the claim up.
+    EXPECT_EQ(second.Claim(""), ClaimResult::kClaimed);
+    EXPECT_EQ(second.Held(), "");
+
+    ExpectAStartedProgramKeepsNoClaim([&] { first.Release(); }, [&] { return second.Claim("10.0.0.3"); });
 }
 
 TEST(LauncherTest, LearnsHowEachProgramEndedWithoutWaitingForIt) {
