@@ -40,6 +40,9 @@ public:
     virtual int64_t NowUs() { return NowMs() * 1000; }
 };
 
+// What the terminal writes (in yellow, the text after it in white) where it awaits a line.
+inline constexpr std::string_view kPrompt = ">> ";
+
 // Standard 16-colour console palette indexes.
 enum ConsoleColour : int {
     Blue = 1,

@@ -7,7 +7,10 @@
 #include "shell/system_services.h"
 #include "state/shared_state.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+// The whole run; stopSignal is the stop signal that ended it (0: none).
+int RunProgram(int argc, char** argv, int& stopSignal) {
     const qn::ClosedStandardDescriptors closed = qn::OpenClosedStandardDescriptors();
     qn::MakeStandardOutputsNonBlocking(closed);
     qn::StopSignals stops;  // first made, last gone: the console resets its colours before
@@ -26,5 +29,17 @@ int main(int argc, char** argv) {
     const std::vector<std::string> parameters(argv + 1, argv + argc);
     const int code = qn::ProgramMain(shell, parameters);
     qn::FinalizeOscTxRx(state);
+    stopSignal = stops.Thrown();
+    return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int stopSignal = 0;
+    const int code = RunProgram(argc, argv, stopSignal);
+    // Everything is cleaned up (the output written, the log closed, the colours reset): a stop
+    // signal now ends the process itself, so that a shell loop sees the program was interrupted.
+    if (stopSignal != 0) qn::EndBySignal(stopSignal);
     return code;
 }

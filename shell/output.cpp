@@ -12,7 +12,7 @@
 namespace qn {
 
 void WritePrompt(ShellState& sh) {
-    sh.State.Env.Con.Write(">> ", Yellow);
+    sh.State.Env.Con.Write(kPrompt, Yellow);
     sh.State.Env.Con.Write("", White);
 }
 

@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <pthread.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/signalfd.h>
 #include <termios.h>
 #include <unistd.h>
@@ -19,12 +20,42 @@
 
 namespace qn {
 
+namespace {
+
+// The signals that end the program cleanly, and the suspend key, which stops it until SIGCONT.
+constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGTSTP};
+
+bool IgnoredAtStart(int signal) {
+    struct sigaction current {};
+    return ::sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
+}
+
+void SetMask(int how, int signal) {
+    sigset_t one;
+    sigemptyset(&one);
+    sigaddset(&one, signal);
+    ::pthread_sigmask(how, &one, nullptr);
+}
+
+void SetDefaultAction(int signal) {
+    struct sigaction standard {};
+    standard.sa_handler = SIG_DFL;
+    sigemptyset(&standard.sa_mask);
+    ::sigaction(signal, &standard, nullptr);
+}
+
+}  // namespace
+
 StopSignals::StopSignals() {
     ::signal(SIGPIPE, SIG_IGN);
     ::signal(SIGXFSZ, SIG_IGN);
     sigset_t stops;
     sigemptyset(&stops);
-    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM}) sigaddset(&stops, signal);
+    // What the program was started with ignoring (nohup's SIGHUP, the SIGINT and SIGQUIT of a
+    // shell script's background job) it keeps ignoring.
+    for (int signal : kStopSignals) {
+        if (!IgnoredAtStart(signal)) sigaddset(&stops, signal);
+    }
     sigset_t previous;
     if (::pthread_sigmask(SIG_BLOCK, &stops, &previous) != 0) return;
     signalFd_ = ::signalfd(-1, &stops, SFD_CLOEXEC);
@@ -59,8 +90,36 @@ bool StopSignals::Wait(int fd, int timeoutMs) {
 void StopSignals::ThrowWaitingStop() {
     signalfd_siginfo info{};
     if (::read(signalFd_, &info, sizeof info) != static_cast<ssize_t>(sizeof info)) return;
+    const int signal = static_cast<int>(info.ssi_signo);
+    if (signal == SIGTSTP) {
+        SuspendHere();
+        return;
+    }
     stopping_ = true;
-    throw StopRequest{static_cast<int>(info.ssi_signo)};
+    if (thrown_ == 0) thrown_ = signal;
+    throw StopRequest{signal};
+}
+
+void StopSignals::SuspendHere() {
+    if (suspension_ != nullptr) suspension_->BeforeSuspend();
+    // Raised while held back, then let through: the default action stops the process right here,
+    // and the call that lets it through returns once SIGCONT has woken it.
+    ::raise(SIGTSTP);
+    SetMask(SIG_UNBLOCK, SIGTSTP);
+    SetMask(SIG_BLOCK, SIGTSTP);
+    if (suspension_ != nullptr) suspension_->AfterResume();
+}
+
+void EndBySignal(int signal) {
+    SetDefaultAction(signal);
+    if (signal == SIGQUIT) {
+        // The quit key's default action writes a core file: the program ended as asked, with
+        // nothing to debug.
+        const rlimit none{0, 0};
+        ::setrlimit(RLIMIT_CORE, &none);
+    }
+    ::raise(signal);
+    SetMask(SIG_UNBLOCK, signal);
 }
 
 bool StopSignals::WaitUs(int fd, int64_t timeoutUs) {
@@ -202,10 +261,12 @@ TerminalConsole::TerminalConsole(StopSignals& stops, bool outputClosed) : stops_
     outMode_ = WriteModeOf(STDOUT_FILENO);
     errorMode_ = WriteModeOf(STDERR_FILENO);
     stops_.SetPendingWrites(this);
+    stops_.SetSuspension(this);
 }
 
 TerminalConsole::~TerminalConsole() {
     stops_.SetPendingWrites(nullptr);
+    stops_.SetSuspension(nullptr);
     if (usedColour_) Keep("\x1b[0m");
     try {
         WritePending();
@@ -276,6 +337,26 @@ void TerminalConsole::SetBackground(int colour) {
     if (!colours_) return;
     Keep("\x1b[" + std::to_string(AnsiBackground(colour)) + "m");
     usedColour_ = true;
+    background_ = colour;
+}
+
+void TerminalConsole::BeforeSuspend() {
+    // The shell's prompt is drawn in the terminal's own colours while the program is stopped.
+    if (usedColour_) Keep("\x1b[0m");
+    WritePending();
+}
+
+void TerminalConsole::AfterResume() {
+    if (usedColour_) {
+        if (background_ >= 0) Keep("\x1b[" + std::to_string(AnsiBackground(background_)) + "m");
+        if (colour_ >= 0) Keep("\x1b[" + std::to_string(AnsiForeground(colour_)) + "m");
+    }
+    // The shell wrote over the line the prompt stood on.
+    if (awaitingLine_ && terminal_) {
+        Write(kPrompt, Yellow);
+        Write("", White);
+    }
+    WritePending();
 }
 
 TextLine TerminalConsole::ReadLine(std::string& line) {
@@ -283,7 +364,7 @@ TextLine TerminalConsole::ReadLine(std::string& line) {
     // stop signal.
     for (;;) {
         if (const TextLine read = input_.Next(line); read != TextLine::End || input_.InputEnded()) return read;
-        stops_.Wait(STDIN_FILENO, -1);
+        AwaitLine(-1);
         char buffer[4096];
         const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
         if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
@@ -296,7 +377,19 @@ TextLine TerminalConsole::ReadLine(std::string& line) {
 
 bool TerminalConsole::WaitForLine(int64_t timeoutUs) {
     if (input_.HoldsLine()) return true;
-    return stops_.WaitUs(STDIN_FILENO, timeoutUs);
+    return AwaitLine(timeoutUs);
+}
+
+bool TerminalConsole::AwaitLine(int64_t timeoutUs) {
+    awaitingLine_ = true;
+    try {
+        const bool ready = stops_.WaitUs(STDIN_FILENO, timeoutUs);
+        awaitingLine_ = false;
+        return ready;
+    } catch (...) {
+        awaitingLine_ = false;
+        throw;
+    }
 }
 
 void TerminalConsole::WaitKey() {

@@ -56,6 +56,14 @@ int WaitForExit(pid_t child) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// The signal that ended the process, or -1 when it exited by itself (its code in the message).
+int WaitForSignal(pid_t child) {
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status)) << "exit code " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    return WIFSIGNALED(status) ? WTERMSIG(status) : -1;
+}
+
 // A started program with its standard input, output and error on pipes.
 struct Started {
     pid_t Child = -1;
@@ -63,14 +71,17 @@ struct Started {
 };
 
 // NO_COLOR is not needed, since the output is a pipe and gets no colour codes.
-// folder: the current folder the program starts in (empty: the test's own).
-Started StartProgram(const std::vector<std::string>& parameters, const std::string& folder = "") {
+// folder: the current folder the program starts in (empty: the test's own). The signals in ignored
+// are ignored when the program starts, as nohup or a shell's background job leaves them.
+Started StartProgram(const std::vector<std::string>& parameters, const std::string& folder = "",
+                     const std::vector<int>& ignored = {}) {
     int in[2], out[2], err[2];
     if (::pipe(in) || ::pipe(out) || ::pipe(err)) return {};
     const std::vector<char*> argv = ProgramArguments(parameters);
     pid_t child = ::fork();
     if (child == 0) {
         if (!folder.empty() && ::chdir(folder.c_str()) != 0) ::_exit(126);
+        for (int signal : ignored) ::signal(signal, SIG_IGN);
         ::dup2(in[0], 0);
         ::dup2(out[1], 1);
         ::dup2(err[1], 2);
@@ -83,7 +94,8 @@ Started StartProgram(const std::vector<std::string>& parameters, const std::stri
     return {child, in[1], out[0], err[0]};
 }
 
-Finished FinishProgram(Started& p, const std::string& input = "") {
+// Reads the output and error output to their end; the process is left to be waited for.
+Finished DrainProgram(Started& p, const std::string& input = "") {
     [[maybe_unused]] ssize_t w = ::write(p.In, input.data(), input.size());
     ::close(p.In);
     Finished f;
@@ -91,6 +103,11 @@ Finished FinishProgram(Started& p, const std::string& input = "") {
     f.Err = ReadAll(p.Err);
     ::close(p.Out);
     ::close(p.Err);
+    return f;
+}
+
+Finished FinishProgram(Started& p, const std::string& input = "") {
+    Finished f = DrainProgram(p, input);
     f.Code = WaitForExit(p.Child);
     return f;
 }
@@ -266,6 +283,14 @@ TEST(Program, AOneShotCommandThatDoesNothingEndsWithTwo) {
     ExpectDatagrams(SentAfterConnecting(second), {OscInt("/ch/02/mix/on", 0)}, "tab and doubled blank");
 }
 
+// Waits until the program has sent `count` datagrams (the "/info" of the connect among them), for
+// at most about a minute on a loaded machine.
+bool AwaitDatagrams(FakeMixer& mixer, size_t count) {
+    for (int i = 0; i < 6000 && mixer.Received().size() < count; ++i) ::usleep(10000);
+    return mixer.Received().size() >= count;
+}
+
+// After its clean-up the program ends by the signal itself, so a shell sees it was interrupted.
 TEST(Program, ATerminateSignalInAPauseStillWritesTheOutputAndClosesTheLog) {
     FakeMixer mixer;
     const std::string tidbit = TempFile("pause.tid");
@@ -275,15 +300,30 @@ TEST(Program, ATerminateSignalInAPauseStillWritesTheOutputAndClosesTheLog) {
     Started p = StartProgram(
         {"-c", "-i", "127.0.0.1", "-p", std::to_string(mixer.Port()), "-l", log, "-t", tidbit, "-e", "-n"});
     // The "/a" message is sent just before the pause: the signal comes while the program waits.
-    for (int i = 0; i < 1000 && mixer.Received().size() < 2; ++i) ::usleep(10000);
-    ASSERT_EQ(mixer.Received().size(), 2u);
+    ASSERT_TRUE(AwaitDatagrams(mixer, 2));
     ::kill(p.Child, SIGTERM);
-    Finished f = FinishProgram(p);
-    EXPECT_EQ(f.Code, 128 + SIGTERM);
+    DrainProgram(p);
+    EXPECT_EQ(WaitForSignal(p.Child), SIGTERM);
     const std::string written = ReadFile(log);
     EXPECT_NE(written.find("\nError: One of the values seems to be missing\n"), std::string::npos) << written;
     std::filesystem::remove(tidbit);
     std::filesystem::remove(log);
+}
+
+// nohup leaves SIGHUP ignored, a shell script's background job SIGINT and SIGQUIT: the program
+// keeps them ignored and ends only by a signal it was not started ignoring. Were the ignored ones
+// watched, the lowest pending (SIGHUP) would be read first and end it.
+TEST(Program, ASignalIgnoredAtStartStaysIgnored) {
+    FakeMixer mixer;
+    const std::string tidbit = TempFile("ignored.tid");
+    std::ofstream(tidbit) << "/a ,ii 1\npause 60000\n";
+    Started p = StartProgram({"-c", "-i", "127.0.0.1", "-p", std::to_string(mixer.Port()), "-t", tidbit, "-e", "-n"}, "",
+                             {SIGHUP, SIGINT, SIGQUIT});
+    ASSERT_TRUE(AwaitDatagrams(mixer, 2));
+    for (int signal : {SIGHUP, SIGINT, SIGQUIT, SIGUSR1}) ::kill(p.Child, signal);
+    DrainProgram(p);
+    EXPECT_EQ(WaitForSignal(p.Child), SIGUSR1);
+    std::filesystem::remove(tidbit);
 }
 
 // Reads the terminal's output until it holds `what` (or ten seconds pass without it).
@@ -319,12 +359,93 @@ TEST(Program, CtrlCInTheTerminalEndsCleanlyAndResetsTheColours) {
     w = ::write(master, "\x03", 1);  // Ctrl-C, turned into SIGINT by the terminal
     ReadUntil(master, text, "never written");
     ::close(master);
-    EXPECT_EQ(WaitForExit(child), 128 + SIGINT);
+    EXPECT_EQ(WaitForSignal(child), SIGINT);
     const std::string reset = "\x1b[0m";
     ASSERT_GE(text.size(), reset.size());
     EXPECT_EQ(text.substr(text.size() - reset.size()), reset) << text;
     EXPECT_NE(ReadFile(log).find("\nQN_Command (ver 1.0.4.0)\n"), std::string::npos);
     std::filesystem::remove(log);
+}
+
+// Ctrl-C in a shell loop that runs the program ends the loop, as it would with any other
+// command: the program ends by SIGINT, and the shell, which waited for it, ends by it too.
+TEST(Program, CtrlCStopsAShellLoopThatRunsTheProgram) {
+    FakeMixer mixer;
+    const std::string tidbit = TempFile("loop.tid");
+    std::ofstream(tidbit) << "/a ,ii 1\npause 60000\n";
+    const std::string loop = std::string("for i in 1 2 3; do echo round $i; ") + QN_COMMAND_PATH +
+                             " -c -i 127.0.0.1 -p " + std::to_string(mixer.Port()) + " -t " + tidbit +
+                             " -e -n; done; echo loop ended";
+    const char* argv[] = {"/bin/bash", "-c", loop.c_str(), nullptr};
+    int master = -1;
+    const pid_t child = ::forkpty(&master, nullptr, nullptr, nullptr);
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::execv(argv[0], const_cast<char**>(argv));
+        ::_exit(127);
+    }
+    std::string text;
+    EXPECT_TRUE(ReadUntil(master, text, "round 1")) << text;
+    // The program of round 1 waits in its pause once it has sent "/a".
+    ASSERT_TRUE(AwaitDatagrams(mixer, 2));
+    [[maybe_unused]] ssize_t w = ::write(master, "\x03", 1);
+    ReadUntil(master, text, "never written");
+    ::close(master);
+    EXPECT_EQ(WaitForSignal(child), SIGINT);
+    EXPECT_EQ(text.find("round 2"), std::string::npos) << text;
+    EXPECT_EQ(text.find("loop ended"), std::string::npos) << text;
+    std::filesystem::remove(tidbit);
+}
+
+// Ctrl-Z under a job-control shell: the program resets the colours before it stops, and once the
+// shell lets it go on it sets them again and draws the prompt anew. The shell here is the least one:
+// it runs the program in a foreground process group of its own and, when it stops, says so and lets
+// it go on.
+TEST(Program, CtrlZResetsTheColoursAndTheContinueDrawsThePromptAgain) {
+    const std::vector<char*> argv = ProgramArguments({});
+    int master = -1;
+    const pid_t shell = ::forkpty(&master, nullptr, nullptr, nullptr);
+    ASSERT_GE(shell, 0);
+    if (shell == 0) {
+        ::unsetenv("NO_COLOR");
+        ::signal(SIGTTOU, SIG_IGN);  // the shell may hand the terminal over from the background
+        const pid_t program = ::fork();
+        if (program == 0) {
+            ::setpgid(0, 0);
+            ::tcsetpgrp(0, ::getpgrp());
+            ::signal(SIGTTOU, SIG_DFL);
+            ExecProgram(argv);
+        }
+        ::setpgid(program, program);
+        for (;;) {
+            int status = 0;
+            if (::waitpid(program, &status, WUNTRACED) < 0) ::_exit(1);
+            if (!WIFSTOPPED(status)) ::_exit(0);
+            static const char said[] = "\n[stopped]\n";
+            [[maybe_unused]] ssize_t n = ::write(1, said, sizeof said - 1);
+            ::tcsetpgrp(0, program);
+            ::kill(-program, SIGCONT);
+        }
+    }
+    std::string text;
+    // The help screens first: a key between them, then the terminal's prompt.
+    EXPECT_TRUE(ReadUntil(master, text, "Press a key")) << text;
+    [[maybe_unused]] ssize_t w = ::write(master, "x", 1);
+    EXPECT_TRUE(ReadUntil(master, text, "Exit     (exit from QN_Command)")) << text;
+    EXPECT_TRUE(ReadUntil(master, text, ">> \x1b[97m")) << text;
+    w = ::write(master, "\x1a", 1);  // Ctrl-Z, turned into SIGTSTP by the terminal
+    EXPECT_TRUE(ReadUntil(master, text, "[stopped]")) << text;
+    const std::string beforeStop = text.substr(0, text.find("[stopped]"));
+    EXPECT_NE(beforeStop.rfind("\x1b[0m"), std::string::npos) << beforeStop;
+    EXPECT_GT(beforeStop.rfind("\x1b[0m"), beforeStop.rfind("\x1b[97m")) << beforeStop;
+    // Going on: the background, the text colour, then the prompt.
+    EXPECT_TRUE(ReadUntil(master, text, "\x1b[44m\x1b[97m\x1b[93m>> \x1b[97m")) << text;
+    const std::string typed = "exit\n";
+    w = ::write(master, typed.data(), typed.size());
+    EXPECT_TRUE(ReadUntil(master, text, "** Bye Bye **")) << text;
+    ReadUntil(master, text, "never written");
+    ::close(master);
+    EXPECT_EQ(WaitForExit(shell), 0);
 }
 
 }  // namespace
