@@ -208,12 +208,12 @@ std::string FilePartOf(const std::string& path) {
 // The longest name of one folder entry.
 constexpr size_t kLongestName = NAME_MAX;
 
-// Opens a new file of a unique name in folder: O_EXCL fails on any existing name, a symlink among
-// them, so nothing of the user's is opened, truncated or written through. The name is "." + the
-// file's name + "." + 8 letters + ".tmp", the file's name cut so that the whole stays a name the
-// folder takes. Mode 0666 less the umask, as any new file of the program gets. -1 (errno set) when
-// no file can be made.
-int CreateUniqueFile(const std::string& folder, const std::string& file, std::string& name) {
+// Makes a name in folder that is new, through make (true when it made it; false with errno set
+// otherwise), trying other names while the one tried exists. The name is "." + the file's name + "."
+// + 8 letters + ".tmp", the file's name cut so that the whole stays a name the folder takes. 0 when
+// a name was made (it is in name), else the errno of the last try (name is left empty).
+template <typename Make>
+int WithUniqueName(const std::string& folder, const std::string& file, std::string& name, Make&& make) {
     static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     static constexpr size_t kAdded = 1 + 1 + 8 + 4;
     const std::string stem = file.substr(0, kLongestName - kAdded);
@@ -223,14 +223,25 @@ int CreateUniqueFile(const std::string& folder, const std::string& file, std::st
         std::string suffix(8, ' ');
         for (char& c : suffix) c = kLetters[pick(source)];
         name = folder + "/." + stem + "." + suffix + ".tmp";
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd >= 0) return fd;
+        if (make(name)) return 0;
         if (errno != EEXIST && errno != EINTR) break;
     }
-    const int error = errno;
+    const int error = errno != 0 ? errno : EEXIST;
     name.clear();
+    return error;
+}
+
+// Opens a new file of a unique name in folder: O_EXCL fails on any existing name, a symlink among
+// them, so nothing of the user's is opened, truncated or written through. Mode 0666 less the umask,
+// as any new file of the program gets. -1 (errno set) when no file can be made.
+int CreateUniqueFile(const std::string& folder, const std::string& file, std::string& name) {
+    int fd = -1;
+    const int error = WithUniqueName(folder, file, name, [&fd](const std::string& tried) {
+        fd = ::open(tried.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        return fd >= 0;
+    });
     errno = error;
-    return -1;
+    return error == 0 ? fd : -1;
 }
 
 // Where a name leads: through every symlink (a relative one read from the link's folder) to what
@@ -268,11 +279,25 @@ CrLfFileWriter::CrLfFileWriter(std::string path, std::function<void()> betweenWr
     bool exists = false;
     if (const int error = FollowLinks(path_, target_, info, exists); error != 0) Fail(error);
     if (exists && !S_ISREG(info.st_mode)) Fail("not a regular file");
-    // A file that replaces another keeps its permission bits (one only its owner may read stays so);
-    // a new one keeps the usual mode it was created with.
-    if (exists) targetMode_ = static_cast<int>(info.st_mode & 0777);
-    fd_ = CreateUniqueFile(FolderOf(target_), FilePartOf(target_), temporary_);
-    if (fd_ < 0) Fail(errno);
+    if (exists) {
+        // A file the user may not write (read-only, another user's) is not replaced behind their
+        // back, as the shell's "echo > file" would not write it either.
+        if (::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) Fail(errno);
+        // A file that replaces another keeps its permission bits (one only its owner may read stays
+        // so), and its owner and group where the system lets them be given; a new one keeps the
+        // usual mode and owner it was created with.
+        targetMode_ = static_cast<int>(info.st_mode & 0777);
+        targetOwner_ = info.st_uid;
+        targetGroup_ = info.st_gid;
+    }
+    const std::string folder = FolderOf(target_);
+    // Unnamed until it is complete, where the file system allows it: an export killed on the way
+    // leaves nothing behind.
+    fd_ = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd_ < 0) {
+        fd_ = CreateUniqueFile(folder, FilePartOf(target_), temporary_);
+        if (fd_ < 0) Fail(errno);
+    }
 }
 
 CrLfFileWriter::~CrLfFileWriter() {
@@ -302,14 +327,42 @@ void CrLfFileWriter::Flush() {
 
 void CrLfFileWriter::Commit() {
     Flush();
-    if (targetMode_ >= 0 && ::fchmod(fd_, static_cast<mode_t>(targetMode_)) != 0) Fail(errno);
+    if (targetMode_ >= 0) {
+        // Owner and group first (a change of owner may clear mode bits), then the mode. A user
+        // may give the file only a group they belong to, and no other owner: what cannot be kept
+        // is left as the system made it.
+        if (::fchown(fd_, targetOwner_, targetGroup_) != 0 &&
+            ::fchown(fd_, static_cast<uid_t>(-1), targetGroup_) != 0) {
+            // Neither: the file stays the user's own, in their group.
+        }
+        if (::fchmod(fd_, static_cast<mode_t>(targetMode_)) != 0) Fail(errno);
+    }
     // On disk before the rename, so a crash leaves the old file or the whole new one.
     if (::fsync(fd_) != 0) Fail(errno);
+    const std::string folder = FolderOf(target_);
+    if (temporary_.empty()) LinkUnnamedFile(folder);
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) Fail(errno);
     if (::rename(temporary_.c_str(), target_.c_str()) != 0) Fail(errno);
     temporary_.clear();
+    // The rename itself on disk too.
+    if (const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); folderFd >= 0) {
+        ::fsync(folderFd);
+        ::close(folderFd);
+    }
+}
+
+void CrLfFileWriter::LinkUnnamedFile(const std::string& folder) {
+    // The complete file gets a unique name beside the old one, which the rename then puts in its
+    // place in one step (a link cannot replace a name).
+    const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+    const int error = WithUniqueName(folder, FilePartOf(target_), temporary_, [&](const std::string& name) {
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+        // Without /proc, a link straight from the descriptor (allowed to some users only).
+        return errno == ENOENT && ::linkat(fd_, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0;
+    });
+    if (error != 0) Fail(error);
 }
 
 void CrLfFileWriter::Fail(int error) { Fail(std::string(std::strerror(error != 0 ? error : EIO))); }

@@ -3,6 +3,8 @@
 // byte order mark at the start; the CR LF writer is for files whose every line ends with CR LF, and
 // replaces the old file only once the new one is completely written, with the old file's
 // permission bits.
+#include <sys/types.h>
+
 #include <cstddef>
 #include <fstream>
 #include <functional>
@@ -89,12 +91,15 @@ std::vector<std::string> ReadTextLines(const std::string& path);
 bool ReadWholeFile(const std::string& path, std::string& out);
 // Writes a file whose every line ends with CR LF, line by line, and replaces the old file only once
 // the new one is complete. The name leads where it points: through symlinks (the links stay) to the
-// file they name, which must be a regular file or not exist yet; anything else (a FIFO, a device, a
-// socket, a folder) is refused and nothing is written. The lines go to a temporary file of a unique
-// name (within the length a name may have) in the folder of that file, created exclusively and
-// never through a symlink, which Commit renames over it with the old file's permission bits. On any
-// failure, or when the writer is dropped without Commit (a stop signal thrown by betweenWrites), the
-// temporary file is removed and the old file stays as it was. Failures throw FileError
+// file they name, which must be a regular file the user may write, or not exist yet; anything else
+// (a FIFO, a device, a socket, a folder) is refused and nothing is written. The lines go to an
+// unnamed file in the folder of that file (O_TMPFILE) where the file system allows it, else to a
+// temporary file of a unique name (within the length a name may have), created exclusively and never
+// through a symlink. Commit gives it the old file's permission bits, owner and group (as far as the
+// system allows), syncs it, gives an unnamed one a unique name, renames it over the old file and
+// syncs the folder. On any failure, or when the writer is dropped without Commit (a stop signal
+// thrown by betweenWrites), the temporary file is removed (an unnamed one vanishes, even when the
+// process is killed) and the old file stays as it was. Failures throw FileError
 // "Error: Cannot write the file "<path>": <reason>" (the system's reason, or "not a regular file").
 class CrLfFileWriter {
 public:
@@ -110,6 +115,8 @@ public:
 
 private:
     void Flush();
+    // Gives the complete unnamed file a temporary name in folder.
+    void LinkUnnamedFile(const std::string& folder);
     [[noreturn]] void Fail(int error);
     [[noreturn]] void Fail(const std::string& reason);
 
@@ -119,6 +126,8 @@ private:
     std::string pending_;  // bytes not yet handed to the file
     std::function<void()> betweenWrites_;
     int targetMode_ = -1;  // the permission bits of the file replaced; -1: a new file
+    uid_t targetOwner_ = 0;
+    gid_t targetGroup_ = 0;
     int fd_ = -1;
 };
 

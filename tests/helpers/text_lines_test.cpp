@@ -5,11 +5,15 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <grp.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -340,6 +344,89 @@ TEST(CrLfFileWriter, AThrowBetweenTwoWritesKeepsTheOldFile) {
     EXPECT_EQ(writes, 2);
     EXPECT_EQ(Bytes(f / "long.tid"), "old");
     EXPECT_EQ(f.Names(), std::vector<std::string>{"long.tid"});
+}
+
+struct stat StatOf(const std::string& path) {
+    struct stat info {};
+    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+    return info;
+}
+
+// Runs work in a child process as the user uid in the groups given (the first one the user's own);
+// its result is what work returned. Only root can become another user.
+bool AsUser(uid_t uid, const std::vector<gid_t>& groups, const std::function<bool()>& work) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgroups(groups.size(), groups.data()) != 0 || ::setgid(groups.front()) != 0 || ::setuid(uid) != 0)
+            ::_exit(2);
+        ::_exit(work() ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The file replaced keeps its owner and group where the system allows it: root keeps both; a user
+// of the file's group keeps the group (and so the group's write access), though the owner becomes
+// the user.
+TEST(CrLfFileWriter, AReplacedFileKeepsItsOwnerAndGroup) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to own files as others";
+    Folder f;
+    const std::string byRoot = f / "root.tid";
+    std::ofstream(byRoot) << "old";
+    ASSERT_EQ(::chown(byRoot.c_str(), 1234, 4242), 0);
+    ASSERT_EQ(::chmod(byRoot.c_str(), 0664), 0);
+    EXPECT_EQ(ExportError(byRoot), "");
+    EXPECT_EQ(Bytes(byRoot), "new\r\n");
+    EXPECT_EQ(StatOf(byRoot).st_uid, 1234u);
+    EXPECT_EQ(StatOf(byRoot).st_gid, 4242u);
+    EXPECT_EQ(StatOf(byRoot).st_mode & 0777, 0664u);
+
+    const std::string shared = f / "shared.tid";
+    std::ofstream(shared) << "old";
+    ASSERT_EQ(::chown(shared.c_str(), 1234, 4242), 0);
+    ASSERT_EQ(::chmod(shared.c_str(), 0664), 0);
+    ASSERT_EQ(::chown(f.Path.c_str(), 1000, 1000), 0);
+    EXPECT_TRUE(AsUser(1000, {1000, 4242}, [&] { return ExportError(shared).empty(); }));
+    EXPECT_EQ(Bytes(shared), "new\r\n");
+    EXPECT_EQ(StatOf(shared).st_uid, 1000u);
+    EXPECT_EQ(StatOf(shared).st_gid, 4242u);
+    EXPECT_EQ(StatOf(shared).st_mode & 0777, 0664u);
+}
+
+// A file the user may not write (read-only, though their own) is refused with the system's reason,
+// as the shell's "echo > file" refuses it, and stays as it was.
+TEST(CrLfFileWriter, RefusesAFileTheUserMayNotWrite) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to run as another user";
+    Folder f;
+    const std::string readOnly = f / "read-only.tid";
+    std::ofstream(readOnly) << "old";
+    ASSERT_EQ(::chown(readOnly.c_str(), 1234, 1234), 0);
+    ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
+    ASSERT_EQ(::chown(f.Path.c_str(), 1234, 1234), 0);
+    EXPECT_TRUE(AsUser(1234, {1234}, [&] {
+        return ExportError(readOnly) == "Error: Cannot write the file \"" + readOnly + "\": Permission denied";
+    }));
+    EXPECT_EQ(Bytes(readOnly), "old");
+    EXPECT_EQ(f.Names(), std::vector<std::string>{"read-only.tid"});
+}
+
+// Where the file system makes unnamed files, nothing but the old file is in the folder while the
+// new one is written: a process killed on the way leaves nothing.
+TEST(CrLfFileWriter, TheNewFileHasNoNameUntilItIsComplete) {
+    Folder f;
+    const int probe = ::open(f.Path.c_str(), O_TMPFILE | O_WRONLY, 0600);
+    if (probe < 0) GTEST_SKIP() << "the file system makes no unnamed files";
+    ::close(probe);
+    std::ofstream(f / "show.tid") << "old";
+    std::vector<std::vector<std::string>> seen;
+    CrLfFileWriter writer(f / "show.tid", [&] { seen.push_back(f.Names()); });
+    for (int i = 0; i < 10000; ++i) writer.WriteLine("/ch/01/mix/fader ,f 0.75");
+    writer.Commit();
+    ASSERT_GE(seen.size(), 2u);
+    for (const auto& names : seen) EXPECT_EQ(names, std::vector<std::string>{"show.tid"});
+    EXPECT_EQ(f.Names(), std::vector<std::string>{"show.tid"});
+    EXPECT_EQ(Bytes(f / "show.tid").size(), 10000u * 26);
 }
 
 }  // namespace

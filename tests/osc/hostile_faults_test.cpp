@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstring>
@@ -195,7 +196,7 @@ void AwaitMessages(FakeMixer& mixer, size_t count) {
 
 // A fade over the longest time: against a silent console it ends right after its no-answer lines
 // (and ends with 2, nothing moved); against one that answers it runs until a stop signal, which
-// ends it at once with 128 + the signal's number.
+// ends it at once (the program ends by the signal itself once it has cleaned up).
 TEST(HostileProcessFaults, AFadeOfTheLongestTimeEndsAtOnceOrOnItsStopSignal) {
     for (const char* fade : {"fade chan 1-2 2147483647 0", "xfade chan 1 0 chan 2 -90 2147483647"}) {
         FakeMixer mixer;
@@ -215,7 +216,7 @@ TEST(HostileProcessFaults, AFadeOfTheLongestTimeEndsAtOnceOrOnItsStopSignal) {
         };
         const Outcome o = RunProgram(
             {.Parameters = With(Connect(mixer), {"-o", "fade chan 1-2 2147483647 0", "-e"}), .During = stop});
-        EXPECT_EQ(o.Code, 128 + signal);
+        EXPECT_EQ(o.Signal, signal);
         EXPECT_EQ(o.Err, "");
     }
 }
@@ -270,8 +271,9 @@ TEST(HostileProcessFaults, AnOutputThatCannotBeWrittenStillLogsEveryLineAndEndsW
 }
 
 // The terminal window closed (SIGHUP) in the pause after a message, with Ctrl-C and a terminate
-// signal right behind it: the program ends with 129, the first signal's code, not by any of them,
-// and every datagram that left has its "Sent:" line on the screen and in the log.
+// signal right behind it: the program cleans up and ends by the first signal (SIGHUP; a shell shows
+// 129), not by the default action of those behind it, and every datagram that left has its "Sent:"
+// line on the screen and in the log.
 TEST(HostileProcessFaults, AHangUpInAPauseEndsWithItsCodeAndKeepsTheLinesOfWhatWasSent) {
     TempFolder temp;
     FakeMixer mixer;
@@ -282,8 +284,7 @@ TEST(HostileProcessFaults, AHangUpInAPauseEndsWithItsCodeAndKeepsTheLinesOfWhatW
     };
     const Outcome o = RunProgram(
         {.Parameters = With(Connect(mixer), {"-l", log, "-t", WriteTidbit(temp, 200, 30), "-e"}), .During = hangUp});
-    EXPECT_EQ(o.Code, 129);
-    EXPECT_EQ(o.Signal, 0);
+    EXPECT_EQ(o.Signal, SIGHUP);
     EXPECT_EQ(o.Err, "");
     const size_t sent = SentAfterConnecting(mixer).size();
     EXPECT_GE(sent, 3u);
@@ -377,8 +378,8 @@ void AwaitHeld(FakeMixer& mixer) {
 }
 
 // Every stop signal, sent while the program is held in a write to an output nobody reads (a pipe
-// whose reader stopped reading, or a log FIFO whose reader stalls), ends the run at once with 128 +
-// its number; what could not be written is dropped.
+// whose reader stopped reading, or a log FIFO whose reader stalls), ends the run at once, by the
+// signal; what could not be written is dropped.
 TEST(HostileProcessFaults, AStopSignalEndsAWriteThatNobodyReads) {
     TempFolder temp;
     const std::string tidbit = WriteTidbit(temp, 0, 8000);  // twice what the pipe and a batch hold
@@ -397,8 +398,7 @@ TEST(HostileProcessFaults, AStopSignalEndsAWriteThatNobodyReads) {
                                       .Limit = 15s});
         const auto ended = std::chrono::steady_clock::now();
         EXPECT_LT(ended - signalled, 2s) << strsignal(signal);
-        EXPECT_EQ(o.Code, 128 + signal) << strsignal(signal);
-        EXPECT_EQ(o.Signal, 0) << strsignal(signal);
+        EXPECT_EQ(o.Signal, signal) << strsignal(signal);
         EXPECT_EQ(o.Err, "") << strsignal(signal);
     }
     {
@@ -412,7 +412,7 @@ TEST(HostileProcessFaults, AStopSignalEndsAWriteThatNobodyReads) {
         };
         const Outcome o = RunProgram(
             {.Parameters = With(Connect(mixer), {"-l", fifo, "-t", tidbit, "-e", "-n"}), .During = stop, .Limit = 15s});
-        EXPECT_EQ(o.Code, 128 + SIGTERM);
+        EXPECT_EQ(o.Signal, SIGTERM);
         ::close(reader);
     }
 }
@@ -430,7 +430,7 @@ TEST(HostileProcessFaults, ALogFifoWithoutAReaderIsRefusedAtOnce) {
     EXPECT_TRUE(SentAfterConnecting(mixer).empty());
 }
 
-// Every stop signal in the pause after a message ends the run with 128 + its number, and every
+// Every stop signal in the pause after a message ends the run by that signal, and every
 // datagram that left has its "Sent:" line on the screen and in the log.
 TEST(HostileProcessFaults, EveryStopSignalInAPauseKeepsTheLinesOfWhatWasSent) {
     TempFolder temp;
@@ -444,8 +444,7 @@ TEST(HostileProcessFaults, EveryStopSignalInAPauseKeepsTheLinesOfWhatWasSent) {
         };
         const Outcome o =
             RunProgram({.Parameters = With(Connect(mixer), {"-l", log, "-t", tidbit, "-e"}), .During = stop});
-        EXPECT_EQ(o.Code, 128 + signal) << strsignal(signal);
-        EXPECT_EQ(o.Signal, 0) << strsignal(signal);
+        EXPECT_EQ(o.Signal, signal) << strsignal(signal);
         const size_t sent = SentAfterConnecting(mixer).size();
         EXPECT_GE(sent, 3u);
         EXPECT_LT(sent, 30u);
@@ -472,7 +471,7 @@ TEST(HostileProcessFaults, TheSentLineIsOutBeforeThePauseAfterIt) {
         {.Parameters = With(Connect(mixer), {"-l", log, "-t", WriteTidbit(temp, 8000, 3), "-e"}), .During = watch});
     EXPECT_TRUE(onScreen) << o.Out;
     EXPECT_TRUE(inLog);
-    EXPECT_EQ(o.Code, 128 + SIGTERM);
+    EXPECT_EQ(o.Signal, SIGTERM);
 }
 
 // A stop signal in the wait for an answer ends it: the wait was cut, so no no-answer line follows.
@@ -487,12 +486,13 @@ TEST(HostileProcessFaults, AWaitCutByAStopAddsNoNoAnswerLine) {
         ::kill(child, SIGTERM);
     };
     const Outcome o = RunProgram({.Parameters = With(Connect(mixer), {"-t", tidbit, "-e"}), .During = stop});
-    EXPECT_EQ(o.Code, 128 + SIGTERM);
+    EXPECT_EQ(o.Signal, SIGTERM);
     EXPECT_EQ(o.Out, "Sent: /ch/01/mix/fader\n>> ");
 }
 
-// A long export (a range of every number) stopped between two writes: the temporary file is
-// removed, the old file stays, and the run ends with 128 + the signal's number.
+// A long export (a range of every number) stopped between two writes: the file being written
+// (unnamed, so seen only among the program's descriptors) goes with it, the old file stays, no
+// temporary file is left, and the run ends by the signal.
 TEST(HostileProcessFaults, AStoppedExportLeavesTheOldFileAndNoTemporaryFile) {
     TempFolder temp;
     FakeMixer mixer;
@@ -502,19 +502,30 @@ TEST(HostileProcessFaults, AStoppedExportLeavesTheOldFileAndNoTemporaryFile) {
     std::ofstream(exported, std::ios::binary) << "old\r\n";
     const std::string tidbit = temp.File("export.tid");
     std::ofstream(tidbit) << "store 1 /ch/01/mix/fader\nrecall 1 tid 1-2147483647\n";
-    auto temporaryFile = [&] {
+    const std::vector<std::string> before = {"1-2147483647", "export.tid"};
+    auto names = [&] {
         std::vector<std::string> found;
-        for (const auto& entry : fs::directory_iterator(temp.Path))
-            if (entry.path().filename().string().ends_with(".tmp")) found.push_back(entry.path().string());
+        for (const auto& entry : fs::directory_iterator(temp.Path)) found.push_back(entry.path().filename().string());
+        std::sort(found.begin(), found.end());
         return found;
     };
+    // The size of the file the program writes in the folder, through its descriptor.
+    auto writtenSize = [&](pid_t child) -> uintmax_t {
+        std::error_code error;
+        for (const auto& entry : fs::directory_iterator("/proc/" + std::to_string(child) + "/fd", error)) {
+            const std::string target = fs::read_symlink(entry.path(), error).string();
+            if (!target.starts_with(temp.Path.string() + "/") || target.find("export.tid") != std::string::npos)
+                continue;
+            struct stat info {};
+            if (::stat(entry.path().c_str(), &info) == 0 && S_ISREG(info.st_mode)) return info.st_size;
+        }
+        return 0;
+    };
     bool grew = false;
+    std::vector<std::string> during;
     auto stop = [&](pid_t child, const ScreenSoFar&) {
-        grew = AwaitThat([&] {
-            const auto found = temporaryFile();
-            std::error_code error;
-            return found.size() == 1 && fs::file_size(found.front(), error) > (1u << 20);
-        });
+        grew = AwaitThat([&] { return writtenSize(child) > (1u << 20); });
+        during = names();
         ::kill(child, SIGTERM);
     };
     const Outcome o = RunProgram({.Parameters = With(Connect(mixer), {"-t", tidbit, "-e", "-n"}),
@@ -522,9 +533,10 @@ TEST(HostileProcessFaults, AStoppedExportLeavesTheOldFileAndNoTemporaryFile) {
                                   .Folder = temp.Path.string(),
                                   .During = stop});
     EXPECT_TRUE(grew);
-    EXPECT_EQ(o.Code, 128 + SIGTERM) << o.Err;
+    EXPECT_EQ(during, before);  // nothing named while it is written
+    EXPECT_EQ(o.Signal, SIGTERM) << o.Err;
     EXPECT_EQ(Slurp(exported), "old\r\n");
-    EXPECT_TRUE(temporaryFile().empty());
+    EXPECT_EQ(names(), before);
 }
 
 // With no descriptor left for a socket the run says why, sends nothing and ends with 2.
