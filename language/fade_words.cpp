@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cmath>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "helpers/conversions.h"
 #include "helpers/words.h"
