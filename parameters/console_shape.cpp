@@ -26,16 +26,16 @@ constexpr uint64_t Without(uint64_t parts, std::initializer_list<StripPart> lack
 // The X32 as its firmware 4 scene holds it.
 constexpr uint64_t kX32InputParts = PartsOf(
     {Fader, Mute, Pan, Name, Color, Icon, Solo, Link, MainSwitch, MonoSend, Sends, PanFollow, Eq, DcaGroups, MuteGroups});
-constexpr uint64_t kX32MainParts =
-    PartsOf({Fader, Mute, Name, Color, Icon, Solo, Eq, Dyn, Insert, DcaGroups, MuteGroups, PanFollow});
+constexpr uint64_t kX32MainParts = PartsOf({Fader, Mute, Name, Color, Icon, Solo, Eq, Dyn, DynPosition, Insert,
+                                            InsertPosition, DcaGroups, MuteGroups, PanFollow});
 
 constexpr std::array kX32Shapes{
     StripShape{.Kind = StripKind::Channel,
                .First = 1,
                .Last = 32,
                .Parts = kX32InputParts |
-                        PartsOf({LowCut, Gate, Dyn, DynKeySource, Insert, Trim, Invert, Source, Automix, Headamp,
-                                 Delay, LowCutSlope}),
+                        PartsOf({LowCut, Gate, Dyn, DynPosition, DynKeySource, Insert, InsertPosition, Trim, Invert,
+                                 Source, Automix, Headamp, Delay, LowCutSlope}),
                .EqBands = 4,
                .Sends = 16,
                .TapSends = 16,
@@ -62,7 +62,7 @@ constexpr std::array kX32Shapes{
     StripShape{.Kind = StripKind::Bus,
                .First = 1,
                .Last = 16,
-               .Parts = kX32InputParts | PartsOf({Dyn, DynKeySource, Insert}),
+               .Parts = kX32InputParts | PartsOf({Dyn, DynPosition, DynKeySource, Insert, InsertPosition}),
                .EqBands = 6,
                .Sends = 6,
                .TapSends = 6,
@@ -92,47 +92,54 @@ constexpr std::array kX32Shapes{
     StripShape{.Kind = StripKind::MuteGroup, .First = 1, .Last = 6, .Parts = PartsOf({Mute})},
 };
 
-// The X-Air family (the XR18, X18 and MR18; the XR12 and XR16 take the same addresses): every
-// parameter of the strip ladder, less what the family's strips do not hold.
-constexpr uint64_t kXAirAll =
-    PartsOf({Fader,  Mute,        Pan,    Name,         Color,     Icon,       Solo,         Link,   MainSwitch,
-             Sends,  Eq,          EqMode, LowCut,       Gate,      Dyn,        DynKeySource, Insert, Invert,
-             Source, InputSource, Return, ReturnSource, DcaGroups, MuteGroups, Automix});
-// Gate, the preamp (invert, low cut, return trim and switch) and the headamp are the input channels' own.
-constexpr uint64_t kXAirNotInputs = Without(kXAirAll, {Gate, Invert, LowCut, Return});
+// The X-Air family as its parameter list gives each strip kind (the model's own parts, the
+// USB return among them, are held apart: XAirModelParts). No X-Air strip has an icon, a trim, a
+// mono send or a pre/post switch of its insert or dynamics; a send's switch is its "grpon".
+constexpr uint64_t kXAirSendingParts = PartsOf({Fader, Mute, Pan, Name, Color, Solo, MainSwitch, DcaGroups, MuteGroups});
+// The aux return and the FX returns: their USB return, EQ and sends beside the above.
+constexpr uint64_t kXAirReturnParts = kXAirSendingParts | PartsOf({Sends, Eq, Return, ReturnSource});
 
 constexpr std::array kXAirShapes{
     StripShape{.Kind = StripKind::Channel,
                .First = 1,
                .Last = 16,
-               .Parts = kXAirAll | PartsOf({Headamp}),
+               .Parts = kXAirReturnParts | PartsOf({Link, LowCut, Gate, Dyn, DynKeySource, Insert, Invert, Source,
+                                                    InputSource, Automix, Headamp}),
                .EqBands = 4,
                .Sends = 10,
-               .TapSends = 6,
-               .TapChoices = 6},
+               .TapSends = 10,
+               .TapChoices = 6,
+               .PanSends = 5},
     StripShape{.Kind = StripKind::AuxReturn,
-               .Parts = Without(kXAirNotInputs, {Dyn, DynKeySource, Link}),
+               .Parts = kXAirReturnParts,
                .EqBands = 4,
                .Sends = 10,
-               .TapSends = 6,
-               .TapChoices = 6},
+               .TapSends = 10,
+               .TapChoices = 6,
+               .PanSends = 5},
     StripShape{.Kind = StripKind::FxReturn,
                .First = 1,
                .Last = 4,
-               .Parts = Without(kXAirNotInputs, {Dyn, DynKeySource}),
+               .Parts = kXAirReturnParts,
                .EqBands = 4,
                .Sends = 10,
-               .TapSends = 6,
-               .TapChoices = 6},
-    StripShape{.Kind = StripKind::Bus, .First = 1, .Last = 6, .Parts = Without(kXAirNotInputs, {Sends}), .EqBands = 6},
-    StripShape{.Kind = StripKind::Main, .Parts = Without(kXAirNotInputs, {Sends, Link, MainSwitch}), .EqBands = 6},
+               .TapSends = 10,
+               .TapChoices = 6,
+               .PanSends = 5},
+    StripShape{.Kind = StripKind::Bus,
+               .First = 1,
+               .Last = 6,
+               .Parts = kXAirSendingParts | PartsOf({Link, Eq, EqMode, Dyn, DynKeySource, Insert}),
+               .EqBands = 6},
+    StripShape{.Kind = StripKind::Main,
+               .Parts = PartsOf({Fader, Mute, Pan, Name, Color, Solo, Eq, EqMode, Dyn, Insert}),
+               .EqBands = 6},
     StripShape{.Kind = StripKind::FxSend,
                .First = 1,
                .Last = 4,
-               .Parts = Without(kXAirNotInputs, {Dyn, DynKeySource, Sends, Link}),
-               .EqBands = 6},
+               .Parts = PartsOf({Fader, Mute, Name, Color, Solo, DcaGroups, MuteGroups})},
     StripShape{.Kind = StripKind::Dca, .First = 1, .Last = 4, .Parts = PartsOf({Fader, Mute, Name, Color, Solo})},
-    StripShape{.Kind = StripKind::Headamp, .First = 1, .Last = 16, .Parts = PartsOf({Headamp})},
+    StripShape{.Kind = StripKind::Headamp, .First = 1, .Last = 24, .Parts = PartsOf({Headamp})},
     StripShape{.Kind = StripKind::MuteGroup, .First = 1, .Last = 4, .Parts = PartsOf({Mute})},
 };
 
@@ -159,7 +166,7 @@ constexpr std::array<KindWords, 12> kKindWords{{
 }};
 
 // By StripPart.
-constexpr std::array<std::string_view, 31> kPartNames{
+constexpr std::array<std::string_view, 33> kPartNames{
     "fader",
     "mute",
     "pan",
@@ -191,6 +198,8 @@ constexpr std::array<std::string_view, 31> kPartNames{
     "delay",
     "low cut slope",
     "pan follow",
+    "insert position",
+    "dynamics position",
 };
 
 // By the facts of each model's parameter list ("[not on ...]"): the XR12 and XR16 have fewer mic
@@ -356,7 +365,16 @@ bool HoldsEqBand(SharedState& state, StripKind kind, int32_t band) {
 bool HoldsSendTapOrPan(SharedState& state, StripKind kind, int32_t send, std::string_view what) {
     const StripShape* shape = StripShapeOf(state, kind);
     if (shape == nullptr) return true;
-    if (shape->PairedSends && send % 2 == 0) {
+    const bool pan = what == "pan";
+    if (pan && shape->PanSends > 0 && send > shape->PanSends + 1) {
+        std::string odd;
+        for (int32_t n = 1; n <= shape->PanSends; n += 2) {
+            odd += (odd.empty() ? "" : n + 2 > shape->PanSends ? " and " : ", ") + std::to_string(n);
+        }
+        RefuseShape(state, KindLine(kind, "has pans on sends " + odd));
+        return false;
+    }
+    if (SendsPaired(*shape, what) && send % 2 == 0) {
         Refuse(state, "Error: On an " + ConsoleName(state) + " send " + std::to_string(send) + " takes its " +
                           std::string(what) + " from send " + std::to_string(send - 1));
         return false;
@@ -375,6 +393,10 @@ bool HoldsModelPart(SharedState& state, ModelPart part) {
     if (has) return true;
     RefuseShape(state, part == ModelPart::UsbRecorder ? "has no USB recorder" : "has no USB interface mode");
     return false;
+}
+
+bool SendsPaired(const StripShape& shape, std::string_view what) {
+    return shape.PairedSends || (what == "pan" && shape.PanSends > 0);
 }
 
 int32_t FxSlotCount(const SharedState& state) { return state.MixerFamily == Family::XAir ? 4 : 8; }

@@ -72,6 +72,8 @@ enum class StripPart : uint8_t {
     Delay,        // a channel's own delay (switch and time)
     LowCutSlope,  // the low cut's slope
     PanFollow,    // a send pair's pan following the strip's pan
+    InsertPosition,  // pre or post
+    DynPosition,     // pre or post
 };
 
 struct StripShape {
@@ -84,6 +86,8 @@ struct StripShape {
     int32_t TapSends = 0;      // the sends 1..TapSends have a tap
     int32_t TapChoices = 0;    // the tap positions a send of this kind offers
     bool PairedSends = false;  // an even send takes its pan and tap from the odd one before it
+    int32_t PanSends = 0;      // when not 0: only the odd sends up to this one have a pan, which the
+                               // even send after each takes (the X-Air's 1, 3 and 5)
 
     constexpr bool Has(StripPart part) const { return (Parts >> static_cast<unsigned>(part) & 1u) != 0; }
     constexpr bool Indexed() const { return Last > 0; }
@@ -149,6 +153,8 @@ bool HoldsEqBand(SharedState& state, StripKind kind, int32_t band);
 // Send n holds its own tap ("Error: On an X32 send 2 takes its tap from send 1", "Error: An XR18
 // channel has taps on sends 1 to 6"); what is "tap" or "pan".
 bool HoldsSendTapOrPan(SharedState& state, StripKind kind, int32_t send, std::string_view what);
+// Whether an even send takes its tap or pan ("tap", "pan") from the odd send before it.
+bool SendsPaired(const StripShape& shape, std::string_view what);
 // The effect slots: 8 on an X32 (and while no family is known), 4 on an X-Air.
 int32_t FxSlotCount(const SharedState& state);
 // The number of DCAs and mute groups, which is also the width of a strip's membership masks; 0 when

@@ -24,7 +24,6 @@ constexpr int32_t kKeywordLength = 5;
 // How a keyword row chooses among its tables.
 enum class Choice {
     Always,          // First
-    BigXAirModel,    // First when MixerModel is "XR18", "X18" or "MR18"
     ByFamily,        // First on "X32", Second on "X-Air"
     XAirOnly,        // First on "X-Air"
     InsertPoint,     // First on "X32"; on "X-Air" Second for the main strip ("/lr..."), else Third
@@ -49,7 +48,7 @@ constexpr std::array<KeywordRow, 26> kKeywordRows{{
     {"solo2", Choice::Always, &EnumNameTables::XAirSoloNames},
     {"solo1", Choice::Always, &EnumNameTables::X32SoloNames},
     {"sends", Choice::Always, &EnumNameTables::SendTapNames},
-    {"rtnsr", Choice::BigXAirModel, &EnumNameTables::XAirUsbReturnNames},
+    {"rtnsr", Choice::Always, &EnumNameTables::XAirUsbReturnNames},
     {"routt", Choice::ByFamily, &EnumNameTables::X32OutputTapNames, &EnumNameTables::XAirRoutingTapNames},
     {"rout1", Choice::XAirOnly, &EnumNameTables::XAirRoutingSourceNames},
     {"keyso", Choice::ByFamily, &EnumNameTables::X32InputSourceNames, &EnumNameTables::XAirKeySourceNames},
@@ -92,8 +91,6 @@ struct Selection {
     bool Empty() const { return Table == nullptr && Words == nullptr; }
 };
 
-bool IsBigXAirModel(const std::string& model) { return model == "XR18" || model == "X18" || model == "MR18"; }
-
 Selection SelectTable(const SharedState& state, const std::string& keyword) {
     const KeywordRow* row = nullptr;
     for (const KeywordRow& candidate : kKeywordRows) {
@@ -111,9 +108,6 @@ Selection SelectTable(const SharedState& state, const std::string& keyword) {
     switch (row->How) {
         case Choice::Always:
             member = row->First;
-            break;
-        case Choice::BigXAirModel:
-            if (IsBigXAirModel(state.MixerModel)) member = row->First;
             break;
         case Choice::ByFamily:
             member = x32 ? row->First : xair ? row->Second : nullptr;
@@ -165,7 +159,6 @@ int32_t PositionOf(const Selection& selection, const std::string& word) {
 enum class Label {
     Table,           // First[value]
     UnlessFxSource,  // First[value] unless the address begins "/fx/"
-    BigXAirModel,    // First[value] when MixerModel is "XR18", "X18" or "MR18"
     InsertPoint,     // as the "insel" keyword: X32 First, X-Air main strip Second, X-Air other Third
     ByFamily,        // First[value] on "X32", Second[value] on "X-Air"
     FxType,          // the slot's own effect list (SlotFxTypeNames)
@@ -195,8 +188,9 @@ struct LabelRow {
 constexpr std::array<LabelRow, 24> kLabelRows{{
     {{"/source"}, Label::UnlessFxSource, &EnumNameTables::X32InputSourceNames},
     {{"/insrc"}, Label::Table, &EnumNameTables::XAirInputSourceNames},
-    {{"/rtnsrc"}, Label::BigXAirModel, &EnumNameTables::XAirUsbReturnNames},
-    {{"/rtnsrc"}, Label::Table, &EnumNameTables::XAirAuxSourceNames, nullptr, nullptr, "/aux/"},
+    // A channel's USB return is one of 18, a return's one of the nine pairs.
+    {{"/rtnsrc"}, Label::Table, &EnumNameTables::XAirUsbReturnNames},
+    {{"/rtnsrc"}, Label::Table, &EnumNameTables::XAirAuxSourceNames, nullptr, nullptr, "/rtn/"},
     {{"/color"}, Label::Table, &EnumNameTables::StripColorNames},
     {{"/insert/sel"},
      Label::InsertPoint,
@@ -326,9 +320,6 @@ std::optional<std::string> RowLabel(const SharedState& state, const LabelRow& ro
             // An FX slot's source has its own list, and no "/config/" source is a strip's input
             // (the solo and talkback sources, the solo source trim).
             if (StartsWith(address, "/fx/") || StartsWith(address, "/config/")) return std::nullopt;
-            return Entry(names.*row.First, value);
-        case Label::BigXAirModel:
-            if (!IsBigXAirModel(state.MixerModel)) return std::nullopt;
             return Entry(names.*row.First, value);
         case Label::InsertPoint:
             if (state.MixerFamily == Family::X32) return Entry(names.*row.First, value);

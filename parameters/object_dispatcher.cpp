@@ -284,7 +284,10 @@ void RunObjectCommand(SharedState& state, const std::string& sentence) {
     if (kind && !HoldsStripKind(state, *kind)) return;
     // The last index the strips have (0: no index); while no family is known, the larger count.
     const int32_t lastIndex = kind ? StripIndexLast(state, *kind) : 0;
-    const std::string linkPrefix = LinkQueryPrefix(objectWord);
+    // A range asks which pairs are linked only of strips that have a link.
+    const StripShape* shape = kind ? StripShapeOf(state, *kind) : nullptr;
+    const std::string linkPrefix =
+        shape != nullptr && !shape->Has(StripPart::Link) ? std::string() : LinkQueryPrefix(objectWord);
 
     // The objects that take no index (routing, preferences, recorders ...) run once, whatever
     // word 3 holds.

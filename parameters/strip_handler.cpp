@@ -27,7 +27,8 @@ enum class Kind : uint8_t {
     SwitchM,     // SetSwitchValue, inverted sense (mutes)
     Enum,        // SetEnumValue with enumKey
     SendTap,     // SetEnumValue with "sends", within the tap choices of the strip kind
-    SourceEnum,  // SetEnumValue with "auxsr" for the object word "aux", else "insrc"
+    SourceEnum,  // a channel's input source ("insrc"), a return's USB return source (ReturnSource)
+    ReturnSource,  // the USB return source: a channel's one of 18, a return's one of the 9 pairs
     MaskBit,     // SetMaskBitValue: the word after the bit number says on/off, the next word is the bit
     Sub,         // a further ladder on a later word
     SendLoop,    // one message per send bus of a range
@@ -117,13 +118,13 @@ constexpr std::array ReturnRows{
         .hi = 18.0f,
         .part = StripPart::Return},
     Row{.keys = "swit", .kind = Kind::SwitchO, .suffix = "/preamp/rtnsw", .part = StripPart::Return},
-    Row{.keys = "sour", .kind = Kind::SourceEnum, .suffix = "/config/insrc", .part = StripPart::InputSource},
+    Row{.keys = "sour", .kind = Kind::ReturnSource, .suffix = "/config/rtnsrc", .part = StripPart::ReturnSource},
 };
 constexpr Ladder Return{4, 1, ReturnRows};
 
 constexpr std::array InsertRows{
     Row{.keys = "selec|sel", .kind = Kind::Enum, .suffix = "/insert/sel", .enumKey = "insel"},
-    Row{.keys = "posit|pos", .kind = Kind::Sub, .suffix = "/insert/pos", .sub = &PrePost},
+    Row{.keys = "posit|pos", .kind = Kind::Sub, .suffix = "/insert/pos", .sub = &PrePost, .part = StripPart::InsertPosition},
     Row{.keys = "on|off|", .kind = Kind::SwitchO, .suffix = "/insert/on", .val = Val::Here},
 };
 constexpr Ladder Insert{5, 1, InsertRows};
@@ -150,7 +151,7 @@ constexpr std::array DynRows{
     Row{.keys = "thres|thr", .kind = Kind::Linear, .suffix = "/dyn/thr", .lo = -60.0f, .hi = 0.0f},
     Row{.keys = "relea|rel", .kind = Kind::Log, .suffix = "/dyn/release", .lo = 5.0f, .hi = 4000.0f},
     Row{.keys = "ratio", .kind = Kind::Enum, .suffix = "/dyn/ratio", .enumKey = "dynra"},
-    Row{.keys = "posit|pos", .kind = Kind::Sub, .suffix = "/dyn/pos", .sub = &PrePost},
+    Row{.keys = "posit|pos", .kind = Kind::Sub, .suffix = "/dyn/pos", .sub = &PrePost, .part = StripPart::DynPosition},
     Row{.keys = "on|off", .kind = Kind::SwitchO, .suffix = "/dyn/on", .val = Val::Here},
     Row{.keys = "mode", .kind = Kind::Sub, .suffix = "/dyn/mode", .sub = &DynMode},
     Row{.keys = "mix", .kind = Kind::Linear, .suffix = "/dyn/mix", .lo = 0.0f, .hi = 100.0f},
@@ -227,7 +228,12 @@ constexpr std::array SendRows{
         .suffix = "/panFollow",
         .part = StripPart::PanFollow,
         .oddSend = true},
+    // An X-Air keeps a send's switch at "grpon".
+    Row{.keys = "on", .kind = Kind::SwitchO, .suffix = "/on", .family = Family::X32},
+    Row{.keys = "on", .kind = Kind::SwitchO, .suffix = "/grpon", .family = Family::XAir},
     Row{.keys = "on", .kind = Kind::SwitchO, .suffix = "/on"},
+    Row{.keys = "mute", .kind = Kind::SwitchM, .suffix = "/on", .family = Family::X32},
+    Row{.keys = "mute", .kind = Kind::SwitchM, .suffix = "/grpon", .family = Family::XAir},
     Row{.keys = "mute", .kind = Kind::SwitchM, .suffix = "/on"},
     Row{.keys = "fade", .kind = Kind::Fader, .suffix = "/level"},
 };
@@ -262,19 +268,12 @@ constexpr std::array ParameterRows{
         .enumKey = "sourc",
         .family = Family::X32,
         .part = StripPart::Source},
-    Row{.keys = "sourc",
-        .kind = Kind::SourceEnum,
-        .suffix = "/config/insrc",
-        .family = Family::XAir,
-        .part = StripPart::Source},
+    // On an X-Air a channel's source is its input, a return's its USB return (SourceEnum).
+    Row{.keys = "sourc", .kind = Kind::SourceEnum, .suffix = "/config/insrc", .family = Family::XAir},
     Row{.keys = "solo", .kind = Kind::Solo, .part = StripPart::Solo},
     Row{.keys = "sends|send", .kind = Kind::SendLoop, .sub = &Sends, .part = StripPart::Sends},
     Row{.keys = "retur", .kind = Kind::Sub, .sub = &Return},
-    Row{.keys = "retso",
-        .kind = Kind::Enum,
-        .suffix = "/config/rtnsrc",
-        .enumKey = "rtnsr",
-        .part = StripPart::ReturnSource},
+    Row{.keys = "retso", .kind = Kind::ReturnSource, .suffix = "/config/rtnsrc", .part = StripPart::ReturnSource},
     Row{.keys = "phant", .kind = Kind::Phantom, .suffix = "/phantom", .part = StripPart::Headamp},
     Row{.keys = "peq|param", .kind = Kind::BandLoop, .sub = &Bands, .part = StripPart::Eq},
     Row{.keys = "pan", .kind = Kind::Linear, .suffix = "/mix/pan", .lo = -100.0f, .hi = 100.0f, .part = StripPart::Pan},
@@ -436,9 +435,9 @@ std::string SendInfix(int32_t send) { return "/mix/" + ZeroPad(send, 2); }
 // The send whose tap or pan a pass of a send range sets. A console that pairs its sends keeps them
 // at the odd send of each pair: within a range an even send stands for its pair's odd send, unless
 // that one is in the range too (0: nothing to send on this pass). A single send is its own.
-int32_t PairedSendOf(const StripCall& call) {
+int32_t PairedSendOf(const StripCall& call, std::string_view what) {
     const StripShape* shape = StripShapeOf(call.state, call.kind);
-    const bool paired = shape != nullptr && shape->PairedSends;
+    const bool paired = shape != nullptr && SendsPaired(*shape, what);
     if (!paired || call.firstSend == call.lastSend || call.send % 2 != 0) return call.send;
     return call.send - 1 >= call.firstSend ? 0 : call.send - 1;
 }
@@ -586,7 +585,7 @@ void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_vie
     if (row.part && !HoldsStripPart(state, call.kind, *row.part)) return Lacking(call);
     std::string rowInfix = infix;
     if (row.oddSend && call.send > 0) {
-        const int32_t send = PairedSendOf(call);
+        const int32_t send = PairedSendOf(call, row.keys);
         if (send == 0) {
             call.passOver = true;
             return;
@@ -635,7 +634,16 @@ void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_vie
             ApplySendTap(call, value, address);
             break;
         case Kind::SourceEnum:
-            SetEnumValue(state, call.objectKey == "aux" ? "auxsr" : "insrc", value, address);
+            if (call.kind == StripKind::AuxReturn || call.kind == StripKind::FxReturn) {
+                if (!HoldsStripPart(state, call.kind, StripPart::ReturnSource)) return Lacking(call);
+                SetEnumValue(state, "auxsr", value, call.base + "/config/rtnsrc");
+                break;
+            }
+            if (!HoldsStripPart(state, call.kind, StripPart::Source)) return Lacking(call);
+            SetEnumValue(state, "insrc", value, address);
+            break;
+        case Kind::ReturnSource:
+            SetEnumValue(state, call.kind == StripKind::Channel ? "rtnsr" : "auxsr", value, address);
             break;
         case Kind::MaskBit:
             // 'set chan 1 dca 3 on': the bit number first, then the on/off word.

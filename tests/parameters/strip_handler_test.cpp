@@ -195,17 +195,21 @@ TEST(StripHandler, SubWordLadders) {
          {OscInt("/bus/02/mix/01/panFollow", 0), OscInt("/bus/02/mix/03/panFollow", 0)}},
         {"X32", "set chan 1 sends 2 panfollow on", {}, {}, {"Error: On an X32 send 2 takes its pan follow from send 1"}},
         {"X-Air", "set chan 1 sends 1 panfollow on", {}, {}, {"Error: An X-Air channel has no pan follow"}},
-        {"X-Air", "get chan 1 eq mode", {OscQuery("/ch/01/eq/mode")}},
+        {"X-Air", "get bus 1 eq mode", {OscQuery("/bus/1/eq/mode")}},
         {"X-Air", "set chan 1 return trim 0", {OscFloat("/ch/01/preamp/rtntrim", 0.5f)}},
         {"X-Air", "set chan 1 return switch on", {OscInt("/ch/01/preamp/rtnsw", 1)}},
-        {"X-Air", "get aux return source", {OscQuery("/rtn/aux/config/insrc")}},
+        {"X-Air", "get aux return source", {OscQuery("/rtn/aux/config/rtnsrc")}},
     });
 }
 
 TEST(StripHandler, SendAndBandLoops) {
     RunCases({
         {"X32", "set chan 1 send 3 pan 0", {OscFloat("/ch/01/mix/03/pan", 0.5f)}},
-        {"X-Air", "set chan 1 send 2 pan 0", {OscFloat("/ch/01/mix/02/pan", 0.5f)}},
+        {"X-Air", "set chan 1 send 3 pan 0", {OscFloat("/ch/01/mix/03/pan", 0.5f)}},
+        {"X-Air", "set chan 1 send 2 pan 0", {}, {}, {"Error: On an X-Air send 2 takes its pan from send 1"}},
+        // An X-Air send's switch is its "grpon".
+        {"X-Air", "set chan 1 sends 3 on on", {OscInt("/ch/01/mix/03/grpon", 1)}},
+        {"X-Air", "set aux sends 10 mute on", {OscInt("/rtn/aux/mix/10/grpon", 0)}},
         {"X32", "set chan 1 sends 3 mute on", {OscInt("/ch/01/mix/03/on", 0)}},
         {"X32", "set chan 1 sends 3 on on", {OscInt("/ch/01/mix/03/on", 1)}},
         {"X-Air",
@@ -291,7 +295,7 @@ TEST(StripHandler, LinkPairs) {
         {"X32", "set matrix 3 link on", {OscInt("/config/mtxlink/3-4", 1)}},
         {"X32", "set bus 6 link on", {OscInt("/config/buslink/5-6", 1)}},
         {"X32", "set aux 1 link on", {OscInt("/config/auxlink/1-2", 1)}},
-        {"X-Air", "set fxrtn 2 link on", {OscInt("/config/fxlink/1-2", 1)}},
+        {"X-Air", "set fxrtn 2 link on", {}, {}, {"Error: An X-Air FX return has no link"}},
         {"X32", "set dca 1 link on", {}, {}, {"Error: An X32 DCA has no link"}},
         {"X32", "set chan 32 link on", {OscInt("/config/chlink/31-32", 1)}},
         {"X32", "set chan 2147483647 link on", {}, {}, {"Error: An X32 has channels 1 to 32"}},
