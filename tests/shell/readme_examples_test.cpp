@@ -218,6 +218,25 @@ TEST_F(ReadmeExamples, EverySentenceSendsWhatTheReadmeSays) {
          "X32",
          Written::Sentence,
          {"store chan 1 fader 2"}},
+        {"recall 2 /ch/## 5-6",
+         {Float("/ch/01/mix/fader", 0.25f)},
+         {"/ch/05/mix/fader ,f 0.25", "/ch/06/mix/fader ,f 0.25"},
+         {},
+         "X32",
+         Written::Sentence,
+         {"store chan 1 fader 2"}},
+        {"store chan 2 fader 1",
+         {Int("/ch/02/mix/fader", 1)},
+         {"/ch/02/mix/fader"},
+         {"Error: No answer from the console for /ch/02/mix/fader"},
+         "X32",
+         Written::Sentence},
+        {"store chan 2 fader 1",
+         {Float("/ch/02/mix/fader", 1.5f)},
+         {"/ch/02/mix/fader"},
+         {"Error: The console's value 1.5 for /ch/02/mix/fader is outside 0..1"},
+         "X32",
+         Written::Lines},
         {"save scene 12 Intro", {}, {"/save ,sis \"scene\" 12 \"Intro\""}},
         {"xlive play pause", {Int("/-stat/urec/state", 2)}, {"/-stat/urec/state", "/-stat/urec/state ,i 1"}, {}, "X32", Written::Sentence},
         {"get delay", {}, {}, {"Delay is set to 20 ms"}, "X32", Written::All, {"delay 20"}},
@@ -247,33 +266,59 @@ TEST_F(ReadmeExamples, EverySentenceSendsWhatTheReadmeSays) {
     }
 }
 
-// The fades of the README: each fader is read, then moved ten steps a second, and the last step is
-// the level asked for.
+// The faders of a strip kind, each answering at the same level.
+std::vector<Answer> Faders(const std::string& base, int first, int last, float level,
+                           const std::string& suffix = "/mix/fader") {
+    std::vector<Answer> out;
+    for (int n = first; n <= last; ++n) {
+        const std::string address = base + (n < 10 ? "0" : "") + std::to_string(n) + suffix;
+        out.push_back(Float(address, level));
+    }
+    return out;
+}
+
+// The fades of the README: every fader is read first (a wave reads none), then moved ten steps a
+// second, and the last step of each is the level asked for.
 TEST_F(ReadmeExamples, EachFadeEndsAtItsLevelAfterItsSeconds) {
     const struct {
         const char* readme;
-        const char* fader;
-        float from;
-        double seconds;
-        const char* last;
+        std::vector<Answer> answers;
+        double seconds;  // the fade's steps are ten a second of these
+        size_t faders;
+        size_t reads;
+        std::vector<std::string> last;  // the last datagrams, as the README would write them
+        double takes = 0;               // how long the fade takes, when not its seconds
+        const char* before = "";        // a setting given first
     } fades[] = {
-        {"fade chan 1 5 -10", "/ch/01/mix/fader", 0.75f, 5, "/ch/01/mix/fader ,f 0.5"},
-        {"fade mainlr fader 10 0", "/main/st/mix/fader", 0.5f, 10, "/main/st/mix/fader ,f 0.75"},
+        {"fade chan 1 5 -10", Faders("/ch/", 1, 1, 0.75f), 5, 1, 1, {"/ch/01/mix/fader ,f 0.5"}},
+        {"fade mainlr fader 10 0", {Float("/main/st/mix/fader", 0.5f)}, 10, 1, 1, {"/main/st/mix/fader ,f 0.75"}},
+        {"fade chan 1-16 10 1", Faders("/ch/", 1, 16, 0.5f), 10, 16, 16, {"/ch/16/mix/fader ,f 0.775"}},
+        // 24 sends a step with the 5 ms pause after each: every step takes 120 ms, not 100.
+        {"fade bus 1-4 sends 1-6 5 -20", {}, 5, 24, 24, {"/bus/04/mix/06/level ,f 0.375"}, 6.12},
+        {"fade bus 1-4 sends 1-6 5 -20", {}, 5, 24, 24, {"/bus/04/mix/06/level ,f 0.375"}, 0, "delay 4"},
+        {"xfade chan 1-8 0 chan 9-16 -90 10", Faders("/ch/", 1, 16, 0.5f), 10, 16, 16, {"/ch/16/mix/fader ,f 0"}},
     };
     for (const auto& f : fades) {
-        SCOPED_TRACE(f.readme);
+        SCOPED_TRACE(std::string(f.before) + " " + f.readme);
         ExpectInReadme(f.readme);
         TestRig rig;
-        rig.Mixer.AnswerFloat(f.fader, f.from);
+        for (const Answer& a : f.answers) rig.Mixer.AnswerRaw(a.address, a.bytes);
+        if (std::string(f.readme).starts_with("fade bus"))
+            for (int bus = 1; bus <= 4; ++bus)
+                for (const Answer& a : Faders("/bus/0" + std::to_string(bus) + "/mix/", 1, 6, 0.75f, "/level"))
+                    rig.Mixer.AnswerRaw(a.address, a.bytes);
+        if (*f.before) rig.Run(f.before);
+        rig.State.OutputList.clear();
         const double start = rig.Fake.Clock.Days;
         rig.Run(f.readme);
         const auto sent = rig.Sent();
-        ASSERT_EQ(sent.size(), static_cast<size_t>(f.seconds * 10) + 1);
-        EXPECT_EQ(ReadmeForm(sent.front()), f.fader);
-        EXPECT_EQ(ReadmeForm(sent.back()), f.last);
-        EXPECT_NEAR((rig.Fake.Clock.Days - start) * 86400.0, f.seconds, 0.2);
+        ASSERT_EQ(sent.size(), f.reads + static_cast<size_t>(f.seconds * 10) * f.faders);
+        for (size_t i = 0; i < f.last.size(); ++i)
+            EXPECT_EQ(ReadmeForm(sent[sent.size() - f.last.size() + i]), f.last[i]);
+        EXPECT_NEAR((rig.Fake.Clock.Days - start) * 86400.0, f.takes > 0 ? f.takes : f.seconds, 0.2);
         EXPECT_TRUE(rig.Output().empty());
     }
+    ExpectInReadme("these 24 sends with the 5 ms pause after each make every step 120 ms, so this fade takes about 6 s");
 }
 
 // The words of a command line as a shell splits them (double and single quotes).
