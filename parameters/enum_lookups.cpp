@@ -189,7 +189,7 @@ constexpr std::array<LabelRow, 24> kLabelRows{{
     {{"/source"}, Label::UnlessFxSource, &EnumNameTables::X32InputSourceNames},
     {{"/insrc"}, Label::Table, &EnumNameTables::XAirInputSourceNames},
     // A channel's USB return is one of 18, a return's one of the nine pairs.
-    {{"/rtnsrc"}, Label::Table, &EnumNameTables::XAirUsbReturnNames},
+    {{"/rtnsrc"}, Label::Table, &EnumNameTables::XAirUsbReturnNames, nullptr, nullptr, {}, {}, "/rtn/"},
     {{"/rtnsrc"}, Label::Table, &EnumNameTables::XAirAuxSourceNames, nullptr, nullptr, "/rtn/"},
     {{"/color"}, Label::Table, &EnumNameTables::StripColorNames},
     {{"/insert/sel"},

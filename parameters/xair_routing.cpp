@@ -61,10 +61,12 @@ struct OutputBlock {
     std::string_view Prefix;
     std::string_view Things;  // as the refusal line names them
     int32_t XAirModelParts::*Count;
+    int32_t Sources;  // the first sources of the routing source list the outputs take
 };
-constexpr OutputBlock kUsbSends{"/routing/usb/", "USB sends", &XAirModelParts::UsbSends};
-constexpr OutputBlock kP16Outputs{"/routing/p16/", "P16 outputs", &XAirModelParts::P16Outputs};
-constexpr OutputBlock kAuxOutputs{"/routing/aux/", "aux outputs", &XAirModelParts::AuxOutputs};
+// The USB sends take no USB return as their source: the list's first 38 (channels to R).
+constexpr OutputBlock kUsbSends{"/routing/usb/", "USB sends", &XAirModelParts::UsbSends, 38};
+constexpr OutputBlock kP16Outputs{"/routing/p16/", "P16 outputs", &XAirModelParts::P16Outputs, 56};
+constexpr OutputBlock kAuxOutputs{"/routing/aux/", "aux outputs", &XAirModelParts::AuxOutputs, 56};
 
 // True when the console has output n of the block (while no family is known, the XR18's counts
 // hold: these are the X-Air's addresses); otherwise the line that names what it has ("Error: An
@@ -204,13 +206,16 @@ void DoXAirOutputRouting(SharedState& state, const std::string& sentence, const 
         const std::string base = std::string(block.Prefix) + ZeroPad(static_cast<int32_t>(n), 2);
         RunHandlerPrologue(state);
         state.Pending.Address = base + (tapOnly ? "/pos" : "/src");
-        StepWithinChoices(state,
-                          tapOnly ? state.Names.XAirRoutingTapNames.size() : state.Names.XAirRoutingSourceNames.size());
+        StepWithinChoices(state, tapOnly ? state.Names.XAirRoutingTapNames.size() : static_cast<size_t>(block.Sources));
         if (state.Pending.Action == Verb::Set) {
             if (tapOnly) {
                 state.Pending.Int = LookupEnumValue(state, "routt", KeyPrefix(word6, 8));
             } else {
                 state.Pending.Int = LookupEnumValue(state, "rout1", KeyPrefix(word5, 4));
+                if (state.Pending.Int >= block.Sources) {
+                    RefuseValue(state);
+                    break;
+                }
                 if (IsTapWord(word6)) {
                     SendOrCapture(state, slot);
                     state.Pending.Int = LookupEnumValue(state, "routt", KeyPrefix(NthWord(7, text), 8));

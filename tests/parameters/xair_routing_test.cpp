@@ -54,7 +54,9 @@ TEST(XAirRouting, UsbAndAuxOutputs) {
         {"set routing usb 1-2 ch05", {OscInt("/routing/usb/01/src", 4), OscInt("/routing/usb/02/src", 4)}},
         {"set routing usbsend 2 tap post", {OscInt("/routing/usb/02/pos", 10)}},
         {"set routing usb send 2 tap post", {OscInt("/routing/usb/02/pos", 10)}},
-        {"set routing usb sends 1 usb 03", {OscInt("/routing/usb/01/src", 40)}},
+        // A USB send takes no USB return as its source.
+        {"set routing usb sends 1 usb 03", {}, {"Incorrect value"}},
+        {"set routing aux 2 usb 03", {OscInt("/routing/aux/02/src", 40)}},
         {"set routing aux 1 aux right", {OscInt("/routing/aux/01/src", 17)}},
         {"set routing aux out 3 bus 2", {OscInt("/routing/aux/03/src", 27)}},
         {"set routing auxiliary 5-6 L tap preEQ+M",

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "helpers/words.h"
+#include "parameters/enum_lookups.h"
 #include "support/console_facts.h"
 #include "support/sentence_cases.h"
 
@@ -164,11 +165,56 @@ TEST(XAirStrips, TheLinesNameTheKindAndWhatItLacks) {
         {"set chan 1 insert sel fx1l", {"/ch/01/insert/sel ,i 1"}, {}},
         {"set aux return trim 0", {"/rtn/aux/preamp/rtntrim ,f 0.5"}, {}},
         {"set fxrtn 3 source u0304", {"/rtn/3/config/rtnsrc ,i 1"}, {}},
+        // A USB send takes no USB return as its source; the aux and P16 outputs do.
+        {"set routing usb 1 u05", {}, {"Incorrect value"}},
+        {"set routing usb 2 r", {"/routing/usb/02/src ,i 37"}, {}},
+        {"set routing aux 1 u05", {"/routing/aux/01/src ,i 42"}, {}},
     };
     for (const Case& c : cases) {
         TestRig rig;
         rig.UseModel("XR18");
         ExpectSentenceText(rig, {c.sentence}, c.sent, c.output);
+    }
+}
+
+}  // namespace
+}  // namespace qn::test
+
+namespace qn::test {
+namespace {
+
+// Every choice list of the X-Air's parameters that the program names: as many choices as the
+// parameter list gives, the first and last by the list's names where the program spells them alike.
+TEST(XAirStrips, ChoiceListsHaveTheListsChoices) {
+    const char* addresses[] = {
+        "/ch/01/gate/mode",      "/ch/01/gate/keysrc",     "/bus/1/dyn/keysrc",      "/ch/01/gate/filter/type",
+        "/lr/dyn/filter/type",   "/ch/01/config/insrc",    "/ch/01/config/rtnsrc",   "/rtn/aux/config/rtnsrc",
+        "/rtn/3/config/rtnsrc",  "/ch/01/mix/07/tap",      "/ch/01/insert/sel",
+        "/routing/main/01/src",  "/routing/aux/01/src",    "/routing/aux/01/pos",    "/routing/p16/01/src",
+        "/routing/usb/01/pos",   "/ch/01/config/color",    "/ch/01/dyn/ratio",
+    };
+    // The program's own words for the taps and ratios (INPUT, GROUP; 100.0) stand for the list's.
+    const auto ownWords = [](const std::string& address) {
+        return address.find("/tap") != std::string::npos || address.find("/ratio") != std::string::npos;
+    };
+    TestRig rig;
+    rig.UseModel("XR18");
+    // The main strip's insert takes a whole effect: OFF, Fx1 .. Fx4.
+    EXPECT_EQ(FormatEnumValue(rig.State, 4, "/lr/insert/sel"), "FX4");
+    EXPECT_EQ(FormatEnumValue(rig.State, 5, "/lr/insert/sel"), "");
+    for (const char* address : addresses) {
+        const XAirParameter* p = Facts().Find("XR18", ListedAddress(address));
+        ASSERT_NE(p, nullptr) << address;
+        ASSERT_EQ(p->type, 'i') << address;
+        EXPECT_NE(FormatEnumValue(rig.State, static_cast<int32_t>(p->hi), address), "") << address;
+        EXPECT_EQ(FormatEnumValue(rig.State, static_cast<int32_t>(p->hi) + 1, address), "") << address;
+        if (p->choices.size() == static_cast<size_t>(p->hi - p->lo + 1) && !ownWords(address)) {
+            for (size_t i : {size_t{0}, p->choices.size() - 1}) {
+                EXPECT_EQ(ToLowerAscii(FormatEnumValue(rig.State, static_cast<int32_t>(i), address)),
+                          ToLowerAscii(p->choices[i]))
+                    << address << " choice " << i;
+            }
+        }
     }
 }
 
