@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -129,27 +130,36 @@ TextLine TextLineReader::Next(std::string& line) {
     }
 }
 
+size_t IncomingLines::StartPastLineFeed() const {
+    return skipLineFeed_ && start_ < bytes_.size() && bytes_[start_] == '\n' ? start_ + 1 : start_;
+}
+
 TextLine IncomingLines::Next(std::string& line) {
     line.clear();
-    const void* found = std::memchr(bytes_.data() + scanned_, '\n', bytes_.size() - scanned_);
-    size_t end = found ? static_cast<size_t>(static_cast<const char*>(found) - bytes_.data()) : bytes_.size();
-    if (!found) {
+    if (start_ < bytes_.size()) {
+        // The LF of a CR LF that ended the last line belongs to it.
+        start_ = StartPastLineFeed();
+        scanned_ = std::max(scanned_, start_);
+        skipLineFeed_ = false;
+    }
+    const size_t found = std::string_view(bytes_).find_first_of("\r\n", scanned_);
+    size_t end = found != std::string_view::npos ? found : bytes_.size();
+    if (found == std::string_view::npos) {
         scanned_ = end;
-        // Past the limit (a CR before the line end not counted) the line is only looked through
-        // for its end.
-        if (end - start_ > maxLineBytes_ + 1) {
+        // Past the limit the line is only looked through for its end.
+        if (end - start_ > maxLineBytes_) {
             dropping_ = true;
             bytes_.clear();
             start_ = scanned_ = end = 0;
         }
         if (!ended_ || (start_ == end && !dropping_)) return TextLine::End;
     }
-    size_t length = end - start_;
-    if (length > 0 && bytes_[end - 1] == '\r') --length;
+    const size_t length = end - start_;
     const bool tooLong = dropping_ || length > maxLineBytes_;
     if (!tooLong) line.assign(bytes_, start_, length);
     dropping_ = false;
-    start_ = scanned_ = found ? end + 1 : end;
+    if (found != std::string_view::npos) skipLineFeed_ = bytes_[found] == '\r';
+    start_ = scanned_ = found != std::string_view::npos ? end + 1 : end;
     // What was handed out is dropped once it is most of the buffer, so each byte is moved at most
     // a few times.
     if (start_ == bytes_.size()) {
@@ -163,7 +173,9 @@ TextLine IncomingLines::Next(std::string& line) {
 }
 
 bool IncomingLines::HoldsLine() const {
-    return ended_ || std::memchr(bytes_.data() + scanned_, '\n', bytes_.size() - scanned_) != nullptr;
+    if (ended_) return true;
+    const size_t from = std::max(scanned_, StartPastLineFeed());
+    return std::string_view(bytes_).find_first_of("\r\n", from) != std::string_view::npos;
 }
 
 bool IncomingLines::TakeByte() {
@@ -385,6 +397,16 @@ void WriteCrLfLines(const std::string& path, const std::vector<std::string>& lin
 bool FileExists(const std::string& path) {
     struct stat info {};
     return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::string KindOfNonRegularFile(const std::string& path) {
+    struct stat info {};
+    if (path.empty() || ::stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return {};
+    if (S_ISDIR(info.st_mode)) return "a folder";
+    if (S_ISFIFO(info.st_mode)) return "a FIFO";
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return "a device";
+    if (S_ISSOCK(info.st_mode)) return "a socket";
+    return "a special file";
 }
 
 }  // namespace qn

@@ -58,8 +58,8 @@ private:
     bool skipLineFeed_ = false;              // the last line ended with CR: a LF right after it belongs to it
     bool atStart_ = true;                    // nothing read yet: a byte order mark may lead the file
 };
-// Splits bytes that arrive piece by piece (the terminal's input) into lines that end with LF; a CR
-// right before the LF is dropped with it. Every byte is searched once however the line arrives, so
+// Splits bytes that arrive piece by piece (the terminal's input) into lines by the rules of a file:
+// CR LF, LF and a lone CR each end a line (the LF of a CR LF may arrive later). Every byte is searched once however the line arrives, so
 // a line costs time linear in its length, and a line longer than maxLineBytes is dropped as it comes
 // in: no more than about maxLineBytes of it is ever kept.
 class IncomingLines {
@@ -84,6 +84,10 @@ private:
     size_t scanned_ = 0;     // bytes before this hold no LF after start_
     bool dropping_ = false;  // the line at start_ is over the limit; its bytes are thrown away
     bool ended_ = false;
+    bool skipLineFeed_ = false;  // the last line ended with CR: a LF right after it belongs to it
+
+    // start_, passed over the LF that ends a CR LF line end.
+    size_t StartPastLineFeed() const;
 };
 
 // The lines of a file; empty when it cannot be read.
@@ -136,5 +140,9 @@ void WriteCrLfLines(const std::string& path, const std::vector<std::string>& lin
                     std::function<void()> betweenWrites = nullptr);
 // "A file exists" means a regular file.
 bool FileExists(const std::string& path);
+// What the name leads to (through symlinks) when it is there but no regular file: "a folder", "a
+// FIFO" (a pipe too, as "<(...)" gives one), "a device", "a socket"; empty when it is a regular
+// file or nothing is there.
+std::string KindOfNonRegularFile(const std::string& path);
 
 }  // namespace qn

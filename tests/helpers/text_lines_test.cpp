@@ -156,7 +156,10 @@ TEST(IncomingLines, LinesAsTheBytesArrive) {
     } cases[] = {
         {"one piece", {"a\nb\r\n\n"}, {{TextLine::Whole, "a"}, {TextLine::Whole, "b"}, {TextLine::Whole, ""}}},
         {"cut inside lines", {"ab", "c\r", "\nd", "e"}, {{TextLine::Whole, "abc"}, {TextLine::Whole, "de"}}},
-        {"lone CR ends nothing", {"a\rb\n"}, {{TextLine::Whole, "a\rb"}}},
+        // As in a file: a lone CR ends a line, CR LF one line however it arrives.
+        {"lone CR ends a line", {"a\rb\r"}, {{TextLine::Whole, "a"}, {TextLine::Whole, "b"}}},
+        {"CR, CR LF", {"a\r\r\nb"}, {{TextLine::Whole, "a"}, {TextLine::Whole, ""}, {TextLine::Whole, "b"}}},
+        {"CR LF cut between", {"a\r", "\n", "\nb"}, {{TextLine::Whole, "a"}, {TextLine::Whole, ""}, {TextLine::Whole, "b"}}},
         {"last line without LF, its CR dropped", {"x\r"}, {{TextLine::Whole, "x"}}},
         {"at the limit", {"12345678\r\n", "12345678"}, {{TextLine::Whole, "12345678"}, {TextLine::Whole, "12345678"}}},
         {"over the limit", {"123456789\nok\n"}, {{TextLine::TooLong, ""}, {TextLine::Whole, "ok"}}},
