@@ -106,7 +106,7 @@ FuzzRig::FuzzRig() {
         if (Env.Sleep.Pauses.size() > MaxPausesPerInput) throw WorkLimitReached{};
     };
     Env.Sleep.OnLook = [this] {
-        if (Env.Sleep.Looks > MaxLooksPerInput) throw WorkLimitReached{};
+        if (Env.Sleep.Looks > MaxLooksPerInput || State.ExportsBegun > MaxExportsPerInput) throw WorkLimitReached{};
     };
     Link.Mixer.KeepReceived = false;
     Link.MaxWaiting = 1;

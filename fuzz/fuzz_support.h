@@ -25,6 +25,9 @@ inline constexpr int MaxPausesPerInput = 20000;
 // Looks for a stop signal (pauses of nothing): every tidbit file run, every stretch of an export and
 // every pass that takes arrived answers makes one, so files that launch files count as work.
 inline constexpr int MaxLooksPerInput = 20000;
+// Exports (each writes and syncs a file, so a file that launches itself and exports at every level
+// would sync 65,536 files): past this many the input ends, at the next look of the export.
+inline constexpr int MaxExportsPerInput = 100;
 
 // Runs one input's work. The work limit ends the input, and so does an error of the program's own
 // (a std::exception, which the shell reports as a message); anything else escapes and is a finding.
@@ -46,7 +49,8 @@ void CheckNoControlCharacters(std::string_view text, const char* what);
 
 // A fresh state as the program starts, on the test fakes: services whose time only moves with the
 // pauses and the waits, and the in-memory link aimed at its console. Every datagram is checked
-// (CheckOscDatagram) and counted, and so is every pause: past the limits the input ends. SetAnswer
+// (CheckOscDatagram) and counted, and so is every pause, look and export: past the limits the input
+// ends. SetAnswer
 // makes the console answer every message with the same bytes, one answer waiting at a time.
 struct FuzzRig {
     FuzzRig();

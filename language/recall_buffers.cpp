@@ -116,6 +116,7 @@ void RecallBuffer(SharedState& state, const std::string& buffer, const std::stri
     std::optional<CrLfFileWriter> file;
     // However long the export, a stop signal ends it between two writes (and removes what it wrote).
     auto lookForStop = [&state] { state.Env.Sleep.SleepUs(0); };
+    if (kind == RecallMode::Tidbit || kind == RecallMode::Snippet) ++state.ExportsBegun;
     if (kind == RecallMode::Tidbit) {
         file.emplace(ExportFileName(fileOrRange, "Config.tid"), lookForStop);
         file->WriteLine(TidbitHeader(state));

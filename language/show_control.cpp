@@ -216,6 +216,7 @@ void ExportSceneCommand(SharedState& state, const std::string& sentence) {
         }
         if (!answer.empty()) lines.push_back(std::move(answer));
     }
+    ++state.ExportsBegun;
     WriteCrLfLines(fileName, lines, [&state] { state.Env.Sleep.SleepUs(0); });
 }
 

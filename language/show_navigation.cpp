@@ -378,6 +378,13 @@ void UpdateCommand(SharedState& state, const std::string& sentence) {
         Refuse(state, std::string(SomethingMissingLine));
         return;
     }
+    // So is the file it runs: a missing one (a typo) would load and save every scene unchanged.
+    if (item->IsTidbit) {
+        if (const std::string problem = TidbitFileProblem(state, item->TidbitFile); !problem.empty()) {
+            Refuse(state, problem);
+            return;
+        }
+    }
 
     // A tidbit file run for one number may split a list of its own into RangeList.
     const std::vector<std::string> ranges = state.RangeList;

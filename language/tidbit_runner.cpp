@@ -92,10 +92,19 @@ std::string FindTidbitFile(const SharedState& state, const std::string& name) {
     return {};
 }
 
+std::string TidbitFileProblem(const SharedState& state, const std::string& name) {
+    if (!FindTidbitFile(state, name).empty()) return {};
+    // Something of that name is there, but it is no file that can be read through as a list of
+    // lines (or read again: a FIFO or a pipe gives its lines once).
+    if (const std::string kind = KindOfNonRegularFile(name); !kind.empty())
+        return "Error: Tidbit file " + name + " is " + kind + ", not a regular file";
+    return "Error: Tidbit file " + name + " does not exist";
+}
+
 void RunTidbitFile(SharedState& state, const std::string& name) {
     const std::string path = FindTidbitFile(state, name);
     if (path.empty()) {
-        Refuse(state, "Error: Tidbit file " + name + " does not exist");
+        Refuse(state, TidbitFileProblem(state, name));
         return;
     }
     // Only the launch that would go too deep is refused; the files around it run on to their end.

@@ -15,6 +15,10 @@ inline constexpr int MaxTidbitDepth = 16;
 // Empty when none of them is an existing regular file.
 std::string FindTidbitFile(const SharedState& state, const std::string& name);
 
+// Why no tidbit file of that name can be run ("Error: Tidbit file x.tid does not exist", "... is a
+// folder, not a regular file"); empty when FindTidbitFile finds one.
+std::string TidbitFileProblem(const SharedState& state, const std::string& name);
+
 // Runs a tidbit file line by line; problems become lines in OutputList. A file nested deeper than
 // MaxTidbitDepth is not run: an error line names it, and the files that launched it go on.
 void RunTidbitFile(SharedState& state, const std::string& name);

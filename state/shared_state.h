@@ -168,6 +168,9 @@ struct SharedState {
     EnumNameTables Names;
     std::array<TTriggerRec, TriggerSlots> TriggerTable;  // slot n is TriggerTable[n - 1]
     int TidbitDepth = 0;                                 // nesting of tidbit files launching tidbit files
+    // Exports begun in this run (each writes and syncs a file): work that a bound on what one run
+    // may do counts, beside its sends and pauses.
+    int64_t ExportsBegun = 0;
 };
 
 // The start-up: defaults, the lists, the name tables, the trigger table. Sends nothing, reads no file.

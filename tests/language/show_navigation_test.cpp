@@ -481,6 +481,25 @@ TEST_F(UpdateVerb, TheNumberMayComeFirst) {
     }
 }
 
+// On an X32 the same: a tidbit file that is not there (or no file) is said, and no scene is
+// loaded, waited for or saved.
+TEST_F(UpdateVerb, AMissingTidbitFileLoadsNoScene) {
+    const struct {
+        const char* sentence;
+        const char* line;
+    } cases[] = {
+        {"update 2 tidbit nothere.tid", "Error: Tidbit file nothere.tid does not exist"},
+        {"update tidbit / 2-3", "Error: Tidbit file / is a folder, not a regular file"},
+    };
+    for (const auto& c : cases) {
+        TestRig rig("X32");
+        rig.Run(c.sentence);
+        EXPECT_TRUE(rig.SentText().empty()) << c.sentence;
+        EXPECT_TRUE(rig.Fake.Sleep.Pauses.empty()) << c.sentence;
+        EXPECT_EQ(rig.Output(), std::vector<std::string>{c.line}) << c.sentence;
+    }
+}
+
 TEST_F(UpdateVerb, RangeListsAndItemKinds) {
     struct Case {
         const char* sentence;
@@ -520,7 +539,9 @@ TEST_F(UpdateVerb, RangeListsAndItemKinds) {
         // An item kind of no known letter: its error line once, and nothing goes out.
         {"update xyz foo 1,2", {}, {}, {Missing}},
         {"update", {}, {}, {Missing}},
-        {"update tidbit nothere.tid 1", {"/-snap/load ,i 1"}, {}, {"Error: Tidbit file nothere.tid does not exist"}},
+        // The file an update runs is looked for before anything goes out: a typo loads nothing.
+        {"update tidbit nothere.tid 1", {}, {}, {"Error: Tidbit file nothere.tid does not exist"}},
+        {"update 2 tidbit /dev/null", {}, {}, {"Error: Tidbit file /dev/null is a device, not a regular file"}},
     };
     for (const auto& c : cases) {
         TestRig rig("X-Air");

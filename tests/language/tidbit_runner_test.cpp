@@ -1,6 +1,7 @@
 // Tidbit files written to a temporary folder and run as the launch verb runs them: the datagrams the
 // console receives, the lines added for the user, where a file is looked for, and the nesting limit.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -121,14 +122,27 @@ TEST_F(TidbitFiles, LookedForAsGivenThenInTheExecutableFolderThenTheSecondFolder
     }
 }
 
+// A name that leads to nothing is missing; one that leads to what is no regular file says what it
+// is. Both by the name asked for, and nothing is sent.
 TEST_F(TidbitFiles, AMissingFileIsReportedByTheNameAskedFor) {
-    fs::create_directories(dir_ / "folder.tid");  // a folder is not a file
-    for (const std::string& name : {std::string("nofile.tid"), Dir() + "folder.tid", Dir() + "x/none.tid"}) {
+    fs::create_directories(dir_ / "folder.tid");
+    ASSERT_EQ(::mkfifo((dir_ / "fifo.tid").c_str(), 0600), 0);
+    const struct {
+        std::string name, line;
+    } cases[] = {
+        {"nofile.tid", "does not exist"},
+        {Dir() + "x/none.tid", "does not exist"},
+        {Dir() + "folder.tid", "is a folder, not a regular file"},
+        {Dir() + "fifo.tid", "is a FIFO, not a regular file"},
+        {"/dev/null", "is a device, not a regular file"},
+    };
+    for (const auto& c : cases) {
         TestRig rig;
         rig.State.ExeFolder = Dir();
-        rig.Run("launch tidbit " + name);
-        EXPECT_EQ(rig.Output(), std::vector<std::string>{"Error: Tidbit file " + name + " does not exist"});
-        EXPECT_TRUE(rig.SentText().empty()) << name;
+        rig.Run("launch tidbit " + c.name);
+        EXPECT_EQ(rig.Output(), std::vector<std::string>{"Error: Tidbit file " + c.name + " " + c.line});
+        EXPECT_TRUE(rig.SentText().empty()) << c.name;
+        EXPECT_FALSE(rig.State.Outcomes.AllDone()) << c.name;
     }
 }
 
