@@ -137,20 +137,24 @@ struct TempFolder {
     ~TempFolder() { std::filesystem::remove_all(Path); }
 };
 
-// A tidbit path that is no regular file is refused at once: nothing opens a FIFO (which would wait
-// for a writer forever), reads a device without end, or takes a folder for a file.
+// A tidbit path that is no regular file is refused at once, saying what it is: nothing opens a FIFO
+// (which would wait for a writer forever), reads a device without end, or takes a folder for a file.
 TEST(HostileProcess, ATidbitPathThatIsNoRegularFileIsRefusedWithoutWaiting) {
     TempFolder temp;
     const std::string folder = (temp.Path / "folder.tid").string();
     const std::string fifo = (temp.Path / "fifo.tid").string();
     std::filesystem::create_directories(folder);
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    for (const std::string& path : {folder, fifo, std::string("/dev/zero"), std::string("/dev/null")}) {
+    const struct {
+        std::string path;
+        const char* kind;
+    } cases[] = {{folder, "a folder"}, {fifo, "a FIFO"}, {"/dev/zero", "a device"}, {"/dev/null", "a device"}};
+    for (const auto& [path, kind] : cases) {
         FakeMixer mixer;
         const Outcome o = RunBounded({"-c", "-i", "127.0.0.1", "-p", std::to_string(mixer.Port()), "-t", path, "-e"},
                                      std::chrono::seconds(20));
         EXPECT_EQ(o.Code, 2) << path;  // refused: the run did not do what it was asked
-        EXPECT_EQ(o.Out, "Error: Tidbit file " + path + " does not exist\n>> ") << path;
+        EXPECT_EQ(o.Out, "Error: Tidbit file " + path + " is " + kind + ", not a regular file\n>> ") << path;
         EXPECT_EQ(o.Err, "") << path;
         ExpectDatagrams(SentAfterConnecting(mixer), {}, path);
     }
