@@ -1,6 +1,7 @@
 // Recall and export of capture buffers: resend every stored line, resend it under another address
 // (a template with "#" numbering and "*" keeping stored characters), or write the buffer to a tidbit
 // file or to a snippet file with readable values.
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <optional>
@@ -35,6 +36,16 @@ std::string TidbitHeader(const SharedState& state) {
 
 std::string SnippetHeader(const SharedState& state) {
     return state.MixerFamily == Family::X32 ? "#2.1# \"X32 Config\" 0 0 0 0 1" : "#1.1# \"X-Air Config\" 0 0 0 0 1";
+}
+
+// A word of digits, or of digits, a dash and digits: nothing but a range ("3", "2-4").
+bool IsRangeWord(std::string_view word) {
+    const size_t dash = word.find('-');
+    const auto digits = [](std::string_view part) {
+        return !part.empty() && std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (dash == std::string_view::npos) return digits(word);
+    return digits(word.substr(0, dash)) && digits(word.substr(dash + 1));
 }
 
 // A quoted word names the file between its first two quotes; an empty word gives the default.
@@ -111,25 +122,15 @@ void RecallBuffer(SharedState& state, const std::string& buffer, const std::stri
         index >= 0 ? state.CaptureBuffers[static_cast<size_t>(index)] : std::vector<std::string>{};
 
     const RecallMode kind = ModeOf(mode);
-    // An export is written line by line as the passes make it, so however large the range the
-    // lines are never held all at once.
-    std::optional<CrLfFileWriter> file;
-    // However long the export, a stop signal ends it between two writes (and removes what it wrote).
-    auto lookForStop = [&state] { state.Env.Sleep.SleepUs(0); };
-    if (kind == RecallMode::Tidbit || kind == RecallMode::Snippet) ++state.ExportsBegun;
-    if (kind == RecallMode::Tidbit) {
-        file.emplace(ExportFileName(fileOrRange, "Config.tid"), lookForStop);
-        file->WriteLine(TidbitHeader(state));
-    } else if (kind == RecallMode::Snippet) {
-        file.emplace(ExportFileName(fileOrRange, "Config.snp"), lookForStop);
-        file->WriteLine(SnippetHeader(state));
-    }
-
+    const bool exporting = kind == RecallMode::Tidbit || kind == RecallMode::Snippet;
     // A word that begins with a digit is also a range: one pass over the buffer per number. Without
-    // one there is a single pass, numbered 0.
+    // one there is a single pass, numbered 0. Where the word also names the export's file, only a
+    // word that is nothing but a range is one ("2-4"): a name ("2024-05-01.tid", "01-intro.tid",
+    // "3-band.snp") is the file's name alone, written in one pass.
     int32_t from = 0;
     int64_t span = 0;
-    const bool hasRange = !fileOrRange.empty() && std::isdigit(static_cast<unsigned char>(fileOrRange.front()));
+    const bool hasRange = exporting ? IsRangeWord(fileOrRange)
+                                    : !fileOrRange.empty() && std::isdigit(static_cast<unsigned char>(fileOrRange.front()));
     if (hasRange) {
         from = RangeBound(fileOrRange, 1);
         span = static_cast<int64_t>(RangeBound(fileOrRange, 2)) - from;
@@ -142,7 +143,30 @@ void RecallBuffer(SharedState& state, const std::string& buffer, const std::stri
     }
     // A resend of an empty buffer would send nothing: it says so. An export of one still writes
     // its file, which then holds the header alone.
-    if (!file && !BufferHoldsLines(state, buffer)) return;
+    if (!exporting && !BufferHoldsLines(state, buffer)) return;
+    // An empty buffer gives nothing in any pass, however many the range asks for.
+    if (stored.empty()) span = -1;
+
+    const std::string fileName = ExportFileName(fileOrRange, kind == RecallMode::Tidbit ? "Config.tid" : "Config.snp");
+    // A range that gives no pass would leave the file of its name with the header alone: a file
+    // there is kept.
+    if (exporting && hasRange && span < 0 && (FileExists(fileName) || !KindOfNonRegularFile(fileName).empty())) {
+        Refuse(state, "Error: The range " + fileOrRange + " gives no pass over buffer " + buffer + "; the file " +
+                          fileName + " is left as it is");
+        return;
+    }
+
+    // An export is written line by line as the passes make it, so however large the range the
+    // lines are never held all at once.
+    std::optional<CrLfFileWriter> file;
+    // However long the export, a stop signal ends it between two writes (and removes what it wrote).
+    auto lookForStop = [&state] { state.Env.Sleep.SleepUs(0); };
+    if (exporting) {
+        ++state.ExportsBegun;
+        file.emplace(fileName, lookForStop);
+        file->WriteLine(kind == RecallMode::Tidbit ? TidbitHeader(state) : SnippetHeader(state));
+    }
+    int64_t linesWritten = 0;
 
     // An empty buffer gives nothing in any pass, however many the range asks for.
     if (stored.empty()) span = -1;
@@ -160,9 +184,13 @@ void RecallBuffer(SharedState& state, const std::string& buffer, const std::stri
                     break;
                 case RecallMode::Tidbit:
                     file->WriteLine(line);
+                    ++linesWritten;
                     break;
                 case RecallMode::Snippet:
-                    if (ParseOscText(state, line)) file->WriteLine(SnippetLine(state, line));
+                    if (ParseOscText(state, line)) {
+                        file->WriteLine(SnippetLine(state, line));
+                        ++linesWritten;
+                    }
                     break;
             }
         }
@@ -171,6 +199,13 @@ void RecallBuffer(SharedState& state, const std::string& buffer, const std::stri
     if (file) {
         file->Commit();
         RecordDone(state);  // the file is written
+        // The word was read as a range and a file name at once: what went into the file is said.
+        if (hasRange) {
+            const int64_t passes = span < 0 ? 0 : span + 1;
+            state.OutputList.push_back("Buffer " + buffer + " written to " + fileName + ": " + std::to_string(passes) +
+                                       (passes == 1 ? " pass, " : " passes, ") + std::to_string(linesWritten) +
+                                       (linesWritten == 1 ? " line" : " lines") + " after the header");
+        }
     }
 }
 

@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "helpers/errors.h"
+#include "helpers/words.h"
 #include "language/tidbit_runner.h"
 #include "language/verb_handlers.h"
 #include "osc/engine.h"
@@ -216,8 +217,15 @@ TEST_F(RecallExport, FileNamesAndRangesFromTheSameWord) {
         {"recall 1 t 2-4", "2-4",
          "#2.1# \"X32 Config\"\r\n/ch/01/mix/on ,i 1\r\n/ch/02/mix/on ,i 0\r\n/ch/01/mix/on ,i 1\r\n"
          "/ch/02/mix/on ,i 0\r\n/ch/01/mix/on ,i 1\r\n/ch/02/mix/on ,i 0\r\n"},
-        // "1-3.tid" reads as 1 to 0: no pass at all.
-        {"recall 1 t 1-3.tid", "1-3.tid", "#2.1# \"X32 Config\"\r\n"},
+        // A word with a dot and an extension is a file name alone: one pass, whatever digits and
+        // dashes it begins with.
+        {"recall 1 t 1-3.tid", "1-3.tid", "#2.1# \"X32 Config\"\r\n/ch/01/mix/on ,i 1\r\n/ch/02/mix/on ,i 0\r\n"},
+        {"recall 1 tid 2024-05-01.tid", "2024-05-01.tid",
+         "#2.1# \"X32 Config\"\r\n/ch/01/mix/on ,i 1\r\n/ch/02/mix/on ,i 0\r\n"},
+        {"recall 1 tid 01-intro.tid", "01-intro.tid",
+         "#2.1# \"X32 Config\"\r\n/ch/01/mix/on ,i 1\r\n/ch/02/mix/on ,i 0\r\n"},
+        {"recall 1 snp 3-band.snp", "3-band.snp",
+         "#2.1# \"X32 Config\" 0 0 0 0 1\r\n/ch/01/mix/on ON\r\n/ch/02/mix/on OFF\r\n"},
         {"recall 1 std", "Config.snp", "#2.1# \"X32 Config\" 0 0 0 0 1\r\n/ch/01/mix/on ON\r\n/ch/02/mix/on OFF\r\n"},
         {"recall 1 s setup.snp", "setup.snp",
          "#2.1# \"X32 Config\" 0 0 0 0 1\r\n/ch/01/mix/on ON\r\n/ch/02/mix/on OFF\r\n"},
@@ -236,6 +244,38 @@ TEST_F(RecallExport, FileNamesAndRangesFromTheSameWord) {
         EXPECT_EQ(Files(), Lines{c.file}) << c.command;
         EXPECT_EQ(Bytes(Path(c.file)), c.bytes) << c.command;
         EXPECT_TRUE(rig.SentText().empty()) << c.command;
+    }
+}
+
+// Where the word is a range as well as the file's name, the line says what was written; a range that
+// gives no pass (backwards, or an empty buffer) leaves a file of that name as it is, with its line.
+TEST_F(RecallExport, ARangeThatNamesTheFileSaysWhatItWroteAndEmptiesNoFile) {
+    struct Case {
+        const char* command;
+        std::string bytes;  // the file "4-1", "2-4" or "7" afterwards
+        std::vector<std::string> output;
+    } cases[] = {
+        {"recall 1 t 2-4", "#2.1# \"X32 Config\"\r\n/ch/01/mix/on ,i 1\r\n/ch/01/mix/on ,i 1\r\n/ch/01/mix/on ,i 1\r\n",
+         {"Buffer 1 written to 2-4: 3 passes, 3 lines after the header"}},
+        {"recall 1 t 7", "#2.1# \"X32 Config\"\r\n/ch/01/mix/on ,i 1\r\n",
+         {"Buffer 1 written to 7: 1 pass, 1 line after the header"}},
+        {"recall 1 t 4-1", "old\r\n", {"Error: The range 4-1 gives no pass over buffer 1; the file 4-1 is left as it is"}},
+        {"recall 3 t 2-4", "old\r\n", {"Error: The range 2-4 gives no pass over buffer 3; the file 2-4 is left as it is"}},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        const std::string file = NthWord(4, c.command);
+        std::ofstream(Path(file), std::ios::binary) << "old\r\n";
+        TestRig rig;
+        rig.State.CaptureBuffers[1] = {"/ch/01/mix/on ,i 1"};
+        {
+            InFolder here(dir_);
+            rig.Run(c.command);
+        }
+        EXPECT_EQ(Bytes(Path(file)), c.bytes) << c.command;
+        EXPECT_EQ(rig.Output(), c.output) << c.command;
+        EXPECT_EQ(Files(), Lines{file}) << c.command;
     }
 }
 
