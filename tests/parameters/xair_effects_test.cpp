@@ -25,10 +25,7 @@
 namespace qn::test {
 namespace {
 
-const XAirFacts& Facts() {
-    static const XAirFacts facts = XAirFacts::Load(TestDataPath("xair-parameters.txt"));
-    return facts;
-}
+const XAirFacts& Facts() { return XAirFacts::OfTestData(); }
 
 // The short names of the X32's effects of slots 1 to 4, by their number there.
 std::map<int, std::string> X32ShortNames() {

@@ -15,10 +15,7 @@
 namespace qn::test {
 namespace {
 
-const XAirFacts& Facts() {
-    static const XAirFacts facts = XAirFacts::Load(TestDataPath("xair-parameters.txt"));
-    return facts;
-}
+const XAirFacts& Facts() { return XAirFacts::OfTestData(); }
 
 struct ModelName {
     const char* model;  // the mixer setting

@@ -16,10 +16,7 @@
 namespace qn::test {
 namespace {
 
-const XAirFacts& Facts() {
-    static const XAirFacts facts = XAirFacts::Load(TestDataPath("xair-parameters.txt"));
-    return facts;
-}
+const XAirFacts& Facts() { return XAirFacts::OfTestData(); }
 
 struct StripObject {
     const char* words;  // the object words of a sentence

@@ -343,6 +343,11 @@ XAirFacts XAirFacts::Load(const std::string& path) {
     return facts;
 }
 
+const XAirFacts& XAirFacts::OfTestData() {
+    static const XAirFacts facts = Load(TestDataPath("xair-parameters.txt"));
+    return facts;
+}
+
 const XAirParameter* XAirFacts::Find(const std::string& model, const std::string& address) const {
     for (const Line& line : lines_) {
         if (!line.Fits(address)) continue;

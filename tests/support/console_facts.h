@@ -110,6 +110,8 @@ public:
     // The first line whose pattern the address fits, whatever the model; nullptr when none does.
     const XAirParameter* FindAny(const std::string& address) const;
     const std::vector<XAirEffect>& Effects() const { return effects_; }
+    // The test data's list (xair-parameters.txt), read once.
+    static const XAirFacts& OfTestData();
     // Every node the model uses once, in the order the list first names it: the parent address of
     // each parameter address, its number ranges expanded.
     std::vector<std::string> Nodes(const std::string& model) const;
