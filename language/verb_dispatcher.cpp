@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "helpers/conversions.h"
@@ -12,6 +13,7 @@
 #include "osc/pacing.h"
 #include "parameters/message_hand_on.h"
 #include "parameters/object_dispatcher.h"
+#include "parameters/tool_settings.h"
 
 namespace qn {
 
@@ -95,25 +97,35 @@ void RecallVerb(SharedState& state, const std::string& sentence) {
     RecallBuffer(state, Word(2, sentence), Word(3, sentence), Word(4, sentence));
 }
 
-// The sleep takes the low 16 bits of the number, as every pause of the program does. A negative
-// number pauses 0 ms, like a negative delay or buffer: its low bits would block for up to 65 s.
+// The milliseconds of 'pause', 'delay' and 'buffer': a word that is no integer ends the command
+// (the conversion error), one a pause cannot hold (below 0, above 65535) is refused with its line,
+// so that no pause is cut to its low 16 bits.
+std::optional<int32_t> VerbMilliseconds(SharedState& state, const std::string& sentence) {
+    const std::string word = Word(2, sentence);
+    static_cast<void>(StrictInt(word));
+    return HeldMilliseconds(state, word);
+}
+
 void PauseVerb(SharedState& state, const std::string& sentence) {
-    const int32_t ms = std::max<int32_t>(0, StrictInt(Word(2, sentence)));
-    state.Env.Sleep.SleepMs(static_cast<uint16_t>(ms));
+    const auto ms = VerbMilliseconds(state, sentence);
+    if (!ms) return;
+    state.Env.Sleep.SleepMs(static_cast<uint32_t>(*ms));
     RestartPacing(state);
     RecordDone(state);
 }
 
-// A negative delay would become a pause of up to 65 s after every message (the sleep takes the low
-// 16 bits): it counts as 0.
 void DelayVerb(SharedState& state, const std::string& sentence) {
-    state.SendDelay = std::max<int32_t>(0, StrictInt(Word(2, sentence)));
+    const auto ms = VerbMilliseconds(state, sentence);
+    if (!ms) return;
+    state.SendDelay = *ms;
     RestartPacing(state);
     RecordDone(state);
 }
 
 void BufferVerb(SharedState& state, const std::string& sentence) {
-    state.BufferDelay = std::max<int32_t>(0, StrictInt(Word(2, sentence)));
+    const auto ms = VerbMilliseconds(state, sentence);
+    if (!ms) return;
+    state.BufferDelay = *ms;
     RecordDone(state);
 }
 

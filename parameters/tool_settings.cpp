@@ -112,8 +112,9 @@ std::string MillisecondsRefusal(const std::string& word) {
     return "Error: \"" + word + "\" is no number of milliseconds from 0 to " + std::to_string(LongestMs);
 }
 
-// The milliseconds a word gives, 0 to LongestMs; otherwise the word is refused with its line.
-std::optional<int32_t> MillisecondsWord(SharedState& state, const std::string& word) {
+}  // namespace
+
+std::optional<int32_t> HeldMilliseconds(SharedState& state, const std::string& word) {
     int32_t ms = 0;
     if (!TryInt(word, ms) || ms < 0 || ms > LongestMs) {
         Refuse(state, MillisecondsRefusal(word));
@@ -122,12 +123,14 @@ std::optional<int32_t> MillisecondsWord(SharedState& state, const std::string& w
     return ms;
 }
 
+namespace {
+
 void RunPause(SharedState& state, const std::string& workingText, const std::string& indexWord) {
     if (state.Pending.Action != Verb::Set) {
         RefuseVerb(state, workingText, "pause");
         return;
     }
-    const auto ms = MillisecondsWord(state, indexWord);
+    const auto ms = HeldMilliseconds(state, indexWord);
     if (!ms) return;
     state.OutputList.push_back("Pause is set to " + std::to_string(*ms) + " ms");
     state.Env.Sleep.SleepMs(static_cast<uint32_t>(*ms));
@@ -166,7 +169,7 @@ std::string MillisecondsLine(std::string_view label, int32_t ms) {
 // Sets a millisecond setting from a word and prints its line; a word that is no whole number from 0
 // to LongestMs is refused with its line and changes nothing.
 bool SetMilliseconds(SharedState& state, int32_t& setting, const std::string& word, std::string_view label) {
-    const auto ms = MillisecondsWord(state, word);
+    const auto ms = HeldMilliseconds(state, word);
     if (!ms) return false;
     setting = *ms;
     state.OutputList.push_back(MillisecondsLine(label, setting));
@@ -187,7 +190,7 @@ void RunMilliseconds(SharedState& state, int32_t& setting, const std::string& wo
         return;
     }
     if (verb == Verb::Increase || verb == Verb::Decrease) {
-        const auto n = MillisecondsWord(state, indexWord.empty() ? std::string("5") : indexWord);
+        const auto n = HeldMilliseconds(state, indexWord.empty() ? std::string("5") : indexWord);
         if (!n) return;
         const int64_t step = verb == Verb::Increase ? int64_t{*n} : -int64_t{*n};
         setting = static_cast<int32_t>(std::clamp<int64_t>(int64_t{setting} + step, 0, LongestMs));

@@ -286,16 +286,25 @@ TEST(EnglishVerbs, StoreWithAnObjectRunsWithRealWorldValuesOff) {
     EXPECT_EQ(rig.State.CaptureBuffers[3], std::vector<std::string>{"/ch/01/mix/fader ,f 0.5"});
 }
 
-TEST(EnglishVerbs, PauseSleepsTheLow16BitsOfItsNumberAndNothingWhenNegative) {
+// A pause holds 0 to 65535 ms; what it cannot hold is refused, not cut to its low 16 bits.
+TEST(EnglishVerbs, PauseSleepsItsNumberOrRefusesWhatAPauseCannotHold) {
     struct Case {
         const char* sentence;
-        uint32_t ms;
-    } cases[] = {{"pause 250", 250}, {"Pause 250 ms", 250}, {"pause 70000", 70000 - 65536},
-                 {"pause 0", 0},     {"pause -1", 0},       {"pause -70000", 0}};
+        std::vector<uint32_t> pauses;
+        std::vector<std::string> output = {};
+    } cases[] = {
+        {"pause 250", {250}},
+        {"Pause 250 ms", {250}},
+        {"pause 0", {0}},
+        {"pause 65535", {65535}},
+        {"pause 70000", {}, {"Error: \"70000\" is no number of milliseconds from 0 to 65535"}},
+        {"pause -1", {}, {"Error: \"-1\" is no number of milliseconds from 0 to 65535"}},
+    };
     for (const auto& c : cases) {
         TestRig rig;
         rig.Run(c.sentence);
-        EXPECT_EQ(rig.Fake.Sleep.Pauses, std::vector<uint32_t>{c.ms}) << c.sentence;
+        EXPECT_EQ(rig.Fake.Sleep.Pauses, c.pauses) << c.sentence;
+        EXPECT_EQ(rig.Output(), c.output) << c.sentence;
     }
 }
 
@@ -304,21 +313,24 @@ TEST(EnglishVerbs, DelayAndBufferSetTheirPauses) {
         const char* sentence;
         int32_t sendDelay;
         int32_t bufferDelay;
+        std::vector<std::string> output = {};
     } cases[] = {
         {"delay 20", 20, 3},
         {"delay 20 ms", 20, 3},
         {"delay to 0", 0, 3},
         {"buffer 7", 5, 7},
         {"Buffer 100", 5, 100},
-        // A negative setting counts as 0 (the sleep would take its low 16 bits: 65 s per message).
-        {"delay -5", 0, 3},
-        {"buffer -1", 5, 0},
+        // What a pause cannot hold is refused and the setting stays (the sleep takes 16 bits).
+        {"delay -5", 5, 3, {"Error: \"-5\" is no number of milliseconds from 0 to 65535"}},
+        {"delay 70000", 5, 3, {"Error: \"70000\" is no number of milliseconds from 0 to 65535"}},
+        {"buffer -1", 5, 3, {"Error: \"-1\" is no number of milliseconds from 0 to 65535"}},
     };
     for (const auto& c : cases) {
         TestRig rig;
         rig.Run(c.sentence);
         EXPECT_EQ(rig.State.SendDelay, c.sendDelay) << c.sentence;
         EXPECT_EQ(rig.State.BufferDelay, c.bufferDelay) << c.sentence;
+        EXPECT_EQ(rig.Output(), c.output) << c.sentence;
     }
     // The next message is followed by the new delay.
     TestRig rig;
