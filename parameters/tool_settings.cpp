@@ -262,6 +262,10 @@ void RunTrigger(SharedState& state, std::string_view objectKey, const std::strin
         Refuse(state, "Error: The trigger has no command: give it in double quotes after the repeat mode");
         return;
     }
+    if (const std::string extra = NthWord(7, text); !extra.empty()) {
+        Refuse(state, "Error: \"" + extra + "\" is more than the trigger setting takes: give the command in double quotes");
+        return;
+    }
     for (char& c : command) {
         if (c == '\'') c = '"';
     }

@@ -315,6 +315,9 @@ TEST(TriggerSetting, AModeWordThatNamesNothingOrNoCommandIsRefused) {
          "Error: The trigger has no command: give it in double quotes after the repeat mode"},
         {"set trigger 1 18:30:00 daily \"\"",
          "Error: The trigger has no command: give it in double quotes after the repeat mode"},
+        // A command not in double quotes would lose every word after its first.
+        {"set trigger 1 18:30:00 daily mute chan 1",
+         "Error: \"chan\" is more than the trigger setting takes: give the command in double quotes"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sentence);
