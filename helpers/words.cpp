@@ -362,6 +362,11 @@ int32_t RangeBound(std::string_view word, int32_t which) {
     return LenientInt(part);
 }
 
+std::string QuotedWord(std::string_view word, size_t most) {
+    if (word.size() <= most) return "\"" + std::string(word) + "\"";
+    return "\"" + std::string(word.substr(0, most)) + "...\"";
+}
+
 std::string ToLowerAscii(std::string_view s) {
     std::string out(s);
     for (char& c : out) c = LowerAscii(c);

@@ -45,6 +45,10 @@ void SplitList(std::string_view s, std::vector<std::string>& rangeList);
 // One end (which = 1 or 2) of an index range word such as "1-8"; 0 where there is none.
 int32_t RangeBound(std::string_view word, int32_t which);
 
+// A word of the user's as a refusal line names it: in double quotes, and cut after `most` bytes
+// with "..." so that a line of a megabyte does not come back whole ("\"fadr\"").
+std::string QuotedWord(std::string_view word, size_t most = 40);
+
 // Small text tools shared by the command layers.
 char LowerAscii(char c);
 std::string ToLowerAscii(std::string_view s);

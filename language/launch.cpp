@@ -1,6 +1,7 @@
 // The launch verb: fires a cue, scene, snippet or snapshot by number, or runs a tidbit file.
 #include "language/verb_handlers.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -9,6 +10,7 @@
 #include "language/show_control.h"
 #include "language/tidbit_runner.h"
 #include "osc/engine.h"
+#include "state/outcome.h"
 
 namespace qn {
 
@@ -46,6 +48,12 @@ void LaunchCommand(SharedState& state, const std::string& sentence) {
         StartsWith(NthWord(3, sentence), "\"") ? NthQuoted(1, sentence) : TextAfterSecondBlank(sentence);
     if (kind == "tid") {
         RunTidbitFile(state, value);
+        return;
+    }
+    // A word that names nothing to launch is refused before its number is looked at.
+    const auto named = [&kind](const LaunchKind& entry) { return entry.Kind == kind; };
+    if (std::none_of(LaunchKinds.begin(), LaunchKinds.end(), named)) {
+        RefuseWordAfter(state, NthWord(1, sentence), NthWord(2, sentence));
         return;
     }
     const auto number = ParseInt(value);

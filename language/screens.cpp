@@ -10,6 +10,7 @@
 #include "language/verb_handlers.h"
 #include "osc/engine.h"
 #include "parameters/message_hand_on.h"
+#include "state/outcome.h"
 
 namespace qn {
 
@@ -251,6 +252,8 @@ void ClearCommand(SharedState& state, const std::string& sentence) {
         SendIntMessage(state, "/-action/clearsolo", 1);
     } else if (key == "mess" || key == "erro" || key == "aler") {
         SendIntMessage(state, "/-action/clearalert", 1);
+    } else {
+        RefuseWordAfter(state, NthWord(1, sentence), NthWord(2, sentence));
     }
 }
 

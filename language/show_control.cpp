@@ -14,6 +14,7 @@
 #include "osc/engine.h"
 #include "parameters/console_shape.h"
 #include "parameters/object_handlers.h"
+#include "state/outcome.h"
 
 namespace qn {
 
@@ -179,9 +180,9 @@ void ImportCommand(SharedState& state, const std::string& sentence) {
 
 void ExportSceneCommand(SharedState& state, const std::string& sentence) {
     const std::string text = DropFillers(sentence, ExportFillers);
-    if (KeyPrefix(NthWord(2, text), 2) != "sc") return;
+    if (KeyPrefix(NthWord(2, text), 2) != "sc") return RefuseWordAfter(state, NthWord(1, text), NthWord(2, text));
     const std::string fileName = StripQuotes(NthWord(3, text));
-    if (fileName.empty()) return;
+    if (fileName.empty()) return RefuseWordAfter(state, NthWord(1, text) + " " + NthWord(2, text), "");
 
     std::vector<std::string> lines;
     if (state.MixerFamily == Family::X32) {

@@ -16,6 +16,7 @@
 #include "language/verb_handlers.h"
 #include "osc/engine.h"
 #include "parameters/console_shape.h"
+#include "state/outcome.h"
 
 namespace qn {
 
@@ -258,10 +259,13 @@ void GoCommand(SharedState& state, const std::string& sentence) {
         Refuse(state, std::string(SomethingMissingLine));
         return;
     }
-    // A direction word that names no direction has no slot to go to: nothing is sent.
+    // A kind or direction word that names none has no slot to go to: refused, nothing is sent.
+    bool knownKind = kind == "sna" || kind == "def";
+    for (const ModeWord& word : ModeWords) knownKind = knownKind || word.Key == kind;
+    if (!knownKind) return RefuseWordAfter(state, NthWord(1, text), NthWord(2, text));
     bool knownDirection = false;
     for (std::string_view d : Directions) knownDirection = knownDirection || d == direction;
-    if (!knownDirection) return;
+    if (!knownDirection) return RefuseWordAfter(state, NthWord(1, text) + " " + NthWord(2, text), NthWord(3, text));
     const int32_t step = direction == "pre" ? -1 : 1;
 
     // Every value the go works from is read: without one it goes nowhere.

@@ -9,6 +9,7 @@
 #include "osc/engine.h"
 #include "parameters/console_shape.h"
 #include "parameters/object_handlers.h"
+#include "state/outcome.h"
 
 namespace qn {
 
@@ -88,11 +89,15 @@ void TapeTransportCommand(SharedState& state, const std::string& sentence) {
             SendInt(state, "/-action/playtrack", -1);
         } else if (sub == "next") {
             SendInt(state, "/-action/playtrack", 1);
+        } else {
+            RefuseWordAfter(state, NthWord(1, text) + " " + NthWord(2, text), third);
         }
     } else if (action == "paus") {
         SendInt(state, TapeState, third.empty() ? TapePlayPaused : TapeRecordPaused);
     } else if (IsAnyOf(action, {"ff", "fast"})) {
         SendInt(state, TapeState, TapeFastForward);
+    } else {
+        RefuseWordAfter(state, NthWord(1, text), NthWord(2, text));
     }
 }
 
@@ -129,6 +134,8 @@ void XLiveTransportCommand(SharedState& state, const std::string& sentence) {
         state.Pending.Address = "/-urec/batterystate";
         ClearTypes(state.Pending);
         SendOscMessage(state);
+    } else {
+        RefuseWordAfter(state, NthWord(1, text), NthWord(2, text));
     }
 }
 

@@ -14,6 +14,7 @@
 #include "parameters/message_hand_on.h"
 #include "parameters/object_dispatcher.h"
 #include "parameters/tool_settings.h"
+#include "state/outcome.h"
 
 namespace qn {
 
@@ -36,13 +37,18 @@ std::string MuteSentence(const std::string& sentence, std::string_view onOff) {
     return text;
 }
 
-void MuteVerb(SharedState& state, const std::string& sentence) {
-    RunObjectCommand(state, MuteSentence(sentence, "on"));
+// 'mute' alone names nothing to mute: said with the verb the user typed.
+void MuteOrUnmute(SharedState& state, const std::string& sentence, std::string_view onOff) {
+    if (Word(2, sentence).empty()) {
+        Refuse(state, "Error: An object is missing after " + QuotedWord(Word(1, sentence)));
+        return;
+    }
+    RunObjectCommand(state, MuteSentence(sentence, onOff));
 }
 
-void UnmuteVerb(SharedState& state, const std::string& sentence) {
-    RunObjectCommand(state, MuteSentence(sentence, "off"));
-}
+void MuteVerb(SharedState& state, const std::string& sentence) { MuteOrUnmute(state, sentence, "on"); }
+
+void UnmuteVerb(SharedState& state, const std::string& sentence) { MuteOrUnmute(state, sentence, "off"); }
 
 // 'store 3 chan' fills a capture buffer; 'store chan 1 fader' captures one parameter through the
 // object stage, with real-world values off while it works.
@@ -293,20 +299,11 @@ void RunVerb(SharedState& state, const std::string& line) {
 
 }  // namespace
 
-namespace {
+std::string NoVerbLine(std::string_view word) { return "Error: " + QuotedWord(word) + " is no verb"; }
 
-// Text of the command in a refusal line: a line of megabytes is shown by its first bytes.
-std::string Shown(std::string_view text, size_t most) {
-    if (text.size() <= most) return std::string(text);
-    return std::string(text.substr(0, most)) + "...";
-}
-
-}  // namespace
-
-std::string NoVerbLine(std::string_view word) { return "Error: \"" + Shown(word, 40) + "\" is no verb"; }
-
+// A line of megabytes is shown by its first bytes.
 std::string NothingDoneLine(std::string_view sentence) {
-    return "Error: Nothing done for \"" + Shown(sentence, 80) + "\": a word is missing or names nothing";
+    return "Error: Nothing done for " + QuotedWord(sentence, 80) + ": a word is missing or names nothing";
 }
 
 // Every sentence ends in one outcome: done (something sent, shown or recorded), or refused with a

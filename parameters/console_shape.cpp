@@ -292,6 +292,14 @@ std::string_view StripKindName(StripKind kind) { return kKindWords[static_cast<s
 std::string_view StripKindPlural(StripKind kind) { return kKindWords[static_cast<size_t>(kind)].Plural; }
 std::string_view StripPartName(StripPart part) { return kPartNames[static_cast<size_t>(part)]; }
 
+std::string StripKindWithArticle(StripKind kind) {
+    const KindWords& words = kKindWords[static_cast<size_t>(kind)];
+    // "aux", "FX": the names that begin with a vowel sound.
+    const char first = words.Name.front();
+    const std::string_view article = words.Single ? "the " : (first == 'a' || first == 'F') ? "an " : "a ";
+    return std::string(article) + std::string(words.Name);
+}
+
 bool HoldsStripKind(SharedState& state, StripKind kind) {
     if (!ShapeKnown(state) || StripShapeOf(state, kind) != nullptr) return true;
     const KindWords& words = kKindWords[static_cast<size_t>(kind)];

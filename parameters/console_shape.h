@@ -137,6 +137,8 @@ bool HoldsModelPart(SharedState& state, ModelPart part);
 std::string_view StripKindName(StripKind kind);
 std::string_view StripKindPlural(StripKind kind);
 std::string_view StripPartName(StripPart part);
+// The kind's name with its article: "a channel", "an FX return", "the main strip".
+std::string StripKindWithArticle(StripKind kind);
 
 // Each check says nothing and gives true when the console has what is named (or its family is not
 // known); otherwise it refuses with the line that names it and gives false.

@@ -13,6 +13,7 @@
 #include "parameters/strip_handler.h"
 #include "parameters/tool_settings.h"
 #include "parameters/value_encoders.h"
+#include "state/outcome.h"
 
 namespace qn {
 
@@ -86,6 +87,32 @@ constexpr std::array<ObjectRow, 29> kObjects{{
     {"aux", Action::StripByFamily, "/auxin/", "/rtn/aux", false, true, AuxIn, AuxReturn},
 }};
 
+// Everyday and plural words for the objects, read as the object word the handlers know ("set mtx 1
+// fader -10" is "set matrix 1 fader -10"); compared like the object keys.
+struct ObjectAlias {
+    std::string_view Key;
+    std::string_view Word;
+};
+
+constexpr std::array<ObjectAlias, 16> kObjectAliases{{
+    {"mtx", "matrix"},
+    {"mtxs", "matrix"},
+    {"buse", "bus"},
+    {"buss", "bus"},
+    {"mix", "bus"},
+    {"rtn", "fxrtn"},
+    {"rtns", "fxrtn"},
+    {"retu", "fxreturn"},
+    {"dcas", "dca"},
+    {"mast", "main"},
+    {"ster", "main"},
+    {"prea", "headamp"},
+    {"pref", "global"},
+    {"auxs", "aux"},
+    {"auxe", "aux"},
+    {"fxs", "fx"},
+}};
+
 struct LinkRow {
     std::string_view Letters;  // the first three letters of the object word, lower-cased
     std::string_view Prefix;
@@ -129,6 +156,100 @@ const ObjectRow* FindObject(std::string_view objectWord) {
 
 std::optional<StripKind> ShapeOfRow(const SharedState& state, const ObjectRow& row) {
     return row.Kind == Action::StripByFamily && state.MixerFamily != Family::X32 ? row.OtherShape : row.Shape;
+}
+
+// Whether the object takes an index word on the console in use (a strip, an FX slot, a mute group).
+bool TakesIndex(const SharedState& state, const ObjectRow& row) {
+    switch (row.Kind) {
+        case Action::Strip:
+            return !row.NoIndex;
+        case Action::StripByFamily:
+            return state.MixerFamily == Family::X32 ? !row.NoIndex : !row.OtherNoIndex;
+        case Action::FxSendXAir:
+        case Action::MuteGroup:
+        case Action::Fx:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// An index word: numbers, ranges "1-4" and lists of them "1,3,5-8".
+bool IsIndexWord(std::string_view word) {
+    if (word.empty()) return false;
+    size_t digits = 0;
+    bool dash = false;
+    for (const char c : word) {
+        if (c >= '0' && c <= '9') {
+            ++digits;
+        } else if (c == '-' && digits > 0 && !dash) {
+            dash = true;
+            digits = 0;
+        } else if (c == ',' && digits > 0) {
+            dash = false;
+            digits = 0;
+        } else {
+            return false;
+        }
+    }
+    return digits > 0;
+}
+
+// The verb of the sentence as a word, for the refusal lines.
+std::string_view VerbWord(Verb verb) {
+    switch (verb) {
+        case Verb::Increase:
+            return "increase";
+        case Verb::Decrease:
+            return "decrease";
+        case Verb::Toggle:
+            return "toggle";
+        case Verb::Get:
+            return "get";
+        case Verb::Store:
+            return "store";
+        case Verb::Change:
+            return "change";
+        default:
+            return "set";
+    }
+}
+
+// The sentence with its object word read through the alias table; the text itself otherwise.
+void ReadObjectAlias(std::string& text) {
+    const std::string_view word = NthWordView(2, text);
+    for (const ObjectAlias& alias : kObjectAliases) {
+        if (!KeyMatches(word, kObjectKeyLength, alias.Key)) continue;
+        const size_t at = static_cast<size_t>(word.data() - text.data());
+        text.replace(at, word.size(), alias.Word);
+        return;
+    }
+}
+
+// Says why the words name no object, or no index of it, and gives true; false when they do.
+bool RefuseObjectWords(SharedState& state, const std::string& text, const ObjectRow* row) {
+    const std::string objectWord = NthWord(2, text);
+    if (objectWord.empty()) {
+        Refuse(state, "Error: An object is missing after " + QuotedWord(NthWord(1, text)));
+        return true;
+    }
+    if (row == nullptr) {
+        Refuse(state, "Error: " + QuotedWord(objectWord) + " is nothing the program can " +
+                          std::string(VerbWord(state.Pending.Action)));
+        return true;
+    }
+    if (!TakesIndex(state, *row)) return false;
+    const std::string indexWord = NthWord(3, text);
+    if (IsIndexWord(indexWord)) return false;
+    const std::optional<StripKind> kind = ShapeOfRow(state, *row);
+    const std::string thing = kind ? std::string(StripKindName(*kind)) : std::string("FX slot");
+    if (indexWord.empty()) {
+        const std::string_view article = thing.front() == 'a' || thing.front() == 'F' ? "An " : "A ";
+        Refuse(state, "Error: " + std::string(article) + thing + " number is missing after " + QuotedWord(objectWord));
+    } else {
+        Refuse(state, "Error: " + QuotedWord(indexWord) + " is no " + thing + " number");
+    }
+    return true;
 }
 
 // Runs the object's action for one index. False when nothing is built at all for this family; lacking
@@ -253,11 +374,12 @@ std::string ObjectIndexText(const SharedState& state, std::string_view objectWor
 
 namespace {
 
-// The sentence without filler words and the word "slot"; a sentence without "slot" is not copied
-// again for it.
+// The sentence without filler words and the word "slot", its object word read through the alias
+// table; a sentence without "slot" is not copied again for it.
 std::string ObjectSentence(const SharedState& state, const std::string& sentence) {
     std::string text = NormalizeSentence(sentence, state.StripCommandLine);
     ReplaceOutsideQuotesIn(text, " slot ", " ");
+    ReadObjectAlias(text);
     return text;
 }
 
@@ -277,9 +399,10 @@ void RunObjectCommand(SharedState& state, const std::string& sentence) {
         return;
     }
 
-    // An object word that names nothing builds nothing and sends nothing, not even a link query.
+    // An object word that names nothing, or an index word that is no number, is refused before
+    // anything is sent, not even a link query.
     const ObjectRow* row = FindObject(objectWord);
-    if (row == nullptr) return;
+    if (RefuseObjectWords(state, text, row)) return;
     const std::optional<StripKind> kind = ShapeOfRow(state, *row);
     if (kind && !HoldsStripKind(state, *kind)) return;
     // The last index the strips have (0: no index); while no family is known, the larger count.

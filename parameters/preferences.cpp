@@ -12,6 +12,7 @@
 #include "parameters/console_shape.h"
 #include "parameters/object_handlers.h"
 #include "parameters/value_encoders.h"
+#include "state/outcome.h"
 
 namespace qn {
 
@@ -173,6 +174,12 @@ struct PrefsWords {
     std::string W4, W5, W6, Value;
 };
 
+// A word that names no preference: said, and nothing is sent.
+void RefusePrefsWord(SharedState& state, const std::string& text) {
+    RefuseParameterWord(state, NthWord(3, text), NthWord(2, text), "the preferences");
+    state.Pending.MessageReady = false;
+}
+
 PrefsWords ReadWords(const std::string& text) {
     return {KeyPrefix(NthWord(3, text), kKeyLength), KeyPrefix(NthWord(4, text), kSubWordLength),
             KeyPrefix(NthWord(5, text), kSubWordLength), KeyPrefix(NthWord(6, text), kSubWordLength),
@@ -332,7 +339,7 @@ void DoX32PrefsCommand(SharedState& state, const std::string& sentence) {
     RunHandlerPrologue(state);
 
     const PrefsRow* row = FindRow(kX32Keys, w.Key);
-    if (row == nullptr) return;
+    if (row == nullptr) return RefusePrefsWord(state, text);
     ApplyPrefsRow(state, *row, w, text, [](const PrefsRow& r, const PrefsWords& words) {
         return r.Key == "midi" ? X32MidiBit(words) : XTouchBit(words);
     });
@@ -343,7 +350,7 @@ void DoXAirPrefsCommand(SharedState& state, const std::string& sentence) {
     RunHandlerPrologue(state);
 
     const PrefsRow* row = FindRow(kXAirKeys, w.Key);
-    if (row == nullptr) return;
+    if (row == nullptr) return RefusePrefsWord(state, sentence);
     // The USB interface mode is one model's.
     if (row->Kind == Value::UsbMode && !HoldsModelPart(state, ModelPart::UsbInterfaceMode)) {
         state.Pending.MessageReady = false;

@@ -13,6 +13,7 @@
 #include "parameters/message_hand_on.h"
 #include "parameters/query_helpers.h"
 #include "parameters/value_encoders.h"
+#include "state/outcome.h"
 
 namespace qn {
 
@@ -74,12 +75,16 @@ struct Row {
 // A list of rows matched on one word: the word `offset` places after the word of the row that led
 // here, compared on its first `letters` letters, lower-cased. A ladder of value words (pre/post,
 // exp/comp ...) refuses a set whose word names none of its rows; under the other verbs the value
-// does not count, and the ladder's first row gives the address.
+// does not count, and the ladder's first row gives the address. A word that no row of a ladder of
+// parameter words takes goes to the fallback ladder when there is one, and is refused otherwise,
+// with a line that names it and what it is no parameter of (the strip, or the strip's `name`).
 struct Ladder {
     int32_t letters;
     int32_t offset;
     std::span<const Row> rows;
     bool valueWords = false;
+    std::string_view name = {};
+    const Ladder* fallback = nullptr;
 };
 
 // Switch positions spelled as words ("pre"/"post", "exp"/"comp" ...), each sent as a plain switch.
@@ -120,14 +125,14 @@ constexpr std::array ReturnRows{
     Row{.keys = "swit", .kind = Kind::SwitchO, .suffix = "/preamp/rtnsw", .part = StripPart::Return},
     Row{.keys = "sour", .kind = Kind::ReturnSource, .suffix = "/config/rtnsrc", .part = StripPart::ReturnSource},
 };
-constexpr Ladder Return{4, 1, ReturnRows};
+constexpr Ladder Return{4, 1, ReturnRows, false, "return"};
 
 constexpr std::array InsertRows{
     Row{.keys = "selec|sel", .kind = Kind::Enum, .suffix = "/insert/sel", .enumKey = "insel"},
     Row{.keys = "posit|pos", .kind = Kind::Sub, .suffix = "/insert/pos", .sub = &PrePost, .part = StripPart::InsertPosition},
     Row{.keys = "on|off|", .kind = Kind::SwitchO, .suffix = "/insert/on", .val = Val::Here},
 };
-constexpr Ladder Insert{5, 1, InsertRows};
+constexpr Ladder Insert{5, 1, InsertRows, false, "insert"};
 
 constexpr std::array GateRows{
     Row{.keys = "type|typ", .kind = Kind::Enum, .suffix = "/gate/filter/type", .enumKey = "gatet"},
@@ -138,13 +143,13 @@ constexpr std::array GateRows{
     Row{.keys = "mode", .kind = Kind::Enum, .suffix = "/gate/mode", .enumKey = "gatem"},
     Row{.keys = "keyso|key", .kind = Kind::Enum, .suffix = "/gate/keysrc", .enumKey = "keyso"},
     Row{.keys = "hold", .kind = Kind::Log, .suffix = "/gate/hold", .lo = 0.02f, .hi = 2000.0f},
-    Row{.keys = "fre", .kind = Kind::Log, .suffix = "/gate/filter/f", .lo = 20.0f, .hi = 20000.0f},
+    Row{.keys = "fre|freq|frequ", .kind = Kind::Log, .suffix = "/gate/filter/f", .lo = 20.0f, .hi = 20000.0f},
     Row{.keys = "flt|filte", .kind = Kind::SwitchO, .suffix = "/gate/filter/on"},
     Row{.keys = "f", .kind = Kind::Log, .suffix = "/gate/filter/f", .lo = 20.0f, .hi = 20000.0f},
     Row{.keys = "attac|att", .kind = Kind::Linear, .suffix = "/gate/attack", .lo = 0.0f, .hi = 120.0f},
     Row{.keys = "", .kind = Kind::SwitchO, .suffix = "/gate/on", .val = Val::Here},
 };
-constexpr Ladder Gate{5, 1, GateRows};
+constexpr Ladder Gate{5, 1, GateRows, false, "gate"};
 
 constexpr std::array DynRows{
     Row{.keys = "type|typ", .kind = Kind::Enum, .suffix = "/dyn/filter/type", .enumKey = "gatet"},
@@ -162,17 +167,17 @@ constexpr std::array DynRows{
         .enumKey = "keyso",
         .part = StripPart::DynKeySource},
     Row{.keys = "hold", .kind = Kind::Log, .suffix = "/dyn/hold", .lo = 0.02f, .hi = 2000.0f},
-    Row{.keys = "gain", .kind = Kind::Linear, .suffix = "/dyn/mgain", .lo = 0.0f, .hi = 24.0f},
-    Row{.keys = "fre", .kind = Kind::Log, .suffix = "/dyn/filter/f", .lo = 20.0f, .hi = 20000.0f},
+    Row{.keys = "gain|makeu|mgain", .kind = Kind::Linear, .suffix = "/dyn/mgain", .lo = 0.0f, .hi = 24.0f},
+    Row{.keys = "fre|freq|frequ", .kind = Kind::Log, .suffix = "/dyn/filter/f", .lo = 20.0f, .hi = 20000.0f},
     Row{.keys = "flt|filte", .kind = Kind::SwitchO, .suffix = "/dyn/filter/on"},
     Row{.keys = "f", .kind = Kind::Log, .suffix = "/dyn/filter/f", .lo = 20.0f, .hi = 20000.0f},
     Row{.keys = "envel|env", .kind = Kind::Sub, .suffix = "/dyn/env", .sub = &Envelope},
     Row{.keys = "detec|det", .kind = Kind::Sub, .suffix = "/dyn/det", .sub = &Detector},
     Row{.keys = "auto", .kind = Kind::SwitchO, .suffix = "/dyn/auto"},
-    Row{.keys = "attac", .kind = Kind::Linear, .suffix = "/dyn/attack", .lo = 0.0f, .hi = 120.0f},
+    Row{.keys = "attac|att", .kind = Kind::Linear, .suffix = "/dyn/attack", .lo = 0.0f, .hi = 120.0f},
     Row{.keys = "", .kind = Kind::SwitchO, .suffix = "/dyn/on", .val = Val::Here},
 };
-constexpr Ladder Dyn{5, 1, DynRows};
+constexpr Ladder Dyn{5, 1, DynRows, false, "dynamics"};
 
 // The low cut's slopes, 12, 18 or 24 dB an octave.
 constexpr std::array<WordValue, 3> kLowCutSlopes{{{"12", 0}, {"18", 1}, {"24", 2}}};
@@ -186,21 +191,41 @@ constexpr std::array LowCutRows{
         .part = StripPart::LowCutSlope,
         .choices = kLowCutSlopes},
 };
-constexpr Ladder LowCut{4, 1, LowCutRows};
+constexpr Ladder LowCut{4, 1, LowCutRows, false, "low cut"};
+
+// The low cut as a parameter of its own ('lowcut on', 'hpf 100'): a number is its frequency.
+constexpr std::array LowCutParameterRows{
+    Row{.keys = "on|off|", .kind = Kind::SwitchO, .suffix = "/preamp/hpon", .val = Val::Here},
+    Row{.keys = "freq|f", .kind = Kind::Log, .suffix = "/preamp/hpf", .lo = 20.0f, .hi = 400.0f},
+    Row{.keys = "slope|slop",
+        .kind = Kind::Choice,
+        .suffix = "/preamp/hpslope",
+        .part = StripPart::LowCutSlope,
+        .choices = kLowCutSlopes},
+    Row{.keys = "#", .kind = Kind::Log, .suffix = "/preamp/hpf", .val = Val::Here, .lo = 20.0f, .hi = 400.0f},
+};
+constexpr Ladder LowCutParameter{4, 1, LowCutParameterRows, false, "low cut"};
 
 constexpr std::array EqRows{
     Row{.keys = "on|off|", .kind = Kind::SwitchO, .suffix = "/eq/on", .val = Val::Here, .part = StripPart::Eq},
     Row{.keys = "mode", .kind = Kind::Enum, .suffix = "/eq/mode", .enumKey = "eqmod", .part = StripPart::EqMode},
     Row{.keys = "lowc|lcut", .kind = Kind::Sub, .sub = &LowCut, .part = StripPart::LowCut},
 };
-constexpr Ladder Eq{4, 1, EqRows};
+constexpr Ladder Eq{4, 1, EqRows, false, "EQ"};
 
-// The mono send of a strip: the word two places after "mono" says which ("on" or the level).
+// The mono send of a strip: the word two places after "mono" says which ("on" or the level); when
+// that word names neither, the word right after "mono" does ('mono level -10', 'mono off').
+constexpr std::array MonoDirectRows{
+    Row{.keys = "on", .kind = Kind::SwitchO, .suffix = "/mix/mono"},
+    Row{.keys = "off", .kind = Kind::SwitchO, .suffix = "/mix/mono", .val = Val::Here},
+    Row{.keys = "leve|fade", .kind = Kind::Fader, .suffix = "/mix/mlevel"},
+};
+constexpr Ladder MonoDirect{4, 1, MonoDirectRows, false, "mono send"};
 constexpr std::array MonoRows{
     Row{.keys = "on", .kind = Kind::SwitchO, .suffix = "/mix/mono"},
     Row{.keys = "leve|fade", .kind = Kind::Fader, .suffix = "/mix/mlevel"},
 };
-constexpr Ladder Mono{4, 2, MonoRows};
+constexpr Ladder Mono{4, 2, MonoRows, false, "mono send", &MonoDirect};
 
 constexpr std::array AutomixRows{
     Row{.keys = "w", .kind = Kind::Linear, .suffix = "/automix/weight", .lo = -12.0f, .hi = 12.0f},
@@ -217,7 +242,9 @@ constexpr std::array DelayRows{
 };
 constexpr Ladder Delay{4, 1, DelayRows};
 
-// Per send bus: base + "/mix/" + bus + suffix. The sub-word is the word after the bus range.
+// Per send bus: base + "/mix/" + bus + suffix. The sub-word is the word after the bus range; a
+// number there is the send's level ('send 1 -10'), "off" its switch, a tap word its tap.
+constexpr std::string_view TapWordKeys = "in|inpu|pre|pree|pref|post|grp|grou";
 constexpr std::array SendRows{
     // An X32 keeps a send's tap at "type"; an X-Air at "tap".
     Row{.keys = "tap", .kind = Kind::SendTap, .suffix = "/type", .family = Family::X32, .oddSend = true},
@@ -232,12 +259,28 @@ constexpr std::array SendRows{
     Row{.keys = "on", .kind = Kind::SwitchO, .suffix = "/on", .family = Family::X32},
     Row{.keys = "on", .kind = Kind::SwitchO, .suffix = "/grpon", .family = Family::XAir},
     Row{.keys = "on", .kind = Kind::SwitchO, .suffix = "/on"},
+    Row{.keys = "off", .kind = Kind::SwitchO, .suffix = "/on", .val = Val::Here, .family = Family::X32},
+    Row{.keys = "off", .kind = Kind::SwitchO, .suffix = "/grpon", .val = Val::Here, .family = Family::XAir},
+    Row{.keys = "off", .kind = Kind::SwitchO, .suffix = "/on", .val = Val::Here},
     Row{.keys = "mute", .kind = Kind::SwitchM, .suffix = "/on", .family = Family::X32},
     Row{.keys = "mute", .kind = Kind::SwitchM, .suffix = "/grpon", .family = Family::XAir},
     Row{.keys = "mute", .kind = Kind::SwitchM, .suffix = "/on"},
-    Row{.keys = "fade", .kind = Kind::Fader, .suffix = "/level"},
+    Row{.keys = "fade|leve", .kind = Kind::Fader, .suffix = "/level"},
+    Row{.keys = "#", .kind = Kind::Fader, .suffix = "/level", .val = Val::Here},
+    Row{.keys = TapWordKeys,
+        .kind = Kind::SendTap,
+        .suffix = "/type",
+        .val = Val::Here,
+        .family = Family::X32,
+        .oddSend = true},
+    Row{.keys = TapWordKeys,
+        .kind = Kind::SendTap,
+        .suffix = "/tap",
+        .val = Val::Here,
+        .family = Family::XAir,
+        .oddSend = true},
 };
-constexpr Ladder Sends{4, 2, SendRows};
+constexpr Ladder Sends{4, 2, SendRows, false, "send"};
 
 // Per EQ band: base + "/eq/" + band + suffix. Quality runs from 10 at 0.0 down to 0.3 at 1.0.
 constexpr std::array BandRows{
@@ -246,7 +289,7 @@ constexpr std::array BandRows{
     Row{.keys = "gain|g", .kind = Kind::Linear, .suffix = "/g", .lo = -15.0f, .hi = 15.0f},
     Row{.keys = "freq|f", .kind = Kind::Log, .suffix = "/f", .lo = 20.0f, .hi = 20000.0f},
 };
-constexpr Ladder Bands{4, 2, BandRows};
+constexpr Ladder Bands{4, 2, BandRows, false, "EQ band"};
 
 // The parameter word, compared on five letters; the first matching row wins.
 constexpr std::array ParameterRows{
@@ -274,7 +317,7 @@ constexpr std::array ParameterRows{
     Row{.keys = "sends|send", .kind = Kind::SendLoop, .sub = &Sends, .part = StripPart::Sends},
     Row{.keys = "retur", .kind = Kind::Sub, .sub = &Return},
     Row{.keys = "retso", .kind = Kind::ReturnSource, .suffix = "/config/rtnsrc", .part = StripPart::ReturnSource},
-    Row{.keys = "phant", .kind = Kind::Phantom, .suffix = "/phantom", .part = StripPart::Headamp},
+    Row{.keys = "phant|48v|+48v", .kind = Kind::Phantom, .suffix = "/phantom", .part = StripPart::Headamp},
     Row{.keys = "peq|param", .kind = Kind::BandLoop, .sub = &Bands, .part = StripPart::Eq},
     Row{.keys = "pan", .kind = Kind::Linear, .suffix = "/mix/pan", .lo = -100.0f, .hi = 100.0f, .part = StripPart::Pan},
     Row{.keys = "on", .kind = Kind::SwitchO, .suffix = "/mix/on", .dcaSuffix = "/on", .part = StripPart::Mute},
@@ -303,7 +346,7 @@ constexpr std::array ParameterRows{
         .family = Family::XAir,
         .part = StripPart::MainSwitch},
     Row{.keys = "link", .kind = Kind::Link, .part = StripPart::Link},
-    Row{.keys = "inver", .kind = Kind::SwitchO, .suffix = "/preamp/invert", .part = StripPart::Invert},
+    Row{.keys = "inver|polar", .kind = Kind::SwitchO, .suffix = "/preamp/invert", .part = StripPart::Invert},
     Row{.keys = "insou",
         .kind = Kind::Enum,
         .suffix = "/config/insrc",
@@ -313,14 +356,15 @@ constexpr std::array ParameterRows{
     Row{.keys = "icon", .kind = Kind::Icon, .suffix = "/config/icon", .part = StripPart::Icon},
     Row{.keys = "gate", .kind = Kind::Sub, .sub = &Gate, .part = StripPart::Gate},
     Row{.keys = "gain", .kind = Kind::Gain, .suffix = "/gain", .part = StripPart::Headamp},
-    Row{.keys = "fader", .kind = Kind::Fader, .suffix = "/mix/fader", .dcaSuffix = "/fader", .part = StripPart::Fader},
+    Row{.keys = "fader|level", .kind = Kind::Fader, .suffix = "/mix/fader", .dcaSuffix = "/fader", .part = StripPart::Fader},
     Row{.keys = "eq", .kind = Kind::Sub, .sub = &Eq},
-    Row{.keys = "dyn", .kind = Kind::Sub, .sub = &Dyn, .part = StripPart::Dyn},
+    Row{.keys = "dyn|dynam", .kind = Kind::Sub, .sub = &Dyn, .part = StripPart::Dyn},
     Row{.keys = "dca", .kind = Kind::MaskBit, .suffix = "/grp/dca", .part = StripPart::DcaGroups},
     Row{.keys = "delay", .kind = Kind::Sub, .sub = &Delay, .part = StripPart::Delay},
     Row{.keys = "compr|comp", .kind = Kind::Sub, .sub = &Dyn, .part = StripPart::Dyn},
-    Row{.keys = "color", .kind = Kind::Enum, .suffix = "/config/color", .enumKey = "color", .part = StripPart::Color},
+    Row{.keys = "color|colou", .kind = Kind::Enum, .suffix = "/config/color", .enumKey = "color", .part = StripPart::Color},
     Row{.keys = "autom|auto", .kind = Kind::Sub, .sub = &Automix, .part = StripPart::Automix},
+    Row{.keys = "lowcu|lcut|hpf", .kind = Kind::Sub, .sub = &LowCutParameter, .part = StripPart::LowCut},
 };
 constexpr Ladder Parameters{5, 0, ParameterRows};
 
@@ -333,7 +377,7 @@ constexpr std::array SoloPrefixes{
     SoloPrefix{"chan", "CH"},   SoloPrefix{"bus", "BUS"},    SoloPrefix{"aux", "AUX"},    SoloPrefix{"matr", "MTX"},
     SoloPrefix{"dca", "DCA"},   SoloPrefix{"fxrt", "FXRTN"}, SoloPrefix{"fxre", "FXRTN"}, SoloPrefix{"send", "SEND"},
     SoloPrefix{"fxse", "SEND"}, SoloPrefix{"main", "L/R"},   SoloPrefix{"lr", "L/R"},     SoloPrefix{"mono", "M/C"},
-    SoloPrefix{"mc", "M/C"},
+    SoloPrefix{"mc", "M/C"},   SoloPrefix{"ch", "CH"},     SoloPrefix{"mixb", "BUS"},   SoloPrefix{"auxi", "AUX"},
 };
 
 // The pair link switches, by object word.
@@ -345,7 +389,8 @@ constexpr std::array LinkPrefixes{
     LinkPrefix{"matr", "/config/mtxlink/"}, LinkPrefix{"fxrt", "/config/fxlink/"},
     LinkPrefix{"fxre", "/config/fxlink/"},  LinkPrefix{"fx", "/config/fxlink/"},
     LinkPrefix{"chan", "/config/chlink/"},  LinkPrefix{"bus", "/config/buslink/"},
-    LinkPrefix{"aux", "/config/auxlink/"},
+    LinkPrefix{"aux", "/config/auxlink/"},  LinkPrefix{"ch", "/config/chlink/"},
+    LinkPrefix{"mixb", "/config/buslink/"}, LinkPrefix{"auxi", "/config/auxlink/"},
 };
 
 constexpr std::array<std::string_view, 4> BasesWithoutIndex{"/rtn/aux", "/lr", "/main/st", "/main/m"};
@@ -360,6 +405,7 @@ struct StripCall {
     std::string objectKey;             // word 2, first four letters lower-cased
     std::array<std::string, 4> words;  // the parameter word, then the value words V1, V2, V3
     std::string none;                  // what a position past V3 reads
+    int32_t firstWord = 4;             // the position of the parameter word in the sentence
     int32_t send = 0;                  // the send bus of the pass of the send loop, 0 outside it
     int32_t firstSend = 0;             // the send loop's range, first..lastSend
     int32_t lastSend = 0;
@@ -383,45 +429,46 @@ bool HasIndexWord(const std::string& base) {
     return true;
 }
 
+// A word that begins like a number ("-10", "+3", ".5", "100hz"), for the key "#".
+bool BeginsLikeNumber(std::string_view word) {
+    size_t i = 0;
+    if (i < word.size() && (word[i] == '-' || word[i] == '+')) ++i;
+    if (i < word.size() && word[i] == '.') ++i;
+    return i < word.size() && word[i] >= '0' && word[i] <= '9';
+}
+
 bool KeysMatch(std::string_view keys, std::string_view word, int32_t letters) {
     while (true) {
         const size_t bar = keys.find('|');
         const std::string_view key = keys.substr(0, bar);
-        if (key == "*" || KeyMatches(word, letters, key)) return true;
+        if (key == "*" || (key == "#" && BeginsLikeNumber(word)) || KeyMatches(word, letters, key)) return true;
         if (bar == std::string_view::npos) return false;
         keys.remove_prefix(bar + 1);
     }
 }
 
-// The row of the ladder that the word selects for the current family; nullptr when none does.
-const Row* FindRow(const SharedState& state, const Ladder& ladder, std::string_view word) {
+// What a word finds in a ladder: the row it selects for the current family; none, with keyKnown
+// set when the word is a key of rows bound only to other families (or to a family not yet known).
+struct Found {
+    const Row* row = nullptr;
+    bool keyKnown = false;
+};
+
+Found FindRow(const SharedState& state, const Ladder& ladder, std::string_view word) {
     const auto rows = ladder.rows;
     for (size_t i = 0; i < rows.size(); ++i) {
         if (!KeysMatch(rows[i].keys, word, ladder.letters)) continue;
         // Rows bound to a family: try the rows with the same keys that follow.
         for (size_t j = i; j < rows.size() && rows[j].keys == rows[i].keys; ++j) {
-            if (rows[j].family == Family::Unknown || rows[j].family == state.MixerFamily) return &rows[j];
+            if (rows[j].family == Family::Unknown || rows[j].family == state.MixerFamily) return {&rows[j], true};
         }
-        return nullptr;
+        return {nullptr, true};
     }
-    return nullptr;
+    return {};
 }
 
 void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_view inheritedSuffix,
               const std::string& infix);
-
-// Matches the ladder's word and applies the row it selects; no row builds nothing, except on a
-// ladder of value words (see Ladder).
-void ApplyLadder(StripCall& call, const Ladder& ladder, int32_t parentPosition, std::string_view inheritedSuffix,
-                 const std::string& infix) {
-    const int32_t position = parentPosition + ladder.offset;
-    const Row* row = FindRow(call.state, ladder, call.Word(position));
-    if (row == nullptr && ladder.valueWords) {
-        if (call.state.Pending.Action == Verb::Set) return RefuseValue(call.state);
-        row = &ladder.rows.front();
-    }
-    if (row != nullptr) ApplyRow(call, *row, position, inheritedSuffix, infix);
-}
 
 // Nothing is sent for what the console lacks; the object stage stops its walk of the indexes.
 void Lacking(StripCall& call) {
@@ -440,6 +487,34 @@ int32_t PairedSendOf(const StripCall& call, std::string_view what) {
     const bool paired = shape != nullptr && SendsPaired(*shape, what);
     if (!paired || call.firstSend == call.lastSend || call.send % 2 != 0) return call.send;
     return call.send - 1 >= call.firstSend ? 0 : call.send - 1;
+}
+
+// "Error: "fadr" is no parameter of a channel", "Error: "freqq" is no parameter of a channel's
+// gate"; for a word left out, "Error: A parameter of a channel is missing after "1"". Nothing is
+// sent, and the walk of the indexes stops, so the line comes once.
+void RefuseLadderWord(StripCall& call, const Ladder& ladder, int32_t position) {
+    std::string what = StripKindWithArticle(call.kind);
+    if (!ladder.name.empty()) what += "'s " + std::string(ladder.name);
+    RefuseParameterWord(call.state, call.Word(position), NthWord(call.firstWord + position - 1, call.text), what);
+    Lacking(call);
+}
+
+// Matches the ladder's word and applies the row it selects. A word no row takes is refused, except
+// on a ladder of value words (see Ladder), and except where the word names rows of another family
+// than the one known: those build nothing.
+void ApplyLadder(StripCall& call, const Ladder& ladder, int32_t parentPosition, std::string_view inheritedSuffix,
+                 const std::string& infix) {
+    const int32_t position = parentPosition + ladder.offset;
+    const Found found = FindRow(call.state, ladder, call.Word(position));
+    const Row* row = found.row;
+    if (row == nullptr && ladder.valueWords) {
+        if (call.state.Pending.Action == Verb::Set) return RefuseValue(call.state);
+        row = &ladder.rows.front();
+    }
+    if (row != nullptr) return ApplyRow(call, *row, position, inheritedSuffix, infix);
+    if (found.keyKnown) return;
+    if (ladder.fallback != nullptr) return ApplyLadder(call, *ladder.fallback, parentPosition, inheritedSuffix, infix);
+    RefuseLadderWord(call, ladder, position);
 }
 
 // The send and EQ-band loops: one message per number of the range in V1, each sent (or captured
@@ -674,8 +749,11 @@ void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_vie
             break;
         }
         case Kind::Gain: {
-            // A gain has no on/off state to toggle: a toggle builds nothing (and asks nothing).
-            if (state.Pending.Action == Verb::Toggle) break;
+            // A gain has no on/off state to toggle: a toggle is refused (and asks nothing).
+            if (state.Pending.Action == Verb::Toggle) {
+                RefuseValue(state);
+                break;
+            }
             int32_t number = 0;
             const std::string headamp = HeadampAddress(call, suffix, number);
             if (!headamp.empty()) SetLinearValue(state, -12.0f, IsXAirTrim(state, number) ? 20.0f : 60.0f, value, headamp);
@@ -726,8 +804,8 @@ bool DoStripCommand(SharedState& state, const std::string& base, const std::stri
 
     StripCall call{state, base, text, indexText, kind, KeyPrefix(NthWord(2, text), 4), {}, {}};
     // The strips without an index word have their parameter one word earlier.
-    const int32_t first = HasIndexWord(base) ? 4 : 3;
-    for (int32_t i = 0; i < 4; ++i) call.words[i] = NthWord(first + i, text);
+    call.firstWord = HasIndexWord(base) ? 4 : 3;
+    for (int32_t i = 0; i < 4; ++i) call.words[i] = NthWord(call.firstWord + i, text);
 
     ApplyLadder(call, Parameters, 0, {}, std::string());
     return !call.lacking;

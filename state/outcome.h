@@ -54,4 +54,11 @@ struct Trace {
 };
 Trace TraceOf(const SharedState& state);
 
+// The refusals that name the first word the program could not use, the word in quotes as typed:
+// "Error: "fadr" is no parameter of a channel"; a word left out, "Error: A parameter of a channel
+// is missing after "1"" (before: the word it should follow).
+void RefuseParameterWord(SharedState& state, std::string_view word, std::string_view before, std::string_view what);
+// "Error: "usb" does not take "eject""; a word left out, "Error: A word is missing after "usb"".
+void RefuseWordAfter(SharedState& state, std::string_view words, std::string_view word);
+
 }  // namespace qn

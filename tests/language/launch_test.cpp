@@ -24,9 +24,11 @@ TEST(LaunchVerb, FiresItemsByNumber) {
         // The value is the whole rest of the sentence.
         {"launch scene 3 now", {}, {"Error: Launch command has a invalid value"}},
         {"launch scene", {}, {"Error: Launch command has a invalid value"}},
+        {"launch", {}, {"Error: A word is missing after \"launch\""}},
         {"launch cue x", {}, {"Error: Launch command has a invalid value"}},
-        // A kind that names nothing launches nothing, and the command is refused for it.
-        {"launch library 3", {}, {NothingDoneLine("launch library 3")}},
+        // A kind that names nothing is refused by name, before its number is looked at.
+        {"launch library 3", {}, {"Error: \"launch\" does not take \"library\""}},
+        {"launch rocket x", {}, {"Error: \"launch\" does not take \"rocket\""}},
     };
     for (const auto& c : cases) {
         TestRig rig;

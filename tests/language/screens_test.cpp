@@ -173,9 +173,11 @@ TEST(ClearVerb, ConsoleMessages) {
         {"clear messages", {"/-action/clearalert ,i 1"}},
         {"clear errors", {"/-action/clearalert ,i 1"}},
         {"clear alerts", {"/-action/clearalert ,i 1"}},
-        {"clear sol", {}},
-        {"clear everything", {}},
-        {"clear", {}},
+        // A word that names nothing to clear is refused by name.
+        {"clear sol", {}, {"Error: \"clear\" does not take \"sol\""}},
+        {"clear everything", {}, {"Error: \"clear\" does not take \"everything\""}},
+        {"clear mutes", {}, {"Error: \"clear\" does not take \"mutes\""}},
+        {"clear", {}, {"Error: A word is missing after \"clear\""}},
     };
     for (const auto& c : cases) ExpectSent(c);
 }
@@ -201,7 +203,7 @@ TEST(ClearVerb, CaptureBuffers) {
         {"clear store 05", {}, {"Error: \"05\" names no capture buffer: they are 0 to 9"}},
         {"clear store -1", {}, {"Error: \"-1\" names no capture buffer: they are 0 to 9"}},
         {"clear store x", {}, {"Error: \"x\" names no capture buffer: they are 0 to 9"}},
-        {"clear sto", {}, {NothingDoneLine("clear sto")}},
+        {"clear sto", {}, {"Error: \"clear\" does not take \"sto\""}},
     };
     for (const auto& c : cases) {
         TestRig rig;

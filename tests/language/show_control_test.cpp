@@ -308,13 +308,19 @@ TEST_F(SceneFiles, ExportUsesTheFileVersionAndReplacesAnOldFile) {
     EXPECT_TRUE(rig.Sent().empty());
 }
 
-TEST_F(SceneFiles, ExportOfAnythingButASceneSendsNothingAndIsRefused) {
+TEST_F(SceneFiles, ExportOfAnythingButASceneIsRefusedByName) {
     Write("X32Cmd.scn", "/ch/01/config\r\n");
-    for (const char* sentence : {"export snippet s.scn", "export s.scn", "export scene", "export"}) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"export snippet s.scn", "Error: \"export\" does not take \"snippet\""},
+        {"export s.scn", "Error: \"export\" does not take \"s.scn\""},
+        {"export scene", "Error: A word is missing after \"export scene\""},
+        {"export", "Error: A word is missing after \"export\""},
+    };
+    for (const auto& [sentence, line] : cases) {
         TestRig rig;
         rig.Run(sentence);
         EXPECT_TRUE(rig.Sent().empty()) << sentence;
-        EXPECT_EQ(rig.Output(), std::vector<std::string>{NothingDoneLine(sentence)}) << sentence;
+        EXPECT_EQ(rig.Output(), std::vector<std::string>{line}) << sentence;
     }
     EXPECT_FALSE(Exists("s.scn"));
 }

@@ -136,10 +136,10 @@ TEST(GoVerb, MissingAndUnknownWords) {
         {"go", {Missing}},
         {"go scene", {Missing}},
         {"go  next", {Missing}},
-        // Words that name nothing go nowhere, and the command is refused for it.
-        {"go scene sideways", {NothingDoneLine("go scene sideways")}},
-        {"go library next", {NothingDoneLine("go library next")}},
-        {"go scn next", {NothingDoneLine("go scn next")}},  // the go verb knows no short scene word
+        {"go scene sideways", {"Error: \"go scene\" does not take \"sideways\""}},
+        {"go library next", {"Error: \"go\" does not take \"library\""}},
+        // The go verb knows no short scene word.
+        {"go scn next", {"Error: \"go\" does not take \"scn\""}},
     };
     for (const auto& c : cases) {
         TestRig rig;

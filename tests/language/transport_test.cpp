@@ -29,14 +29,15 @@ TEST(UsbTransport, SentencesToMessages) {
         {"usb pause record", {"/-stat/tape/state ,i 3"}},
         {"usb fastforward", {"/-stat/tape/state ,i 5"}},
         {"usb ff", {"/-stat/tape/state ,i 5"}},
-        // Words that match no row send nothing; short keys match only the whole word.
-        {"usb play track", {}},
-        {"usb forward", {}},
-        {"usb ffwd", {}},
-        {"usb recs", {}},
+        // Words that match no row send nothing and are refused by name; short keys match only the
+        // whole word.
+        {"usb play track", {}, {"Error: \"usb play\" does not take \"track\""}},
+        {"usb forward", {}, {"Error: \"usb\" does not take \"forward\""}},
+        {"usb ffwd", {}, {"Error: \"usb\" does not take \"ffwd\""}},
+        {"usb recs", {}, {"Error: \"usb\" does not take \"recs\""}},
         {"usb rewin", {"/-stat/tape/state ,i 6"}},
-        {"usb", {}},
-        {"usb eject", {}},
+        {"usb", {}, {"Error: A word is missing after \"usb\""}},
+        {"usb eject", {}, {"Error: \"usb\" does not take \"eject\""}},
     };
     for (const auto& c : cases) ExpectSent(c);
 }
@@ -54,9 +55,9 @@ TEST(CardTransport, SentencesToMessages) {
         {"xlive error", {"/-urec/errormessage ,i 1"}},
         {"xlive clear", {"/-action/clearalert ,i 1"}},
         {"xlive battery", {"/-urec/batterystate ,"}},
-        {"xlive", {}},
-        {"xlive eject", {}},
-        {"xlive re", {}},
+        {"xlive", {}, {"Error: A word is missing after \"xlive\""}},
+        {"xlive eject", {}, {"Error: \"xlive\" does not take \"eject\""}},
+        {"xlive re", {}, {"Error: \"xlive\" does not take \"re\""}},
     };
     for (const auto& c : cases) ExpectSent(c);
 }

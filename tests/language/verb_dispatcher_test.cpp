@@ -139,13 +139,16 @@ TEST(EnglishVerbs, SentencesToDatagrams) {
         {"Toggled chan 1 mute", {"/ch/01/mix/on", "/ch/01/mix/on ,i 1"}, "T"},
         // With a number as word 2, store fills a capture buffer instead of reaching an object.
         {"store 3 chan", {}, "O", {"Error: Nothing was stored in buffer 3"}},
-        // Sentences beginning with shows or sets name no verb and are refused; "#" lines are comments.
-        {"shows chan 1 mute on", {}, ""},
-        {"sets chan 1 mute on", {}, ""},
+        // Sentences beginning with shows or sets name no verb: refused by their first word. "#" lines
+        // are comments, and empty lines hold nothing: both pass without a word.
+        {"shows chan 1 mute on", {}, "", {"Error: \"shows\" is no verb"}},
+        {"sets chan 1 mute on", {}, "", {"Error: \"sets\" is no verb"}},
         {"#2.1# comment", {}, ""},
+        {"   # indented comment", {}, ""},
         {"", {}, ""},
+        {"  ", {}, ""},
         // A unit takes no letters off the word it begins: "dbmute" is no verb.
-        {" dbmute chan 1", {}, ""},
+        {" dbmute chan 1", {}, "", {"Error: \"dbmute\" is no verb"}},
     };
     for (const auto& c : cases) {
         TestRig rig;

@@ -207,10 +207,22 @@ INSTANTIATE_TEST_SUITE_P(
         SentenceCase{"SendIsRefusedOnX32", "X32", "S", "set send 1 mute on", {}, {}, {"Error: An X32 has no FX sends"}},
         SentenceCase{
             "FxSendIsRefusedOnX32", "X32", "S", "set fxsend 1 mute on", {}, {}, {"Error: An X32 has no FX sends"}},
-        SentenceCase{"UnknownObjectSendsNothing", "X32", "S", "set foo 1-4 mute on", {}, {}},
-        // "buses" is not the object "bus" (a short key needs a word of its own length), so not even
+        SentenceCase{"UnknownObjectSendsNothing",
+                     "X32",
+                     "S",
+                     "set foo 1-4 mute on",
+                     {},
+                     {},
+                     {"Error: \"foo\" is nothing the program can set"}},
+        // "busy" is not the object "bus" (a short key needs a word of its own length), so not even
         // the link query goes out.
-        SentenceCase{"UnknownLinkableWordSendsNothing", "X32", "S", "set buses 1-4 mute on", {}, {}},
+        SentenceCase{"UnknownLinkableWordSendsNothing",
+                     "X32",
+                     "S",
+                     "set busy 1-4 mute on",
+                     {},
+                     {},
+                     {"Error: \"busy\" is nothing the program can set"}},
         SentenceCase{"RtaBuildsNothing", "X32", "S", "set rta 1 x", {}, {}},
         // The FX handler is asked once per slot; the link query is not sent a second time.
         // Each slot of the pair then asks for its effect type before it builds its parameter.

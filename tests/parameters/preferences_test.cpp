@@ -66,7 +66,7 @@ TEST(PrefsCommand, SwitchesAndChoicesOnX32) {
         {"X32", "set global mc link on", {OscInt("/config/mono/link", 1)}},
         {"X32", "set global m/c link unlinked", {OscInt("/config/mono/link", 0)}},
         {"X32", "set global eq link on", {OscInt("/config/linkcfg/eq", 1)}},
-        {"X32", "set global equaliser link on", {}},
+        {"X32", "set global equaliser link on", {}, {}, {}, {"Error: \"equaliser\" is no parameter of the preferences"}},
         {"X32", "set global dyn link on", {OscInt("/config/linkcfg/dyn", 1)}},
         {"X32", "set global compressor link changed", {OscInt("/config/linkcfg/dyn", 1)}},
         {"X32", "set global fader mute link on", {OscInt("/config/linkcfg/fdrmute", 1)}},
@@ -79,15 +79,20 @@ TEST(PrefsCommand, SwitchesAndChoicesOnX32) {
          "toggle global hard mutes",
          {OscBareQuery("/-prefs/hardmute"), OscInt("/-prefs/hardmute", 0)},
          {{"/-prefs/hardmute", 1}}},
-        {"X32", "set global preamp link on", {}},
-        {"X32", "set global", {}},
+        {"X32", "set global preamp link on", {}, {}, {}, {"Error: \"preamp\" is no parameter of the preferences"}},
+        {"X32", "set global", {}, {}, {}, {"Error: A parameter of the preferences is missing after \"global\""}},
+        {"X32", "set global brightness 50", {}, {}, {}, {"Error: \"brightness\" is no parameter of the preferences"}},
+        // The everyday words for the preferences are the object "global".
+        {"X32", "set prefs scene advance on", {OscInt("/-prefs/sceneadvance", 1)}},
+        {"X32", "set preferences scene advance off", {OscInt("/-prefs/sceneadvance", 0)}},
     });
 }
 
 TEST(PrefsCommand, SwitchesAndChoicesOnXAir) {
     RunPrefsCases({
         // " prefs " stays on X-Air, so the key is "pref": nothing is sent.
-        {"X-Air", "set global prefs scene advance on", {}},
+        // "prefs" is a filler word of the X32's preferences only.
+        {"X-Air", "set global prefs scene advance on", {}, {}, {}, {"Error: \"prefs\" is no parameter of the preferences"}},
         {"X-Air", "set global sample rate 48", {OscInt("/-prefs/clockrate", 0)}},
         {"X-Air", "set global sample rate 44.1", {OscInt("/-prefs/clockrate", 1)}},
         {"X-Air", "set global clock 44.1", {OscInt("/-prefs/clockrate", 1)}},
@@ -97,7 +102,7 @@ TEST(PrefsCommand, SwitchesAndChoicesOnXAir) {
         {"X-Air", "set global preamp link on", {OscInt("/config/linkcfg/preamp", 1)}},
         {"X-Air", "set global chan mute of", {OscInt("/-prefs/invertmutes", 0)}},
         {"X-Air", "set global dyn on", {OscInt("/config/linkcfg/dyn", 1)}},
-        {"X-Air", "set global sync card", {}},
+        {"X-Air", "set global sync card", {}, {}, {}, {"Error: \"sync\" is no parameter of the preferences"}},
         {"X-Air", "get global hard mutes", {OscQuery("/-prefs/hardmute")}},
         // Without a known family the X-Air preferences apply.
         {"", "set global safe on", {OscInt("/-prefs/ponmute", 1)}},

@@ -46,7 +46,7 @@ TEST(StripHandler, SettingsAcrossStripKinds) {
         {"X32", "set chan 1 insert pos post", {OscInt("/ch/01/insert/pos", 1)}},
         {"X32", "set chan 1 gate", {OscInt("/ch/01/gate/on", 1)}},
         {"X32", "set chan 1 gate thr -40", {OscFloat("/ch/01/gate/thr", 0.5f)}},
-        {"X32", "set chan 1 gate freq 100", {}},
+        {"X32", "set chan 1 gate freq 20", {OscFloat("/ch/01/gate/filter/f", 0.0f)}},
         {"X32", "set chan 1 compressor on", {OscInt("/ch/01/dyn/on", 1)}},
         {"X32", "set chan 1 dyn mode exp", {OscInt("/ch/01/dyn/mode", 1)}},
         {"X32",
@@ -65,7 +65,7 @@ TEST(StripHandler, SettingsAcrossStripKinds) {
           OscInt("/config/chlink/3-4", 1)}},
         {"X32", "set chan 3 solo on", {OscInt("/-stat/solosw/03", 1)}},
         {"X32", "set dca 1 solo on", {OscInt("/-stat/solosw/73", 1)}},
-        {"X32", "set ch 3 solo on", {}, {}, {"Incorrect value"}},
+        {"X32", "set ch 3 solo on", {OscInt("/-stat/solosw/03", 1)}},
         {"X32", "set chan 1 icon off", {OscInt("/ch/01/config/icon", 1)}},
         {"X32", "set chan 1 name \"Lead Vox\"", {OscStr("/ch/01/config/name", "Lead Vox")}},
         {"X32", "get ch 1 pan", {OscQuery("/ch/01/mix/pan")}},
@@ -109,13 +109,14 @@ TEST(StripHandler, MainLadder) {
         {"X32", "set chan 1 mono send on on", {OscInt("/ch/01/mix/mono", 1)}},
         {"X32", "set chan 1 m send level -10", {OscFloat("/ch/01/mix/mlevel", 0.5f)}},
         {"X32", "set chan 1 mono send fader 0", {OscFloat("/ch/01/mix/mlevel", 0.75f)}},
-        {"X32", "set chan 1 mono on", {}},
+        // Where that word names neither, the word right after "mono" does.
+        {"X32", "set chan 1 mono on", {OscInt("/ch/01/mix/mono", 1)}},
         {"X-Air", "set chan 1 mono send on on", {}, {}, {"Error: An X-Air channel has no mono send"}},
-        // Short keys match only a word of their own length.
-        {"X32", "set chan 1 equalizer on", {}},
+        // Short keys match only a word of their own length; a word no key takes is refused by name.
+        {"X32", "set chan 1 equalizer on", {}, {}, {"Error: \"equalizer\" is no parameter of a channel"}},
         {"X32", "set chan 1 faders -10", {OscFloat("/ch/01/mix/fader", 0.5f)}},
-        {"X32", "set chan 1 mutes on", {}},
-        {"X32", "set chan 1 volume 3", {}},
+        {"X32", "set chan 1 mutes on", {}, {}, {"Error: \"mutes\" is no parameter of a channel"}},
+        {"X32", "set chan 1 volume 3", {}, {}, {"Error: \"volume\" is no parameter of a channel"}},
     });
 }
 
@@ -142,7 +143,7 @@ TEST(StripHandler, SubWordLadders) {
         {"X32", "set chan 1 gate release 5", {OscFloat("/ch/01/gate/release", 0.0f)}},
         {"X32", "set chan 1 gate hold 2000", {OscFloat("/ch/01/gate/hold", 1.0f)}},
         {"X32", "get chan 1 gate mode", {OscQuery("/ch/01/gate/mode")}},
-        {"X32", "set chan 1 gate loud", {}},
+        {"X32", "set chan 1 gate loud", {}, {}, {"Error: \"loud\" is no parameter of a channel's gate"}},
         {"X32", "set chan 1 comp thr -30", {OscFloat("/ch/01/dyn/thr", 0.5f)}},
         {"X32", "set chan 1 dyn", {OscInt("/ch/01/dyn/on", 1)}},
         {"X32", "set chan 1 dyn off", {OscInt("/ch/01/dyn/on", 0)}},
@@ -218,7 +219,7 @@ TEST(StripHandler, SendAndBandLoops) {
         {"X32", "get chan 1 sends 1 tap", {OscQuery("/ch/01/mix/01/type")}},
         {"X-Air", "get chan 1 sends 2 tap", {OscQuery("/ch/01/mix/02/tap")}},
         {"X32", "set chan 1 sends 4-3 fade 0", {}},
-        {"X32", "set chan 1 sends 1-2 volume 0", {}},
+        {"X32", "set chan 1 sends 1-2 volume 0", {}, {}, {"Error: \"volume\" is no parameter of a channel's send"}},
         {"X32", "set chan 1 peq 2 q 10", {OscFloat("/ch/01/eq/2/q", 0.0f)}},
         {"X32", "set chan 1 param 3 quality 0.3", {OscFloat("/ch/01/eq/3/q", 1.0f)}},
         {"X32", "set chan 1 peq 2 freq 20000", {OscFloat("/ch/01/eq/2/f", 1.0f)}},
@@ -277,7 +278,7 @@ TEST(StripHandler, Solo) {
          {Int("/-stat/solosw/01", 0)}},
         {"X32", "get dca 8 solo", {OscQuery("/-stat/solosw/80")}},
         {"X32", "set chan 33 solo on", {}, {}, {"Error: An X32 has channels 1 to 32"}},
-        {"X32", "set mixbus 1 solo on", {}, {}, {"Incorrect value"}},
+        {"X32", "set mixbus 1 solo on", {OscInt("/-stat/solosw/49", 1)}},
         {"X-Air", "set chan 1 solo on", {OscInt("/-stat/solosw/01", 1)}},
         {"X-Air", "set aux solo on", {OscInt("/-stat/solosw/17", 1)}},
         {"X-Air", "set bus 3 solo on", {OscInt("/-stat/solosw/42", 1)}},
@@ -477,8 +478,8 @@ TEST(StripHandler, HeadampsOfChannels) {
          {},
          {NoAnswerLine("/ch/02/config/insrc")}},
         {"X-Air", "set chan 2 phantom on", {OscQuery("/ch/02/config/insrc")}, {Int("/ch/02/config/insrc", 16)}},
-        // A toggle of a gain asks nothing and sets nothing.
-        {"X32", "toggle chan 1 gain", {}},
+        // A gain has no next value to toggle to: refused, and nothing is asked.
+        {"X32", "toggle chan 1 gain", {}, {}, {"Incorrect value"}},
         // Only input channels have a headamp to look up.
         {"X32", "set bus 1 gain 24", {}, {}, {"Error: An X32 bus has no headamp"}},
         {"X32", "set auxin 1 phantom on", {}, {}, {"Error: An X32 aux in has no headamp"}},
@@ -498,7 +499,7 @@ TEST(StripHandler, HeadampObject) {
          "toggle headamp 1 phantom",
          {OscBareQuery("/headamp/000/phantom"), OscInt("/headamp/000/phantom", 1)},
          {Int("/headamp/000/phantom", 0)}},
-        {"X32", "toggle headamp 1 gain", {}},
+        {"X32", "toggle headamp 1 gain", {}, {}, {"Incorrect value"}},
         {"X32",
          "decrease headamp 1 gain 6",
          {OscQuery("/headamp/000/gain"), OscFloat("/headamp/000/gain", 0.5f)},

@@ -54,8 +54,10 @@ void RunSentence(TestRig& rig, const Sentence& sentence) {
 bool ExpectRefusedWhenSilent(TestRig& rig, const Sentence& sentence, bool sendsNothing,
                              const std::vector<std::string>& output, int refusedBefore, const std::string& label) {
     if (sentence.stage != Stage::WholeLine || !sendsNothing || !output.empty()) return false;
+    // A line of blanks alone, or a comment after blanks, holds no command either.
     const std::string_view text = sentence.text;
-    if (text.empty() || text.front() == '#') return false;
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos || text[first] == '#') return false;
     EXPECT_EQ(rig.Output().size(), 1u) << label;
     if (!rig.Output().empty()) {
         EXPECT_TRUE(StartsWith(rig.Output().front(), "Error: ")) << label;
@@ -88,7 +90,7 @@ void ExpectSentenceText(TestRig& rig, const Sentence& sentence, const std::vecto
 
 void ExpectSent(const SentCase& c, const std::string& family) {
     TestRig rig(family);
-    ExpectSentenceText(rig, {c.sentence}, c.sent);
+    ExpectSentenceText(rig, {c.sentence}, c.sent, c.output);
 }
 
 }  // namespace qn::test

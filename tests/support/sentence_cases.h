@@ -49,6 +49,7 @@ void ExpectSentenceText(TestRig& rig, const Sentence& sentence, const std::vecto
 struct SentCase {
     const char* sentence;
     std::vector<std::string> sent;
+    std::vector<std::string> output = {};  // every line the sentence adds
 };
 void ExpectSent(const SentCase& c, const std::string& family = "X32");
 
