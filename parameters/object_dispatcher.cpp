@@ -407,10 +407,15 @@ void RunObjectCommand(SharedState& state, const std::string& sentence) {
     if (kind && !HoldsStripKind(state, *kind)) return;
     // The last index the strips have (0: no index); while no family is known, the larger count.
     const int32_t lastIndex = kind ? StripIndexLast(state, *kind) : 0;
-    // A range asks which pairs are linked only of strips that have a link.
+    // A range asks which pairs are linked only of strips that have a link, and only when the strip
+    // takes the words: words it does not take are refused by its first index, before anything is
+    // asked.
     const StripShape* shape = kind ? StripShapeOf(state, *kind) : nullptr;
-    const std::string linkPrefix =
-        shape != nullptr && !shape->Has(StripPart::Link) ? std::string() : LinkQueryPrefix(objectWord);
+    const bool strip = row->Kind == Action::Strip || row->Kind == Action::StripByFamily ||
+                       (row->Kind == Action::FxSendXAir && state.MixerFamily == Family::XAir);
+    const bool linkable = (shape == nullptr || shape->Has(StripPart::Link)) &&
+                          (!strip || StripTakesWords(state, text, TakesIndex(state, *row)));
+    const std::string linkPrefix = linkable ? LinkQueryPrefix(objectWord) : std::string();
 
     // The objects that take no index (routing, preferences, recorders ...) run once, whatever
     // word 3 holds.

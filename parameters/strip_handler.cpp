@@ -65,10 +65,10 @@ struct Row {
     std::string_view enumKey = {};
     std::string_view fixedWord = {};
     const Ladder* sub = nullptr;
-    Family family = Family::Unknown;     // Unknown: every family
-    std::string_view dcaSuffix = {};     // suffix used instead on a DCA strip
-    std::optional<StripPart> part = {};  // what the strip kind must hold for the row to apply
-    bool oddSend = false;                // on consoles that pair their sends, only the odd send has it
+    Family family = Family::Unknown;          // Unknown: every family
+    std::string_view dcaSuffix = {};          // suffix used instead on a DCA strip
+    std::optional<StripPart> part = {};       // what the strip kind must hold for the row to apply
+    bool oddSend = false;                     // on consoles that pair their sends, only the odd send has it
     std::span<const WordValue> choices = {};  // Choice: the value words and the choice each names
 };
 
@@ -356,13 +356,21 @@ constexpr std::array ParameterRows{
     Row{.keys = "icon", .kind = Kind::Icon, .suffix = "/config/icon", .part = StripPart::Icon},
     Row{.keys = "gate", .kind = Kind::Sub, .sub = &Gate, .part = StripPart::Gate},
     Row{.keys = "gain", .kind = Kind::Gain, .suffix = "/gain", .part = StripPart::Headamp},
-    Row{.keys = "fader|level", .kind = Kind::Fader, .suffix = "/mix/fader", .dcaSuffix = "/fader", .part = StripPart::Fader},
+    Row{.keys = "fader|level",
+        .kind = Kind::Fader,
+        .suffix = "/mix/fader",
+        .dcaSuffix = "/fader",
+        .part = StripPart::Fader},
     Row{.keys = "eq", .kind = Kind::Sub, .sub = &Eq},
     Row{.keys = "dyn|dynam", .kind = Kind::Sub, .sub = &Dyn, .part = StripPart::Dyn},
     Row{.keys = "dca", .kind = Kind::MaskBit, .suffix = "/grp/dca", .part = StripPart::DcaGroups},
     Row{.keys = "delay", .kind = Kind::Sub, .sub = &Delay, .part = StripPart::Delay},
     Row{.keys = "compr|comp", .kind = Kind::Sub, .sub = &Dyn, .part = StripPart::Dyn},
-    Row{.keys = "color|colou", .kind = Kind::Enum, .suffix = "/config/color", .enumKey = "color", .part = StripPart::Color},
+    Row{.keys = "color|colou",
+        .kind = Kind::Enum,
+        .suffix = "/config/color",
+        .enumKey = "color",
+        .part = StripPart::Color},
     Row{.keys = "autom|auto", .kind = Kind::Sub, .sub = &Automix, .part = StripPart::Automix},
     Row{.keys = "lowcu|lcut|hpf", .kind = Kind::Sub, .sub = &LowCutParameter, .part = StripPart::LowCut},
 };
@@ -377,7 +385,7 @@ constexpr std::array SoloPrefixes{
     SoloPrefix{"chan", "CH"},   SoloPrefix{"bus", "BUS"},    SoloPrefix{"aux", "AUX"},    SoloPrefix{"matr", "MTX"},
     SoloPrefix{"dca", "DCA"},   SoloPrefix{"fxrt", "FXRTN"}, SoloPrefix{"fxre", "FXRTN"}, SoloPrefix{"send", "SEND"},
     SoloPrefix{"fxse", "SEND"}, SoloPrefix{"main", "L/R"},   SoloPrefix{"lr", "L/R"},     SoloPrefix{"mono", "M/C"},
-    SoloPrefix{"mc", "M/C"},   SoloPrefix{"ch", "CH"},     SoloPrefix{"mixb", "BUS"},   SoloPrefix{"auxi", "AUX"},
+    SoloPrefix{"mc", "M/C"},    SoloPrefix{"ch", "CH"},      SoloPrefix{"mixb", "BUS"},   SoloPrefix{"auxi", "AUX"},
 };
 
 // The pair link switches, by object word.
@@ -409,8 +417,8 @@ struct StripCall {
     int32_t send = 0;                  // the send bus of the pass of the send loop, 0 outside it
     int32_t firstSend = 0;             // the send loop's range, first..lastSend
     int32_t lastSend = 0;
-    bool passOver = false;             // this pass of the send loop sends nothing (its pair's odd send did)
-    bool lacking = false;              // the console does not have what the words named
+    bool passOver = false;  // this pass of the send loop sends nothing (its pair's odd send did)
+    bool lacking = false;   // the console does not have what the words named
 
     const std::string& Word(int32_t position) const {
         return position >= 0 && position < static_cast<int32_t>(words.size()) ? words[position] : none;
@@ -665,7 +673,10 @@ void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_vie
             call.passOver = true;
             return;
         }
-        const std::string_view what = row.keys == "panf" ? "pan follow" : row.keys;
+        // The refusal line names the part: a tap word stands for the tap.
+        const std::string_view what = row.kind == Kind::SendTap ? std::string_view("tap")
+                                      : row.keys == "panf"      ? std::string_view("pan follow")
+                                                                : row.keys;
         if (!HoldsSendTapOrPan(state, call.kind, send, what)) return Lacking(call);
         rowInfix = SendInfix(send);
     }
@@ -741,7 +752,8 @@ void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_vie
             const std::string headamp = HeadampAddress(call, suffix, number);
             if (headamp.empty()) break;
             if (IsXAirTrim(state, number)) {
-                RefuseShape(state, "has phantom power on headamps 1 to " + std::to_string(XAirParts(state)->MicHeadamps));
+                RefuseShape(state,
+                            "has phantom power on headamps 1 to " + std::to_string(XAirParts(state)->MicHeadamps));
                 Lacking(call);
                 break;
             }
@@ -756,7 +768,8 @@ void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_vie
             }
             int32_t number = 0;
             const std::string headamp = HeadampAddress(call, suffix, number);
-            if (!headamp.empty()) SetLinearValue(state, -12.0f, IsXAirTrim(state, number) ? 20.0f : 60.0f, value, headamp);
+            if (!headamp.empty())
+                SetLinearValue(state, -12.0f, IsXAirTrim(state, number) ? 20.0f : 60.0f, value, headamp);
             break;
         }
         case Kind::Name:
@@ -796,7 +809,37 @@ void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_vie
     }
 }
 
+// Whether the ladder takes the words from the one `offset` places after parentPosition on, as
+// ApplyLadder walks them, without looking at the console or the values.
+bool LadderTakesWords(const SharedState& state, const Ladder& ladder, const std::array<std::string, 4>& words,
+                      int32_t parentPosition) {
+    const int32_t position = parentPosition + ladder.offset;
+    const std::string none;
+    const std::string& word = position >= 0 && position < 4 ? words[static_cast<size_t>(position)] : none;
+    const Found found = FindRow(state, ladder, word);
+    if (found.row == nullptr) {
+        if (ladder.valueWords || found.keyKnown) return true;
+        return ladder.fallback != nullptr && LadderTakesWords(state, *ladder.fallback, words, parentPosition);
+    }
+    switch (found.row->kind) {
+        case Kind::Sub:
+            return LadderTakesWords(state, *found.row->sub, words, position);
+        case Kind::SendLoop:
+        case Kind::BandLoop:
+            return LadderTakesWords(state, *found.row->sub, words, 0);
+        default:
+            return true;
+    }
+}
+
 }  // namespace
+
+bool StripTakesWords(const SharedState& state, const std::string& text, bool indexWord) {
+    std::array<std::string, 4> words;
+    const int32_t first = indexWord ? 4 : 3;
+    for (int32_t i = 0; i < 4; ++i) words[static_cast<size_t>(i)] = NthWord(first + i, text);
+    return LadderTakesWords(state, Parameters, words, 0);
+}
 
 bool DoStripCommand(SharedState& state, const std::string& base, const std::string& text, const std::string& indexText,
                     StripKind kind) {

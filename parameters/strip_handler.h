@@ -22,4 +22,9 @@ namespace qn {
 bool DoStripCommand(SharedState& state, const std::string& base, const std::string& text, const std::string& indexText,
                     StripKind kind);
 
+// Whether the parameter words of the sentence are all words the strip ladders take (their values
+// and what the console has aside), so that a walk of a range can be refused before it asks the
+// console anything; indexWord: the object has an index word before its parameter.
+bool StripTakesWords(const SharedState& state, const std::string& text, bool indexWord);
+
 }  // namespace qn

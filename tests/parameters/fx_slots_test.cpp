@@ -76,6 +76,8 @@ TEST(FxSlots, CommandExamples) {
         // Slot 6 reports its own type 0, Dual Graphics EQ, which is 27 in the common numbering.
         {0, "set fx 6 a 1k -3", {OscFloat("/fx/6/par/18", Lin(-3, -15, 15))}, 0},
         {0, "set fx 6 b mast 2", {OscFloat("/fx/6/par/64", Lin(2, -15, 15))}, 0},
+        // The console's own word for the band, beside the short one.
+        {0, "set fx 6 b master 2", {OscFloat("/fx/6/par/64", Lin(2, -15, 15))}, 0},
         {0, "set fx 6 eq 10000 1", {OscFloat("/fx/6/par/28", Lin(1, -15, 15))}, 0},
         {0, "set fx 2 style delay + chamber", {OscInt("/fx/2/type", 21)}},
         // Slots 5 to 8 hold no Delay + Chamber: nothing is loaded.

@@ -226,6 +226,24 @@ TEST(Program, AOneShotQueryPrintsTheAnswerOrEndsWithTwo) {
     }
 }
 
+// A word the program cannot use ends a one-shot run with 2 and the line that names it; nothing but
+// the connection's /info goes out.
+TEST(Program, AOneShotRunOfAWordThatNamesNothingEndsWithTwo) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"set chan 1 fadr -10", "Error: \"fadr\" is no parameter of a channel"},
+        {"sett chan 1 fader -10", "Error: \"sett\" is no verb"},
+        {"set chnl 1 fader -10", "Error: \"chnl\" is nothing the program can set"},
+    };
+    for (const auto& [line, refusal] : cases) {
+        FakeMixer mixer;
+        const auto f = RunProgram({"-c", "-i", "127.0.0.1", "-p", std::to_string(mixer.Port()), "-o", line, "-e"});
+        EXPECT_EQ(f.Out, std::string(refusal) + "\n>> ") << line;
+        EXPECT_EQ(f.Code, 2) << line;
+        EXPECT_EQ(f.Err, "") << line;
+        ExpectDatagrams(SentAfterConnecting(mixer), {}, line);
+    }
+}
+
 TEST(Program, WrongOptionEndsWithOne) {
     auto f = RunProgram({"-q", "-e"});
     EXPECT_EQ(f.Code, 1);
