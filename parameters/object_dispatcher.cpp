@@ -195,26 +195,6 @@ bool IsIndexWord(std::string_view word) {
     return digits > 0;
 }
 
-// The verb of the sentence as a word, for the refusal lines.
-std::string_view VerbWord(Verb verb) {
-    switch (verb) {
-        case Verb::Increase:
-            return "increase";
-        case Verb::Decrease:
-            return "decrease";
-        case Verb::Toggle:
-            return "toggle";
-        case Verb::Get:
-            return "get";
-        case Verb::Store:
-            return "store";
-        case Verb::Change:
-            return "change";
-        default:
-            return "set";
-    }
-}
-
 // The sentence with its object word read through the alias table; the text itself otherwise.
 void ReadObjectAlias(std::string& text) {
     const std::string_view word = NthWordView(2, text);

@@ -15,6 +15,12 @@ constexpr Verb VerbFromLetter(std::string_view letter) {
     return at == std::string_view::npos ? Verb::None : static_cast<Verb>(at + 1);
 }
 
+// The verb's own word ("set", "toggle"), as refusal lines name it; "set" for None.
+constexpr std::string_view VerbWord(Verb verb) {
+    constexpr std::string_view words[] = {"set", "set", "increase", "decrease", "toggle", "get", "store", "change"};
+    return words[static_cast<size_t>(verb)];
+}
+
 // The one-letter code of a verb; empty for None.
 constexpr std::string_view VerbLetter(Verb verb) {
     constexpr std::string_view letters = "SIDTGOC";

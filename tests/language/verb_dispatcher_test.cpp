@@ -154,9 +154,9 @@ TEST(EnglishVerbs, SentencesToDatagrams) {
         TestRig rig;
         // The toggles read the mute first: the console answers it.
         const bool toggle = std::string(c.letter) == "T";
-        ExpectSentenceText(
-            rig, {c.sentence, toggle ? std::vector<Answer>{Int("/ch/01/mix/on", 0)} : std::vector<Answer>{}}, c.sent,
-            c.output);
+        ExpectSentenceText(rig,
+                           {c.sentence, toggle ? std::vector<Answer>{Int("/ch/01/mix/on", 0)} : std::vector<Answer>{}},
+                           c.sent, c.output);
         EXPECT_EQ(VerbLetter(rig.State.Pending.Action), c.letter) << c.sentence;
     }
 }

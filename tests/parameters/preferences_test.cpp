@@ -66,7 +66,12 @@ TEST(PrefsCommand, SwitchesAndChoicesOnX32) {
         {"X32", "set global mc link on", {OscInt("/config/mono/link", 1)}},
         {"X32", "set global m/c link unlinked", {OscInt("/config/mono/link", 0)}},
         {"X32", "set global eq link on", {OscInt("/config/linkcfg/eq", 1)}},
-        {"X32", "set global equaliser link on", {}, {}, {}, {"Error: \"equaliser\" is no parameter of the preferences"}},
+        {"X32",
+         "set global equaliser link on",
+         {},
+         {},
+         {},
+         {"Error: \"equaliser\" is no parameter of the preferences"}},
         {"X32", "set global dyn link on", {OscInt("/config/linkcfg/dyn", 1)}},
         {"X32", "set global compressor link changed", {OscInt("/config/linkcfg/dyn", 1)}},
         {"X32", "set global fader mute link on", {OscInt("/config/linkcfg/fdrmute", 1)}},
@@ -92,7 +97,12 @@ TEST(PrefsCommand, SwitchesAndChoicesOnXAir) {
     RunPrefsCases({
         // " prefs " stays on X-Air, so the key is "pref": nothing is sent.
         // "prefs" is a filler word of the X32's preferences only.
-        {"X-Air", "set global prefs scene advance on", {}, {}, {}, {"Error: \"prefs\" is no parameter of the preferences"}},
+        {"X-Air",
+         "set global prefs scene advance on",
+         {},
+         {},
+         {},
+         {"Error: \"prefs\" is no parameter of the preferences"}},
         {"X-Air", "set global sample rate 48", {OscInt("/-prefs/clockrate", 0)}},
         {"X-Air", "set global sample rate 44.1", {OscInt("/-prefs/clockrate", 1)}},
         {"X-Air", "set global clock 44.1", {OscInt("/-prefs/clockrate", 1)}},
