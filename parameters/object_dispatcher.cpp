@@ -174,25 +174,11 @@ bool TakesIndex(const SharedState& state, const ObjectRow& row) {
     }
 }
 
-// An index word: numbers, ranges "1-4" and lists of them "1,3,5-8".
+// An index word: numbers, ranges "1-4" and lists of them "1,3,5-8", written in digits, dashes and
+// commas (what the walk does with a dash in front or a backward range is its own affair).
 bool IsIndexWord(std::string_view word) {
-    if (word.empty()) return false;
-    size_t digits = 0;
-    bool dash = false;
-    for (const char c : word) {
-        if (c >= '0' && c <= '9') {
-            ++digits;
-        } else if (c == '-' && digits > 0 && !dash) {
-            dash = true;
-            digits = 0;
-        } else if (c == ',' && digits > 0) {
-            dash = false;
-            digits = 0;
-        } else {
-            return false;
-        }
-    }
-    return digits > 0;
+    const bool digit = word.find_first_of("0123456789") != std::string_view::npos;
+    return digit && word.find_first_not_of("0123456789-,") == std::string_view::npos;
 }
 
 // The sentence with its object word read through the alias table; the text itself otherwise.
