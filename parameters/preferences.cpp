@@ -350,6 +350,12 @@ void DoXAirPrefsCommand(SharedState& state, const std::string& sentence) {
     RunHandlerPrologue(state);
 
     const PrefsRow* row = FindRow(kXAirKeys, w.Key);
+    // While no family is known, a word of the X32's preferences is no stranger: it builds nothing
+    // here, and the sentence is refused as one that did nothing.
+    if (row == nullptr && state.MixerFamily == Family::Unknown && FindRow(kX32Keys, w.Key) != nullptr) {
+        state.Pending.MessageReady = false;
+        return;
+    }
     if (row == nullptr) return RefusePrefsWord(state, sentence);
     // The USB interface mode is one model's.
     if (row->Kind == Value::UsbMode && !HoldsModelPart(state, ModelPart::UsbInterfaceMode)) {

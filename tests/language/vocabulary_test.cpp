@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "helpers/scales.h"
+#include "language/verb_dispatcher.h"
 #include "support/sentence_cases.h"
 
 namespace qn::test {
@@ -157,6 +158,9 @@ TEST(Vocabulary, VerbsAndTheirWords) {
         {"X32", "clear mutes", {}, {"Error: \"clear\" does not take \"mutes\""}},
         {"X32", "set global brightness 50", {}, {"Error: \"brightness\" is no parameter of the preferences"}},
         {"X32", "set global", {}, {"Error: A parameter of the preferences is missing after \"global\""}},
+        // While no family is known, a word of either family's preferences names something.
+        {"", "set global brightness 50", {}, {"Error: \"brightness\" is no parameter of the preferences"}},
+        {"", "set global sync aes50a", {}, {NothingDoneLine("set global sync aes50a")}},
         {"X32", "export", {}, {"Error: A word is missing after \"export\""}},
         // Comments and empty lines hold no command and say nothing.
         {"X32", "# set chan 1 fader -10", {}},
