@@ -133,6 +133,7 @@ TEST(Vocabulary, SendForms) {
          {OscFloat("/ch/01/mix/01/level", 0.5f), OscFloat("/ch/01/mix/02/level", 0.5f)}},
         {"X-Air", "set chan 1 send 2 0", {OscFloat("/ch/01/mix/02/level", 0.75f)}},
         {"X32", "set chan 1 sends 1 off", {OscInt("/ch/01/mix/01/on", 0)}},
+        {"X-Air", "set chan 1 sends 1 off", {OscInt("/ch/01/mix/01/grpon", 0)}},
         {"X32", "set chan 1 sends 1 on", {OscInt("/ch/01/mix/01/on", 1)}},
         // A tap word right after the send goes to the send's tap, as after "tap".
         {"X32", "set chan 1 sends 1 postfader", {OscInt("/ch/01/mix/01/type", 4)}},
