@@ -490,9 +490,9 @@ TEST(HostileProcessFaults, AWaitCutByAStopAddsNoNoAnswerLine) {
     EXPECT_EQ(o.Out, "Sent: /ch/01/mix/fader\n>> ");
 }
 
-// A long export (a range of every number) stopped between two writes: the file being written
-// (unnamed, so seen only among the program's descriptors) goes with it, the old file stays, no
-// temporary file is left, and the run ends by the signal.
+// A long export (a range of every number) stopped or killed: the file being written (unnamed, so
+// seen only among the program's descriptors) goes with it, the old file stays, no temporary file is
+// left, and the run ends by the signal.
 TEST(HostileProcessFaults, AStoppedExportLeavesTheOldFileAndNoTemporaryFile) {
     TempFolder temp;
     FakeMixer mixer;
@@ -521,22 +521,26 @@ TEST(HostileProcessFaults, AStoppedExportLeavesTheOldFileAndNoTemporaryFile) {
         }
         return 0;
     };
-    bool grew = false;
-    std::vector<std::string> during;
-    auto stop = [&](pid_t child, const ScreenSoFar&) {
-        grew = AwaitThat([&] { return writtenSize(child) > (1u << 20); });
-        during = names();
-        ::kill(child, SIGTERM);
-    };
-    const Outcome o = RunProgram({.Parameters = With(Connect(mixer), {"-t", tidbit, "-e", "-n"}),
-                                  .FileSizeLimit = 512u << 20,  // a bound if the stop were not noticed
-                                  .Folder = temp.Path.string(),
-                                  .During = stop});
-    EXPECT_TRUE(grew);
-    EXPECT_EQ(during, before);  // nothing named while it is written
-    EXPECT_EQ(o.Signal, SIGTERM) << o.Err;
-    EXPECT_EQ(Slurp(exported), "old\r\n");
-    EXPECT_EQ(names(), before);
+    // A terminate signal ends the export between two writes; a kill ends the process anywhere, and
+    // the unnamed file goes with it all the same.
+    for (int signal : {SIGTERM, SIGKILL}) {
+        bool grew = false;
+        std::vector<std::string> during;
+        auto stop = [&](pid_t child, const ScreenSoFar&) {
+            grew = AwaitThat([&] { return writtenSize(child) > (1u << 20); });
+            during = names();
+            ::kill(child, signal);
+        };
+        const Outcome o = RunProgram({.Parameters = With(Connect(mixer), {"-t", tidbit, "-e", "-n"}),
+                                      .FileSizeLimit = 512u << 20,  // a bound if the stop were not noticed
+                                      .Folder = temp.Path.string(),
+                                      .During = stop});
+        EXPECT_TRUE(grew) << strsignal(signal);
+        EXPECT_EQ(during, before) << strsignal(signal);  // nothing named while it is written
+        EXPECT_EQ(o.Signal, signal) << o.Err;
+        EXPECT_EQ(Slurp(exported), "old\r\n") << strsignal(signal);
+        EXPECT_EQ(names(), before) << strsignal(signal);
+    }
 }
 
 // With no descriptor left for a socket the run says why, sends nothing and ends with 2.

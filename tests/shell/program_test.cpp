@@ -466,5 +466,14 @@ TEST(Program, CtrlZResetsTheColoursAndTheContinueDrawsThePromptAgain) {
     EXPECT_EQ(WaitForExit(shell), 0);
 }
 
+// Lines that end with a lone CR on the standard input are read as from a tidbit file.
+TEST(Program, StandardInputLinesEndingWithCarriageReturnsAreSent) {
+    FakeMixer mixer;
+    auto f = RunProgram({"-c", "-i", "127.0.0.1", "-p", std::to_string(mixer.Port())},
+                        "set mixer X32\r/ch/01/mix/on ,i 0\rset chan 2 mute on\r");
+    EXPECT_EQ(f.Code, 0);
+    ExpectDatagrams(SentAfterConnecting(mixer), {OscInt("/ch/01/mix/on", 0), OscInt("/ch/02/mix/on", 0)}, "CR lines");
+}
+
 }  // namespace
 }  // namespace qn::test
