@@ -31,8 +31,8 @@ public:
 
 // Ctrl-C or a terminate signal. Not an error and on purpose no std::exception, so that nothing that
 // handles the errors of one command takes it for one: it reaches the shell, which ends the program
-// cleanly (the output list written, the log closed, the console's colours reset) with the exit
-// code 128 + the signal's number.
+// cleanly (the output list written, the log closed, the console's colours reset) and then by the
+// signal itself, so the shell sees 128 + the signal's number.
 struct StopRequest {
     int Signal = 0;
 };

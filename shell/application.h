@@ -54,7 +54,8 @@ private:
 // Runs the whole program on an initialised state (and the shell state beside it) and returns its exit code: 0, or 2 when a one-shot
 // run (ended at start-up) asked the console a query that got no answer. Errors that end the
 // program are shown on standard error (and logged), then the code is 1. A stop signal (StopRequest)
-// ends it after the output list is written, with 128 + the signal's number.
+// ends it after the output list is written, with 128 + the signal's number (main then ends the
+// process by the signal itself).
 int ProgramMain(ShellState& shell, const std::vector<std::string>& parameters);
 
 }  // namespace qn
