@@ -89,31 +89,73 @@ private:
     std::string_view rest_;
 };
 
-struct Replacement {
-    std::string_view find;
-    std::string_view replace;
-    bool isMillisecondUnit;  // skipped when the sentence speaks of an output delay
+// Filler words dropped from English sentences, each with a blank on either side.
+constexpr std::array<std::string_view, 7> kFillers{" to ", " from ", " with ", " by ", " for ", " of ", " current "};
+
+struct UnitWord {
+    std::string_view word;
+    bool dropped;           // dropped from a sentence whose values are plain numbers
+    bool isMillisecondUnit;  // kept when the sentence speaks of an output delay
 };
 
-// Filler words and units dropped from English sentences, in the order they are applied.
-constexpr std::array<Replacement, 16> kSentenceReplacements{{
-    {" to ", " ", false},
-    {" from ", " ", false},
-    {" with ", " ", false},
-    {" by ", " ", false},
-    {" for ", " ", false},
-    {" of ", " ", false},
-    {" current ", " ", false},
-    {" db", "", false},
-    {" hz", "", false},
-    {" %", "", false},
-    {" ms", "", true},
-    {" milliseconds", "", true},
-    {" millisecond", "", true},
-    {" seconds", "", false},
-    {" second", "", false},
-    {" sec", "", false},
+// The unit words a sentence may put after a number, compared whole.
+constexpr std::array<UnitWord, 15> kUnitWords{{
+    {"db", true, false},
+    {"hz", true, false},
+    {"khz", false, false},
+    {"k", false, false},
+    {"%", true, false},
+    {"ms", true, true},
+    {"msec", false, true},
+    {"milliseconds", true, true},
+    {"millisecond", true, true},
+    {"s", false, false},
+    {"sec", true, false},
+    {"secs", false, false},
+    {"second", true, false},
+    {"seconds", true, false},
+    {"percent", false, false},
 }};
+
+const UnitWord* FindUnitWord(std::string_view word) {
+    for (const UnitWord& unit : kUnitWords) {
+        if (word.size() == unit.word.size() && ToLowerAscii(word) == unit.word) return &unit;
+    }
+    return nullptr;
+}
+
+bool EndsInDigit(std::string_view text) {
+    return !text.empty() && text.back() >= '0' && text.back() <= '9';
+}
+
+// One plain (unquoted) part of a sentence with its unit words dropped or glued to the number in
+// front of them; a unit word is a whole word right after a number ("Second" of a name stays).
+void TreatUnits(std::string& out, std::string_view part, UnitWords units, bool outputDelay) {
+    size_t pos = 0;
+    while (pos < part.size()) {
+        const size_t blank = part.find(' ', pos);
+        if (blank == std::string_view::npos) {
+            out.append(part.substr(pos));
+            return;
+        }
+        out.append(part.substr(pos, blank - pos));
+        const size_t next = part.find(' ', blank + 1);
+        const std::string_view word = part.substr(blank + 1, next == std::string_view::npos ? std::string_view::npos
+                                                                                               : next - blank - 1);
+        const UnitWord* unit = word.empty() ? nullptr : FindUnitWord(word);
+        if (unit != nullptr && units == UnitWords::Glue && EndsInDigit(out)) {
+            out.append(word);  // "-10 db" becomes "-10db"
+            pos = blank + 1 + word.size();
+        } else if (unit != nullptr && units == UnitWords::Drop && unit->dropped && EndsInDigit(out) &&
+                   !(unit->isMillisecondUnit && outputDelay)) {
+            pos = blank + 1 + word.size();
+        } else {
+            out += ' ';
+            pos = blank + 1;
+        }
+    }
+}
+
 
 }  // namespace
 
@@ -220,14 +262,25 @@ bool KeyMatches(std::string_view word, int32_t n, std::string_view key) {
     return true;
 }
 
-std::string NormalizeSentence(std::string text, bool stripCommandLine) {
+std::string NormalizeSentence(std::string text, bool stripCommandLine, UnitWords units) {
     if (!stripCommandLine) return text;
-    for (const Replacement& r : kSentenceReplacements) {
-        // An output delay command keeps its unit word; the output settings read it themselves.
-        if (r.isMillisecondUnit && ContainsNoCase(text, "outp") && ContainsNoCase(text, "delay")) continue;
-        ReplaceOutsideQuotesIn(text, r.find, r.replace);
-    }
-    return text;
+    for (std::string_view filler : kFillers) ReplaceOutsideQuotesIn(text, filler, " ");
+    if (units == UnitWords::Keep) return text;
+    // An output delay command keeps its millisecond word; the output settings read it themselves.
+    const bool outputDelay = ContainsNoCase(text, "outp") && ContainsNoCase(text, "delay");
+    std::string out;
+    out.reserve(text.size());
+    WalkQuotedParts(
+        text,
+        [&](std::string_view part) {
+            TreatUnits(out, part, units, outputDelay);
+            return true;
+        },
+        [&](std::string_view quoted) {
+            out.append(quoted);
+            return true;
+        });
+    return out;
 }
 
 namespace {

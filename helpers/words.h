@@ -17,9 +17,15 @@ std::string ZeroPad(int32_t n, int32_t width);
 std::string KeyPrefix(std::string_view s, int32_t n);
 // True when KeyPrefix(word, n) equals key. A key shorter than n matches only a word of exactly its length.
 bool KeyMatches(std::string_view word, int32_t n, std::string_view key);
-// Removes filler words and units from an English sentence; returns text unchanged when strip is off.
-// Text between double quotes is left untouched.
-std::string NormalizeSentence(std::string text, bool stripCommandLine);
+// What NormalizeSentence does with a unit word (db, hz, khz, k, %, ms, s, seconds ...) that stands
+// as a word of its own right after a number: Drop leaves the ones a plain number may carry out (db, hz, %,
+// ms, sec, second(s), millisecond(s)), Glue joins any of them to the number in front ("-10 db" is
+// "-10db", read by the value words), Keep leaves them.
+enum class UnitWords : uint8_t { Drop, Glue, Keep };
+// Removes filler words (to, from, with, by, for, of, current, each with a blank on either side) and
+// treats unit words as `units` says; returns text unchanged when strip is off. Text between double
+// quotes is left untouched, and a unit takes no letters off a longer word ("dbx" stays).
+std::string NormalizeSentence(std::string text, bool stripCommandLine, UnitWords units = UnitWords::Drop);
 // Outside double-quoted text, every tab becomes a blank, a run of blanks one blank, and blanks at the
 // front and the end go: "set  chan\t1" is "set chan 1". Quoted text keeps every byte.
 std::string CollapseBlanks(std::string_view text);

@@ -147,11 +147,11 @@ constexpr std::array<VerbEntry, 37> VerbTable{{
     {"usb", TapeTransportCommand},
     {"updat", UpdateCommand},
     {"unmut", UnmuteVerb},
-    {"toggl", ObjectVerb},
+    {"toggl", ObjectVerb, true},
     {"tapte", TapTempoVerb},
-    {"store", StoreVerb},
+    {"store", StoreVerb, true},
     {"show", ShowCommand},
-    {"set", ObjectVerb},
+    {"set", ObjectVerb, true},
     {"searc", SearchVerb},
     {"save", SaveCommand},
     {"reset", ResetVerb},
@@ -160,21 +160,21 @@ constexpr std::array<VerbEntry, 37> VerbTable{{
     {"mute", MuteVerb},
     {"load", LoadCommand},
     {"launc", LaunchCommand},
-    {"incre", ObjectVerb},
+    {"incre", ObjectVerb, true},
     {"impor", ImportCommand},
     {"go", GoCommand},
-    {"get", ObjectVerb},
+    {"get", ObjectVerb, true},
     {"fader", FadeCommand},
     {"fade", FadeCommand},
     {"expor", ExportSceneCommand},
     {"disco", DisconnectVerb},
     {"delet", DeleteCommand},
     {"delay", DelayVerb},
-    {"decre", ObjectVerb},
+    {"decre", ObjectVerb, true},
     {"cross", CrossFadeCommand},
     {"conne", ConnectVerb},
     {"clear", ClearCommand},
-    {"chang", ObjectVerb},
+    {"chang", ObjectVerb, true},
     {"buffe", BufferVerb},
     {"add", AddMarkerCommand},
 }};
@@ -286,15 +286,16 @@ void RunVerb(SharedState& state, const std::string& line) {
         Refuse(state, NoVerbLine(NthWord(1, line)));
         return;
     }
-    const std::string text = NormalizeSentence(JoinRanges(RewriteRaiseLower(line)), state.StripCommandLine);
-    const std::string verb = NthWord(1, text);
+    const std::string rewritten = JoinRanges(RewriteRaiseLower(line));
+    const std::string verb = NthWord(1, rewritten);
     state.Pending.Action = VerbFor(verb);
     const VerbEntry* entry = FindVerb(verb);
     if (entry == nullptr) {
         Refuse(state, NoVerbLine(NthWord(1, line)));
         return;
     }
-    entry->Handler(state, text);
+    entry->Handler(state, NormalizeSentence(rewritten, state.StripCommandLine,
+                                            entry->ValueWords ? UnitWords::Keep : UnitWords::Drop));
 }
 
 }  // namespace

@@ -24,6 +24,9 @@ using VerbHandler = void (*)(SharedState& state, const std::string& sentence);
 struct VerbEntry {
     std::string_view Key;
     VerbHandler Handler;
+    // The verb's values are read with their units by the object stage: the sentence keeps its
+    // unit words. Other verbs read plain numbers: the unit words a number carries are dropped.
+    bool ValueWords = false;
 };
 
 // The first row of the verb table whose key the word matches; nullptr when none does.

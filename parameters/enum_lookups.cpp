@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "helpers/conversions.h"
 #include "helpers/scales.h"
 #include "helpers/words.h"
 #include "parameters/fx_numbering.h"
@@ -143,8 +144,43 @@ std::string TableWord(const std::string& word) {
     return upper;
 }
 
-int32_t PositionOf(const Selection& selection, const std::string& word) {
-    if (selection.Table != nullptr) return NamePosition(*selection.Table, TableWord(word));
+// The words the console itself shows for a send's tap, beside the table's names.
+struct ChoiceAlias {
+    std::string_view Word;  // upper case
+    std::string_view Name;  // the table's name it stands for
+};
+constexpr std::array<ChoiceAlias, 4> kSendTapAliases{{
+    {"IN", "INPUT"},
+    {"PRE", "PREFADER"},
+    {"POST", "POSTFADER"},
+    {"GRP", "GROUP"},
+}};
+
+// A number written as the table writes it or not: "4" and "4.00" name the table's "4.0", "100"
+// its "100.0" (the console shows the ratios 10, 20 and 100 without a fraction).
+int32_t NumberPosition(const NameTable& table, const std::string& word) {
+    const std::optional<double> wanted = ParseNumber(word);
+    if (!wanted) return -1;
+    for (size_t i = 0; i < table.size(); ++i) {
+        const std::optional<double> name = ParseNumber(table[i]);
+        if (name && *name == *wanted) return static_cast<int32_t>(i);
+    }
+    return -1;
+}
+
+int32_t TablePosition(const SharedState& state, const NameTable& table, const std::string& word) {
+    const std::string upper = TableWord(word);
+    if (const int32_t at = NamePosition(table, upper); at >= 0) return at;
+    if (&table == &state.Names.SendTapNames) {
+        for (const ChoiceAlias& alias : kSendTapAliases) {
+            if (alias.Word == upper) return NamePosition(table, alias.Name);
+        }
+    }
+    return NumberPosition(table, word);
+}
+
+int32_t PositionOf(const SharedState& state, const Selection& selection, const std::string& word) {
+    if (selection.Table != nullptr) return TablePosition(state, *selection.Table, word);
     if (selection.Words != nullptr) {
         for (const FixedWord& fixed : *selection.Words) {
             if (KeyMatches(word, 3, fixed.Word)) return fixed.Value;
@@ -380,7 +416,7 @@ int32_t LookupEnumValue(SharedState& state, const std::string& keyword, const st
     }
 
     if (verb == Verb::Set) {
-        const int32_t position = selection.Empty() ? -1 : PositionOf(selection, word);
+        const int32_t position = selection.Empty() ? -1 : PositionOf(state, selection, word);
         if (position < 0) {
             // Also a keyword that selects no table here: an integer nothing looked up never goes out.
             RefuseValue(state);

@@ -341,18 +341,25 @@ std::string ObjectIndexText(const SharedState& state, std::string_view objectWor
 namespace {
 
 // The sentence without filler words and the word "slot", its object word read through the alias
-// table; a sentence without "slot" is not copied again for it.
-std::string ObjectSentence(const SharedState& state, const std::string& sentence) {
-    std::string text = NormalizeSentence(sentence, state.StripCommandLine);
+// table; a sentence without "slot" is not copied again for it. The unit words are dropped, or with
+// Glue joined to their numbers for the handlers that read values with their units.
+std::string ObjectSentence(const SharedState& state, const std::string& sentence, UnitWords units) {
+    std::string text = NormalizeSentence(sentence, state.StripCommandLine, units);
     ReplaceOutsideQuotesIn(text, " slot ", " ");
     ReadObjectAlias(text);
     return text;
 }
 
+// The handlers that read a value with its unit (ReadValueWord).
+bool ReadsUnits(const ObjectRow& row) {
+    return row.Kind == Action::Strip || row.Kind == Action::StripByFamily || row.Kind == Action::FxSendXAir ||
+           row.Kind == Action::Fx;
+}
+
 }  // namespace
 
 void RunObjectCommand(SharedState& state, const std::string& sentence) {
-    const std::string text = ObjectSentence(state, sentence);
+    const std::string text = ObjectSentence(state, sentence, UnitWords::Drop);
     const std::string objectWord = NthWord(2, text);
     const std::string objectKey = KeyPrefix(objectWord, kObjectKeyLength);
     const std::string indexWord = NthWord(3, text);
@@ -369,6 +376,7 @@ void RunObjectCommand(SharedState& state, const std::string& sentence) {
     // anything is sent, not even a link query.
     const ObjectRow* row = FindObject(objectWord);
     if (RefuseObjectWords(state, text, row)) return;
+    const std::string valueText = ReadsUnits(*row) ? ObjectSentence(state, sentence, UnitWords::Glue) : text;
     const std::optional<StripKind> kind = ShapeOfRow(state, *row);
     if (kind && !HoldsStripKind(state, *kind)) return;
     // The last index the strips have (0: no index); while no family is known, the larger count.
@@ -429,7 +437,7 @@ void RunObjectCommand(SharedState& state, const std::string& sentence) {
             }
             const std::string indexText = ObjectIndexText(state, objectKey, n);
             bool lacking = false;
-            if (ApplyObject(state, *row, text, indexText, lacking)) FinishIndex(state, captureSlot);
+            if (ApplyObject(state, *row, valueText, indexText, lacking)) FinishIndex(state, captureSlot);
             // What the strip kind lacks, no other index of it has either.
             if (lacking) return;
         }

@@ -70,6 +70,7 @@ struct Row {
     std::optional<StripPart> part = {};       // what the strip kind must hold for the row to apply
     bool oddSend = false;                     // on consoles that pair their sends, only the odd send has it
     std::span<const WordValue> choices = {};  // Choice: the value words and the choice each names
+    Unit unit = Unit::Any;                    // the unit of a Linear or Log row's number
 };
 
 // A list of rows matched on one word: the word `offset` places after the word of the row that led
@@ -121,7 +122,7 @@ constexpr std::array ReturnRows{
         .suffix = "/preamp/rtntrim",
         .lo = -18.0f,
         .hi = 18.0f,
-        .part = StripPart::Return},
+        .part = StripPart::Return, .unit = Unit::Db},
     Row{.keys = "swit", .kind = Kind::SwitchO, .suffix = "/preamp/rtnsw", .part = StripPart::Return},
     Row{.keys = "sour", .kind = Kind::ReturnSource, .suffix = "/config/rtnsrc", .part = StripPart::ReturnSource},
 };
@@ -136,45 +137,60 @@ constexpr Ladder Insert{5, 1, InsertRows, false, "insert"};
 
 constexpr std::array GateRows{
     Row{.keys = "type|typ", .kind = Kind::Enum, .suffix = "/gate/filter/type", .enumKey = "gatet"},
-    Row{.keys = "thres|thr", .kind = Kind::Linear, .suffix = "/gate/thr", .lo = -80.0f, .hi = 0.0f},
-    Row{.keys = "relea|rel", .kind = Kind::Log, .suffix = "/gate/release", .lo = 5.0f, .hi = 4000.0f},
-    Row{.keys = "range", .kind = Kind::Linear, .suffix = "/gate/range", .lo = 3.0f, .hi = 60.0f},
+    Row{.keys = "thres|thr", .kind = Kind::Linear, .suffix = "/gate/thr", .lo = -80.0f, .hi = 0.0f, .unit = Unit::Db},
+    Row{.keys = "relea|rel", .kind = Kind::Log, .suffix = "/gate/release", .lo = 5.0f, .hi = 4000.0f, .unit = Unit::Ms},
+    Row{.keys = "range", .kind = Kind::Linear, .suffix = "/gate/range", .lo = 3.0f, .hi = 60.0f, .unit = Unit::Db},
     Row{.keys = "on|off", .kind = Kind::SwitchO, .suffix = "/gate/on", .val = Val::Here},
     Row{.keys = "mode", .kind = Kind::Enum, .suffix = "/gate/mode", .enumKey = "gatem"},
     Row{.keys = "keyso|key", .kind = Kind::Enum, .suffix = "/gate/keysrc", .enumKey = "keyso"},
-    Row{.keys = "hold", .kind = Kind::Log, .suffix = "/gate/hold", .lo = 0.02f, .hi = 2000.0f},
-    Row{.keys = "fre|freq|frequ", .kind = Kind::Log, .suffix = "/gate/filter/f", .lo = 20.0f, .hi = 20000.0f},
+    Row{.keys = "hold", .kind = Kind::Log, .suffix = "/gate/hold", .lo = 0.02f, .hi = 2000.0f, .unit = Unit::Ms},
+    Row{.keys = "fre|freq|frequ",
+        .kind = Kind::Log,
+        .suffix = "/gate/filter/f",
+        .lo = 20.0f,
+        .hi = 20000.0f,
+        .unit = Unit::Hz},
     Row{.keys = "flt|filte", .kind = Kind::SwitchO, .suffix = "/gate/filter/on"},
-    Row{.keys = "f", .kind = Kind::Log, .suffix = "/gate/filter/f", .lo = 20.0f, .hi = 20000.0f},
-    Row{.keys = "attac|att", .kind = Kind::Linear, .suffix = "/gate/attack", .lo = 0.0f, .hi = 120.0f},
+    Row{.keys = "f", .kind = Kind::Log, .suffix = "/gate/filter/f", .lo = 20.0f, .hi = 20000.0f, .unit = Unit::Hz},
+    Row{.keys = "attac|att", .kind = Kind::Linear, .suffix = "/gate/attack", .lo = 0.0f, .hi = 120.0f, .unit = Unit::Ms},
     Row{.keys = "", .kind = Kind::SwitchO, .suffix = "/gate/on", .val = Val::Here},
 };
 constexpr Ladder Gate{5, 1, GateRows, false, "gate"};
 
 constexpr std::array DynRows{
     Row{.keys = "type|typ", .kind = Kind::Enum, .suffix = "/dyn/filter/type", .enumKey = "gatet"},
-    Row{.keys = "thres|thr", .kind = Kind::Linear, .suffix = "/dyn/thr", .lo = -60.0f, .hi = 0.0f},
-    Row{.keys = "relea|rel", .kind = Kind::Log, .suffix = "/dyn/release", .lo = 5.0f, .hi = 4000.0f},
+    Row{.keys = "thres|thr", .kind = Kind::Linear, .suffix = "/dyn/thr", .lo = -60.0f, .hi = 0.0f, .unit = Unit::Db},
+    Row{.keys = "relea|rel", .kind = Kind::Log, .suffix = "/dyn/release", .lo = 5.0f, .hi = 4000.0f, .unit = Unit::Ms},
     Row{.keys = "ratio", .kind = Kind::Enum, .suffix = "/dyn/ratio", .enumKey = "dynra"},
     Row{.keys = "posit|pos", .kind = Kind::Sub, .suffix = "/dyn/pos", .sub = &PrePost, .part = StripPart::DynPosition},
     Row{.keys = "on|off", .kind = Kind::SwitchO, .suffix = "/dyn/on", .val = Val::Here},
     Row{.keys = "mode", .kind = Kind::Sub, .suffix = "/dyn/mode", .sub = &DynMode},
-    Row{.keys = "mix", .kind = Kind::Linear, .suffix = "/dyn/mix", .lo = 0.0f, .hi = 100.0f},
-    Row{.keys = "knee", .kind = Kind::Linear, .suffix = "/dyn/knee", .lo = 0.0f, .hi = 5.0f},
+    Row{.keys = "mix", .kind = Kind::Linear, .suffix = "/dyn/mix", .lo = 0.0f, .hi = 100.0f, .unit = Unit::Percent},
+    Row{.keys = "knee", .kind = Kind::Linear, .suffix = "/dyn/knee", .lo = 0.0f, .hi = 5.0f, .unit = Unit::Db},
     Row{.keys = "keyso|key",
         .kind = Kind::Enum,
         .suffix = "/dyn/keysrc",
         .enumKey = "keyso",
         .part = StripPart::DynKeySource},
-    Row{.keys = "hold", .kind = Kind::Log, .suffix = "/dyn/hold", .lo = 0.02f, .hi = 2000.0f},
-    Row{.keys = "gain|makeu|mgain", .kind = Kind::Linear, .suffix = "/dyn/mgain", .lo = 0.0f, .hi = 24.0f},
-    Row{.keys = "fre|freq|frequ", .kind = Kind::Log, .suffix = "/dyn/filter/f", .lo = 20.0f, .hi = 20000.0f},
+    Row{.keys = "hold", .kind = Kind::Log, .suffix = "/dyn/hold", .lo = 0.02f, .hi = 2000.0f, .unit = Unit::Ms},
+    Row{.keys = "gain|makeu|mgain",
+        .kind = Kind::Linear,
+        .suffix = "/dyn/mgain",
+        .lo = 0.0f,
+        .hi = 24.0f,
+        .unit = Unit::Db},
+    Row{.keys = "fre|freq|frequ",
+        .kind = Kind::Log,
+        .suffix = "/dyn/filter/f",
+        .lo = 20.0f,
+        .hi = 20000.0f,
+        .unit = Unit::Hz},
     Row{.keys = "flt|filte", .kind = Kind::SwitchO, .suffix = "/dyn/filter/on"},
-    Row{.keys = "f", .kind = Kind::Log, .suffix = "/dyn/filter/f", .lo = 20.0f, .hi = 20000.0f},
+    Row{.keys = "f", .kind = Kind::Log, .suffix = "/dyn/filter/f", .lo = 20.0f, .hi = 20000.0f, .unit = Unit::Hz},
     Row{.keys = "envel|env", .kind = Kind::Sub, .suffix = "/dyn/env", .sub = &Envelope},
     Row{.keys = "detec|det", .kind = Kind::Sub, .suffix = "/dyn/det", .sub = &Detector},
     Row{.keys = "auto", .kind = Kind::SwitchO, .suffix = "/dyn/auto"},
-    Row{.keys = "attac|att", .kind = Kind::Linear, .suffix = "/dyn/attack", .lo = 0.0f, .hi = 120.0f},
+    Row{.keys = "attac|att", .kind = Kind::Linear, .suffix = "/dyn/attack", .lo = 0.0f, .hi = 120.0f, .unit = Unit::Ms},
     Row{.keys = "", .kind = Kind::SwitchO, .suffix = "/dyn/on", .val = Val::Here},
 };
 constexpr Ladder Dyn{5, 1, DynRows, false, "dynamics"};
@@ -184,7 +200,7 @@ constexpr std::array<WordValue, 3> kLowCutSlopes{{{"12", 0}, {"18", 1}, {"24", 2
 
 constexpr std::array LowCutRows{
     Row{.keys = "on|off|", .kind = Kind::SwitchO, .suffix = "/preamp/hpon", .val = Val::Here},
-    Row{.keys = "freq|f", .kind = Kind::Log, .suffix = "/preamp/hpf", .lo = 20.0f, .hi = 400.0f},
+    Row{.keys = "freq|f", .kind = Kind::Log, .suffix = "/preamp/hpf", .lo = 20.0f, .hi = 400.0f, .unit = Unit::Hz},
     Row{.keys = "slope|slop",
         .kind = Kind::Choice,
         .suffix = "/preamp/hpslope",
@@ -196,13 +212,19 @@ constexpr Ladder LowCut{4, 1, LowCutRows, false, "low cut"};
 // The low cut as a parameter of its own ('lowcut on', 'hpf 100'): a number is its frequency.
 constexpr std::array LowCutParameterRows{
     Row{.keys = "on|off|", .kind = Kind::SwitchO, .suffix = "/preamp/hpon", .val = Val::Here},
-    Row{.keys = "freq|f", .kind = Kind::Log, .suffix = "/preamp/hpf", .lo = 20.0f, .hi = 400.0f},
+    Row{.keys = "freq|f", .kind = Kind::Log, .suffix = "/preamp/hpf", .lo = 20.0f, .hi = 400.0f, .unit = Unit::Hz},
     Row{.keys = "slope|slop",
         .kind = Kind::Choice,
         .suffix = "/preamp/hpslope",
         .part = StripPart::LowCutSlope,
         .choices = kLowCutSlopes},
-    Row{.keys = "#", .kind = Kind::Log, .suffix = "/preamp/hpf", .val = Val::Here, .lo = 20.0f, .hi = 400.0f},
+    Row{.keys = "#",
+        .kind = Kind::Log,
+        .suffix = "/preamp/hpf",
+        .val = Val::Here,
+        .lo = 20.0f,
+        .hi = 400.0f,
+        .unit = Unit::Hz},
 };
 constexpr Ladder LowCutParameter{4, 1, LowCutParameterRows, false, "low cut"};
 
@@ -228,7 +250,7 @@ constexpr std::array MonoRows{
 constexpr Ladder Mono{4, 2, MonoRows, false, "mono send", &MonoDirect};
 
 constexpr std::array AutomixRows{
-    Row{.keys = "w", .kind = Kind::Linear, .suffix = "/automix/weight", .lo = -12.0f, .hi = 12.0f},
+    Row{.keys = "w", .kind = Kind::Linear, .suffix = "/automix/weight", .lo = -12.0f, .hi = 12.0f, .unit = Unit::Db},
     Row{.keys = "g", .kind = Kind::Enum, .suffix = "/automix/group", .enumKey = "autog"},
     Row{.keys = "*", .kind = Kind::Enum, .suffix = "/automix/group", .val = Val::Here, .enumKey = "autog"},
 };
@@ -249,7 +271,13 @@ constexpr std::array SendRows{
     // An X32 keeps a send's tap at "type"; an X-Air at "tap".
     Row{.keys = "tap", .kind = Kind::SendTap, .suffix = "/type", .family = Family::X32, .oddSend = true},
     Row{.keys = "tap", .kind = Kind::SendTap, .suffix = "/tap", .family = Family::XAir, .oddSend = true},
-    Row{.keys = "pan", .kind = Kind::Linear, .suffix = "/pan", .lo = -100.0f, .hi = 100.0f, .oddSend = true},
+    Row{.keys = "pan",
+        .kind = Kind::Linear,
+        .suffix = "/pan",
+        .lo = -100.0f,
+        .hi = 100.0f,
+        .oddSend = true,
+        .unit = Unit::Pan},
     Row{.keys = "panf",
         .kind = Kind::SwitchO,
         .suffix = "/panFollow",
@@ -286,8 +314,8 @@ constexpr Ladder Sends{4, 2, SendRows, false, "send"};
 constexpr std::array BandRows{
     Row{.keys = "type", .kind = Kind::Enum, .suffix = "/type", .enumKey = "eqtyp"},
     Row{.keys = "qual|q", .kind = Kind::Log, .suffix = "/q", .lo = 10.0f, .hi = 0.3f},
-    Row{.keys = "gain|g", .kind = Kind::Linear, .suffix = "/g", .lo = -15.0f, .hi = 15.0f},
-    Row{.keys = "freq|f", .kind = Kind::Log, .suffix = "/f", .lo = 20.0f, .hi = 20000.0f},
+    Row{.keys = "gain|g", .kind = Kind::Linear, .suffix = "/g", .lo = -15.0f, .hi = 15.0f, .unit = Unit::Db},
+    Row{.keys = "freq|f", .kind = Kind::Log, .suffix = "/f", .lo = 20.0f, .hi = 20000.0f, .unit = Unit::Hz},
 };
 constexpr Ladder Bands{4, 2, BandRows, false, "EQ band"};
 
@@ -298,7 +326,7 @@ constexpr std::array ParameterRows{
         .suffix = "/preamp/trim",
         .lo = -18.0f,
         .hi = 18.0f,
-        .part = StripPart::Trim},
+        .part = StripPart::Trim, .unit = Unit::Db},
     Row{.keys = "st", .kind = Kind::SwitchO, .suffix = "/mix/st", .family = Family::X32, .part = StripPart::MainSwitch},
     Row{.keys = "st",
         .kind = Kind::SwitchO,
@@ -319,7 +347,7 @@ constexpr std::array ParameterRows{
     Row{.keys = "retso", .kind = Kind::ReturnSource, .suffix = "/config/rtnsrc", .part = StripPart::ReturnSource},
     Row{.keys = "phant|48v|+48v", .kind = Kind::Phantom, .suffix = "/phantom", .part = StripPart::Headamp},
     Row{.keys = "peq|param", .kind = Kind::BandLoop, .sub = &Bands, .part = StripPart::Eq},
-    Row{.keys = "pan", .kind = Kind::Linear, .suffix = "/mix/pan", .lo = -100.0f, .hi = 100.0f, .part = StripPart::Pan},
+    Row{.keys = "pan", .kind = Kind::Linear, .suffix = "/mix/pan", .lo = -100.0f, .hi = 100.0f, .part = StripPart::Pan, .unit = Unit::Pan},
     Row{.keys = "on", .kind = Kind::SwitchO, .suffix = "/mix/on", .dcaSuffix = "/on", .part = StripPart::Mute},
     Row{.keys = "name", .kind = Kind::Name, .suffix = "/config/name", .part = StripPart::Name},
     Row{.keys = "muteg", .kind = Kind::MaskBit, .suffix = "/grp/mute", .part = StripPart::MuteGroups},
@@ -699,10 +727,10 @@ void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_vie
 
     switch (row.kind) {
         case Kind::Linear:
-            SetLinearValue(state, row.lo, row.hi, value, address);
+            SetLinearValue(state, row.lo, row.hi, value, address, row.unit);
             break;
         case Kind::Log:
-            SetLogValue(state, row.lo, row.hi, value, address);
+            SetLogValue(state, row.lo, row.hi, value, address, row.unit);
             break;
         case Kind::Fader:
             SetFaderValue(state, value, address);
@@ -769,7 +797,7 @@ void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_vie
             int32_t number = 0;
             const std::string headamp = HeadampAddress(call, suffix, number);
             if (!headamp.empty())
-                SetLinearValue(state, -12.0f, IsXAirTrim(state, number) ? 20.0f : 60.0f, value, headamp);
+                SetLinearValue(state, -12.0f, IsXAirTrim(state, number) ? 20.0f : 60.0f, value, headamp, Unit::Db);
             break;
         }
         case Kind::Name:

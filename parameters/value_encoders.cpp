@@ -7,6 +7,7 @@
 
 #include "helpers/conversions.h"
 #include "helpers/scales.h"
+#include "helpers/unit_values.h"
 #include "helpers/words.h"
 #include "osc/engine.h"
 
@@ -23,6 +24,14 @@ bool IsStepVerb(const SharedState& state) { return VerbIs(state, Verb::Increase)
 // The fader's travel in dB.
 constexpr float kFaderLowDb = -90.0f;
 constexpr float kFaderHighDb = 10.0f;
+
+// Level words of a fader: the bottom as the console shows it (-oo), and unity gain.
+constexpr std::array<WordValue, 4> kFaderWords{{
+    {"-oo", static_cast<int32_t>(kFaderLowDb)},
+    {"-inf", static_cast<int32_t>(kFaderLowDb)},
+    {"off", static_cast<int32_t>(kFaderLowDb)},
+    {"unity", 0},
+}};
 
 // x kept within low..high. A value that is not a number (a reply that held garbage) becomes low,
 // so the scales never see one.
@@ -41,7 +50,7 @@ void WriteNothing(SharedState& state) {
 
 // Shared body of the linear and logarithmic encoders.
 void SetRangeValue(SharedState& state, float lo, float hi, const std::string& word, const std::string& address,
-                   ScaleFunction toUnit, ScaleFunction fromUnit) {
+                   ScaleFunction toUnit, ScaleFunction fromUnit, Unit unit) {
     if (VerbIs(state, Verb::Toggle)) return RefuseValue(state);  // a number has no next value to toggle to
     state.Pending.Address = address;
     state.Pending.ExpectedAnswer = FloatAnswer();
@@ -51,7 +60,7 @@ void SetRangeValue(SharedState& state, float lo, float hi, const std::string& wo
     // Only a set or a step uses the number; every other verb leaves a query of the address.
     if (!VerbIs(state, Verb::Set) && !IsStepVerb(state)) return;
     float v = 0.0f;
-    if (ReadNumberWord(state, word, v) != NumberWord::Number) return;  // not a number: a query
+    if (!ReadValueWord(state, word, unit, v)) return;
     if (VerbIs(state, Verb::Set)) {
         const float unit = toUnit(KeepInRange(v, lo, hi), lo, hi);
         if (!AcceptFloat(state, unit)) return;
@@ -74,11 +83,37 @@ void SetRangeValue(SharedState& state, float lo, float hi, const std::string& wo
 
 }  // namespace
 
-void RefuseValue(SharedState& state) {
-    Refuse(state, std::string(IncorrectValueLine));
+void RefuseValue(SharedState& state, std::string line) {
+    Refuse(state, std::move(line));
     state.Pending.MessageReady = false;
     state.Pending.Address.clear();
     ClearTypes(state.Pending);
+}
+
+void RefuseValue(SharedState& state) { RefuseValue(state, std::string(IncorrectValueLine)); }
+
+bool ReadValueWord(SharedState& state, const std::string& word, Unit unit, float& value) {
+    const UnitValue read = ReadUnitValue(word, unit);
+    if (read.Read == UnitRead::Number) {
+        const auto v = static_cast<float>(read.Value);
+        if (!AcceptFloat(state, v)) return false;
+        value = v;
+        return true;
+    }
+    if (word.empty()) {
+        RefuseValue(state, std::string(MissingValueLine));
+    } else if (read.Read == UnitRead::WrongUnit) {
+        RefuseValue(state, WrongUnitLine(word, unit));
+    } else {
+        RefuseValue(state);
+    }
+    return false;
+}
+
+std::string WrongUnitLine(std::string_view word, Unit unit) {
+    const std::string_view name = UnitName(unit);
+    if (name.empty()) return "Error: \"" + std::string(word) + "\" is in a unit this value does not take";
+    return "Error: \"" + std::string(word) + "\" is in a unit this value does not take: it is in " + std::string(name);
 }
 
 void ExpectChoice(SharedState& state, size_t choices) {
@@ -159,12 +194,14 @@ void RunHandlerPrologue(SharedState& state, std::string_view setTypes) {
     // C, or no verb: the type tags (or the step) stay as they are.
 }
 
-void SetLinearValue(SharedState& state, float lo, float hi, const std::string& word, const std::string& address) {
-    SetRangeValue(state, lo, hi, word, address, LinToUnit, LinFromUnit);
+void SetLinearValue(SharedState& state, float lo, float hi, const std::string& word, const std::string& address,
+                    Unit unit) {
+    SetRangeValue(state, lo, hi, word, address, LinToUnit, LinFromUnit, unit);
 }
 
-void SetLogValue(SharedState& state, float lo, float hi, const std::string& word, const std::string& address) {
-    SetRangeValue(state, lo, hi, word, address, LogToUnit, LogFromUnit);
+void SetLogValue(SharedState& state, float lo, float hi, const std::string& word, const std::string& address,
+                 Unit unit) {
+    SetRangeValue(state, lo, hi, word, address, LogToUnit, LogFromUnit, unit);
 }
 
 void SetFaderValue(SharedState& state, const std::string& word, const std::string& address) {
@@ -176,7 +213,14 @@ void SetFaderValue(SharedState& state, const std::string& word, const std::strin
 
     if (!VerbIs(state, Verb::Set) && !IsStepVerb(state)) return;
     float v = 0.0f;
-    if (ReadNumberWord(state, word, v) != NumberWord::Number) return;
+    // The bottom and unity have words of their own (a set only: a step is a number of dB).
+    const std::optional<int32_t> level = VerbIs(state, Verb::Set) ? ValueOfWord(kFaderWords, ToLowerAscii(word), 8)
+                                                                  : std::nullopt;
+    if (level) {
+        v = static_cast<float>(*level);
+    } else if (!ReadValueWord(state, word, Unit::Db, v)) {
+        return;
+    }
 
     // The fader runs from -90 to +10 dB; neither a set nor a step leaves that.
     if (VerbIs(state, Verb::Set)) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "helpers/unit_values.h"
 #include "helpers/words.h"
 #include "state/shared_state.h"
 
@@ -30,8 +31,16 @@ enum class NumberWord : uint8_t { NotANumber, Refused, Number };
 NumberWord ReadNumberWord(SharedState& state, const std::string& word, float& value);
 // True when value can go on the wire; otherwise the message is refused as above.
 bool AcceptFloat(SharedState& state, float value);
-// Refuses the pending message: "Incorrect value", MessageReady off, nothing addressed.
+// Refuses the pending message: "Incorrect value" (or the line given), MessageReady off, nothing addressed.
 void RefuseValue(SharedState& state);
+void RefuseValue(SharedState& state, std::string line);
+// The line of a set or step whose value word is missing.
+inline constexpr std::string_view MissingValueLine = "Error: The value is missing";
+// Error: "1khz" is in a unit this value does not take: it is in dB
+std::string WrongUnitLine(std::string_view word, Unit unit);
+// The number a value word gives on the unit (ReadUnitValue); a word that gives none is refused with
+// its line (a missing value, a unit that does not fit, or "Incorrect value") and false comes back.
+bool ReadValueWord(SharedState& state, const std::string& word, Unit unit, float& value);
 // For the step verbs (T, I, D): the wrap range 0..choices-1 of a parameter's own choices, so that a
 // step never leaves them (and never works within a range an earlier command left behind). With no
 // choices at all (an empty name table) there is nothing to step through: the message is refused as
@@ -68,14 +77,17 @@ float KeepInRange(float v, float lo, float hi);
 
 // A number on a linear range lo..hi (lo maps to 0.0, hi to 1.0; a range may run downwards).
 // S: the number clamped into the range, as "f" unit value. I/D: query, then the current value plus
-// or minus the number, the result clamped into the range. A word that is not a number leaves a
-// query of the address. Under T the address is left as the handler set it (nothing is sent after
-// the prologue).
-void SetLinearValue(SharedState& state, float lo, float hi, const std::string& word, const std::string& address);
+// or minus the number, the result clamped into the range. The word may carry its unit
+// (ReadValueWord); one that gives no number is refused with its line and sends nothing. A toggle
+// is refused (a number has no next value). Other verbs leave a query of the address.
+void SetLinearValue(SharedState& state, float lo, float hi, const std::string& word, const std::string& address,
+                    Unit unit = Unit::Any);
 // The same on a logarithmic range.
-void SetLogValue(SharedState& state, float lo, float hi, const std::string& word, const std::string& address);
+void SetLogValue(SharedState& state, float lo, float hi, const std::string& word, const std::string& address,
+                 Unit unit = Unit::Any);
 // A level in dB on the fader law, kept within -90..+10 dB for S as for the result of I/D (the law
-// itself would hand a level above +10 dB through as a fader position above 1).
+// itself would hand a level above +10 dB through as a fader position above 1). A set also takes
+// -oo, -inf and off (the bottom) and unity (0 dB); the number may carry "db".
 void SetFaderValue(SharedState& state, const std::string& word, const std::string& address);
 // An integer step. S: "i" step; I/D: query, then the current integer plus or minus step.
 void SetIntValue(SharedState& state, int32_t step, const std::string& address);

@@ -167,8 +167,9 @@ TEST(WordsNormalizeSentence, DropsFillerWordsAndUnits) {
         {"wait for 2 sec", "wait 2"},
         {"set fader of current chan", "set fader chan"},
         {"copy from 1 with 2", "copy 1 2"},
-        // units cut the start of longer words and stay when written without a blank
-        {"set chan 1 dbx section", "set chan 1xtion"},
+        // a unit is a whole word: it takes nothing off longer words, and one written without a blank stays
+        {"set chan 1 dbx section", "set chan 1 dbx section"},
+        {"set chan 1 name Second Set", "set chan 1 name Second Set"},
         {"set fader 10db", "set fader 10db"},
         // filler words need a blank on each side
         {"to be or not", "to be or not"},
@@ -176,6 +177,29 @@ TEST(WordsNormalizeSentence, DropsFillerWordsAndUnits) {
         {"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(NormalizeSentence(c.in, true), c.expected) << "'" << c.in << "'";
+}
+
+// Glued, a unit word joins the number in front of it, for the value words to read; after a word
+// that is no number it stays a word of its own. Kept, the unit words stay where they are.
+TEST(WordsNormalizeSentence, GluesOrKeepsUnitWords) {
+    struct Case {
+        std::string in;
+        std::string glued;
+        std::string kept;
+    };
+    const Case cases[] = {
+        {"set chan 1 fader to -10 db", "set chan 1 fader -10db", "set chan 1 fader -10 db"},
+        {"set chan 1 peq 2 freq 1.5 kHz", "set chan 1 peq 2 freq 1.5kHz", "set chan 1 peq 2 freq 1.5 kHz"},
+        {"set chan 1 dyn release 1 second", "set chan 1 dyn release 1second", "set chan 1 dyn release 1 second"},
+        {"set chan 1 gate release 0.2 s", "set chan 1 gate release 0.2s", "set chan 1 gate release 0.2 s"},
+        {"set chan 1 dyn mix 50 %", "set chan 1 dyn mix 50%", "set chan 1 dyn mix 50 %"},
+        {"set chan 1 name dbx", "set chan 1 name dbx", "set chan 1 name dbx"},
+        {"set chan 1 name \"10 db\"", "set chan 1 name \"10 db\"", "set chan 1 name \"10 db\""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(NormalizeSentence(c.in, true, UnitWords::Glue), c.glued) << c.in;
+        EXPECT_EQ(NormalizeSentence(c.in, true, UnitWords::Keep), c.kept) << c.in;
+    }
 }
 
 TEST(WordsNormalizeSentence, LeavesQuotedTextUntouched) {

@@ -143,8 +143,8 @@ TEST(FxSlots, EncodingsAndVerbs) {
         {0, "set fx 1 nonsense 10", {}, kNoAnswer, false, {"Error: An X32 Hall has no parameter \"nonsense\""}},
         {0, "get fx 1 nonsense", {}, kNoAnswer, false, {"Error: An X32 Hall has no parameter \"nonsense\""}},
         {0, "toggle fx 1 tail b", {}, kNoAnswer, false, {"Error: An X32 Hall has no parameter \"tail b\""}},
-        // A word that is not a number leaves a query.
-        {0, "set fx 1 decay long", {OscQuery("/fx/1/par/02")}},
+        // A word that is not a number is refused and sends nothing.
+        {0, "set fx 1 decay long", {}, kNoAnswer, kRefused},
         // Increase: the current value is asked for first (no answer: 0.0 read back).
         {0, "increase fx 1 size 10", {OscQuery("/fx/1/par/03"), OscFloat("/fx/1/par/03", Lin(12, 2, 100))}},
         // Switches, plain and inverted.
@@ -159,7 +159,7 @@ TEST(FxSlots, EncodingsAndVerbs) {
         {13, "set fx 1 wave 150", {OscFloat("/fx/1/par/10", 1.0f)}},
         {15, "set fx 1 wave -80", {OscFloat("/fx/1/par/07", 0.0f)}},
         {15, "set fx 1 wave 0", {OscFloat("/fx/1/par/07", 0.5f)}},
-        {13, "set fx 1 wave fast", {OscQuery("/fx/1/par/10")}},
+        {13, "set fx 1 wave fast", {}, kNoAnswer, kRefused},
         // Listed words: first letters, whole words, word 5.
         {10, "set fx 1 mode crossover", {OscInt("/fx/1/par/03", 1)}},
         {10, "set fx 1 mode xover", {OscInt("/fx/1/par/03", 1)}},

@@ -10,6 +10,7 @@
 #include "helpers/words.h"
 #include "osc/engine.h"
 #include "parameters/object_dispatcher.h"
+#include "parameters/value_encoders.h"
 #include "support/sentence_cases.h"
 
 namespace qn::test {
@@ -69,7 +70,7 @@ TEST(StripHandler, SettingsAcrossStripKinds) {
         {"X32", "set chan 1 icon off", {OscInt("/ch/01/config/icon", 1)}},
         {"X32", "set chan 1 name \"Lead Vox\"", {OscStr("/ch/01/config/name", "Lead Vox")}},
         {"X32", "get ch 1 pan", {OscQuery("/ch/01/mix/pan")}},
-        {"X32", "set ch 1 pan", {OscQuery("/ch/01/mix/pan")}},
+        {"X32", "set ch 1 pan", {}, {}, {std::string(MissingValueLine)}},
     });
 }
 
@@ -78,7 +79,7 @@ TEST(StripHandler, MainLadder) {
         {"X32", "set chan 1 mute OFF", {OscInt("/ch/01/mix/on", 1)}},
         {"X32", "set chan 1 on off", {OscInt("/ch/01/mix/on", 0)}},
         {"X32", "set chan 1 pan 250", {OscFloat("/ch/01/mix/pan", 1.0f)}},
-        {"X32", "set chan 1 pan left", {OscQuery("/ch/01/mix/pan")}},
+        {"X32", "set chan 1 pan left", {OscFloat("/ch/01/mix/pan", 0.0f)}},
         {"X32", "set bus 3 fader -10", {OscFloat("/bus/03/mix/fader", 0.5f)}},
         {"X-Air", "set bus 3 fader -10", {OscFloat("/bus/3/mix/fader", 0.5f)}},
         {"X32", "set matrix 2 mute on", {OscInt("/mtx/02/mix/on", 0)}},

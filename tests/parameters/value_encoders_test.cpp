@@ -69,6 +69,7 @@ struct NumberCase {
     std::vector<std::string> expected;
     bool noAnswer = false;  // the step found no value: the no-answer line is output
     bool refused = false;   // "Incorrect value" is output
+    bool missing = false;   // the value is missing: its line is output
 };
 
 void RunNumberCases(const std::string& address, const std::vector<NumberCase>& cases) {
@@ -87,6 +88,7 @@ void RunNumberCases(const std::string& address, const std::vector<NumberCase>& c
         EXPECT_FALSE(std::isnan(rig.State.Pending.Float)) << c.label;
         const std::vector<std::string> line = c.noAnswer  ? std::vector<std::string>{NoAnswerLine(address)}
                                               : c.refused ? std::vector<std::string>{"Incorrect value"}
+                                              : c.missing ? std::vector<std::string>{std::string(MissingValueLine)}
                                                           : std::vector<std::string>{};
         EXPECT_EQ(rig.Output(), line) << c.label;
     }
@@ -99,8 +101,9 @@ TEST(ValueEncoders, LinearRange) {
                {"pan 50", "S", 'l', -100, 100, "50", {}, {OscFloat(a, 0.75f)}},
                {"pan 250 is clamped to 100", "S", 'l', -100, 100, "250", {}, {OscFloat(a, 1.0f)}},
                {"pan -250 is clamped to -100", "S", 'l', -100, 100, "-250", {}, {OscFloat(a, 0.0f)}},
-               {"a word that is no number is a query", "S", 'l', -100, 100, "left", {}, {OscQuery(a)}},
-               {"no word is a query", "S", 'l', -100, 100, "", {}, {OscQuery(a)}},
+               // A word that gives no number sends nothing and says so; no word says the value is missing.
+               {"a word that is no number is refused", "S", 'l', -100, 100, "left", {}, {}, false, true},
+               {"no word is refused", "S", 'l', -100, 100, "", {}, {}, false, false, true},
                {"get is a query", "G", 'l', -100, 100, "50", {}, {OscQuery(a)}},
                {"store is a query", "O", 'l', -100, 100, "50", {}, {OscQuery(a)}},
                {"change is a query", "C", 'l', -100, 100, "50", {}, {OscQuery(a)}},
@@ -121,7 +124,7 @@ TEST(ValueEncoders, LinearRange) {
                 "3",
                 0.5f,
                 {OscQuery(a), OscFloat(a, 37.0f / 80.0f)}},
-               {"increase by a word that is no number is a query", "I", 'l', -100, 100, "up", 0.5f, {OscQuery(a)}},
+               {"increase by a word that is no number is refused", "I", 'l', -100, 100, "up", 0.5f, {}, false, true},
                // A reply that is not a number is no answer: it never reaches the scale.
                {"garbage reply", "I", 'l', -100, 100, "10", std::nanf(""), {OscQuery(a)}, true},
            });
@@ -135,7 +138,7 @@ TEST(ValueEncoders, LogarithmicRange) {
                {"quality 20 is clamped to 10", "S", 'g', 10, 0.3f, "20", {}, {OscFloat(a, 0.0f)}},
                {"quality 0.1 is clamped to 0.3", "S", 'g', 10, 0.3f, "0.1", {}, {OscFloat(a, 1.0f)}},
                {"frequency 20000", "S", 'g', 20, 20000, "20000", {}, {OscFloat(a, 1.0f)}},
-               {"frequency as a query", "S", 'g', 20, 20000, "high", {}, {OscQuery(a)}},
+               {"a frequency word that is no number is refused", "S", 'g', 20, 20000, "high", {}, {}, false, true},
                {"toggle is refused", "T", 'g', 20, 20000, "100", {}, {}, false, true},
                // From the low end a decrease below it stays there (no NaN).
                {"decrease from the bottom", "D", 'g', 20, 20000, "1000", 0.0f, {OscQuery(a), OscFloat(a, 0.0f)}},
@@ -174,7 +177,7 @@ TEST(ValueEncoders, FaderLaw) {
                // A set is kept within -90..+10 dB: the law itself hands +12 dB through as 12.0.
                {"+11 dB is +10 dB", "S", 'f', 0, 0, "11", {}, {OscFloat(a, 1.0f)}},
                {"+20 dB is +10 dB", "S", 'f', 0, 0, "20", {}, {OscFloat(a, 1.0f)}},
-               {"no word", "S", 'f', 0, 0, "", {}, {OscQuery(a)}},
+               {"no word", "S", 'f', 0, 0, "", {}, {}, false, false, true},
                {"get", "G", 'f', 0, 0, "-10", {}, {OscQuery(a)}},
                {"toggle is refused", "T", 'f', 0, 0, "-10", {}, {}, false, true},
                {"decrease 6 from -10 dB", "D", 'f', 0, 0, "6", 0.5f, {OscQuery(a), OscFloat(a, DbToFader(-16.0f))}},
