@@ -59,6 +59,8 @@ public:
     explicit WordWalker(std::string_view s) : rest_(s) {}
 
     bool AtEnd() const { return rest_.empty(); }
+    // What is left of the sentence, from the word at the front on.
+    std::string_view Rest() const { return rest_; }
 
     // The word at the front of the rest; empty for an unclosed quoted word.
     std::string_view Current() const { return WordWalker(*this).Take(); }
@@ -262,8 +264,30 @@ bool KeyMatches(std::string_view word, int32_t n, std::string_view key) {
     return true;
 }
 
-std::string NormalizeSentence(std::string text, bool stripCommandLine, UnitWords units) {
-    if (!stripCommandLine) return text;
+namespace {
+
+// The word "name" outside double quotes: where it ends and where the name's text begins (after a
+// filler "to" right after it); npos when the sentence names no name.
+struct NameAt {
+    size_t WordEnd = std::string_view::npos;
+    size_t TextStart = std::string_view::npos;
+};
+NameAt FindNameWord(std::string_view text) {
+    bool quoted = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '"') quoted = !quoted;
+        if (quoted || text[i] != ' ' || i + 5 > text.size()) continue;
+        if (ToLowerAscii(text.substr(i + 1, 4)) != "name") continue;
+        const size_t end = i + 5;
+        if (end < text.size() && text[end] != ' ') continue;
+        size_t start = std::min(end + 1, text.size());
+        if (ToLowerAscii(text.substr(start, 3)) == "to ") start += 3;
+        return {end, start};
+    }
+    return {};
+}
+
+std::string NormalizeWords(std::string text, UnitWords units) {
     for (std::string_view filler : kFillers) ReplaceOutsideQuotesIn(text, filler, " ");
     if (units == UnitWords::Keep) return text;
     // An output delay command keeps its millisecond word; the output settings read it themselves.
@@ -281,6 +305,18 @@ std::string NormalizeSentence(std::string text, bool stripCommandLine, UnitWords
             return true;
         });
     return out;
+}
+
+}  // namespace
+
+std::string NormalizeSentence(std::string text, bool stripCommandLine, UnitWords units) {
+    if (!stripCommandLine) return text;
+    // A name is the user's text: what follows the word "name" stays as typed.
+    const NameAt name = FindNameWord(text);
+    if (name.WordEnd == std::string_view::npos) return NormalizeWords(std::move(text), units);
+    std::string head = NormalizeWords(text.substr(0, name.WordEnd), units);
+    if (name.TextStart < text.size()) head.append(" ").append(text, name.TextStart, std::string::npos);
+    return head;
 }
 
 namespace {
@@ -358,6 +394,13 @@ std::string_view NthWordView(int32_t n, std::string_view s) {
 }
 
 std::string NthWord(int32_t n, std::string_view s) { return std::string(NthWordView(n, s)); }
+
+std::string_view WordsFrom(int32_t n, std::string_view s) {
+    if (n < 1) return {};
+    WordWalker walker(s);
+    for (int32_t i = 1; i < n && !walker.AtEnd(); ++i) walker.Skip();
+    return walker.Rest();
+}
 
 void FirstWords(std::string_view s, std::span<std::string_view> words) {
     WordWalker walker(s);

@@ -39,6 +39,9 @@ std::string NthQuoted(int32_t n, std::string_view s);
 std::string NthWord(int32_t n, std::string_view s);
 // The same word as NthWord, as a view into s.
 std::string_view NthWordView(int32_t n, std::string_view s);
+// The text of s from its n-th word to its end, as it stands (blanks and quotes kept); empty when s
+// has fewer words.
+std::string_view WordsFrom(int32_t n, std::string_view s);
 // The first words.size() words of s in one walk: words[i] is NthWordView(i + 1, s).
 void FirstWords(std::string_view s, std::span<std::string_view> words);
 std::string LastWord(std::string_view s);

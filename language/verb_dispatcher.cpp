@@ -153,7 +153,7 @@ constexpr std::array<VerbEntry, 37> VerbTable{{
     {"show", ShowCommand},
     {"set", ObjectVerb, true},
     {"searc", SearchVerb},
-    {"save", SaveCommand},
+    {"save", SaveCommand, true},  // a name or note may hold unit words ("Second Set")
     {"reset", ResetVerb},
     {"recal", RecallVerb},
     {"pause", PauseVerb},
@@ -224,10 +224,12 @@ std::string RewriteRaiseLower(std::string_view sentence) {
         {"raise", "set", "increase"},
         {"lower", "set", "decrease"},
     }};
+    // Only the verb itself is rewritten: "lower" inside a name ("Flower") stays.
+    const std::string_view verb = NthWordView(1, text);
     for (const auto& rewrite : rewrites) {
-        if (!ContainsOutsideQuotes(text, rewrite.Verb)) continue;
+        if (ToLowerAscii(verb) != rewrite.Verb) continue;
         const bool hasTo = ContainsOutsideQuotes(text, " to");
-        text = ReplaceOutsideQuotes(text, rewrite.Verb, hasTo ? rewrite.ToSet : rewrite.Otherwise);
+        return std::string(hasTo ? rewrite.ToSet : rewrite.Otherwise) + text.substr(verb.size());
     }
     return text;
 }

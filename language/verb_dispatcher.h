@@ -36,7 +36,7 @@ const VerbEntry* FindVerb(std::string_view word);
 Verb VerbFor(std::string_view word);
 
 // The verbs raise and lower as set, increase or decrease (set when the sentence holds " to").
-// Text between double quotes is neither tested nor changed.
+// Only the first word is changed; text between double quotes is not tested.
 std::string RewriteRaiseLower(std::string_view sentence);
 
 }  // namespace qn

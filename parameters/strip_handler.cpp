@@ -447,6 +447,7 @@ struct StripCall {
     int32_t lastSend = 0;
     bool passOver = false;  // this pass of the send loop sends nothing (its pair's odd send did)
     bool lacking = false;   // the console does not have what the words named
+    int32_t used = 0;       // the last word position the parameter took
 
     const std::string& Word(int32_t position) const {
         return position >= 0 && position < static_cast<int32_t>(words.size()) ? words[position] : none;
@@ -553,6 +554,29 @@ void ApplyLadder(StripCall& call, const Ladder& ladder, int32_t parentPosition, 
     RefuseLadderWord(call, ladder, position);
 }
 
+// A name takes every word after it.
+constexpr int32_t kEveryWord = 1000;
+
+bool IsInvertedWord(std::string_view word) {
+    const std::string lower = ToLowerAscii(word);
+    return lower == "inverted" || lower == "invert" || lower == "inv";
+}
+
+// A word after the last one the parameter takes: the command is refused, nothing is sent, and the
+// walk over the indexes stops.
+void RefuseExtraWord(StripCall& call, std::string_view word) {
+    Refuse(call.state, ExtraWordLine(word));
+    Lacking(call);
+    ClearTypes(call.state.Pending);
+}
+
+// The word after the last one a set or step took; empty when there is none (or another verb).
+std::string ExtraWord(const StripCall& call) {
+    const Verb verb = call.state.Pending.Action;
+    if (call.used >= kEveryWord || (verb != Verb::Set && verb != Verb::Increase && verb != Verb::Decrease)) return {};
+    return NthWord(call.firstWord + call.used + 1, call.text);
+}
+
 // The send and EQ-band loops: one message per number of the range in V1, each sent (or captured
 // under the store verb) here; MessageReady is cleared at the end so the caller sends nothing more.
 void RunLoop(StripCall& call, const Ladder& ladder, bool sendBuses) {
@@ -576,6 +600,11 @@ void RunLoop(StripCall& call, const Ladder& ladder, bool sendBuses) {
         const std::string infix = sendBuses ? SendInfix(n) : "/eq/" + std::to_string(n);
         ApplyLadder(call, ladder, 0, {}, infix);
         if (call.lacking) break;
+        if (const std::string extra = ExtraWord(call);
+            !extra.empty() && state.Pending.MessageReady && !state.Pending.Address.empty()) {
+            RefuseExtraWord(call, extra);
+            break;
+        }
         if (call.passOver) {
             call.passOver = false;
             state.Pending.MessageReady = false;
@@ -716,12 +745,15 @@ void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_vie
     switch (row.val) {
         case Val::Next:
             value = call.Word(position + 1);
+            call.used = std::max(call.used, position + 1);
             break;
         case Val::Here:
             value = call.Word(position);
+            call.used = std::max(call.used, position);
             break;
         case Val::Fixed:
             value = std::string(row.fixedWord);
+            call.used = std::max(call.used, position);
             break;
     }
 
@@ -742,6 +774,11 @@ void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_vie
             SetSwitchValue(state, "m", value, address);
             break;
         case Kind::Enum:
+            // "red inverted": the inverted colour, as the console names it ("IRED").
+            if (row.enumKey == "color" && IsInvertedWord(call.Word(position + 2))) {
+                value = "i" + value;
+                call.used = std::max(call.used, position + 2);
+            }
             SetEnumValue(state, std::string(row.enumKey), value, address);
             break;
         case Kind::SendTap:
@@ -760,6 +797,7 @@ void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_vie
             SetEnumValue(state, call.kind == StripKind::Channel ? "rtnsr" : "auxsr", value, address);
             break;
         case Kind::MaskBit:
+            call.used = std::max(call.used, position + 2);
             // 'set chan 1 dca 3 on': the bit number first, then the on/off word.
             ApplyMaskBit(call, call.Word(position + 2), call.Word(position + 1), address, row.keys == "dca");
             break;
@@ -808,9 +846,16 @@ void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_vie
             }
             state.Pending.Address = address;
             state.Pending.ExpectedAnswer = StringAnswer();
+            call.used = kEveryWord;
             if (state.Pending.Action == Verb::Set) {
+                // The name is the rest of the sentence as typed, or the text of one quoted word.
+                const std::string rest(WordsFrom(call.firstWord + position + 1, call.text));
+                if (!rest.empty() && rest.front() == '"' && FindQuoted(rest).close + 1 < rest.size()) {
+                    RefuseExtraWord(call, NthWord(2, rest));
+                    break;
+                }
                 state.Pending.Types = "s";
-                state.Pending.Value = StripQuotes(value);
+                state.Pending.Value = !rest.empty() && rest.front() == '"' ? StripQuotes(rest) : rest;
             }
             break;
         case Kind::Icon: {
@@ -879,6 +924,10 @@ bool DoStripCommand(SharedState& state, const std::string& base, const std::stri
     for (int32_t i = 0; i < 4; ++i) call.words[i] = NthWord(call.firstWord + i, text);
 
     ApplyLadder(call, Parameters, 0, {}, std::string());
+    // A set or step uses every word up to its value; a word after it is no part of the command.
+    if (!call.lacking && state.Pending.MessageReady && !state.Pending.Address.empty()) {
+        if (const std::string extra = ExtraWord(call); !extra.empty()) RefuseExtraWord(call, extra);
+    }
     return !call.lacking;
 }
 

@@ -110,6 +110,10 @@ bool ReadValueWord(SharedState& state, const std::string& word, Unit unit, float
     return false;
 }
 
+std::string ExtraWordLine(std::string_view word) {
+    return "Error: \"" + std::string(word) + "\" comes after the value: a parameter takes no more words";
+}
+
 std::string WrongUnitLine(std::string_view word, Unit unit) {
     const std::string_view name = UnitName(unit);
     if (name.empty()) return "Error: \"" + std::string(word) + "\" is in a unit this value does not take";

@@ -36,6 +36,8 @@ void RefuseValue(SharedState& state);
 void RefuseValue(SharedState& state, std::string line);
 // The line of a set or step whose value word is missing.
 inline constexpr std::string_view MissingValueLine = "Error: The value is missing";
+// Error: "left" comes after the value: a parameter takes no more words
+std::string ExtraWordLine(std::string_view word);
 // Error: "1khz" is in a unit this value does not take: it is in dB
 std::string WrongUnitLine(std::string_view word, Unit unit);
 // The number a value word gives on the unit (ReadUnitValue); a word that gives none is refused with

@@ -211,9 +211,12 @@ TEST(WordsNormalizeSentence, LeavesQuotedTextUntouched) {
         {R"(load tidbit "my to do.tid")", R"(load tidbit "my to do.tid")"},
         {R"(set chan 1 name to "Kick to Sub")", R"(set chan 1 name "Kick to Sub")"},
         {R"(load "a with b" to "c by 10 db")", R"(load "a with b" "c by 10 db")"},
-        {R"(set name "10 ms" to x)", R"(set name "10 ms" x)"},
         // a quote without a partner does not protect the rest
-        {R"(set name "Kick to Sub)", R"(set name "Kick Sub)"},
+        {R"(set note "Kick to Sub)", R"(set note "Kick Sub)"},
+        // what follows the word "name" is the user's text, as typed, but for a "to" right after it
+        {R"(set name "10 ms" to x)", R"(set name "10 ms" to x)"},
+        {"set chan 1 name to Back to Front 10 db", "set chan 1 name Back to Front 10 db"},
+        {"set chan 1 to name", "set chan 1 name"},
     };
     for (const Case& c : cases) EXPECT_EQ(NormalizeSentence(c.in, true), c.expected) << c.in;
 }

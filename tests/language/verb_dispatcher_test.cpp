@@ -105,9 +105,10 @@ TEST(VerbRewrite, RaiseAndLower) {
         {"raise chan 1 fader 3", "increase chan 1 fader 3"},
         {"lower chan 1 fader 3", "decrease chan 1 fader 3"},
         {"LOWER chan 1 fader to 0", "set chan 1 fader to 0"},
-        {"raise chan 1 name lower", "increase chan 1 name decrease"},
-        // Names written without quotes are rewritten too.
-        {"set chan 1 name Flower", "set chan 1 name Fdecrease"},
+        // Only the verb is rewritten: a name keeps its letters.
+        {"raise chan 1 name lower", "increase chan 1 name lower"},
+        {"set chan 1 name Flower", "set chan 1 name Flower"},
+        {"set chan 1 name Raise", "set chan 1 name Raise"},
         // Quoted text is neither changed nor looked at.
         {"set chan 1 name \"Lower Deck\"", "set chan 1 name \"Lower Deck\""},
         {"raise chan 1 fader 3 \"up to raise\"", "increase chan 1 fader 3 \"up to raise\""},
