@@ -122,7 +122,8 @@ constexpr std::array ReturnRows{
         .suffix = "/preamp/rtntrim",
         .lo = -18.0f,
         .hi = 18.0f,
-        .part = StripPart::Return, .unit = Unit::Db},
+        .part = StripPart::Return,
+        .unit = Unit::Db},
     Row{.keys = "swit", .kind = Kind::SwitchO, .suffix = "/preamp/rtnsw", .part = StripPart::Return},
     Row{.keys = "sour", .kind = Kind::ReturnSource, .suffix = "/config/rtnsrc", .part = StripPart::ReturnSource},
 };
@@ -259,8 +260,14 @@ constexpr Ladder Automix{1, 1, AutomixRows};
 // A channel's own delay: 'delay on|off', 'delay time 10' or 'delay 10' (ms, 0.3 to 500).
 constexpr std::array DelayRows{
     Row{.keys = "on|off|", .kind = Kind::SwitchO, .suffix = "/delay/on", .val = Val::Here},
-    Row{.keys = "time", .kind = Kind::Linear, .suffix = "/delay/time", .lo = 0.3f, .hi = 500.0f},
-    Row{.keys = "*", .kind = Kind::Linear, .suffix = "/delay/time", .val = Val::Here, .lo = 0.3f, .hi = 500.0f},
+    Row{.keys = "time", .kind = Kind::Linear, .suffix = "/delay/time", .lo = 0.3f, .hi = 500.0f, .unit = Unit::Ms},
+    Row{.keys = "*",
+        .kind = Kind::Linear,
+        .suffix = "/delay/time",
+        .val = Val::Here,
+        .lo = 0.3f,
+        .hi = 500.0f,
+        .unit = Unit::Ms},
 };
 constexpr Ladder Delay{4, 1, DelayRows};
 
@@ -326,7 +333,8 @@ constexpr std::array ParameterRows{
         .suffix = "/preamp/trim",
         .lo = -18.0f,
         .hi = 18.0f,
-        .part = StripPart::Trim, .unit = Unit::Db},
+        .part = StripPart::Trim,
+        .unit = Unit::Db},
     Row{.keys = "st", .kind = Kind::SwitchO, .suffix = "/mix/st", .family = Family::X32, .part = StripPart::MainSwitch},
     Row{.keys = "st",
         .kind = Kind::SwitchO,
