@@ -531,5 +531,99 @@ TEST(StripHandler, ThroughTheCommandLine) {
     }
 }
 
+// Values as users write them and the console shows them: units glued or after the number, put on
+// the parameter's own unit; level and pan words; a unit that does not fit, a word that is no
+// number, a missing value and a word after the value are refused with their line, sending nothing.
+TEST(StripHandler, ValueWordsAndUnits) {
+    const std::string eq2 = "/ch/01/eq/2/f";
+    const auto hz = [&](float f) { return OscFloat(eq2, LogToUnit(f, 20.0f, 20000.0f)); };
+    const auto fader = [](float db) { return OscFloat("/ch/01/mix/fader", DbToFader(db)); };
+    struct Line {
+        const char* line;
+        std::vector<std::string> expected;
+        std::vector<std::string> output = {};
+    } lines[] = {
+        {"set chan 1 fader -10db", {fader(-10)}},
+        {"set chan 1 fader -10 db", {fader(-10)}},
+        {"set chan 1 fader 0db", {fader(0)}},
+        {"set chan 1 fader -oo", {fader(-90)}},
+        {"set chan 1 fader -inf", {fader(-90)}},
+        {"set chan 1 fader off", {fader(-90)}},
+        {"set chan 1 fader unity", {fader(0)}},
+        {"set chan 1 sends 3 fade unity", {OscFloat("/ch/01/mix/03/level", DbToFader(0))}},
+        {"set chan 1 peq 2 freq 1k", {hz(1000)}},
+        {"set chan 1 peq 2 freq 1.5khz", {hz(1500)}},
+        {"set chan 1 peq 2 freq 1.5 khz", {hz(1500)}},
+        {"set chan 1 peq 2 freq 2k5", {hz(2500)}},
+        {"set chan 1 peq 2 freq 1000hz", {hz(1000)}},
+        {"set chan 1 peq 2 freq 1000 Hz", {hz(1000)}},
+        {"set chan 1 gate attack 10ms", {OscFloat("/ch/01/gate/attack", LinToUnit(10, 0, 120))}},
+        {"set chan 1 dyn release 1 second", {OscFloat("/ch/01/dyn/release", LogToUnit(1000, 5, 4000))}},
+        {"set chan 1 gate release 0.2 s", {OscFloat("/ch/01/gate/release", LogToUnit(200, 5, 4000))}},
+        {"set chan 1 gate hold 2 seconds", {OscFloat("/ch/01/gate/hold", LogToUnit(2000, 0.02f, 2000))}},
+        {"set chan 1 dyn mix 50%", {OscFloat("/ch/01/dyn/mix", 0.5f)}},
+        {"set chan 1 pan left", {OscFloat("/ch/01/mix/pan", 0.0f)}},
+        {"set chan 1 pan center", {OscFloat("/ch/01/mix/pan", 0.5f)}},
+        {"set chan 1 pan centre", {OscFloat("/ch/01/mix/pan", 0.5f)}},
+        {"set chan 1 pan right", {OscFloat("/ch/01/mix/pan", 1.0f)}},
+        {"set chan 1 pan L50", {OscFloat("/ch/01/mix/pan", 0.25f)}},
+        {"set chan 1 pan R50", {OscFloat("/ch/01/mix/pan", 0.75f)}},
+        {"increase chan 1 fader 3 db", {OscQuery("/ch/01/mix/fader")}, {NoAnswerLine("/ch/01/mix/fader")}},
+        // Refused, nothing sent.
+        {"set chan 1 peq 2 freq -10db", {}, {"Error: \"-10db\" is in a unit this value does not take: it is in Hz"}},
+        {"set chan 1 fader 1khz", {}, {"Error: \"1khz\" is in a unit this value does not take: it is in dB"}},
+        {"set chan 1 fader abc", {}, {"Incorrect value"}},
+        {"set chan 1 fader", {}, {"Error: The value is missing"}},
+        {"set chan 1 pan 30 left", {}, {"Error: \"left\" comes after the value: a parameter takes no more words"}},
+        {"set chan 1 peq 1 gain 3 q 2", {}, {"Error: \"q\" comes after the value: a parameter takes no more words"}},
+        {"set chan 1 gate thr -40 range 30", {}, {"Error: \"range\" comes after the value: a parameter takes no more words"}},
+        {"set chan 1 sends 1 fade -10 pre", {}, {"Error: \"pre\" comes after the value: a parameter takes no more words"}},
+        {"set chan 1 fader -10 dbx", {}, {"Error: \"dbx\" comes after the value: a parameter takes no more words"}},
+    };
+    for (const auto& l : lines) {
+        TestRig rig("X32");
+        rig.Run(l.line);
+        const auto sent = rig.Sent(l.expected.size());
+        ASSERT_EQ(sent.size(), l.expected.size()) << l.line;
+        for (size_t i = 0; i < sent.size(); ++i) EXPECT_EQ(Hex(sent[i]), Hex(l.expected[i])) << l.line;
+        EXPECT_EQ(rig.Output(), l.output) << l.line;
+    }
+}
+
+// A name is the user's text, byte for byte, written with or without quotes; the unit words and
+// the filler words inside it are part of it, and so are the verb words raise and lower.
+TEST(StripHandler, NamesReachTheConsoleAsTyped) {
+    struct Line {
+        const char* line;
+        const char* name;
+    } lines[] = {
+        {"set chan 1 name Kick In", "Kick In"},
+        {"set chan 1 name dbx", "dbx"},
+        {"set chan 1 name Second", "Second"},
+        {"set chan 1 name 2 seconds", "2 seconds"},
+        {"set chan 1 name to Back to Front", "Back to Front"},
+        {"set chan 1 name Flower", "Flower"},
+        {"set chan 1 name \"Lead  Vox\"", "Lead  Vox"},
+        {"set chan 1 name Over 10 db", "Over 10 db"},
+    };
+    for (const auto& l : lines) {
+        TestRig rig("X32");
+        rig.Run(l.line);
+        ExpectDatagrams(rig.Sent(), {OscStr("/ch/01/config/name", l.name)}, l.line);
+        EXPECT_TRUE(rig.Output().empty()) << l.line;
+    }
+    TestRig rig("X32");
+    rig.Run("set chan 1 name \"Lead Vox\" extra");
+    EXPECT_TRUE(rig.Sent().empty());
+    EXPECT_EQ(rig.Output(), std::vector<std::string>{ExtraWordLine("extra")});
+}
+
+// The choice words the console shows: a colour's inverted form.
+TEST(StripHandler, InvertedColour) {
+    TestRig rig("X32");
+    rig.Run("set chan 1 color red inverted");
+    ExpectDatagrams(rig.Sent(), {OscInt("/ch/01/config/color", 9)}, "red inverted");
+}
+
 }  // namespace
 }  // namespace qn::test
