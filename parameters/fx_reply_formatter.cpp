@@ -504,9 +504,9 @@ std::string ShowValue(const Display& d, const FxEffectParameter& console, float 
     return shown + std::string(d.Unit);
 }
 
-std::string ParameterText(int32_t type, int32_t p, float f, int32_t i) {
-    const FxEffectParameter* console = FxEffectParameterOf(type, p);
-    if (console == nullptr) return {};
+// How parameter p of an effect type is shown; nullptr when no row says.
+const Display* DisplayOf(int32_t type, int32_t p) {
+    if (type < 0 || type > 63) return nullptr;
     // The display rows of a dual effect's second side are those of its first.
     for (const Alias& a : kXtecDuals) {
         if (type == a.Type) {
@@ -519,9 +519,16 @@ std::string ParameterText(int32_t type, int32_t p, float f, int32_t i) {
     }
     const uint64_t bit = uint64_t{1} << type;
     for (const ReplyRow& row : kReplyRows) {
-        if ((row.Types & bit) != 0 && p >= row.First && p <= row.Last) return ShowValue(row.Shown, *console, f, i);
+        if ((row.Types & bit) != 0 && p >= row.First && p <= row.Last) return &row.Shown;
     }
-    return {};
+    return nullptr;
+}
+
+std::string ParameterText(int32_t type, int32_t p, float f, int32_t i) {
+    const FxEffectParameter* console = FxEffectParameterOf(type, p);
+    if (console == nullptr) return {};
+    const Display* shown = DisplayOf(type, p);
+    return shown == nullptr ? std::string() : ShowValue(*shown, *console, f, i);
 }
 
 std::string NameAt(const NameTable& table, int32_t i) {
@@ -530,6 +537,21 @@ std::string NameAt(const NameTable& table, int32_t i) {
 }
 
 }  // namespace
+
+Unit FxParameterUnit(int32_t type, int32_t parameter) {
+    struct UnitText {
+        std::string_view Text;
+        Unit Of;
+    };
+    constexpr std::array<UnitText, 5> units{{
+        {" ms", Unit::Ms}, {" sec", Unit::Seconds}, {" Hz", Unit::Hz}, {" db", Unit::Db}, {" %", Unit::Percent}}};
+    const Display* shown = DisplayOf(type, parameter);
+    if (shown == nullptr) return Unit::Any;
+    for (const UnitText& unit : units) {
+        if (unit.Text == shown->Unit) return unit.Of;
+    }
+    return Unit::Any;
+}
 
 std::string FormatFxFactor(int32_t kind, int32_t index) {
     if (kind < 1 || kind > 4) return {};

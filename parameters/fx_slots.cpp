@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "helpers/conversions.h"
+#include "parameters/fx_reply_formatter.h"
 #include "helpers/scales.h"
 #include "helpers/words.h"
 #include "osc/engine.h"
@@ -221,14 +222,19 @@ void ApplyValueList(SharedState& state, const FxCoding& coding, size_t choices, 
 // A number on the parameter's own scale and bounds: a set writes it, an increase or decrease steps
 // the console's float value in the parameter's units, both kept within its bounds and sent as the
 // float the parameter is. A number has no on and off: a toggle of it is refused.
+// The number may carry its unit, the one the console shows the parameter in ("2s", "300 ms").
 void ApplyNumber(SharedState& state, const FxEffectParameter& console, const std::string& value) {
     const std::string address = state.Pending.Address;
+    // "/fx/<slot>/par/<nn>": the slot's effect in the common numbering, and the parameter.
+    const int32_t slotNumber = LenientInt(NthWord(1, ReplaceAll(address.substr(std::min<size_t>(4, address.size())), "/", " ")));
+    const int32_t parameter = address.size() >= 2 ? LenientInt(std::string_view(address).substr(address.size() - 2)) : 0;
+    const Unit unit = FxParameterUnit(CommonFxType(state, slotNumber, state.Context.CurrentFxType), parameter);
     if (state.Pending.Action == Verb::Toggle || console.Scale == FxScale::Choices) {
         RefuseValue(state);
     } else if (console.Scale == FxScale::Logarithmic) {
-        SetLogValue(state, console.Lo, console.Hi, value, address);
+        SetLogValue(state, console.Lo, console.Hi, value, address, unit);
     } else {
-        SetLinearValue(state, console.Lo, console.Hi, value, address);
+        SetLinearValue(state, console.Lo, console.Hi, value, address, unit);
     }
 }
 
