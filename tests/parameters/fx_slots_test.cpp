@@ -136,6 +136,13 @@ TEST(FxSlots, EncodingsAndVerbs) {
         {0, "set fx 1 lo cut 100", {OscFloat("/fx/1/par/07", Log(100, 10, 500))}},
         {0, "set fx 1 hi cut 50000", {OscFloat("/fx/1/par/08", 1.0f)}},
         {0, "set fx 1 pre 20", {OscFloat("/fx/1/par/01", Lin(20, 0, 200))}},
+        // A number may carry the unit the console shows the parameter in, scaled to it.
+        {0, "set fx 1 decay 2.5s", {OscFloat("/fx/1/par/02", Log(2.5f, 0.2f, 5))}},
+        {0, "set fx 1 decay 2.5 seconds", {OscFloat("/fx/1/par/02", Log(2.5f, 0.2f, 5))}},
+        {0, "set fx 1 decay 500ms", {OscFloat("/fx/1/par/02", Log(0.5f, 0.2f, 5))}},
+        {0, "set fx 1 pre 20 ms", {OscFloat("/fx/1/par/01", Lin(20, 0, 200))}},
+        {0, "set fx 1 pre 0.02 s", {OscFloat("/fx/1/par/01", Lin(20, 0, 200))}},
+        {0, "set fx 1 decay 2 db", {}, kNoAnswer, false, {"Error: \"2db\" is in a unit this value does not take: it is in s"}},
         {0, "set fx 1 bass 1", {OscFloat("/fx/1/par/09", Log(1, 0.5f, 2))}},
         {0, "set fx 1 bass mult 1", {OscFloat("/fx/1/par/09", Log(1, 0.5f, 2))}},
         // A parameter word the effect does not list sends nothing and says so.
