@@ -210,15 +210,9 @@ constexpr std::array LowCutRows{
 };
 constexpr Ladder LowCut{4, 1, LowCutRows, false, "low cut"};
 
-// The low cut as a parameter of its own ('lowcut on', 'hpf 100'): a number is its frequency.
-constexpr std::array LowCutParameterRows{
-    Row{.keys = "on|off|", .kind = Kind::SwitchO, .suffix = "/preamp/hpon", .val = Val::Here},
-    Row{.keys = "freq|f", .kind = Kind::Log, .suffix = "/preamp/hpf", .lo = 20.0f, .hi = 400.0f, .unit = Unit::Hz},
-    Row{.keys = "slope|slop",
-        .kind = Kind::Choice,
-        .suffix = "/preamp/hpslope",
-        .part = StripPart::LowCutSlope,
-        .choices = kLowCutSlopes},
+// The low cut as a parameter of its own ('lowcut on', 'hpf 100'): a number is its frequency, any
+// other word reads as under "eq lowcut".
+constexpr std::array LowCutNumberRows{
     Row{.keys = "#",
         .kind = Kind::Log,
         .suffix = "/preamp/hpf",
@@ -227,7 +221,7 @@ constexpr std::array LowCutParameterRows{
         .hi = 400.0f,
         .unit = Unit::Hz},
 };
-constexpr Ladder LowCutParameter{4, 1, LowCutParameterRows, false, "low cut"};
+constexpr Ladder LowCutParameter{4, 1, LowCutNumberRows, false, "low cut", &LowCut};
 
 constexpr std::array EqRows{
     Row{.keys = "on|off|", .kind = Kind::SwitchO, .suffix = "/eq/on", .val = Val::Here, .part = StripPart::Eq},

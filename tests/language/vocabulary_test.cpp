@@ -80,6 +80,8 @@ TEST(Vocabulary, ParameterWords) {
         {"X32", "set chan 1 hpf 400", {OscFloat("/ch/01/preamp/hpf", 1.0f)}},
         {"X32", "set chan 1 lowcut freq 20", {OscFloat("/ch/01/preamp/hpf", 0.0f)}},
         {"X-Air", "set chan 1 hpf 20", {OscFloat("/ch/01/preamp/hpf", 0.0f)}},
+        {"X32", "set chan 1 lowcut slope 24", {OscInt("/ch/01/preamp/hpslope", 2)}},
+        {"X32", "set chan 1 hpf width 3", {}, {"Error: \"width\" is no parameter of a channel's low cut"}},
         {"X32", "set bus 1 lowcut on", {}, {"Error: An X32 bus has no low cut"}},
         // The console's ch takes every parameter chan does.
         {"X32", "set ch 3 solo on", {OscInt("/-stat/solosw/03", 1)}},
