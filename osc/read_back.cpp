@@ -203,6 +203,9 @@ std::optional<ReadValue> ReadBack(SharedState& s, const std::string& address, co
     s.Reply.Answered = false;
     const SendStatus sent =
         SendDatagram(s, Encode(OscMessage{address, form == QueryForm::Plain ? "," : "", {}}), address, address, true);
+    // A look-up is no outcome of its own: what the command does with the value (or the line that
+    // says none came) is.
+    ++s.LookUpsHanded;
     std::optional<ReadValue> answer;
     // Without a console to ask, the not-connected line has said why nothing is known.
     if (sent != SendStatus::NotAimed) {

@@ -298,6 +298,7 @@ bool PairIsLinked(SharedState& state, const std::string& linkPrefix, int32_t n) 
     state.Pending.Int = 0;  // a value left by an earlier message must not count as "linked"
     state.ShowOutput = false;
     SendOscMessage(state);
+    ++state.LookUpsHanded;  // a look-up, no outcome of the sentence
     const bool linked = state.Pending.Int == 1;
 
     state.ShowOutput = savedShow;

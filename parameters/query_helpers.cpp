@@ -23,6 +23,7 @@ int32_t HeadampFromAnswers(SharedState& state, int32_t channel) {
         const bool savedShow = state.ShowOutput;
         state.ShowOutput = false;
         SendOscMessage(state);
+        ++state.LookUpsHanded;  // a look-up, no outcome of the sentence
         state.ShowOutput = savedShow;
         return channel;
     }

@@ -13,7 +13,7 @@ void Refuse(SharedState& state, std::string line) {
 void RecordDone(SharedState& state) { state.Outcomes.Record(Outcome::Done); }
 
 Trace TraceOf(const SharedState& state) {
-    return {state.DatagramsHanded, static_cast<long long>(state.OutputList.Added()), state.Outcomes.Total()};
+    return {state.DatagramsHanded - state.LookUpsHanded, static_cast<long long>(state.OutputList.Added()), state.Outcomes.Total()};
 }
 
 void RefuseParameterWord(SharedState& state, std::string_view word, std::string_view before, std::string_view what) {

@@ -44,8 +44,9 @@ void Refuse(SharedState& state, std::string line);
 // setting of the program, a buffer emptied): a sentence that leaves no trace at all is refused.
 void RecordDone(SharedState& state);
 
-// What a sentence left behind so far: datagrams handed to the link, lines added for the user and
-// outcomes recorded. A sentence after which none of them moved did nothing and said nothing.
+// What a sentence left behind so far: datagrams handed to the link (but the queries the program
+// sent only to read a value it works from, such as a strip pair's link), lines added for the user
+// and outcomes recorded. A sentence after which none of them moved did nothing and said nothing.
 struct Trace {
     long long Datagrams = 0;
     long long Lines = 0;

@@ -149,6 +149,7 @@ struct SharedState {
     PacingSchedule Pacing;
     RunOutcomes Outcomes;            // what the run asked that did not happen (one-shot exit code)
     long long DatagramsHanded = 0;   // datagrams handed to the link so far, whatever became of them
+    long long LookUpsHanded = 0;     // of them, the queries the program sent to read a value it works from
     bool MessageLeft = false;        // the datagram of the last SendOscMessage left (set before its pause)
     bool NotConnectedShown = false;  // the command under way already said the link is aimed at no console
 

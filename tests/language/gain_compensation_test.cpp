@@ -140,15 +140,20 @@ TEST(GainCompensation, EachTargetWord) {
     });
 }
 
-TEST(GainCompensation, WordsThatNameNoTargetOnlyAsk) {
+// The stored gains are read, but no word names what to move: nothing is done, and the sentence is
+// refused for it.
+TEST(GainCompensation, WordsThatNameNoTargetAskAndAreRefused) {
+    const auto refused = [](const char* sentence) {
+        return Case{"X32", HeadOne, HeadOneNow, sentence, {HeadQuery}, {NothingDoneLine(sentence)}};
+    };
     RunCases({
-        {"X32", HeadOne, HeadOneNow, "reset 1 buses 1-4", {HeadQuery}},
-        {"X32", HeadOne, HeadOneNow, "reset 1 fxs 1-4", {HeadQuery}},
-        {"X32", HeadOne, HeadOneNow, "reset 1", {HeadQuery}},
+        refused("reset 1 buses 1-4"),
+        refused("reset 1 fxs 1-4"),
+        refused("reset 1"),
         // Bus and effect sends need a range that begins with a digit; "4-1" holds no number.
-        {"X32", HeadOne, HeadOneNow, "reset 1 bus", {HeadQuery}},
-        {"X32", HeadOne, HeadOneNow, "reset 1 bus all", {HeadQuery}},
-        {"X32", HeadOne, HeadOneNow, "reset 1 fx 4-1", {HeadQuery}},
+        refused("reset 1 bus"),
+        refused("reset 1 bus all"),
+        refused("reset 1 fx 4-1"),
     });
 }
 

@@ -102,7 +102,13 @@ TEST(GoVerb, StepsToTheNextNamedSlot) {
         if (c.named >= 0 && !c.prefix.empty()) rig.Mixer.AnswerString(Slot(c.prefix, c.named), "Named");
         rig.Run(c.sentence);
         EXPECT_EQ(rig.SentText(), Expected(c)) << c.family << ": " << c.sentence << " from " << c.position;
-        EXPECT_TRUE(rig.Output().empty()) << c.sentence;
+        // With no snapshot to go to, only the position was read: the sentence is refused (a scene's
+        // go has set the show-control mode first).
+        if (c.go.empty() && c.head == snapshot) {
+            EXPECT_EQ(rig.Output(), std::vector<std::string>{NothingDoneLine(c.sentence)}) << c.sentence;
+        } else {
+            EXPECT_TRUE(rig.Output().empty()) << c.sentence;
+        }
     }
 }
 

@@ -197,6 +197,17 @@ TEST(OneOutcome, ASentenceThatDoesNothingIsRefusedWithItsLine) {
     }
 }
 
+// The queries the program sends to read what it works from (a strip pair's link) are no outcome:
+// with no family known a channel's main switch has no address, so after the look-ups of a range
+// nothing was done, and the sentence is refused all the same.
+TEST(OneOutcome, ASentenceThatOnlyLookedUpIsRefused) {
+    TestRig rig("");
+    rig.Run("set chan 1-3 main on");
+    EXPECT_EQ(rig.SentText(), (std::vector<std::string>{"/config/chlink/1-2 ,", "/config/chlink/3-4 ,"}));
+    EXPECT_EQ(rig.Output(), std::vector<std::string>{NothingDoneLine("set chan 1-3 main on")});
+    EXPECT_EQ(rig.State.Outcomes.Count(Outcome::Refused), 1);
+}
+
 TEST(OneOutcome, WhatIsDoneWithoutADatagramIsNoRefusal) {
     for (const char* sentence : {"", "   ", "\t", "# a comment", "pause 10", "delay 10", "buffer 2", "set delay 10",
                                  "set strip on", "set mixer XR18", "store 1", "clear store 4", "clear store",
