@@ -26,6 +26,12 @@ std::string Word(int n, const std::string& sentence) { return NthWord(n, sentenc
 
 void ObjectVerb(SharedState& state, const std::string& sentence) { RunObjectCommand(state, sentence); }
 
+// 'change' names no value and no step: it would only ask the console, and set nothing. It is
+// refused, so that a script does not take it for a change made.
+void ChangeVerb(SharedState& state, const std::string& sentence) {
+    Refuse(state, "Error: " + QuotedWord(NthWord(1, sentence)) + " sets nothing: use set, increase or decrease");
+}
+
 // 'mute chan 1' reads as 'set chan 1 mute on'. Only words 2 and 3 are kept; a missing word 3 leaves
 // no empty word behind, so 'mute mainlr' still names the main bus's mute.
 std::string MuteSentence(const std::string& sentence, std::string_view onOff) {
@@ -174,7 +180,7 @@ constexpr std::array<VerbEntry, 37> VerbTable{{
     {"cross", CrossFadeCommand},
     {"conne", ConnectVerb},
     {"clear", ClearCommand},
-    {"chang", ObjectVerb, true},
+    {"chang", ChangeVerb},
     {"buffe", BufferVerb},
     {"add", AddMarkerCommand},
 }};

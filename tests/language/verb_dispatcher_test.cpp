@@ -260,7 +260,7 @@ TEST(EnglishVerbs, ParameterVerbsReachTheObjectStageWithTheirLetter) {
         {"decrease buffer 2", 5, 1, {"Buffer is set to 1 ms"}},
         {"set delay 12", 12, 3, {"Delay is set to 12 ms"}},
         {"get delay", 5, 3, {"Delay is set to 5 ms"}},
-        {"change delay 12", 5, 3, {"Error: \"change\" does not apply to the delay setting"}},
+        {"change delay 12", 5, 3, {"Error: \"change\" sets nothing: use set, increase or decrease"}},
     };
     for (const auto& c : cases) {
         TestRig rig;

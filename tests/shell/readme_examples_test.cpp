@@ -156,7 +156,7 @@ TEST_F(ReadmeExamples, EverySentenceSendsWhatTheReadmeSays) {
         {"unmute chan 1-2",
          {Int("/config/chlink/1-2", 0)},
          {"/config/chlink/1-2", "/ch/01/mix/on ,i 1", "/ch/02/mix/on ,i 1"}},
-        {"change chan 1 fader", {Float("/ch/01/mix/fader", 0.75f)}, {"/ch/01/mix/fader"}},
+        {"change chan 1 fader", {}, {}, {"Error: \"change\" sets nothing: use set, increase or decrease"}},
         {"launch cue 12", {}, {"/-action/gocue ,i 12"}},
         {"load fx 3 5", {}, {"/load ,sii \"libfx\" 4 2"}},
         {"delete scene 5", {}, {"/delete ,si \"scene\" 4"}},
