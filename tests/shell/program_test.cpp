@@ -44,6 +44,17 @@ std::vector<char*> ProgramArguments(const std::vector<std::string>& parameters) 
     return argv;
 }
 
+// A started child begins with the default action of every signal these tests send and none blocked,
+// whatever the test run itself inherited (a run from nohup or a script's background job starts with
+// some of them ignored, which the program, and a shell, would rightly keep).
+void DefaultSignals() {
+    for (int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2, SIGALRM, SIGTSTP, SIGTTIN, SIGTTOU, SIGCONT})
+        ::signal(signal, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+}
+
 [[noreturn]] void ExecProgram(const std::vector<char*>& argv) {
     ::execv(QN_COMMAND_PATH, argv.data());
     ::_exit(127);
@@ -81,6 +92,7 @@ Started StartProgram(const std::vector<std::string>& parameters, const std::stri
     pid_t child = ::fork();
     if (child == 0) {
         if (!folder.empty() && ::chdir(folder.c_str()) != 0) ::_exit(126);
+        DefaultSignals();
         for (int signal : ignored) ::signal(signal, SIG_IGN);
         ::dup2(in[0], 0);
         ::dup2(out[1], 1);
@@ -367,6 +379,7 @@ TEST(Program, CtrlCInTheTerminalEndsCleanlyAndResetsTheColours) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         ::unsetenv("NO_COLOR");  // a terminal gets colours
+        DefaultSignals();
         ExecProgram(argv);
     }
     std::string text;
@@ -399,6 +412,7 @@ TEST(Program, CtrlCStopsAShellLoopThatRunsTheProgram) {
     const pid_t child = ::forkpty(&master, nullptr, nullptr, nullptr);
     ASSERT_GE(child, 0);
     if (child == 0) {
+        DefaultSignals();  // a shell keeps what it was started ignoring
         ::execv(argv[0], const_cast<char**>(argv));
         ::_exit(127);
     }
@@ -426,6 +440,7 @@ TEST(Program, CtrlZResetsTheColoursAndTheContinueDrawsThePromptAgain) {
     ASSERT_GE(shell, 0);
     if (shell == 0) {
         ::unsetenv("NO_COLOR");
+        DefaultSignals();
         ::signal(SIGTTOU, SIG_IGN);  // the shell may hand the terminal over from the background
         const pid_t program = ::fork();
         if (program == 0) {
