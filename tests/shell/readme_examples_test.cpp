@@ -249,6 +249,19 @@ TEST_F(ReadmeExamples, EverySentenceSendsWhatTheReadmeSays) {
          {},
          "X32",
          Written::Sentence},
+        // The verb reference: a 3 Tap Delay (type 11) takes 500 ms on its Time of 1..3000 ms.
+        {"taptempo 1 120", {Int("/fx/1/type", 11)}, {"/fx/1/type", "/fx/1/par/01 ,f 0.1663888"}},
+        // Capture buffers.
+        {"clear store 4", {}, {}, {"Buffer 4 is emptied"}},
+        {"clear store", {}, {}, {"Buffers 0 to 9 are emptied"}},
+        // What an X32's routing lacks.
+        {"set routing user in 33 off", {}, {}, {"Error: An X32 has user inputs 1 to 32"}, "X32", Written::Lines},
+        {"set routing aux 1 delay 10", {}, {}, {"Error: An X32 aux output has no delay"}, "X32", Written::Lines},
+        {"set routing input 1-8 out1-8", {}, {}, {"Error: An X32 input block has no OUT1-8 source"}, "X32", Written::Lines},
+        // What an X-Air's routing lacks.
+        {"set routing usb 1 u05", {}, {}, {"Incorrect value"}, "X-Air", Written::All, {"set mixer XR18"}},
+        {"set routing usb 3 u05", {}, {}, {"Error: An XR12 has USB sends 1 to 2"}, "X-Air", Written::Lines, {"set mixer XR12"}},
+        {"set routing p16 1 ch01", {}, {}, {"Error: An XR12 has no P16 outputs"}, "X-Air", Written::Lines, {"set mixer XR12"}},
     };
     for (const SentenceExample& e : examples) {
         SCOPED_TRACE(e.readme);
@@ -537,6 +550,112 @@ TEST_F(ReadmeExamples, TriggersAreListedAsTheReadmeShows) {
     ExpectInReadme("Trigger 3 is free");
     EXPECT_EQ(rig.Output(), (std::vector<std::string>{"Trigger 3 is free", listed, listed}));
     EXPECT_TRUE(rig.Sent().empty());
+}
+
+// "pause 500" waits half a second, sending and showing nothing.
+TEST_F(ReadmeExamples, APauseWaitsItsMilliseconds) {
+    ExpectInReadme("`pause 500` waits 0.5 s");
+    TestRig rig;
+    const double start = rig.Fake.Clock.Days;
+    rig.Run("pause 500");
+    EXPECT_NEAR((rig.Fake.Clock.Days - start) * 86400.0, 0.5, 0.001);
+    EXPECT_TRUE(rig.Sent().empty());
+    EXPECT_TRUE(rig.Output().empty());
+}
+
+// The exports of the Capture buffers section: a tidbit file under the quoted name, and a snippet
+// with a name as a quoted string and the icon as its stored value, both with CR LF line ends.
+TEST_F(ReadmeExamples, TheBufferExportsWriteWhatTheConsoleAnswered) {
+    ExpectInReadme("recall 1 tid \"My Setup.tid\"");
+    ExpectInReadme("(`/ch/01/config/name \"Kick Drum\"`)");
+    ExpectInReadme("(`/ch/01/config/icon 4`)");
+    TestRig rig;
+    rig.Mixer.AnswerFloat("/ch/01/mix/fader", 0.75f);
+    rig.Mixer.AnswerString("/ch/01/config/name", "Kick Drum");
+    rig.Mixer.AnswerInt("/ch/01/config/icon", 4);
+    for (const char* line : {"store 1 /ch/01/mix/fader", "recall 1 tid \"My Setup.tid\"", "store 2 /ch/01/config/name",
+                             "store 2 /ch/01/config/icon", "recall 2 snp"})
+        rig.Run(line);
+    EXPECT_EQ(Read("My Setup.tid"), "#2.1# \"X32 Config\"\r\n/ch/01/mix/fader ,f 0.75\r\n");
+    EXPECT_EQ(Read("Config.snp"),
+              "#2.1# \"X32 Config\" 0 0 0 0 1\r\n/ch/01/config/name \"Kick Drum\"\r\n/ch/01/config/icon 4\r\n");
+}
+
+// "reset 1 gate": the gain stored in buffer 1 was 6 dB and is now 24 dB, so the gate's threshold
+// moves up 18 dB, from -40 dB to -22 dB, taking both values from the console's answers.
+TEST_F(ReadmeExamples, AGateResetFollowsTheGainSinceItWasStored) {
+    ExpectInReadme("`reset 1 gate` with `/headamp/000/gain` in buffer 1");
+    TestRig rig;
+    rig.Mixer.AnswerFloat("/headamp/000/gain", 0.25f);
+    rig.Mixer.AnswerFloat("/ch/01/gate/thr", 0.5f);
+    rig.Run("store 1 /headamp/000/gain");
+    rig.ClearSent();
+    rig.State.OutputList.clear();
+    rig.Mixer.AnswerFloat("/headamp/000/gain", 0.5f);
+    rig.Run("reset 1 gate");
+    ExpectDatagrams(rig.Sent(),
+                    {OscQuery("/headamp/000/gain"), OscQuery("/ch/01/gate/thr"), OscFloat("/ch/01/gate/thr", 0.725f)},
+                    "reset 1 gate");
+    EXPECT_TRUE(rig.Output().empty());
+}
+
+// "go scene next" on scene 5 asks the scene names from 6 on and goes to the first named one.
+TEST_F(ReadmeExamples, GoSceneNextGoesToTheNextNamedScene) {
+    ExpectInReadme("`go scene next` on scene 5: `/-prefs/show_control ,i 1`, query `/-show/prepos/current`");
+    ExpectInReadme("then `/-action/goscene` with it (`,i 6` when scene 6 has a name, `,i 7` when only 7 has)");
+    for (const int named : {6, 7}) {
+        SCOPED_TRACE(named);
+        TestRig rig;
+        rig.Mixer.AnswerInt("/-show/prepos/current", 5);
+        for (int scene = 6; scene <= named; ++scene)
+            rig.Mixer.AnswerString("/-show/showfile/scene/00" + std::to_string(scene) + "/name", scene == named ? "Act 2" : "");
+        rig.Run("go scene next");
+        std::vector<std::string> expected = {OscInt("/-prefs/show_control", 1), OscQuery("/-show/prepos/current")};
+        for (int scene = 6; scene <= named; ++scene)
+            expected.push_back(OscQuery("/-show/showfile/scene/00" + std::to_string(scene) + "/name"));
+        expected.push_back(OscInt("/-action/goscene", named));
+        ExpectDatagrams(rig.Sent(), expected, "go scene next");
+        EXPECT_TRUE(rig.Output().empty());
+    }
+}
+
+// "wave 8 16 30": channels 1-8 follow one sine between the bottom and 0.9, each a step behind the
+// one before, 16 steps a cycle, for 30 s, and nothing is read first.
+TEST_F(ReadmeExamples, AWaveMovesItsFadersWithoutReadingThem) {
+    ExpectInReadme("`wave 8 16 30` runs a sine wave across the faders of channels 1-8 (between the bottom and 0.9, 16 steps a cycle) for 30 s, without reading them first");
+    TestRig rig;
+    const double start = rig.Fake.Clock.Days;
+    rig.Run("wave 8 16 30");
+    const auto sent = rig.SentText();
+    ASSERT_GE(sent.size(), 8u * 32);
+    ASSERT_EQ(sent.size() % 8, 0u);
+    std::vector<std::vector<float>> levels(8);  // each channel's levels, step by step
+    for (size_t i = 0; i < sent.size(); ++i) {
+        const std::string address = "/ch/0" + std::to_string(i % 8 + 1) + "/mix/fader ,f ";
+        ASSERT_TRUE(sent[i].starts_with(address)) << i << ": " << sent[i];
+        levels[i % 8].push_back(std::stof(sent[i].substr(address.size())));
+    }
+    float low = 1, high = 0;
+    for (size_t ch = 0; ch < 8; ++ch)
+        for (size_t step = 0; step < levels[ch].size(); ++step) {
+            low = std::min(low, levels[ch][step]);
+            high = std::max(high, levels[ch][step]);
+            if (step + 16 < levels[ch].size()) EXPECT_FLOAT_EQ(levels[ch][step + 16], levels[ch][step]) << ch << " " << step;
+            if (ch > 0 && step + 1 < levels[ch].size()) EXPECT_FLOAT_EQ(levels[ch][step], levels[ch - 1][step + 1]);
+        }
+    EXPECT_NEAR(low, 0.0f, 1e-6);
+    EXPECT_FLOAT_EQ(high, 0.9f);
+    EXPECT_NEAR((rig.Fake.Clock.Days - start) * 86400.0, 30.0, 0.1);
+    EXPECT_TRUE(rig.Output().empty());
+}
+
+// "launch tidbit fix.tid" runs the file's lines.
+TEST_F(ReadmeExamples, ALaunchedTidbitFileRunsItsLines) {
+    ExpectInReadme("`launch tidbit fix.tid` runs the file");
+    Write("fix.tid", "mute chan 1\n/ch/01/mix/pan ,f 0.5\n");
+    TestRig rig;
+    rig.Run("launch tidbit fix.tid");
+    ExpectDatagrams(rig.Sent(), {OscInt("/ch/01/mix/on", 0), OscFloat("/ch/01/mix/pan", 0.5f)}, "launch tidbit fix.tid");
 }
 
 }  // namespace
