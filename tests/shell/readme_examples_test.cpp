@@ -640,8 +640,12 @@ TEST_F(ReadmeExamples, AWaveMovesItsFadersWithoutReadingThem) {
         for (size_t step = 0; step < levels[ch].size(); ++step) {
             low = std::min(low, levels[ch][step]);
             high = std::max(high, levels[ch][step]);
-            if (step + 16 < levels[ch].size()) EXPECT_FLOAT_EQ(levels[ch][step + 16], levels[ch][step]) << ch << " " << step;
-            if (ch > 0 && step + 1 < levels[ch].size()) EXPECT_FLOAT_EQ(levels[ch][step], levels[ch - 1][step + 1]);
+            if (step + 16 < levels[ch].size()) {
+                EXPECT_FLOAT_EQ(levels[ch][step + 16], levels[ch][step]) << ch << " " << step;
+            }
+            if (ch > 0 && step + 1 < levels[ch].size()) {
+                EXPECT_FLOAT_EQ(levels[ch][step], levels[ch - 1][step + 1]) << ch << " " << step;
+            }
         }
     EXPECT_NEAR(low, 0.0f, 1e-6);
     EXPECT_FLOAT_EQ(high, 0.9f);
@@ -656,6 +660,33 @@ TEST_F(ReadmeExamples, ALaunchedTidbitFileRunsItsLines) {
     TestRig rig;
     rig.Run("launch tidbit fix.tid");
     ExpectDatagrams(rig.Sent(), {OscInt("/ch/01/mix/on", 0), OscFloat("/ch/01/mix/pan", 0.5f)}, "launch tidbit fix.tid");
+}
+
+// "update 2 tidbit fix.tid": the scene's safes cleared, the scene loaded, the file run 7 s later,
+// the safes put back 3 s after it and the scene saved under its own name and note, each value
+// taken from the console's answer; a missing file is said and nothing is sent.
+TEST_F(ReadmeExamples, AnUpdateRunsTheFileOnTheLoadedSceneAndSavesIt) {
+    ExpectInReadme("`update 2 tidbit fix.tid`: clears scene 2's safes, loads the scene, waits 7 s, runs `fix.tid`, waits 3 s, puts the safes back and saves the scene under its own name and note");
+    ExpectInReadme("(`Error: Tidbit file fix.tid does not exist`) with nothing sent");
+    {
+        TestRig rig;
+        rig.Run("update 2 tidbit fix.tid");
+        EXPECT_TRUE(rig.Sent().empty());
+        EXPECT_EQ(rig.Output(), std::vector<std::string>{"Error: Tidbit file fix.tid does not exist"});
+    }
+    Write("fix.tid", "mute chan 1\n");
+    TestRig rig;
+    const std::string scene = "/-show/showfile/scene/002/";
+    rig.Mixer.AnswerInt(scene + "safes", 5);
+    rig.Mixer.AnswerString(scene + "name", "Act 1");
+    rig.Mixer.AnswerString(scene + "notes", "loud");
+    const double start = rig.Fake.Clock.Days;
+    rig.Run("update 2 tidbit fix.tid");
+    EXPECT_EQ(rig.SentText(), (std::vector<std::string>{scene + "safes ,", scene + "safes ,i 0", "/load ,si scene 2",
+                                                        "/ch/01/mix/on ,i 0", scene + "safes ,i 5", scene + "name ,",
+                                                        scene + "notes ,", "/save ,siss scene 2 \"Act 1\" loud"}));
+    EXPECT_NEAR((rig.Fake.Clock.Days - start) * 86400.0, 10.0, 0.2);
+    EXPECT_TRUE(rig.Output().empty());
 }
 
 }  // namespace
