@@ -105,7 +105,9 @@ std::string NumberedLine(const std::string& subject, int32_t number) {
 
 // Captures the line once, or once per number of the comma-separated range list.
 void CaptureRange(SharedState& state, const std::string& buffer, const std::string& subject, const std::string& extra) {
-    if (extra.empty()) {
+    // A subject that is no OSC line stays none whatever number it is given: it is handled once, not
+    // once per number of a range that may be two billion long.
+    if (extra.empty() || !StartsWith(subject, "/")) {
         CaptureLine(state, buffer, subject);
         return;
     }

@@ -19,10 +19,6 @@ constexpr uint64_t PartsOf(std::initializer_list<StripPart> parts) {
     return bits;
 }
 
-constexpr uint64_t Without(uint64_t parts, std::initializer_list<StripPart> lacking) {
-    return parts & ~PartsOf(lacking);
-}
-
 // The X32 as its firmware 4 scene holds it.
 constexpr uint64_t kX32InputParts = PartsOf(
     {Fader, Mute, Pan, Name, Color, Icon, Solo, Link, MainSwitch, MonoSend, Sends, PanFollow, Eq, DcaGroups, MuteGroups});
