@@ -572,10 +572,13 @@ void RefuseExtraWord(StripCall& call, std::string_view word) {
     ClearTypes(call.state.Pending);
 }
 
-// The word after the last one a set or step took; empty when there is none (or another verb).
+// Whether the verb takes a value word after the parameter (a set's value, a step's size).
+bool TakesValueWord(Verb verb) { return verb == Verb::Set || verb == Verb::Increase || verb == Verb::Decrease; }
+
+// The word after the last one a set, step, get or toggle took; empty when there is none (or another verb).
 std::string ExtraWord(const StripCall& call) {
     const Verb verb = call.state.Pending.Action;
-    if (call.used >= kEveryWord || (verb != Verb::Set && verb != Verb::Increase && verb != Verb::Decrease)) return {};
+    if (call.used >= kEveryWord || (!TakesValueWord(verb) && verb != Verb::Get && verb != Verb::Toggle)) return {};
     return NthWord(call.firstWord + call.used + 1, call.text);
 }
 
@@ -743,11 +746,13 @@ void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_vie
     if (call.objectKey == "dca" && !row.dcaSuffix.empty()) suffix = row.dcaSuffix;
     const std::string address = call.base + rowInfix + std::string(suffix);
 
+    // A set or step takes a value word after the parameter; a get or toggle takes none.
+    const int32_t valueWord = TakesValueWord(state.Pending.Action) ? 1 : 0;
     std::string value;
     switch (row.val) {
         case Val::Next:
             value = call.Word(position + 1);
-            call.used = std::max(call.used, position + 1);
+            call.used = std::max(call.used, position + valueWord);
             break;
         case Val::Here:
             value = call.Word(position);
@@ -777,9 +782,9 @@ void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_vie
             break;
         case Kind::Enum:
             // "red inverted": the inverted colour, as the console names it ("IRED").
-            if (row.enumKey == "color" && IsInvertedWord(call.Word(position + 2))) {
+            if (row.enumKey == "color" && valueWord == 1 && IsInvertedWord(call.Word(position + 2))) {
                 value = "i" + value;
-                call.used = std::max(call.used, position + 2);
+                call.used = std::max(call.used, position + 1 + valueWord);
             }
             SetEnumValue(state, std::string(row.enumKey), value, address);
             break;
@@ -799,7 +804,9 @@ void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_vie
             SetEnumValue(state, call.kind == StripKind::Channel ? "rtnsr" : "auxsr", value, address);
             break;
         case Kind::MaskBit:
-            call.used = std::max(call.used, position + 2);
+            call.used = std::max(call.used, position + 1 + valueWord);
+            // A word past them is refused before the mask is read back, so nothing is asked.
+            if (const std::string extra = ExtraWord(call); !extra.empty()) return RefuseExtraWord(call, extra);
             // 'set chan 1 dca 3 on': the bit number first, then the on/off word.
             ApplyMaskBit(call, call.Word(position + 2), call.Word(position + 1), address, row.keys == "dca");
             break;
@@ -848,7 +855,7 @@ void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_vie
             }
             state.Pending.Address = address;
             state.Pending.ExpectedAnswer = StringAnswer();
-            call.used = kEveryWord;
+            call.used = state.Pending.Action == Verb::Set ? kEveryWord : std::max(call.used, position);
             if (state.Pending.Action == Verb::Set) {
                 // The name is the rest of the sentence as typed, or the text of one quoted word.
                 const std::string rest(WordsFrom(call.firstWord + position + 1, call.text));
@@ -926,7 +933,8 @@ bool DoStripCommand(SharedState& state, const std::string& base, const std::stri
     for (int32_t i = 0; i < 4; ++i) call.words[i] = NthWord(call.firstWord + i, text);
 
     ApplyLadder(call, Parameters, 0, {}, std::string());
-    // A set or step uses every word up to its value; a word after it is no part of the command.
+    // A set or step uses every word up to its value, a get or toggle every word up to its parameter;
+    // a word after them is no part of the command.
     if (!call.lacking && state.Pending.MessageReady && !state.Pending.Address.empty()) {
         if (const std::string extra = ExtraWord(call); !extra.empty()) RefuseExtraWord(call, extra);
     }

@@ -151,11 +151,15 @@ std::optional<std::string> HeldAt(const StripObject& object, const Phrase& phras
     return std::nullopt;
 }
 
-// The verb's sentence: the set's words for every verb (a get or a store takes no value but lets it
-// stand), and for a store the capture slot.
+// The verb's sentence: the set's words for every verb, with the value for the verbs that take one or
+// let it stand (a store), and for a store the capture slot. A get or a toggle refuses a word after the
+// parameter, so it ends there.
 std::string Sentence(const char* verb, const StripObject& object, const Phrase& phrase) {
-    const std::string line = std::string(verb) + " " + object.words + " " + phrase.words + " " + phrase.value;
-    return std::string(verb) == "store" ? line + " 1" : line;
+    const std::string v(verb);
+    const std::string words = v + " " + object.words + " " + phrase.words;
+    if (v == "get" || v == "toggle") return words;
+    const std::string line = words + " " + phrase.value;
+    return v == "store" ? line + " 1" : line;
 }
 
 // The verbs whose sentence must reach the parameter; the steps reach it where there is something

@@ -590,6 +590,44 @@ TEST(StripHandler, ValueWordsAndUnits) {
     }
 }
 
+// A get or a toggle takes no value: a word after the parameter is refused with its line and
+// nothing is asked, not even the read-back a toggle starts with; the forms without one still ask.
+TEST(StripHandler, AGetOrAToggleRefusesAWordAfterItsParameter) {
+    const auto extra = [](const char* word) {
+        return "Error: \"" + std::string(word) + "\" comes after the value: a parameter takes no more words";
+    };
+    struct Line {
+        const char* line;
+        std::vector<std::string> expected;
+        std::vector<std::string> output = {};
+    } lines[] = {
+        {"get chan 1 fader extra", {}, {extra("extra")}},
+        {"get chan 1 fader -10", {}, {extra("-10")}},
+        {"toggle chan 1 mute now", {}, {extra("now")}},
+        {"toggle chan 1 mute on", {}, {extra("on")}},
+        {"get chan 1 name Kick", {}, {extra("Kick")}},
+        {"get chan 1 color red inverted", {}, {extra("red")}},
+        {"toggle chan 1 dca 3 on", {}, {extra("on")}},
+        {"set chan 1 dca 3 on now", {}, {extra("now")}},
+        {"get chan 1 sends 1 level x", {}, {extra("x")}},
+        {"get chan 1 peq 1 gain 3", {}, {extra("3")}},
+        {"get bus 3 mute now", {}, {extra("now")}},
+        // Without the word, each asks as before (no console answers here).
+        {"get chan 1 fader", {OscQuery("/ch/01/mix/fader")}, {NoAnswerLine("/ch/01/mix/fader")}},
+        {"toggle chan 1 mute", {OscBareQuery("/ch/01/mix/on")}, {NoAnswerLine("/ch/01/mix/on")}},
+        {"get chan 1 name", {OscQuery("/ch/01/config/name")}, {NoAnswerLine("/ch/01/config/name")}},
+        {"toggle chan 1 dca 3", {OscQuery("/ch/01/grp/dca")}, {NoAnswerLine("/ch/01/grp/dca")}},
+    };
+    for (const auto& l : lines) {
+        TestRig rig("X32");
+        rig.Run(l.line);
+        const auto sent = rig.Sent(l.expected.size());
+        ASSERT_EQ(sent.size(), l.expected.size()) << l.line;
+        for (size_t i = 0; i < sent.size(); ++i) EXPECT_EQ(Hex(sent[i]), Hex(l.expected[i])) << l.line;
+        EXPECT_EQ(rig.Output(), l.output) << l.line;
+    }
+}
+
 // A name is the user's text, byte for byte, written with or without quotes; the unit words and
 // the filler words inside it are part of it, and so are the verb words raise and lower.
 TEST(StripHandler, NamesReachTheConsoleAsTyped) {

@@ -403,8 +403,8 @@ TEST(ValueEncoders, NoNaNOrInfinityGoesOnTheWire) {
         // A range whose ends are equal gives no position.
         {"/ch/01/mix/fader ,l 1 2 2", {}, refused},
         {"/a ,ff 1 1e40", {OscBareQuery("/a")}, {"Error: One of the values do not match one of the types"}},
-        // Only a set or a step reads the number.
-        {"get chan 1 pan 1e40", {OscQuery("/ch/01/mix/pan")}, {"Error: No answer from the console for /ch/01/mix/pan"}},
+        // Only a set or a step reads the number: a get takes no value, so the word is refused as one past it.
+        {"get chan 1 pan 1e40", {}, {"Error: \"1e40\" comes after the value: a parameter takes no more words"}},
     };
     for (const Case& c : cases) {
         TestRig rig("X32");
