@@ -531,6 +531,25 @@ TEST(StripHandler, ThroughTheCommandLine) {
     }
 }
 
+// A line run on an X32 with no answers: the datagrams it sends, byte for byte, and the lines it prints.
+struct SentAndSaid {
+    const char* line;
+    std::vector<std::string> expected;
+    std::vector<std::string> output = {};
+};
+
+template <size_t N>
+void ExpectSentAndSaid(const SentAndSaid (&lines)[N]) {
+    for (const auto& l : lines) {
+        TestRig rig("X32");
+        rig.Run(l.line);
+        const auto sent = rig.Sent(l.expected.size());
+        ASSERT_EQ(sent.size(), l.expected.size()) << l.line;
+        for (size_t i = 0; i < sent.size(); ++i) EXPECT_EQ(Hex(sent[i]), Hex(l.expected[i])) << l.line;
+        EXPECT_EQ(rig.Output(), l.output) << l.line;
+    }
+}
+
 // Values as users write them and the console shows them: units glued or after the number, put on
 // the parameter's own unit; level and pan words; a unit that does not fit, a word that is no
 // number, a missing value and a word after the value are refused with their line, sending nothing.
@@ -538,11 +557,7 @@ TEST(StripHandler, ValueWordsAndUnits) {
     const std::string eq2 = "/ch/01/eq/2/f";
     const auto hz = [&](float f) { return OscFloat(eq2, LogToUnit(f, 20.0f, 20000.0f)); };
     const auto fader = [](float db) { return OscFloat("/ch/01/mix/fader", DbToFader(db)); };
-    struct Line {
-        const char* line;
-        std::vector<std::string> expected;
-        std::vector<std::string> output = {};
-    } lines[] = {
+    const SentAndSaid lines[] = {
         {"set chan 1 fader -10db", {fader(-10)}},
         {"set chan 1 fader -10 db", {fader(-10)}},
         {"set chan 1 fader 0db", {fader(0)}},
@@ -580,14 +595,7 @@ TEST(StripHandler, ValueWordsAndUnits) {
         {"set chan 1 sends 1 fade -10 pre", {}, {"Error: \"pre\" comes after the value: a parameter takes no more words"}},
         {"set chan 1 fader -10 dbx", {}, {"Error: \"dbx\" comes after the value: a parameter takes no more words"}},
     };
-    for (const auto& l : lines) {
-        TestRig rig("X32");
-        rig.Run(l.line);
-        const auto sent = rig.Sent(l.expected.size());
-        ASSERT_EQ(sent.size(), l.expected.size()) << l.line;
-        for (size_t i = 0; i < sent.size(); ++i) EXPECT_EQ(Hex(sent[i]), Hex(l.expected[i])) << l.line;
-        EXPECT_EQ(rig.Output(), l.output) << l.line;
-    }
+    ExpectSentAndSaid(lines);
 }
 
 // A get or a toggle takes no value: a word after the parameter is refused with its line and
@@ -596,11 +604,7 @@ TEST(StripHandler, AGetOrAToggleRefusesAWordAfterItsParameter) {
     const auto extra = [](const char* word) {
         return "Error: \"" + std::string(word) + "\" comes after the value: a parameter takes no more words";
     };
-    struct Line {
-        const char* line;
-        std::vector<std::string> expected;
-        std::vector<std::string> output = {};
-    } lines[] = {
+    const SentAndSaid lines[] = {
         {"get chan 1 fader extra", {}, {extra("extra")}},
         {"get chan 1 fader -10", {}, {extra("-10")}},
         {"toggle chan 1 mute now", {}, {extra("now")}},
@@ -618,14 +622,7 @@ TEST(StripHandler, AGetOrAToggleRefusesAWordAfterItsParameter) {
         {"get chan 1 name", {OscQuery("/ch/01/config/name")}, {NoAnswerLine("/ch/01/config/name")}},
         {"toggle chan 1 dca 3", {OscQuery("/ch/01/grp/dca")}, {NoAnswerLine("/ch/01/grp/dca")}},
     };
-    for (const auto& l : lines) {
-        TestRig rig("X32");
-        rig.Run(l.line);
-        const auto sent = rig.Sent(l.expected.size());
-        ASSERT_EQ(sent.size(), l.expected.size()) << l.line;
-        for (size_t i = 0; i < sent.size(); ++i) EXPECT_EQ(Hex(sent[i]), Hex(l.expected[i])) << l.line;
-        EXPECT_EQ(rig.Output(), l.output) << l.line;
-    }
+    ExpectSentAndSaid(lines);
 }
 
 // A name is the user's text, byte for byte, written with or without quotes; the unit words and
