@@ -378,6 +378,14 @@ bool SendOscMessage(SharedState& s, Answers answers) {
     return SendBuilt(s, message, isQuery, show);
 }
 
+void SendLookUp(SharedState& s) {
+    const bool savedShow = s.ShowOutput;
+    s.ShowOutput = false;
+    SendOscMessage(s);
+    s.ShowOutput = savedShow;
+    ++s.LookUpsHanded;
+}
+
 bool SendOscValues(SharedState& s, const std::string& address, const std::string& types,
                    std::span<const std::string> values) {
     s.Pending.Address = address;

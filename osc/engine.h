@@ -27,6 +27,10 @@ enum class Answers { Kept, Shown };
 // on adds to OutputList one AnswerLine for every answer it gets, in order, or the no-answer line
 // when none comes (an unanswered outcome is recorded).
 bool SendOscMessage(SharedState& state, Answers answers = Answers::Kept);
+// Sends the pending message as a look-up: a query whose answer lands in the reply slot without a
+// line shown, for a value the command works from (a strip pair's link, a channel's source). It is
+// counted as a look-up, which is no outcome of the sentence of its own.
+void SendLookUp(SharedState& state);
 // For messages sent in a batch: builds the pending message into message (in the storage it already
 // has) when it can go out without SendOscMessage's wait and pause. That is a message of one int,
 // finite float or string value (no step, read-back or query, not the node command) while the link

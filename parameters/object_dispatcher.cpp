@@ -291,17 +291,13 @@ void FinishIndex(SharedState& state, const std::string& captureSlot) { SendOrCap
 // that leaves the message as it found it does not send the link query a second time.
 bool PairIsLinked(SharedState& state, const std::string& linkPrefix, int32_t n) {
     const PendingMessage saved = state.Pending;
-    const bool savedShow = state.ShowOutput;
 
     state.Pending.Address = linkPrefix + std::to_string(n) + "-" + std::to_string(int64_t{n} + 1);
     ClearTypes(state.Pending);
     state.Pending.Int = 0;  // a value left by an earlier message must not count as "linked"
-    state.ShowOutput = false;
-    SendOscMessage(state);
-    ++state.LookUpsHanded;  // a look-up, no outcome of the sentence
+    SendLookUp(state);
     const bool linked = state.Pending.Int == 1;
 
-    state.ShowOutput = savedShow;
     state.Pending = saved;
     state.Pending.Int = 0;
     return linked;

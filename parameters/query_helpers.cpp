@@ -20,11 +20,7 @@ int32_t HeadampFromAnswers(SharedState& state, int32_t channel) {
         // No family known yet: the answer would mean nothing, the channel is taken as its own headamp.
         state.Pending.Address = sourceAddress;
         ClearTypes(state.Pending);
-        const bool savedShow = state.ShowOutput;
-        state.ShowOutput = false;
-        SendOscMessage(state);
-        ++state.LookUpsHanded;  // a look-up, no outcome of the sentence
-        state.ShowOutput = savedShow;
+        SendLookUp(state);
         return channel;
     }
     // The answers are checked against the parameters' own lists: a source or block past them is no
