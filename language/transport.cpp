@@ -8,7 +8,7 @@
 #include "language/verb_handlers.h"
 #include "osc/engine.h"
 #include "parameters/console_shape.h"
-#include "parameters/object_handlers.h"
+#include "parameters/recorders.h"
 #include "state/outcome.h"
 
 namespace qn {

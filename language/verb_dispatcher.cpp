@@ -9,7 +9,7 @@
 #include "helpers/words.h"
 #include "language/capture_buffers.h"
 #include "language/verb_handlers.h"
-#include "osc/mixer_link.h"
+#include "osc/connect.h"
 #include "osc/pacing.h"
 #include "parameters/message_hand_on.h"
 #include "parameters/object_dispatcher.h"

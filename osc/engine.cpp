@@ -54,7 +54,7 @@ SendStatus SendDatagram(SharedState& s, const std::string& bytes, const std::str
     s.Reply.ExpectedNodePath = expectedAddress == "/node" ? NodePathOf(s.Pending.Value) : std::string();
     if (waitForAnswer) {
         s.Reply.Answered = false;
-        DropWaitingDatagrams(s.UdpLink);
+        DropWaitingDatagrams(s.Link);
     }
     // The pause counts from the start of the send, and the event pass and the wait for an answer
     // are part of it: the time between two datagrams is the send delay, not the delay plus the
@@ -63,7 +63,7 @@ SendStatus SendDatagram(SharedState& s, const std::string& bytes, const std::str
     // that was held up from falling short by more than it makes up anywhere.
     const int64_t startedUs = s.Env.Mono.NowUs();
     ++s.DatagramsHanded;
-    const SendResult result = s.UdpLink.Send(bytes);
+    const SendResult result = s.Link.Send(bytes);
     const int64_t pauseEndUs = PacedPauseEnd(s, startedUs, s.Env.Mono.NowUs());
     ReportUnsent(s, address, result);
     // Known before the pause, which a stop signal may end: the caller's line for the message is kept,
@@ -405,7 +405,7 @@ bool SendOscValues(SharedState& s, const std::string& address, const std::string
 
 bool BuildUnpacedMessage(SharedState& s, OscMessage& message) {
     if (s.Pending.Address.empty() || s.Pending.Address == "/node" || PauseAfterSendUs(s) != 0) return false;
-    if (s.Pending.Types.size() != 1 || !s.UdpLink.HasSocket()) return false;
+    if (s.Pending.Types.size() != 1 || !s.Link.HasSocket()) return false;
     const char type = s.Pending.Types.front();
     if (type != 'i' && type != 's' && !(type == 'f' && std::isfinite(s.Pending.Float))) return false;
     // Built into the storage the last message left, as a long run of messages comes through here.

@@ -61,7 +61,7 @@ bool AnswersTheNodeAsked(const SharedState& s, const DecodedMessage& reply) {
 
 // An answer that holds a NaN or an infinity tells no value: it is taken for no answer at all.
 bool IsAnswer(const SharedState& s, const Datagram& datagram, DecodedMessage& reply) {
-    return FromPeer(s.UdpLink, datagram) && DecodeOscMessage(datagram.Bytes, reply) &&
+    return FromPeer(s.Link, datagram) && DecodeOscMessage(datagram.Bytes, reply) &&
            IsExpectedReply(reply.Address, s.Reply.ExpectedReplyAddress) && reply.FloatsFinite &&
            AnswersTheNodeAsked(s, reply);
 }
@@ -91,7 +91,7 @@ constexpr int64_t LookSpacingUs = 1000;
 // messages is SendDelay alone. When the answers are shown, the further answers to the same query
 // that have arrived with the first are taken too, each with its line.
 void RunEventPass(SharedState& s, bool expectingReply, bool show, int64_t pauseEndUs) {
-    MixerLink& link = s.UdpLink;
+    MixerLink& link = s.Link;
     Datagram datagram;
     DecodedMessage reply;
     if (!expectingReply) {

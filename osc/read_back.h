@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "osc/mixer_link.h"
+#include "osc/connect.h"
 #include "state/shared_state.h"
 
 namespace qn {

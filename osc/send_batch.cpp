@@ -30,7 +30,7 @@ void SendBatch::Add(SharedState& state, const OscMessage& message, const std::st
 void SendBatch::Flush(SharedState& state) {
     if (count_ == 0) return;
     state.DatagramsHanded += static_cast<long long>(count_);
-    state.UdpLink.SendMany(std::span<const std::string>(datagrams_.data(), count_), results_);
+    state.Link.SendMany(std::span<const std::string>(datagrams_.data(), count_), results_);
     for (size_t i = 0; i < count_; ++i) {
         const SendResult& result = results_[i];
         if (result.Status == SendStatus::Sent)

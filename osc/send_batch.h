@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "helpers/link.h"
+#include "helpers/mixer_link.h"
 #include "osc/packet.h"
 #include "state/shared_state.h"
 

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "helpers/link.h"
+#include "helpers/mixer_link.h"
 
 namespace qn {
 

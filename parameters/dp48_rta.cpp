@@ -1,4 +1,6 @@
 // DP48 personal mixer settings and the real-time analyser.
+#include "parameters/dp48_rta.h"
+
 #include <array>
 #include <optional>
 #include <string_view>
@@ -6,7 +8,6 @@
 #include "helpers/conversions.h"
 #include "helpers/words.h"
 #include "parameters/console_shape.h"
-#include "parameters/object_handlers.h"
 #include "parameters/value_encoders.h"
 
 namespace qn {

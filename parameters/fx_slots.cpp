@@ -16,7 +16,6 @@
 #include "parameters/fx_effect_model.h"
 #include "parameters/fx_numbering.h"
 #include "parameters/fx_parameter_names.h"
-#include "parameters/object_handlers.h"
 #include "parameters/value_encoders.h"
 
 namespace qn {

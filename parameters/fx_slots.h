@@ -9,6 +9,9 @@
 
 namespace qn {
 
+// FX slots; slot is the index text of the slot.
+void DoFxCommand(SharedState& state, const std::string& sentence, const std::string& slot);
+
 // The words of an FX command that decide which parameter row applies.
 struct FxCommandWords {
     std::string Parameter;  // word 4

@@ -8,11 +8,16 @@
 #include "helpers/words.h"
 #include "osc/engine.h"
 #include "parameters/console_shape.h"
+#include "parameters/dp48_rta.h"
+#include "parameters/fx_slots.h"
 #include "parameters/message_hand_on.h"
-#include "parameters/object_handlers.h"
+#include "parameters/preferences.h"
+#include "parameters/recorders.h"
 #include "parameters/strip_handler.h"
 #include "parameters/tool_settings.h"
 #include "parameters/value_encoders.h"
+#include "parameters/x32_routing.h"
+#include "parameters/xair_routing.h"
 #include "state/outcome.h"
 
 namespace qn {

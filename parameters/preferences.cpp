@@ -1,6 +1,8 @@
 // Preferences and configuration of the two console families: one message per command. Some
 // preferences are single bits of one integer mask; those read the mask first and write it back
 // with the one bit changed, naming the bit in PrefsBitIndex for the reply text.
+#include "parameters/preferences.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -10,7 +12,6 @@
 #include "helpers/words.h"
 #include "osc/engine.h"
 #include "parameters/console_shape.h"
-#include "parameters/object_handlers.h"
 #include "parameters/value_encoders.h"
 #include "state/outcome.h"
 

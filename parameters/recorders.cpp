@@ -2,6 +2,8 @@
 // actions (play, stop, record) are verbs of their own. An X-Air has a USB recorder, whose interface
 // mode is its own "/-prefs/usbifcmode" and which has no gains, and no card recorder: what it lacks is
 // refused on one line.
+#include "parameters/recorders.h"
+
 #include <array>
 #include <cmath>
 #include <limits>
@@ -12,7 +14,6 @@
 #include "helpers/scales.h"
 #include "helpers/words.h"
 #include "parameters/console_shape.h"
-#include "parameters/object_handlers.h"
 #include "parameters/value_encoders.h"
 
 namespace qn {

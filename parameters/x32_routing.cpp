@@ -11,7 +11,6 @@
 #include "helpers/conversions.h"
 #include "helpers/words.h"
 #include "parameters/console_shape.h"
-#include "parameters/object_handlers.h"
 #include "parameters/value_encoders.h"
 #include "parameters/x32_outputs.h"
 #include "parameters/x32_routing.h"

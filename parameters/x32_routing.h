@@ -12,6 +12,10 @@
 
 namespace qn {
 
+// The X32 routing commands: one message left ready for the object stage; the outputs' own settings
+// are sent by DoX32OutputSettings.
+void DoX32Routing(SharedState& state, const std::string& sentence);
+
 // The routing blocks that take an 8-channel (or, for the XLR outputs, 4-channel) block as their
 // source. The input and playback blocks choose among 24 (the local, AES50 and card blocks, then
 // the user inputs), the AES50, card and XLR output blocks among 36 (also the outputs, P16, aux,

@@ -4,6 +4,8 @@
 // index of a range, so the object stage finds no message ready afterwards. Every index is held to
 // what the console has: a range stops at the first output, channel or FX return it lacks, with one
 // line that names what it has.
+#include "parameters/xair_routing.h"
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -15,7 +17,6 @@
 #include "parameters/console_shape.h"
 #include "parameters/enum_lookups.h"
 #include "parameters/message_hand_on.h"
-#include "parameters/object_handlers.h"
 #include "parameters/value_encoders.h"
 
 namespace qn {

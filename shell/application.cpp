@@ -7,7 +7,7 @@
 #include "helpers/words.h"
 #include "language/triggers.h"
 #include "language/verb_dispatcher.h"
-#include "osc/mixer_link.h"
+#include "osc/connect.h"
 #include "shell/dispatch.h"
 #include "shell/ini_file.h"
 #include "shell/output.h"

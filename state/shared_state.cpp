@@ -2,7 +2,7 @@
 
 namespace qn {
 
-SharedState::SharedState(Services& services, MixerLink& link) : Env(services), UdpLink(link) {}
+SharedState::SharedState(Services& services, MixerLink& link) : Env(services), Link(link) {}
 
 void InitializeOscTxRx(SharedState& s) {
     s.Pending.MessageReady = true;
@@ -35,7 +35,7 @@ void InitializeOscTxRx(SharedState& s) {
     s.Waits.SnapshotLoadWait = 1000;
     s.Waits.ApplyWait = 3000;
     s.Connected = false;
-    s.UdpLink.ReplyTimeoutMs = 100;
+    s.Link.ReplyTimeoutMs = 100;
 
     s.OutputList.clear();
     s.RangeList.clear();
@@ -44,7 +44,7 @@ void InitializeOscTxRx(SharedState& s) {
 }
 
 void FinalizeOscTxRx(SharedState& s) {
-    s.UdpLink.Disconnect();
+    s.Link.Disconnect();
     s.OutputList.clear();
     s.RangeList.clear();
     for (auto& buffer : s.CaptureBuffers) buffer.clear();

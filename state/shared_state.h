@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "helpers/link.h"
+#include "helpers/mixer_link.h"
 #include "helpers/services.h"
 #include "state/answer_rule.h"
 #include "state/mixer_family.h"
@@ -138,7 +138,7 @@ struct SharedState {
     bool ShowOutput = true;
 
     // Mixer and link.
-    MixerLink& UdpLink;
+    MixerLink& Link;
     bool Connected = false;
     Family MixerFamily = Family::Unknown;  // set from the port and the mixer setting
     std::string MixerModel;

@@ -1,7 +1,7 @@
 #pragma once
 // A link that hands every call to another link: tests derive from it to put something in the way of
 // the sends (a pause, a clock that moves) while the datagrams still reach the fake console.
-#include "helpers/link.h"
+#include "helpers/mixer_link.h"
 
 namespace qn::test {
 

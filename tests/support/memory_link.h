@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "helpers/link.h"
+#include "helpers/mixer_link.h"
 #include "support/fake_console.h"
 #include "support/fake_services.h"
 

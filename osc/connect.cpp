@@ -1,4 +1,4 @@
-#include "osc/mixer_link.h"
+#include "osc/connect.h"
 
 #include <arpa/inet.h>
 
@@ -17,8 +17,8 @@ uint16_t PortNumber(const std::string& port) { return static_cast<uint16_t>(Stri
 // it stands for: the commands after it send nothing, and the line that would ask for an address
 // is not added to it (one was given). False when there is no socket.
 bool SocketMade(SharedState& s) {
-    if (s.UdpLink.HasSocket()) return true;
-    if (!s.NotConnectedShown) s.OutputList.push_back(CannotOpenSocketLine(s.UdpLink.SocketError()));
+    if (s.Link.HasSocket()) return true;
+    if (!s.NotConnectedShown) s.OutputList.push_back(CannotOpenSocketLine(s.Link.SocketError()));
     s.Outcomes.Record(Outcome::NotSent);
     s.NotConnectedShown = true;
     return false;
@@ -74,25 +74,25 @@ void ConnectMixer(SharedState& s, const std::string& ip, const std::string& port
         Refuse(s, NotIPv4Line(ip));
         return;
     }
-    s.UdpLink.Connect(ip, PortNumber(port));
+    s.Link.Connect(ip, PortNumber(port));
     if (SocketMade(s)) SendInfoQuery(s);
 }
 
 std::string SearchMixer(SharedState& s, const std::string& port) {
     ClearOscState(s);
-    s.UdpLink.Connect(s.UdpLink.BroadcastAddress, PortNumber(port));
+    s.Link.Connect(s.Link.BroadcastAddress, PortNumber(port));
     if (!SocketMade(s)) return "";
     SendInfoQuery(s);
     if (s.Connected && s.Reply.Answered && StartsWith(s.Pending.Address, "/info")) {
         // From now on the link talks to the console that answered, not to everyone.
-        s.UdpLink.SetPeerAddress(s.Reply.LastReplySender);
-        return s.UdpLink.PeerAddress();
+        s.Link.SetPeerAddress(s.Reply.LastReplySender);
+        return s.Link.PeerAddress();
     }
     return "";
 }
 
 void DisconnectMixer(SharedState& s) {
-    s.UdpLink.Disconnect();
+    s.Link.Disconnect();
     s.Connected = false;
     s.OutputList.push_back("Disconnected");
 }

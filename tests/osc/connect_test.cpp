@@ -2,13 +2,13 @@
 // aimed at 127.0.0.1 by the test rig: no test ever sends to the real broadcast address.
 #include <gtest/gtest.h>
 
-#include "osc/mixer_link.h"
+#include "osc/connect.h"
 #include "support/test_rig.h"
 
 namespace qn::test {
 namespace {
 
-TEST(MixerLink, ConnectAimsAtTheAddressAndAsksForInfo) {
+TEST(Connect, ConnectAimsAtTheAddressAndAsksForInfo) {
     TestRig rig("");
     ConnectOrSearch(rig.State, "127.0.0.1", std::to_string(rig.Mixer.Port()), "C");
     auto sent = rig.Sent(1);
@@ -19,7 +19,7 @@ TEST(MixerLink, ConnectAimsAtTheAddressAndAsksForInfo) {
     EXPECT_EQ(rig.State.MixerFamily, Family::Unknown);
 }
 
-TEST(MixerLink, TheAnswerToInfoMarksTheLinkConnected) {
+TEST(Connect, TheAnswerToInfoMarksTheLinkConnected) {
     TestRig rig;
     rig.Mixer.AnswerRaw("/info", OscString("/info") + OscString(",ssss") + OscString("V2.07") +
                                      OscString("osc-server") + OscString("X32C") + OscString("4.06"));
@@ -36,7 +36,7 @@ TEST(MixerLink, TheAnswerToInfoMarksTheLinkConnected) {
     EXPECT_TRUE(rig.Sent().empty());
 }
 
-TEST(MixerLink, PortChoosesTheFamily) {
+TEST(Connect, PortChoosesTheFamily) {
     struct Case {
         const char* before;
         const char* port;
@@ -50,21 +50,21 @@ TEST(MixerLink, PortChoosesTheFamily) {
     }
 }
 
-TEST(MixerLink, EmptyPortIsTakenFromTheFamily) {
+TEST(Connect, EmptyPortIsTakenFromTheFamily) {
     TestRig rig("X32");
     ConnectOrSearch(rig.State, "", "", "C");  // a connect without an address searches
     EXPECT_EQ(rig.Link.PeerAddress(), "127.0.0.1");
     EXPECT_EQ(rig.State.MixerFamily, Family::X32);
 }
 
-TEST(MixerLink, PortAboveTheRangeUsesItsLow16Bits) {
+TEST(Connect, PortAboveTheRangeUsesItsLow16Bits) {
     TestRig rig;
     const std::string port = std::to_string(65536 + rig.Mixer.Port());
     ConnectMixer(rig.State, "127.0.0.1", port);
     EXPECT_EQ(rig.SentText(1), (std::vector<std::string>{"/info ,"}));
 }
 
-TEST(MixerLink, SearchFindsTheConsoleThatAnswers) {
+TEST(Connect, SearchFindsTheConsoleThatAnswers) {
     TestRig rig;
     rig.Mixer.AnswerRaw("/info", OscString("/info") + OscString(",s") + OscString("V2.07"));
     EXPECT_EQ(SearchMixer(rig.State, std::to_string(rig.Mixer.Port())), "127.0.0.1");
@@ -72,7 +72,7 @@ TEST(MixerLink, SearchFindsTheConsoleThatAnswers) {
     EXPECT_EQ(rig.SentText(1), (std::vector<std::string>{"/info ,"}));
 }
 
-TEST(MixerLink, SearchWithNobodyAnsweringFindsNothing) {
+TEST(Connect, SearchWithNobodyAnsweringFindsNothing) {
     TestRig rig;
     EXPECT_EQ(SearchMixer(rig.State, std::to_string(rig.Mixer.Port())), "");
     EXPECT_FALSE(rig.State.Connected);
@@ -80,7 +80,7 @@ TEST(MixerLink, SearchWithNobodyAnsweringFindsNothing) {
     EXPECT_EQ(rig.Link.PeerAddress(), rig.Link.BroadcastAddress);
 }
 
-TEST(MixerLink, AnAddressThatIsNotIPv4IsReportedAndConnectsNothing) {
+TEST(Connect, AnAddressThatIsNotIPv4IsReportedAndConnectsNothing) {
     for (const char* address : {"not.an.ip", "192.168.0", "192.168.0.256", "192.168.0.1 ", "localhost", "::1"}) {
         TestRig rig;
         rig.Link.Disconnect();
@@ -92,7 +92,7 @@ TEST(MixerLink, AnAddressThatIsNotIPv4IsReportedAndConnectsNothing) {
     }
 }
 
-TEST(MixerLink, DisconnectWithoutASocketStillSaysSo) {
+TEST(Connect, DisconnectWithoutASocketStillSaysSo) {
     TestRig rig;
     rig.Link.Disconnect();
     DisconnectMixer(rig.State);
