@@ -52,6 +52,7 @@ constexpr std::array kStyles = std::to_array<StyleRow>({
     {"ster", "phas", "", "Stereo Phaser"},
     {"dime", "", "", "Dimensional Chorus"},
     {"mood", "", "", "Mood Filter"},
+    {"rota", "", "", "Rotary Speaker"},
     {"roto", "", "", "Rotary Speaker"},
     {"trem", "", "", "Tremola/Panner"},
     {"subo", "", "", "Suboctaver"},

@@ -106,17 +106,30 @@ TEST(XAirEffects, AnX32KeepsItsOwnNumbering) {
     EXPECT_EQ(OwnFxType(rig.State, 5, 0), -1);
 }
 
-// The name of every X-Air effect as the style words take it loads the X-Air's number of it.
+// The full name of every effect of a slot's list, as written or in lower case, loads the slot's own
+// number of it, on an X-Air as on an X32 (its slots 1 to 4 and 5 to 8).
 TEST(XAirEffects, EveryStyleLoadsTheXAirsNumberOfItsEffect) {
-    const NameTable& names = MakeEnumNameTables().XAirFxTypeNames;
-    ASSERT_EQ(names.size(), 61u);
-    for (int32_t n = 0; n < 61; ++n) {
-        std::string words = ToLowerAscii(std::string(names[static_cast<size_t>(n)]));
-        // The style words of the rotary speaker are "rotor" and the like.
-        if (words == "rotary speaker") words = "rotor";
-        TestRig rig("X-Air");
-        ExpectSentenceText(rig, {"set fx 2 style " + words}, {"/fx/2/type ,i " + std::to_string(n)});
+    const EnumNameTables tables = MakeEnumNameTables();
+    ASSERT_EQ(tables.XAirFxTypeNames.size(), 61u);
+    const struct {
+        const char* family;
+        int32_t slot;
+        const NameTable& names;
+    } lists[] = {{"X-Air", 2, tables.XAirFxTypeNames}, {"X32", 2, tables.Fx1to4TypeNames}, {"X32", 6, tables.Fx5to8TypeNames}};
+    for (const auto& list : lists) {
+        for (size_t n = 0; n < list.names.size(); ++n) {
+            const std::string name(list.names[n]);
+            const std::string sent = "/fx/" + std::to_string(list.slot) + "/type ,i " + std::to_string(n);
+            for (const std::string& words : {name, ToLowerAscii(name)}) {
+                TestRig rig(list.family);
+                ExpectSentenceText(rig, {"set fx " + std::to_string(list.slot) + " style " + words}, {sent});
+            }
+        }
     }
+    // The rotary speaker by its first word, and by the program's older key.
+    ExpectSent({"set fx 1 style rotary", {"/fx/1/type ,i 28"}}, "X-Air");
+    ExpectSent({"set fx 1 style rotor", {"/fx/1/type ,i 28"}}, "X-Air");
+    ExpectSent({"set fx 1 style rotary speaker", {"/fx/1/type ,i 18"}}, "X32");
     // The examples of the reports: on an X32 the same words load other numbers.
     const SentCase cases[] = {
         {"set fx 2 style chamber", {"/fx/2/type ,i 1"}},
