@@ -205,10 +205,10 @@ constexpr std::array<std::string_view, 33> kPartNames{
 // An X-Air whose model is not named (a console found on the X-Air's port) is held to what one
 // model or another has.
 constexpr std::array<XAirModelParts, 4> kXAirModels{{
-    {"XR12", 4, 24, 2, 0, 4, false, true, false},
-    {"XR16", 8, 24, 2, 0, 2, false, true, false},
-    {"XR18", 16, 17, 18, 16, 6, true, false, true},
-    {"X-Air", 16, 24, 18, 16, 6, true, true, true},
+    {"XR12", 4, 24, 2, 0, 4, false, true, false, false},
+    {"XR16", 8, 24, 2, 0, 2, false, true, false, false},
+    {"XR18", 16, 17, 18, 16, 6, true, false, true, true},
+    {"X-Air", 16, 24, 18, 16, 6, true, true, true, false},
 }};
 
 }  // namespace

@@ -119,7 +119,12 @@ struct XAirModelParts {
     bool UsbReturn;         // the USB return trim, switch and source of the channels and returns
     bool UsbRecorder;       // the USB recorder: /-stat/tape/..., /-stat/usb/..., /-prefs/playnext
     bool UsbInterfaceMode;  // /-prefs/usbifcmode
+    bool AuxLineInputs;     // a channel's inputs 17 and 18 are the aux input (L(Aux), R(Aux)), not the
+                            // USB recorder's playback (L(USB), R(USB))
 };
+// A USB send takes no USB return as its source: only the first 38 of the routing sources (channels
+// to R), where the aux and P16 outputs take all 56.
+inline constexpr int32_t kXAirUsbSendSources = 38;
 inline constexpr int32_t kXAirAuxTrim = 17;  // the headamp number of the aux trim, first of the trims
 // The parts of an X-Air model by its word ("MR12", "X18"); for any other word those of an X-Air of
 // no named model.

@@ -8,6 +8,7 @@
 #include "helpers/conversions.h"
 #include "helpers/scales.h"
 #include "helpers/words.h"
+#include "parameters/console_shape.h"
 #include "parameters/fx_numbering.h"
 #include "parameters/value_encoders.h"
 
@@ -26,9 +27,12 @@ constexpr int32_t kKeywordLength = 5;
 enum class Choice {
     Always,          // First
     ByFamily,        // First on "X32", Second on "X-Air"
+    XAirOwn,         // Second on "X-Air", else First (the X-Air spells the list its own way)
     XAirOnly,        // First on "X-Air"
+    InputSource,     // a channel's input: First, Second on an XR18 (its inputs 17 and 18 are the aux's)
     InsertPoint,     // First on "X32"; on "X-Air" Second for the main strip ("/lr..."), else Third
-    ByMainAddress,   // First when the address begins "/m" (main and mono strips), else Second
+    ByMainAddress,   // First when the address begins "/m" (main and mono strips), else Second; Third on
+                     // "X-Air"
     EqModeWords,     // the fixed words of the EQ mode
     AutoGroupWords,  // the fixed words of the automix group
 };
@@ -48,7 +52,7 @@ constexpr std::array<KeywordRow, 26> kKeywordRows{{
     {"sourc", Choice::Always, &EnumNameTables::X32InputSourceNames},
     {"solo2", Choice::Always, &EnumNameTables::XAirSoloNames},
     {"solo1", Choice::Always, &EnumNameTables::X32SoloNames},
-    {"sends", Choice::Always, &EnumNameTables::SendTapNames},
+    {"sends", Choice::XAirOwn, &EnumNameTables::SendTapNames, &EnumNameTables::XAirSendTapNames},
     {"rtnsr", Choice::Always, &EnumNameTables::XAirUsbReturnNames},
     {"routt", Choice::ByFamily, &EnumNameTables::X32OutputTapNames, &EnumNameTables::XAirRoutingTapNames},
     {"rout1", Choice::XAirOnly, &EnumNameTables::XAirRoutingSourceNames},
@@ -61,14 +65,15 @@ constexpr std::array<KeywordRow, 26> kKeywordRows{{
     {"iq15", Choice::Always, &EnumNameTables::Iq15ModelNames},
     {"iq12", Choice::Always, &EnumNameTables::Iq12ModelNames},
     {"iq10", Choice::Always, &EnumNameTables::Iq10ModelNames},
-    {"insrc", Choice::Always, &EnumNameTables::XAirInputSourceNames},
+    {"insrc", Choice::InputSource, &EnumNameTables::XAirInputSourceNames, &EnumNameTables::XAirAuxInputSourceNames},
     {"insel", Choice::InsertPoint, &EnumNameTables::X32InsertNames, &EnumNameTables::XAirMainInsertNames,
      &EnumNameTables::XAirInsertNames},
     {"gatet", Choice::Always, &EnumNameTables::KeyFilterTypeNames},
     {"gatem", Choice::ByFamily, &EnumNameTables::GateModeNames, &EnumNameTables::XAirGateModeNames},
-    {"eqtyp", Choice::ByMainAddress, &EnumNameTables::BusEqTypeNames, &EnumNameTables::ChannelEqTypeNames},
+    {"eqtyp", Choice::ByMainAddress, &EnumNameTables::BusEqTypeNames, &EnumNameTables::ChannelEqTypeNames,
+     &EnumNameTables::XAirEqTypeNames},
     {"eqmod", Choice::EqModeWords},
-    {"dynra", Choice::Always, &EnumNameTables::DynRatioNames},
+    {"dynra", Choice::XAirOwn, &EnumNameTables::DynRatioNames, &EnumNameTables::XAirDynRatioNames},
     {"color", Choice::Always, &EnumNameTables::StripColorNames},
     {"auxsr", Choice::Always, &EnumNameTables::XAirAuxSourceNames},
     {"autog", Choice::AutoGroupWords},
@@ -85,12 +90,37 @@ constexpr std::array<FixedWord, 3> kEqModeWords{{{"teq", 2}, {"peq", 0}, {"geq",
 constexpr std::array<FixedWord, 3> kAutoGroupWords{{{"y", 2}, {"x", 1}, {"off", 0}}};
 constexpr int32_t kFixedWordsTop = 2;
 
+// The X-Air lists the program spelled otherwise before, with that spelling (or the X32's list of the
+// same choices), still taken as words where the list's own names do not hold the word.
+struct AliasRow {
+    TableMember Table;
+    TableMember Aliases;
+};
+constexpr std::array<AliasRow, 8> kAliasRows{{
+    {&EnumNameTables::XAirInputSourceNames, &EnumNameTables::XAirInputSourceAliases},
+    {&EnumNameTables::XAirAuxInputSourceNames, &EnumNameTables::XAirInputSourceAliases},
+    {&EnumNameTables::XAirUsbReturnNames, &EnumNameTables::XAirUsbReturnAliases},
+    {&EnumNameTables::XAirInsertNames, &EnumNameTables::XAirInsertAliases},
+    {&EnumNameTables::XAirKeySourceNames, &EnumNameTables::XAirKeySourceAliases},
+    {&EnumNameTables::XAirRoutingSourceNames, &EnumNameTables::XAirRoutingSourceAliases},
+    {&EnumNameTables::XAirSendTapNames, &EnumNameTables::SendTapNames},
+    {&EnumNameTables::XAirDynRatioNames, &EnumNameTables::DynRatioNames},
+}};
+
 // What a keyword selects: a table, a list of fixed words, or nothing.
 struct Selection {
     const NameTable* Table = nullptr;
     const std::array<FixedWord, 3>* Words = nullptr;
     bool Empty() const { return Table == nullptr && Words == nullptr; }
 };
+
+// A channel's input list: an XR18's (X18's, MR18's) inputs 17 and 18 are its aux input, the other
+// models' the playback of their USB recorder.
+TableMember InputSourceMember(const SharedState& state) {
+    const XAirModelParts* parts = XAirParts(state);
+    return parts != nullptr && parts->AuxLineInputs ? &EnumNameTables::XAirAuxInputSourceNames
+                                                   : &EnumNameTables::XAirInputSourceNames;
+}
 
 Selection SelectTable(const SharedState& state, const std::string& keyword) {
     const KeywordRow* row = nullptr;
@@ -113,6 +143,12 @@ Selection SelectTable(const SharedState& state, const std::string& keyword) {
         case Choice::ByFamily:
             member = x32 ? row->First : xair ? row->Second : nullptr;
             break;
+        case Choice::XAirOwn:
+            member = xair ? row->Second : row->First;
+            break;
+        case Choice::InputSource:
+            member = InputSourceMember(state);
+            break;
         case Choice::XAirOnly:
             if (xair) member = row->First;
             break;
@@ -124,7 +160,7 @@ Selection SelectTable(const SharedState& state, const std::string& keyword) {
             }
             break;
         case Choice::ByMainAddress:
-            member = StartsWith(state.Pending.Address, "/m") ? row->First : row->Second;
+            member = xair ? row->Third : StartsWith(state.Pending.Address, "/m") ? row->First : row->Second;
             break;
         case Choice::EqModeWords:
             return {nullptr, &kEqModeWords};
@@ -171,6 +207,10 @@ int32_t NumberPosition(const NameTable& table, const std::string& word) {
 int32_t TablePosition(const SharedState& state, const NameTable& table, const std::string& word) {
     const std::string upper = TableWord(word);
     if (const int32_t at = NamePosition(table, upper); at >= 0) return at;
+    for (const AliasRow& alias : kAliasRows) {
+        if (&(state.Names.*alias.Table) != &table) continue;
+        if (const int32_t at = NamePosition(state.Names.*alias.Aliases, upper); at >= 0) return at;
+    }
     if (&table == &state.Names.SendTapNames) {
         for (const ChoiceAlias& alias : kSendTapAliases) {
             if (alias.Word == upper) return NamePosition(table, alias.Name);
@@ -197,6 +237,8 @@ enum class Label {
     UnlessFxSource,  // First[value] unless the address begins "/fx/"
     InsertPoint,     // as the "insel" keyword: X32 First, X-Air main strip Second, X-Air other Third
     ByFamily,        // First[value] on "X32", Second[value] on "X-Air"
+    XAirOwn,         // Second[value] on "X-Air", else First[value]
+    InputSource,     // a channel's input, by the model (as the "insrc" keyword)
     FxType,          // the slot's own effect list (SlotFxTypeNames)
     WithOrWithout,   // First[value] when the address also holds one of Alt, else Second[value]
     Output,          // the sub-tests of an X32 output
@@ -217,13 +259,14 @@ struct LabelRow {
     std::string_view AlsoHolds = {};
     std::array<std::string_view, 2> Alt = {};
     std::string_view Unless = {};
+    int32_t Choices = 0;  // when not 0, only values below it are choices of the parameter
 };
 
 // All rows run in this order; each matching row that has a label for the value replaces the
 // label of the rows before it.
-constexpr std::array<LabelRow, 24> kLabelRows{{
+constexpr std::array<LabelRow, 26> kLabelRows{{
     {{"/source"}, Label::UnlessFxSource, &EnumNameTables::X32InputSourceNames},
-    {{"/insrc"}, Label::Table, &EnumNameTables::XAirInputSourceNames},
+    {{"/insrc"}, Label::InputSource},
     // A channel's USB return is one of 18, a return's one of the nine pairs.
     {{"/rtnsrc"}, Label::Table, &EnumNameTables::XAirUsbReturnNames, nullptr, nullptr, {}, {}, "/rtn/"},
     {{"/rtnsrc"}, Label::Table, &EnumNameTables::XAirAuxSourceNames, nullptr, nullptr, "/rtn/"},
@@ -235,20 +278,30 @@ constexpr std::array<LabelRow, 24> kLabelRows{{
      &EnumNameTables::XAirInsertNames},
     {{"/gate/mode"}, Label::ByFamily, &EnumNameTables::GateModeNames, &EnumNameTables::XAirGateModeNames},
     {{"/filter/type"}, Label::Table, &EnumNameTables::KeyFilterTypeNames},
-    {{"/dyn/ratio"}, Label::Table, &EnumNameTables::DynRatioNames},
+    {{"/dyn/ratio"}, Label::XAirOwn, &EnumNameTables::DynRatioNames, &EnumNameTables::XAirDynRatioNames},
     {{"/keysrc"}, Label::ByFamily, &EnumNameTables::X32InputSourceNames, &EnumNameTables::XAirKeySourceNames},
     // The USB recorder's addresses ("/-stat/tape/...") hold "/tap" too but are no send taps.
-    {{"/tap"}, Label::Table, &EnumNameTables::SendTapNames, nullptr, nullptr, {}, {}, "/tape"},
+    {{"/tap"}, Label::XAirOwn, &EnumNameTables::SendTapNames, &EnumNameTables::XAirSendTapNames, nullptr, {}, {}, "/tape"},
     // An X32 keeps a send's tap at "/mix/NN/type".
     {{"/mix/"}, Label::SendTap, &EnumNameTables::SendTapNames, nullptr, nullptr, "/type"},
     {{"/fx/"}, Label::FxType, nullptr, nullptr, nullptr, "/type"},
-    {{"/routing/aux/", "/routing/p16/", "/routing/usb/"},
+    {{"/routing/aux/", "/routing/p16/"},
      Label::WithOrWithout,
      &EnumNameTables::XAirRoutingTapNames,
      &EnumNameTables::XAirRoutingSourceNames,
      nullptr,
      {},
      {"/pos"}},
+    {{"/routing/usb/"}, Label::Table, &EnumNameTables::XAirRoutingTapNames, nullptr, nullptr, "/pos"},
+    {{"/routing/usb/"},
+     Label::Table,
+     &EnumNameTables::XAirRoutingSourceNames,
+     nullptr,
+     nullptr,
+     "/src",
+     {},
+     {},
+     kXAirUsbSendSources},
     {{"/routing/main/"}, Label::Table, &EnumNameTables::XAirMainRoutingNames},
     {{"/routing/IN/", "/routing/PLAY/"},
      Label::WithOrWithout,
@@ -365,6 +418,10 @@ std::optional<std::string> RowLabel(const SharedState& state, const LabelRow& ro
             if (state.MixerFamily == Family::X32) return Entry(names.*row.First, value);
             if (state.MixerFamily == Family::XAir) return Entry(names.*row.Second, value);
             return std::nullopt;
+        case Label::XAirOwn:
+            return Entry(names.*(state.MixerFamily == Family::XAir ? row.Second : row.First), value);
+        case Label::InputSource:
+            return Entry(names.*InputSourceMember(state), value);
         case Label::FxType: {
             // The slot digit stands right after "/fx/"; an address without one has no slot.
             if (address.size() < 5 || address[4] < '1' || address[4] > '9') return std::nullopt;
@@ -431,6 +488,11 @@ int32_t LookupEnumValue(SharedState& state, const std::string& keyword, const st
     return 0;
 }
 
+bool EnumWordKnown(const SharedState& state, const std::string& keyword, const std::string& word) {
+    const Selection selection = SelectTable(state, keyword);
+    return !selection.Empty() && PositionOf(state, selection, word) >= 0;
+}
+
 void SetEnumValue(SharedState& state, const std::string& keyword, const std::string& word, const std::string& address) {
     state.Pending.Address = address;
     if (state.Pending.Action != Verb::Get) state.Pending.Int = LookupEnumValue(state, keyword, word);
@@ -442,6 +504,7 @@ std::string FormatEnumValue(const SharedState& state, int32_t value, const std::
         if (!HoldsAny(address, row.AnyOf)) continue;
         if (!row.AlsoHolds.empty() && !ContainsNoCase(address, row.AlsoHolds)) continue;
         if (!row.Unless.empty() && ContainsNoCase(address, row.Unless)) continue;
+        if (row.Choices > 0 && value >= row.Choices) continue;
         if (auto text = RowLabel(state, row, value, address)) label = std::move(*text);
     }
     return label;

@@ -23,6 +23,10 @@ namespace qn {
 // lower-cased ("iQ15B" selects the same table as "iq15b").
 int32_t LookupEnumValue(SharedState& state, const std::string& keyword, const std::string& word);
 
+// Whether a set would take the word for the table the keyword selects (its names, the spellings
+// taken beside them, or a number it lists); nothing is changed or said.
+bool EnumWordKnown(const SharedState& state, const std::string& keyword, const std::string& word);
+
 // The value encoder of enumerated strip parameters: Pending.Address := address first (the table
 // choice may depend on it), then, except for a get, Pending.Int := LookupEnumValue(keyword, word).
 void SetEnumValue(SharedState& state, const std::string& keyword, const std::string& word, const std::string& address);

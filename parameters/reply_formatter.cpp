@@ -350,7 +350,11 @@ void EqBandText(const SharedState& state, std::string& text) {
                 break;
             default:
                 // The bands of the matrices and the main strips have all the types, the other strips'
-                // the first six.
+                // the first six; the X-Air's bands have six, which it spells its own way ("LCut").
+                if (state.MixerFamily == Family::XAir) {
+                    SetFromTable(state.Names.XAirEqTypeNames, state.Pending.Int, text);
+                    break;
+                }
                 if (!StartsWith(address, "/mtx/") && !StartsWith(address, "/main/") &&
                     state.Pending.Int >= kSixBandTypes)
                     break;

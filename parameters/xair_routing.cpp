@@ -65,7 +65,7 @@ struct OutputBlock {
     int32_t Sources;  // the first sources of the routing source list the outputs take
 };
 // The USB sends take no USB return as their source: the list's first 38 (channels to R).
-constexpr OutputBlock kUsbSends{"/routing/usb/", "USB sends", &XAirModelParts::UsbSends, 38};
+constexpr OutputBlock kUsbSends{"/routing/usb/", "USB sends", &XAirModelParts::UsbSends, kXAirUsbSendSources};
 constexpr OutputBlock kP16Outputs{"/routing/p16/", "P16 outputs", &XAirModelParts::P16Outputs, 56};
 constexpr OutputBlock kAuxOutputs{"/routing/aux/", "aux outputs", &XAirModelParts::AuxOutputs, 56};
 
@@ -98,7 +98,8 @@ bool HasStrip(SharedState& state, StripKind kind, int64_t n) {
     return HoldsStripRange(state, kind, index, index);
 }
 
-constexpr int32_t kChannelSourceMax = 18;  // channel input and USB return sources 0..18 (18: off)
+constexpr int32_t kChannelSourceMax = 18;  // channel input sources 0..18 (18: off)
+constexpr int32_t kUsbReturnMax = 17;      // a channel's USB return U01..U18: 0..17, no off
 constexpr int32_t kUsbPairMax = 8;         // USB pairs 1/2 .. 17/18
 
 bool IsTapWord(std::string_view word) {
@@ -129,21 +130,28 @@ std::optional<int32_t> MainSourceValue(const std::string& text) {
     return std::nullopt;
 }
 
+// The same, or a source as the console names it ("U0304").
+std::optional<int32_t> MainOrNamedSourceValue(const SharedState& state, const std::string& text) {
+    if (const auto value = MainSourceValue(text)) return value;
+    const int32_t named = NamePosition(state.Names.XAirMainRoutingNames, NthWord(4, text));
+    return named >= 0 ? std::optional<int32_t>(named) : std::nullopt;
+}
+
 // The source of the main (main/01) or phones (main/02) output: one message.
 void MainSource(SharedState& state, const std::string& text, const std::string& address, const std::string& slot) {
     state.Pending.Address = address;
-    SetChoiceValue(state, state.Names.XAirMainRoutingNames.size(), [&] { return MainSourceValue(text); });
+    SetChoiceValue(state, state.Names.XAirMainRoutingNames.size(), [&] { return MainOrNamedSourceValue(state, text); });
     SendOrCapture(state, slot);
 }
 
-// A channel's input or USB return source: "off" 18, a number k the source k - 1 (kept within
-// 0..18); any other word names none.
-std::optional<int32_t> ChannelSourceValue(const std::string& text) {
+// A channel's input or USB return source: a number k the source k - 1 (kept within 0..max); "off"
+// the input source 18 (a USB return has no off); any other word names none.
+std::optional<int32_t> ChannelSourceValue(const std::string& text, int32_t max) {
     const std::string word = ReplaceAll(ToLowerAscii(NthWord(6, text)), "ch", "");
-    if (word == "off") return kChannelSourceMax;
+    if (word == "off") return max == kChannelSourceMax ? std::optional<int32_t>(max) : std::nullopt;
     const auto k = ParseInt(word);
     if (!k) return std::nullopt;
-    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{*k} - 1, 0, kChannelSourceMax));
+    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{*k} - 1, 0, max));
 }
 
 // The input source or USB return source of each channel of the range in word 4.
@@ -156,13 +164,15 @@ void ChannelSources(SharedState& state, const std::string& text, const std::stri
         if (!HasStrip(state, StripKind::Channel, n)) break;
         RunHandlerPrologue(state);
         const std::string base = "/ch/" + ZeroPad(static_cast<int32_t>(n), 2);
-        if (KeyMatches(kind, 4, "usb")) {
+        const bool usb = KeyMatches(kind, 4, "usb");
+        if (usb) {
             if (!HasUsbReturn(state)) break;
             state.Pending.Address = base + "/config/rtnsrc";
         } else if (KeyMatches(kind, 4, "inpu") || KeyMatches(kind, 4, "anal")) {
             state.Pending.Address = base + "/config/insrc";
         }
-        SetChoiceValue(state, kChannelSourceMax + 1, [&] { return ChannelSourceValue(text); });
+        const int32_t max = usb ? kUsbReturnMax : kChannelSourceMax;
+        SetChoiceValue(state, max + 1, [&] { return ChannelSourceValue(text, max); });
         SendOrCapture(state, slot);
     }
 }
@@ -212,7 +222,9 @@ void DoXAirOutputRouting(SharedState& state, const std::string& sentence, const 
             if (tapOnly) {
                 state.Pending.Int = LookupEnumValue(state, "routt", KeyPrefix(word6, 8));
             } else {
-                state.Pending.Int = LookupEnumValue(state, "rout1", KeyPrefix(word5, 4));
+                // The whole word when it names a source ("send1"), else its first four letters ("auxleft").
+                const bool whole = EnumWordKnown(state, "rout1", word5);
+                state.Pending.Int = LookupEnumValue(state, "rout1", whole ? word5 : KeyPrefix(word5, 4));
                 if (state.Pending.Int >= block.Sources) {
                     RefuseValue(state);
                     break;
@@ -248,7 +260,7 @@ void DoXAirRouting(SharedState& state, const std::string& sentence) {
         DoXAirOutputRouting(state, text, kP16Outputs);
     } else if (KeyMatches(block, 4, "main")) {
         MainSource(state, text, "/routing/main/01/src", slot);
-    } else if (KeyMatches(block, 4, "fxre") || KeyMatches(block, 4, "fx")) {
+    } else if (KeyMatches(block, 4, "fxre") || KeyMatches(block, 4, "fxrt") || KeyMatches(block, 4, "fx")) {
         FxReturnSources(state, text, slot);
     } else if (KeyMatches(block, 4, "chan")) {
         ChannelSources(state, text, slot);

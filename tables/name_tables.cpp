@@ -45,26 +45,49 @@ constexpr std::array kX32InputSource{
     Numbered("BUS", 1, 16, 2),
 };
 
+// The X-Air's lists as its parameter list spells them. Where the program spelled a list otherwise
+// before, that spelling is kept beside it (the ...Aliases tables, position for position) so that the
+// words typed so far keep their values.
+// A channel's input: inputs 17 and 18 are the USB recorder's playback on the XR12 and XR16, the aux
+// input on the XR18.
 constexpr std::array kXAirInputSource{
+    Numbered("In", 1, 16, 2),
+    Name("L(USB)"),
+    Name("R(USB)"),
+    Name("OFF"),
+};
+constexpr std::array kXAirAuxInputSource{
+    Numbered("In", 1, 16, 2),
+    Name("L(Aux)"),
+    Name("R(Aux)"),
+    Name("OFF"),
+};
+constexpr std::array kXAirInputSourceAlias{
     Numbered("INP", 1, 16, 2),
     Name("LINE17"),
     Name("LINE18"),
     Name("OFF"),
 };
 
-constexpr std::array kXAirUsbReturn{Numbered("USB", 1, 18, 2)};
+constexpr std::array kXAirUsbReturn{Numbered("U", 1, 18, 2)};
+constexpr std::array kXAirUsbReturnAlias{Numbered("USB", 1, 18, 2)};
 
 constexpr std::array kXAirAuxSource{
     Name("U0102"), Name("U0304"), Name("U0506"), Name("U0708"), Name("U0910"),
     Name("U1112"), Name("U1314"), Name("U1516"), Name("U1718"),
 };
 
+// An insert takes one side of an effect (A or B); the main strip's takes a whole effect.
 constexpr std::array kXAirInsert{
+    Name("OFF"),  Name("Fx1A"), Name("Fx1B"), Name("Fx2A"), Name("Fx2B"),
+    Name("Fx3A"), Name("Fx3B"), Name("Fx4A"), Name("Fx4B"),
+};
+constexpr std::array kXAirInsertAlias{
     Name("OFF"),  Name("FX1L"), Name("FX1R"), Name("FX2L"), Name("FX2R"),
     Name("FX3L"), Name("FX3R"), Name("FX4L"), Name("FX4R"),
 };
 
-constexpr std::array kXAirMainInsert{Name("OFF"), Name("FX1"), Name("FX2"), Name("FX3"), Name("FX4")};
+constexpr std::array kXAirMainInsert{Name("OFF"), Name("Fx1"), Name("Fx2"), Name("Fx3"), Name("Fx4")};
 
 constexpr std::array kX32Insert{
     Name("OFF"),  Name("FX1L"), Name("FX1R"), Name("FX2L"), Name("FX2R"), Name("FX3L"),
@@ -76,7 +99,8 @@ constexpr std::array kGateMode{Name("EXP2"), Name("EXP3"), Name("EXP4"), Name("G
 // The X-Air lists its gate modes in another order.
 constexpr std::array kXAirGateMode{Name("GATE"), Name("EXP2"), Name("EXP3"), Name("EXP4"), Name("DUCK")};
 
-constexpr std::array kXAirKeySource{Name("SELF"), Numbered("CH", 1, 16, 2), Numbered("BUS", 1, 6, 2)};
+constexpr std::array kXAirKeySource{Name("SELF"), Numbered("Ch", 1, 16, 2), Numbered("Bus", 1, 6, 1)};
+constexpr std::array kXAirKeySourceAlias{Name("SELF"), Numbered("CH", 1, 16, 2), Numbered("BUS", 1, 6, 2)};
 
 constexpr std::array kKeyFilterType{
     Name("LC6"), Name("LC12"), Name("HC6"), Name("HC12"), Name("1.0"),
@@ -87,9 +111,18 @@ constexpr std::array kDynRatio{
     Name("1.1"), Name("1.3"), Name("1.5"), Name("2.0"),  Name("2.5"),  Name("3.0"),
     Name("4.0"), Name("5.0"), Name("7.0"), Name("10.0"), Name("20.0"), Name("100.0"),
 };
+// The X-Air names its three largest ratios without a fraction.
+constexpr std::array kXAirDynRatio{
+    Name("1.1"), Name("1.3"), Name("1.5"), Name("2.0"), Name("2.5"), Name("3.0"),
+    Name("4.0"), Name("5.0"), Name("7.0"), Name("10"),  Name("20"),  Name("100"),
+};
 
 constexpr std::array kChannelEqType{
     Name("LCUT"), Name("LSHV"), Name("PEQ"), Name("VEQ"), Name("HSHV"), Name("HCUT"),
+};
+
+constexpr std::array kXAirEqType{
+    Name("LCut"), Name("LShv"), Name("PEQ"), Name("VEQ"), Name("HShv"), Name("HCut"),
 };
 
 constexpr std::array kBusEqType{
@@ -124,8 +157,27 @@ constexpr std::array kXAirSolo{
 constexpr std::array kSendTap{
     Name("INPUT"), Name("PREEQ"), Name("POSTEQ"), Name("PREFADER"), Name("POSTFADER"), Name("GROUP"),
 };
+constexpr std::array kXAirSendTap{Name("IN"), Name("PREEQ"), Name("POSTEQ"), Name("PRE"), Name("POST"), Name("GRP")};
 
 constexpr std::array kXAirRoutingSource{
+    Numbered("Ch", 1, 16, 2),
+    Name("AuxL"),
+    Name("AuxR"),
+    Name("Fx1L"),
+    Name("Fx1R"),
+    Name("Fx2L"),
+    Name("Fx2R"),
+    Name("Fx3L"),
+    Name("Fx3R"),
+    Name("Fx4L"),
+    Name("Fx4R"),
+    Numbered("Bus", 1, 6, 1),
+    Numbered("Send", 1, 4, 1),
+    Name("L"),
+    Name("R"),
+    Numbered("U", 1, 18, 1),
+};
+constexpr std::array kXAirRoutingSourceAlias{
     Numbered("CH", 1, 16, 2),
     Name("AuxL"),
     Name("AuxR"),
@@ -489,6 +541,15 @@ EnumNameTables MakeEnumNameTables() {
     t.Fx5to8SourceNames = Table<kFx5to8Source>();
     t.XAirFxTypeNames = Table<kXAirFxType>();
     t.XAirGateModeNames = Table<kXAirGateMode>();
+    t.XAirAuxInputSourceNames = Table<kXAirAuxInputSource>();
+    t.XAirDynRatioNames = Table<kXAirDynRatio>();
+    t.XAirEqTypeNames = Table<kXAirEqType>();
+    t.XAirSendTapNames = Table<kXAirSendTap>();
+    t.XAirInputSourceAliases = Table<kXAirInputSourceAlias>();
+    t.XAirUsbReturnAliases = Table<kXAirUsbReturnAlias>();
+    t.XAirInsertAliases = Table<kXAirInsertAlias>();
+    t.XAirKeySourceAliases = Table<kXAirKeySourceAlias>();
+    t.XAirRoutingSourceAliases = Table<kXAirRoutingSourceAlias>();
     t.X32AuxInBlockNames = Table<kX32AuxInBlock>();
     t.X32OutputSourceNames = Table<kX32OutputSource>();
     t.X32OutputBlockNames = Table<kX32OutputBlock>();

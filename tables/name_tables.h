@@ -48,7 +48,7 @@ private:
 };
 
 struct EnumNameTables {
-    // The 27 tables, in the order start-up creates them.
+    // The tables, in the order start-up creates them.
     NameTable StripColorNames;
     NameTable X32InputSourceNames;
     NameTable XAirInputSourceNames;
@@ -77,6 +77,19 @@ struct EnumNameTables {
     // The X-Air's effect list (slots 1 to 4) and gate modes, in the X-Air's own order.
     NameTable XAirFxTypeNames;
     NameTable XAirGateModeNames;
+    // The X-Air's own spellings of lists whose choices the X32's tables spell otherwise: the XR18's
+    // channel inputs (its inputs 17 and 18 are the aux input), the ratios, EQ band types and send taps.
+    NameTable XAirAuxInputSourceNames;
+    NameTable XAirDynRatioNames;
+    NameTable XAirEqTypeNames;
+    NameTable XAirSendTapNames;
+    // The spellings the program took before for some X-Air lists, position for position beside the
+    // list's own (INP01 for In01, FX1L for Fx1A, BUS01 for Bus1, U01 for U1 ...): still taken as words.
+    NameTable XAirInputSourceAliases;
+    NameTable XAirUsbReturnAliases;
+    NameTable XAirInsertAliases;
+    NameTable XAirKeySourceAliases;
+    NameTable XAirRoutingSourceAliases;
 
     // Further tables read by the parameter layer (outputs, blocks, taps, iQ speakers). The iQ model
     // tables stay empty: their names are not known, so a model word finds nothing.

@@ -154,6 +154,9 @@ TEST(XAirRouting, MainAndPhonesSources) {
         {"set routing main out lr", {OscInt("/routing/main/01/src", 0)}},
         {"set routing main monitor", {OscInt("/routing/main/01/src", 1)}},
         {"set routing main xyz", {}, {"Incorrect value"}},
+        // The console's own names of the sources.
+        {"set routing main u0304", {OscInt("/routing/main/01/src", 3)}},
+        {"set routing phones U1718", {OscInt("/routing/main/02/src", 10)}},
         {"get routing phones", {OscQuery("/routing/main/02/src")}},
     });
 }
@@ -161,7 +164,9 @@ TEST(XAirRouting, MainAndPhonesSources) {
 TEST(XAirRouting, ChannelSources) {
     RunCases({
         {"set routing channel 1-2 input ch05", {OscInt("/ch/01/config/insrc", 4), OscInt("/ch/02/config/insrc", 4)}},
-        {"set routing channel 3 usb off", {OscInt("/ch/03/config/rtnsrc", 18)}},
+        // A channel's USB return is one of U01..U18: it has no off, and a number past 18 is U18.
+        {"set routing channel 3 usb off", {}, {"Incorrect value"}},
+        {"set routing channel 3 usb 40", {OscInt("/ch/03/config/rtnsrc", 17)}},
         {"set routing channel 3 input 40", {OscInt("/ch/03/config/insrc", 18)}},
         {"set routing channel 3 analog 0", {OscInt("/ch/03/config/insrc", 0)}},
         {"set routing channel 3 usb CH12", {OscInt("/ch/03/config/rtnsrc", 11)}},
@@ -176,6 +181,7 @@ TEST(XAirRouting, ChannelSources) {
 TEST(XAirRouting, ReturnSources) {
     RunCases({
         {"set routing fxreturn 2 3", {OscInt("/rtn/2/config/rtnsrc", 1)}},
+        {"set routing fxrtn 3 5", {OscInt("/rtn/3/config/rtnsrc", 2)}},
         {"set routing fx 1-2 17", {OscInt("/rtn/1/config/rtnsrc", 8), OscInt("/rtn/2/config/rtnsrc", 8)}},
         // A pair is named by either of its numbers.
         {"set routing fxreturn 1 4", {OscInt("/rtn/1/config/rtnsrc", 1)}},

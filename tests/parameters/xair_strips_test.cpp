@@ -10,6 +10,8 @@
 
 #include "helpers/words.h"
 #include "parameters/enum_lookups.h"
+#include "parameters/reply_formatter.h"
+#include "tables/name_tables.h"
 #include "support/console_facts.h"
 #include "support/sentence_cases.h"
 
@@ -180,37 +182,168 @@ TEST(XAirStrips, TheLinesNameTheKindAndWhatItLacks) {
 namespace qn::test {
 namespace {
 
-// Every choice list of the X-Air's parameters that the program names: as many choices as the
-// parameter list gives, the first and last by the list's names where the program spells them alike.
-TEST(XAirStrips, ChoiceListsHaveTheListsChoices) {
-    const char* addresses[] = {
-        "/ch/01/gate/mode",      "/ch/01/gate/keysrc",     "/bus/1/dyn/keysrc",      "/ch/01/gate/filter/type",
-        "/lr/dyn/filter/type",   "/ch/01/config/insrc",    "/ch/01/config/rtnsrc",   "/rtn/aux/config/rtnsrc",
-        "/rtn/3/config/rtnsrc",  "/ch/01/mix/07/tap",      "/ch/01/insert/sel",
-        "/routing/main/01/src",  "/routing/aux/01/src",    "/routing/aux/01/pos",    "/routing/p16/01/src",
-        "/routing/usb/01/pos",   "/ch/01/config/color",    "/ch/01/dyn/ratio",
-    };
-    // The program's own words for the taps and ratios (INPUT, GROUP; 100.0) stand for the list's.
-    const auto ownWords = [](const std::string& address) {
-        return address.find("/tap") != std::string::npos || address.find("/ratio") != std::string::npos;
-    };
-    TestRig rig;
-    rig.UseModel("XR18");
-    // The main strip's insert takes a whole effect: OFF, Fx1 .. Fx4.
-    EXPECT_EQ(FormatEnumValue(rig.State, 4, "/lr/insert/sel"), "FX4");
-    EXPECT_EQ(FormatEnumValue(rig.State, 5, "/lr/insert/sel"), "");
-    for (const char* address : addresses) {
-        const XAirParameter* p = Facts().Find("XR18", ListedAddress(address));
-        ASSERT_NE(p, nullptr) << address;
-        ASSERT_EQ(p->type, 'i') << address;
-        EXPECT_NE(FormatEnumValue(rig.State, static_cast<int32_t>(p->hi), address), "") << address;
-        EXPECT_EQ(FormatEnumValue(rig.State, static_cast<int32_t>(p->hi) + 1, address), "") << address;
-        if (p->choices.size() == static_cast<size_t>(p->hi - p->lo + 1) && !ownWords(address)) {
-            for (size_t i : {size_t{0}, p->choices.size() - 1}) {
-                EXPECT_EQ(ToLowerAscii(FormatEnumValue(rig.State, static_cast<int32_t>(i), address)),
-                          ToLowerAscii(p->choices[i]))
-                    << address << " choice " << i;
+// A choice list of the X-Air's parameters that the program names, the sentence that sets it ("{}"
+// stands for the word) and the model it is held on.
+struct ChoiceList {
+    const char* model;
+    const char* address;
+    const char* sentence;
+};
+constexpr ChoiceList kChoiceLists[] = {
+    {"XR18", "/ch/01/gate/mode", "set chan 1 gate mode {}"},
+    {"XR18", "/ch/01/gate/keysrc", "set chan 1 gate key {}"},
+    {"XR18", "/ch/01/dyn/keysrc", "set chan 1 dyn key {}"},
+    {"XR18", "/bus/1/dyn/keysrc", "set bus 1 dyn key {}"},
+    {"XR18", "/ch/01/gate/filter/type", "set chan 1 gate type {}"},
+    {"XR18", "/lr/dyn/filter/type", "set lr dyn type {}"},
+    {"XR18", "/ch/01/dyn/ratio", "set chan 1 dyn ratio {}"},
+    {"XR18", "/bus/2/dyn/mode", "set bus 2 dyn mode {}"},
+    {"XR18", "/ch/01/dyn/det", "set chan 1 dyn det {}"},
+    {"XR18", "/lr/dyn/env", "set lr dyn env {}"},
+    {"XR18", "/ch/01/eq/1/type", "set chan 1 peq 1 type {}"},
+    {"XR18", "/rtn/aux/eq/4/type", "set aux peq 4 type {}"},
+    {"XR18", "/lr/eq/6/type", "set lr peq 6 type {}"},
+    {"XR18", "/bus/1/eq/mode", "set bus 1 eq mode {}"},
+    {"XR18", "/ch/01/automix/group", "set chan 1 automix group {}"},
+    {"XR12", "/ch/01/config/insrc", "set chan 1 source {}"},
+    {"XR16", "/ch/01/config/insrc", "set chan 1 source {}"},
+    {"XR18", "/ch/01/config/insrc", "set chan 1 source {}"},
+    {"XR18", "/ch/01/config/rtnsrc", "set chan 1 retsource {}"},
+    {"XR18", "/rtn/aux/config/rtnsrc", "set aux source {}"},
+    {"XR18", "/rtn/3/config/rtnsrc", "set fxrtn 3 source {}"},
+    {"XR18", "/ch/01/mix/07/tap", "set chan 1 sends 7 tap {}"},
+    {"XR18", "/rtn/aux/mix/02/tap", "set aux sends 2 tap {}"},
+    {"XR18", "/rtn/4/mix/10/tap", "set fxrtn 4 sends 10 tap {}"},
+    {"XR18", "/ch/01/insert/sel", "set chan 1 insert sel {}"},
+    {"XR18", "/bus/6/insert/sel", "set bus 6 insert sel {}"},
+    {"XR18", "/lr/insert/sel", "set lr insert sel {}"},
+    {"XR18", "/routing/main/01/src", "set routing main {}"},
+    {"XR18", "/routing/aux/01/src", "set routing aux 1 {}"},
+    {"XR12", "/routing/aux/04/src", "set routing aux 4 {}"},
+    {"XR18", "/routing/p16/16/src", "set routing p16 16 {}"},
+    {"XR18", "/routing/usb/18/src", "set routing usb 18 {}"},
+    {"XR18", "/routing/aux/01/pos", "set routing aux 1 tap {}"},
+    {"XR16", "/routing/usb/02/pos", "set routing usb 2 tap {}"},
+};
+
+// The line of the list for the model. The list gives a channel's input three times, each line
+// marked with one model: the mark names the model the line is for (read as "not on", each model would
+// have two lines that disagree). The XR12's and XR16's inputs 17 and 18 are then the playback of
+// their USB recorder, the XR18's its aux input, as the list's other parts have it (the USB recorder
+// is the XR12's and XR16's, the XR18 has an aux input beside its 16 mic inputs).
+const XAirParameter* ListedLine(const ChoiceList& list) {
+    const std::string address = ListedAddress(list.address);
+    if (address != "/ch/01/config/insrc") return Facts().Find(list.model, address);
+    for (const XAirParameter* line : Facts().FindAll(address)) {
+        if (line->notOn == std::vector<std::string>{list.model}) return line;
+    }
+    return nullptr;
+}
+
+// The choices the list gives the address: the main strip's insert has a list of its own, after the
+// ';' ("OFF, Fx1, .., Fx4 on lr").
+std::vector<std::string> ListedChoices(const ChoiceList& list, const XAirParameter& listed) {
+    if (!StartsWith(list.address, "/lr/insert/")) return listed.choices;
+    const std::string main = listed.meaning.substr(listed.meaning.find(';') + 1);
+    return ExpandChoiceList(main.substr(0, main.find(" on lr")));
+}
+
+std::string WithWord(const char* sentence, const std::string& word) {
+    std::string text = sentence;
+    return text.replace(text.find("{}"), 2, word);
+}
+
+// The label an answer of the address gets, as a snippet export writes it.
+std::string LabelOf(TestRig& rig, const std::string& address, int32_t value) {
+    rig.State.Pending.Address = address;
+    rig.State.Pending.Types = "i";
+    rig.State.Pending.Int = value;
+    FormatReplyValue(rig.State);
+    return rig.State.Reply.ValueText;
+}
+
+// Every choice of every list both ways, by the list's own names: the name (as written and in lower
+// case) sets the choice's number, and the number's label is the name. One past the last choice has
+// no label.
+TEST(XAirStrips, EveryChoiceByTheListsNameBothWays) {
+    for (const ChoiceList& list : kChoiceLists) {
+        const XAirParameter* listed = ListedLine(list);
+        ASSERT_NE(listed, nullptr) << list.address;
+        ASSERT_EQ(listed->type, 'i') << list.address;
+        const std::vector<std::string> choices = ListedChoices(list, *listed);
+        ASSERT_FALSE(choices.empty()) << list.model << " " << list.address << ": " << listed->meaning;
+        for (size_t i = 0; i < choices.size(); ++i) {
+            const std::string sent = std::string(list.address) + " ,i " + std::to_string(i);
+            for (const std::string& word : {choices[i], ToLowerAscii(choices[i])}) {
+                TestRig rig;
+                rig.UseModel(list.model);
+                ExpectSentenceText(rig, {WithWord(list.sentence, word)}, {sent});
             }
+            TestRig rig;
+            rig.UseModel(list.model);
+            EXPECT_EQ(LabelOf(rig, list.address, static_cast<int32_t>(i)), choices[i]) << list.model << " " << list.address;
+        }
+        TestRig rig;
+        rig.UseModel(list.model);
+        EXPECT_EQ(LabelOf(rig, list.address, static_cast<int32_t>(choices.size())), "") << list.address;
+    }
+}
+
+// The words taken before for these lists (and the X32's words for the same choices) still set the
+// same choices on an X-Air.
+TEST(XAirStrips, TheFormerWordsOfAListStillSetItsChoices) {
+    const SentCase cases[] = {
+        {"set chan 1 gate key bus01", {"/ch/01/gate/keysrc ,i 17"}},
+        {"set chan 1 dyn key ch16", {"/ch/01/dyn/keysrc ,i 16"}},
+        {"set chan 1 source inp02", {"/ch/01/config/insrc ,i 1"}},
+        {"set chan 1 insource line17", {"/ch/01/config/insrc ,i 16"}},
+        {"set chan 1 source line18", {"/ch/01/config/insrc ,i 17"}},
+        {"set chan 1 retsource usb18", {"/ch/01/config/rtnsrc ,i 17"}},
+        {"set chan 1 insert sel fx1l", {"/ch/01/insert/sel ,i 1"}},
+        {"set bus 1 insert sel fx4r", {"/bus/1/insert/sel ,i 8"}},
+        {"set chan 1 sends 1 tap input", {"/ch/01/mix/01/tap ,i 0"}},
+        {"set chan 1 sends 1 prefader", {"/ch/01/mix/01/tap ,i 3"}},
+        {"set chan 1 sends 3 postfader", {"/ch/01/mix/03/tap ,i 4"}},
+        {"set chan 1 sends 2 tap group", {"/ch/01/mix/02/tap ,i 5"}},
+        {"set chan 1 dyn ratio 100.0", {"/ch/01/dyn/ratio ,i 11"}},
+        {"set chan 1 dyn ratio 20.0", {"/ch/01/dyn/ratio ,i 10"}},
+        {"set routing aux 1 u05", {"/routing/aux/01/src ,i 42"}},
+        {"set routing p16 1 u18", {"/routing/p16/01/src ,i 55"}},
+        {"set routing aux 1 auxleft", {"/routing/aux/01/src ,i 16"}},
+        {"set routing aux 1 usb 5", {"/routing/aux/01/src ,i 42"}},
+        {"set routing main usb 3", {"/routing/main/01/src ,i 3"}},
+        // A word of the other models' inputs is none of this one's.
+        {"set chan 1 source l(usb)", {}, {"Incorrect value"}},
+    };
+    const auto expectOn = [](const char* model, const SentCase& c) {
+        TestRig rig;
+        rig.UseModel(model);
+        ExpectSentenceText(rig, {c.sentence}, c.sent, c.output);
+    };
+    for (const SentCase& c : cases) expectOn("XR18", c);
+    // The XR12's inputs 17 and 18 are its USB playback; the words taken before hold there too.
+    expectOn("XR12", {"set chan 1 source line17", {"/ch/01/config/insrc ,i 16"}});
+    expectOn("XR12", {"set chan 1 source l(aux)", {}, {"Incorrect value"}});
+}
+
+// The spellings taken beside a list's own name the same choice as the list at that position, or
+// none of its names: no word can mean two choices.
+TEST(XAirStrips, TheFormerWordsNameNoOtherChoice) {
+    const EnumNameTables n = MakeEnumNameTables();
+    const struct {
+        const NameTable& names;
+        const NameTable& aliases;
+    } pairs[] = {
+        {n.XAirInputSourceNames, n.XAirInputSourceAliases}, {n.XAirAuxInputSourceNames, n.XAirInputSourceAliases},
+        {n.XAirUsbReturnNames, n.XAirUsbReturnAliases},     {n.XAirInsertNames, n.XAirInsertAliases},
+        {n.XAirKeySourceNames, n.XAirKeySourceAliases},     {n.XAirRoutingSourceNames, n.XAirRoutingSourceAliases},
+        {n.XAirSendTapNames, n.SendTapNames},               {n.XAirDynRatioNames, n.DynRatioNames},
+    };
+    for (const auto& pair : pairs) {
+        ASSERT_EQ(pair.names.size(), pair.aliases.size());
+        for (size_t i = 0; i < pair.aliases.size(); ++i) {
+            const int at = NamePosition(pair.names, pair.aliases[i]);
+            EXPECT_TRUE(at < 0 || at == static_cast<int>(i)) << pair.aliases[i];
         }
     }
 }

@@ -262,6 +262,15 @@ TEST_F(ReadmeExamples, EverySentenceSendsWhatTheReadmeSays) {
         {"set routing usb 1 u05", {}, {}, {"Incorrect value"}, "X-Air", Written::All, {"set mixer XR18"}},
         {"set routing usb 3 u05", {}, {}, {"Error: An XR12 has USB sends 1 to 2"}, "X-Air", Written::Lines, {"set mixer XR12"}},
         {"set routing p16 1 ch01", {}, {}, {"Error: An XR12 has no P16 outputs"}, "X-Air", Written::Lines, {"set mixer XR12"}},
+        // The X-Air's own choice words, and the effects by their names.
+        {"set routing fxrtn 2 3", {}, {"/rtn/2/config/rtnsrc ,i 1"}, {}, "X-Air", Written::All, {"set mixer XR18"}},
+        {"set routing aux 1 send1", {}, {"/routing/aux/01/src ,i 32"}, {}, "X-Air", Written::Sentence, {"set mixer XR18"}},
+        {"set routing main u0304", {}, {"/routing/main/01/src ,i 3"}, {}, "X-Air", Written::Sentence, {"set mixer XR18"}},
+        {"set routing chan 3 usb off", {}, {}, {"Incorrect value"}, "X-Air", Written::All, {"set mixer XR18"}},
+        {"set chan 1 sends 1 tap postfader", {}, {"/ch/01/mix/01/tap ,i 4"}, {}, "X-Air", Written::Sentence, {"set mixer XR18"}},
+        {"set chan 1 sends 1 tap post", {}, {"/ch/01/mix/01/tap ,i 4"}, {}, "X-Air", Written::Sentence, {"set mixer XR18"}},
+        {"set fx 1 style rotary speaker", {}, {"/fx/1/type ,i 28"}, {}, "X-Air", Written::Sentence, {"set mixer XR18"}},
+        {"set fx 1 style rotary speaker", {}, {"/fx/1/type ,i 18"}, {}, "X32", Written::Sentence},
     };
     for (const SentenceExample& e : examples) {
         SCOPED_TRACE(e.readme);

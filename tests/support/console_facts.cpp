@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstddef>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -260,6 +261,106 @@ bool XAirFacts::Line::Fits(const std::string& address) const {
     return true;
 }
 
+namespace {
+
+// A choice name read as letters, a number and letters ("Fx1L": "Fx", 1, "L"); no digits: number -1.
+struct NumberedChoice {
+    std::string prefix;
+    int64_t number = -1;
+    size_t digits = 0;
+    std::string suffix;
+};
+
+NumberedChoice ReadChoice(const std::string& name) {
+    NumberedChoice c;
+    const size_t first = name.find_first_of("0123456789");
+    if (first == std::string::npos) {
+        c.prefix = name;
+        return c;
+    }
+    size_t end = first;
+    while (end < name.size() && std::isdigit(static_cast<unsigned char>(name[end]))) ++end;
+    c.prefix = name.substr(0, first);
+    c.digits = end - first;
+    c.number = std::stoll(name.substr(first, c.digits));
+    c.suffix = name.substr(end);
+    return c;
+}
+
+std::string WriteChoice(const std::string& prefix, int64_t number, size_t digits, const std::string& suffix) {
+    std::string n = std::to_string(number);
+    if (n.size() < digits) n.insert(0, digits - n.size(), '0');
+    return prefix + n + suffix;
+}
+
+// One "a..b" run written out; false when it is none the list uses.
+bool ExpandRun(const std::string& a, const std::string& b, std::vector<std::string>& out) {
+    const NumberedChoice from = ReadChoice(a);
+    const NumberedChoice to = ReadChoice(b);
+    if (to.number < 0) {
+        // "AuxL..R": the two sides of one name, which ends in the side's letters.
+        if (b.empty() || b.size() >= a.size()) return false;
+        for (size_t i = a.size() - b.size(); i < a.size(); ++i)
+            if (!std::isalpha(static_cast<unsigned char>(a[i]))) return false;
+        out.push_back(a);
+        out.push_back(a.substr(0, a.size() - b.size()) + b);
+        return true;
+    }
+    if (from.number < 0) return false;
+    if (from.prefix != to.prefix || from.prefix.empty() || to.number < from.number) return false;
+    if (from.digits == 4 && to.digits == 4 && from.suffix.empty() && to.suffix.empty()) {
+        // "U0102..U1718": pairs of two-digit numbers.
+        for (int64_t k = from.number / 100; k < to.number / 100; k += 2)
+            out.push_back(WriteChoice(from.prefix, k * 100 + k + 1, 4, ""));
+        out.push_back(b);
+        return true;
+    }
+    for (int64_t n = from.number; n <= to.number; ++n) {
+        out.push_back(WriteChoice(from.prefix, n, from.digits, from.suffix));
+        // "Fx1L..Fx4R": each number with both sides.
+        if (from.suffix != to.suffix) out.push_back(WriteChoice(from.prefix, n, from.digits, to.suffix));
+    }
+    return true;
+}
+
+}  // namespace
+
+std::vector<std::string> ExpandChoiceList(const std::string& text) {
+    std::string list = text;
+    if (const size_t remark = list.find(" ("); remark != std::string::npos) list = list.substr(0, remark);
+    std::vector<std::string> items;
+    for (const std::string& item : Split(list, ',')) items.push_back(Trim(item));
+    std::vector<std::string> out;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const std::string& item = items[i];
+        if (item == "..") {
+            // The items of the last number again, for each number up to the next item's.
+            if (out.empty() || i + 1 >= items.size()) return {};
+            const NumberedChoice last = ReadChoice(out.back());
+            const NumberedChoice next = ReadChoice(items[i + 1]);
+            if (last.number < 0 || next.number <= last.number) return {};
+            size_t group = out.size();
+            while (group > 0 && ReadChoice(out[group - 1]).number == last.number) --group;
+            const std::vector<std::string> pattern(out.begin() + static_cast<std::ptrdiff_t>(group), out.end());
+            for (int64_t n = last.number + 1; n < next.number; ++n) {
+                for (const std::string& name : pattern) {
+                    const NumberedChoice c = ReadChoice(name);
+                    out.push_back(WriteChoice(c.prefix, n, c.digits, c.suffix));
+                }
+            }
+            continue;
+        }
+        const size_t dots = item.find("..");
+        if (dots == std::string::npos) {
+            if (item.empty()) return {};
+            out.push_back(item);
+            continue;
+        }
+        if (!ExpandRun(item.substr(0, dots), item.substr(dots + 2), out)) return {};
+    }
+    return out;
+}
+
 XAirFacts XAirFacts::Load(const std::string& path) {
     XAirFacts facts;
     XAirEffect* effect = nullptr;
@@ -328,13 +429,20 @@ XAirFacts XAirFacts::Load(const std::string& path) {
         } else if (rest[0] == '[') {
             entry.parameter.type = 'i';
             const size_t comma = rest.find(',');
-            const size_t close = rest.find(']');
+            size_t close = rest.find(']');
             entry.parameter.lo = std::stoll(rest.substr(1, comma - 1));
             entry.parameter.hi = std::stoll(rest.substr(comma + 1, close - comma - 1));
+            // "[0,8];[0..4]": the bounds of another strip follow (the main strip's insert).
+            if (rest.compare(close + 1, 2, ";[") == 0) close = rest.find(']', close + 1);
+            entry.parameter.meaning = Trim(rest.substr(close + 1));
             // The choices, as far as the text before a ';' names them one by one.
-            const std::string named = Trim(rest.substr(close + 1, rest.find(';') - close - 1));
+            const std::string named = Trim(rest.substr(close + 1, rest.find(';', close + 1) - close - 1));
             if (named.find("..") == std::string::npos) {
                 for (const std::string& choice : Split(named, ',')) entry.parameter.choices.push_back(Trim(choice));
+            } else {
+                std::vector<std::string> all = ExpandChoiceList(named);
+                if (static_cast<int64_t>(all.size()) == entry.parameter.hi - entry.parameter.lo + 1)
+                    entry.parameter.choices = std::move(all);
             }
         }
         EXPECT_NE(entry.parameter.type, 0) << line;
@@ -355,6 +463,13 @@ const XAirParameter* XAirFacts::Find(const std::string& model, const std::string
         if (std::find(notOn.begin(), notOn.end(), model) == notOn.end()) return &line.parameter;
     }
     return nullptr;
+}
+
+std::vector<const XAirParameter*> XAirFacts::FindAll(const std::string& address) const {
+    std::vector<const XAirParameter*> found;
+    for (const Line& line : lines_)
+        if (line.Fits(address)) found.push_back(&line.parameter);
+    return found;
 }
 
 const XAirParameter* XAirFacts::FindAny(const std::string& address) const {

@@ -84,7 +84,11 @@ struct XAirParameter {
     char type = 0;        // 'i', 'f' or 's'
     int64_t lo = 0;       // an int's bounds
     int64_t hi = 0;
-    std::vector<std::string> choices;  // an int's choices as listed (comma-separated), when named
+    // An int's choices as listed (comma-separated, the text before a ';'), when named; a list written
+    // with runs ("Ch01..Ch16", "Fx1L..Fx4R", "Bus1, .., Bus6") is written out when it gives as many
+    // choices as the bounds do.
+    std::vector<std::string> choices;
+    std::string meaning;  // what follows the bounds, as written ("LC6, LC12, ...; ...")
     std::vector<std::string> notOn;    // the models of "[not on ...]"
 };
 
@@ -101,6 +105,13 @@ struct XAirEffect {
     std::vector<XAirEffectParameter> parameters;
 };
 
+// The names of a choice list as the X-Air's parameter list writes it, runs written out: "Ch01..Ch16"
+// (numbers of the width shown), "U0102..U1718" (pairs), "AuxL..R" and "Fx1L..Fx4R" (both sides of
+// each), ".." between two items (the items of the first number, for each number up to the second's);
+// a trailing remark " (...)" is left out. Empty when an item is none of these, or a run is of plain
+// numbers (a value range, not names).
+std::vector<std::string> ExpandChoiceList(const std::string& text);
+
 class XAirFacts {
 public:
     static XAirFacts Load(const std::string& path);
@@ -109,6 +120,8 @@ public:
     const XAirParameter* Find(const std::string& model, const std::string& address) const;
     // The first line whose pattern the address fits, whatever the model; nullptr when none does.
     const XAirParameter* FindAny(const std::string& address) const;
+    // Every line whose pattern the address fits, in the list's order.
+    std::vector<const XAirParameter*> FindAll(const std::string& address) const;
     const std::vector<XAirEffect>& Effects() const { return effects_; }
     // The test data's list (xair-parameters.txt), read once.
     static const XAirFacts& OfTestData();
