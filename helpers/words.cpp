@@ -243,6 +243,16 @@ std::string CollapseBlanks(std::string_view text) {
     return out;
 }
 
+bool IsListedWord(std::string_view list, std::string_view word) {
+    while (!list.empty()) {
+        const size_t bar = list.find('|');
+        if (list.substr(0, bar) == word) return true;
+        if (bar == std::string_view::npos) break;
+        list.remove_prefix(bar + 1);
+    }
+    return false;
+}
+
 std::string ZeroPad(int32_t n, int32_t width) {
     if (width < 1) return {};
     std::string digits = std::to_string(n);

@@ -37,6 +37,8 @@ std::string JoinIndexRange(std::string text, bool takeTo);
 // Text strictly between the (2n-1)-th and 2n-th double quote of s.
 std::string NthQuoted(int32_t n, std::string_view s);
 std::string NthWord(int32_t n, std::string_view s);
+// True when word is one of the words of list, which are separated by '|' ("mute|mutes"), compared whole.
+bool IsListedWord(std::string_view list, std::string_view word);
 // The same word as NthWord, as a view into s.
 std::string_view NthWordView(int32_t n, std::string_view s);
 // The text of s from its n-th word to its end, as it stands (blanks and quotes kept); empty when s

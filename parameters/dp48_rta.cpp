@@ -9,6 +9,7 @@
 #include "helpers/words.h"
 #include "parameters/console_shape.h"
 #include "parameters/value_encoders.h"
+#include "state/outcome.h"
 
 namespace qn {
 
@@ -85,10 +86,25 @@ bool IndexRefused(SharedState& state, int32_t n, std::string_view things, int32_
     return true;
 }
 
+// A set takes the value word at valueAt, the other verbs end at the word before it; a word after
+// them is refused: true.
+bool RefuseWordAfterValue(SharedState& state, const std::string& text, int32_t valueAt) {
+    return RefuseWordAfterLast(state, text, state.Pending.Action == Verb::Set ? valueAt : valueAt - 1);
+}
+
 }  // namespace
 
-// The analyser has no parameters of its own: the pending message stays as it was handed over.
-void DoRtaCommand(SharedState&, const std::string&) {}
+// The analyser has no parameters the program reaches: every word after it names nothing, and
+// nothing is sent.
+void DoRtaCommand(SharedState& state, const std::string& sentence) {
+    const std::string word = NthWord(3, sentence);
+    if (word.empty()) {
+        Refuse(state, "Error: The analyser has no parameters to " + std::string(VerbWord(state.Pending.Action)));
+    } else {
+        RefuseParameterWord(state, word, NthWord(2, sentence), "the analyser");
+    }
+    state.Pending.MessageReady = false;
+}
 
 void DoDp48Command(SharedState& state, const std::string& sentence) {
     RunHandlerPrologue(state);
@@ -101,41 +117,57 @@ void DoDp48Command(SharedState& state, const std::string& sentence) {
 
     const Dp48Row* row = FindDp48Key(key);
     if (row == nullptr) {
-        // A word that names no DP48 setting: a get or store asks for the scope; nothing is set or
-        // stepped (a set would clear the whole scope).
-        if (state.Pending.Action != Verb::Get && state.Pending.Action != Verb::Store) RefuseValue(state);
+        // No word: a get or store asks for the scope. A word that names no DP48 setting is refused,
+        // and nothing is set or stepped (a set would clear the whole scope).
+        if (key.empty() && (state.Pending.Action == Verb::Get || state.Pending.Action == Verb::Store)) return;
+        RefuseParameterWord(state, key, NthWord(2, sentence), "the DP48 settings");
+        state.Pending.MessageReady = false;
+        state.Pending.Address.clear();
         return;
     }
+    // A scope bit's set takes its on/off word (word 4); a toggle and a get none.
+    const auto refuseAfterScopeBit = [&] { return RefuseWordAfterValue(state, sentence, 4); };
 
     switch (row->Kind) {
         case Dp48Key::Scope:
+            if (refuseAfterScopeBit()) return;
             SetWordChoice(state, kScopeWords, 3, word4);
             return;
         case Dp48Key::Pan:
+            if (refuseAfterScopeBit()) return;
             SetScopeBit(state, word4, kPansBit);
             return;
         case Dp48Key::Level:
+            if (refuseAfterScopeBit()) return;
             SetScopeBit(state, word4, kLevelsBit);
             return;
         case Dp48Key::Name: {
             if (IsScopeSwitchWord(word4)) {
+                if (refuseAfterScopeBit()) return;
                 SetScopeBit(state, word4, kGroupNamesBit);
                 return;
             }
+            // A get takes the group number; a set's name is the rest of the sentence as typed, or
+            // one quoted word.
+            const std::string name(WordsFrom(5, sentence));
+            const bool quoted = !name.empty() && name.front() == '"';
+            if ((!set || quoted) && RefuseWordAfterValue(state, sentence, 5)) return;
             const int32_t group = StrictInt(word4);
             if (IndexRefused(state, group, "DP48 groups", kGroups)) return;
             state.Pending.Address = "/config/dp48/grpname/" + ZeroPad(group, 2);
             if (set) {
                 state.Pending.Types = "s";
-                state.Pending.Value = word5;
+                state.Pending.Value = quoted ? StripQuotes(word5) : name;
             }
             return;
         }
         case Dp48Key::Assign: {
             if (IsScopeSwitchWord(word4)) {
+                if (refuseAfterScopeBit()) return;
                 SetScopeBit(state, word4, kAssignmentsBit);
                 return;
             }
+            if (RefuseWordAfterValue(state, sentence, 5)) return;
             const int32_t input = StrictInt(word4);
             if (IndexRefused(state, input, "DP48 channels", kChannels)) return;
             state.Pending.Address = "/config/dp48/assign/" + ZeroPad(input, 2);
@@ -152,9 +184,11 @@ void DoDp48Command(SharedState& state, const std::string& sentence) {
             return;
         }
         case Dp48Key::Broadcast: {
-            // 'set dp48 broadcast a' or, with a word between, 'set dp48 broadcast port b'.
+            // 'set dp48 broadcast a' or, with the word port between, 'set dp48 broadcast port b'.
+            const int32_t portAt = KeyMatches(word4, 4, "port") ? 5 : 4;
+            if (RefuseWordAfterValue(state, sentence, portAt)) return;
             state.Pending.Address = std::string(kAesAbAddress);
-            SetWordChoice(state, kPortWords, 1, word5.empty() ? word4 : word5);
+            SetWordChoice(state, kPortWords, 1, NthWord(portAt, sentence));
             return;
         }
     }

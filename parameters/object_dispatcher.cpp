@@ -352,11 +352,9 @@ std::string ObjectSentence(const SharedState& state, const std::string& sentence
     return text;
 }
 
-// The handlers that read a value with its unit (ReadValueWord).
-bool ReadsUnits(const ObjectRow& row) {
-    return row.Kind == Action::Strip || row.Kind == Action::StripByFamily || row.Kind == Action::FxSendXAir ||
-           row.Kind == Action::Fx;
-}
+// The handlers that read a value with its unit (ReadUnitValue): all but the mute groups, whose
+// value is on or off.
+bool ReadsUnits(const ObjectRow& row) { return row.Kind != Action::MuteGroup; }
 
 }  // namespace
 
@@ -397,7 +395,7 @@ void RunObjectCommand(SharedState& state, const std::string& sentence) {
     // word 3 holds.
     if (!kind && row->Kind != Action::Fx) {
         bool lacking = false;
-        if (ApplyObject(state, *row, text, ObjectIndexText(state, objectKey, RangeBound(indexWord, 1)), lacking))
+        if (ApplyObject(state, *row, valueText, ObjectIndexText(state, objectKey, RangeBound(indexWord, 1)), lacking))
             FinishIndex(state, captureSlot);
         return;
     }

@@ -43,6 +43,9 @@ struct PrefsRow {
     std::string_view Key;
     std::string_view Address;
     Value Kind;
+    // The words that may follow the key as part of the preference's name ('sample rate', 'hard
+    // mutes', 'fader mute link'), separated by '|', compared whole; the value comes after them.
+    std::string_view Names = {};
 };
 
 // Compared in this order on the first four letters of word 3; the first equal key wins. A key
@@ -50,49 +53,49 @@ struct PrefsRow {
 constexpr std::array<PrefsRow, 26> kX32Keys{{
     {"xtou", kX32MaskAddress, Value::Bit},
     {"x-to", kX32MaskAddress, Value::Bit},
-    {"sync", "/-prefs/clocksource", Value::ClockSource},
-    {"show", "/-prefs/show_control", Value::ShowControl},
-    {"scen", "/-prefs/sceneadvance", Value::OnOff},
-    {"samp", "/-prefs/clockrate", Value::SampleRate},
-    {"safe", "/-prefs/safe_masterlevels", Value::OnOff},
-    {"pann", "/config/mono/mode", Value::PanningMode},
+    {"sync", "/-prefs/clocksource", Value::ClockSource, "source|clock"},
+    {"show", "/-prefs/show_control", Value::ShowControl, "control"},
+    {"scen", "/-prefs/sceneadvance", Value::OnOff, "advance"},
+    {"samp", "/-prefs/clockrate", Value::SampleRate, "rate"},
+    {"safe", "/-prefs/safe_masterlevels", Value::OnOff, "master|masterlevels|levels|level|mute|mutes"},
+    {"pann", "/config/mono/mode", Value::PanningMode, "mode"},
     {"name", "/-prefs/name", Value::Text},
-    {"mute", "/config/linkcfg/fdrmute", Value::OnOff},
+    {"mute", "/config/linkcfg/fdrmute", Value::OnOff, "link"},
     {"midi", kX32MaskAddress, Value::Bit},
-    {"mc", "/config/mono/link", Value::OnOff},
-    {"m/c", "/config/mono/link", Value::OnOff},
-    {"head", "/config/linkcfg/hadly", Value::OnOff},
-    {"hard", "/-prefs/hardmute", Value::OnOff},
-    {"ha", "/config/linkcfg/hadly", Value::OnOff},
-    {"fade", "/config/linkcfg/fdrmute", Value::OnOff},
-    {"eq", "/config/linkcfg/eq", Value::OnOff},
-    {"dyna", "/config/linkcfg/dyn", Value::OnOff},
-    {"dyn", "/config/linkcfg/dyn", Value::OnOff},
-    {"dca", "/-prefs/dcamute", Value::OnOff},
-    {"comp", "/config/linkcfg/dyn", Value::OnOff},
+    {"mc", "/config/mono/link", Value::OnOff, "link"},
+    {"m/c", "/config/mono/link", Value::OnOff, "link"},
+    {"head", "/config/linkcfg/hadly", Value::OnOff, "amp|link|delay"},
+    {"hard", "/-prefs/hardmute", Value::OnOff, "mute|mutes"},
+    {"ha", "/config/linkcfg/hadly", Value::OnOff, "link|delay"},
+    {"fade", "/config/linkcfg/fdrmute", Value::OnOff, "mute|mutes|link"},
+    {"eq", "/config/linkcfg/eq", Value::OnOff, "link"},
+    {"dyna", "/config/linkcfg/dyn", Value::OnOff, "link"},
+    {"dyn", "/config/linkcfg/dyn", Value::OnOff, "link"},
+    {"dca", "/-prefs/dcamute", Value::OnOff, "mute|mutes"},
+    {"comp", "/config/linkcfg/dyn", Value::OnOff, "link"},
     {"cloc", "/-action/setclock", Value::Text},
-    {"chan", "/-prefs/invertmutes", Value::OnOff},
-    {"12h", "/-prefs/clockmode", Value::OnOff},
-    {"12", "/-prefs/clockmode", Value::OnOff},
+    {"chan", "/-prefs/invertmutes", Value::OnOff, "invert|mute|mutes"},
+    {"12h", "/-prefs/clockmode", Value::OnOff, "clock|mode"},
+    {"12", "/-prefs/clockmode", Value::OnOff, "clock|mode|h|hour|hours"},
 }};
 
 constexpr std::array<PrefsRow, 16> kXAirKeys{{
-    {"usb", "/-prefs/usbifcmode", Value::UsbMode},
-    {"samp", "/-prefs/clockrate", Value::SampleRate},
-    {"safe", "/-prefs/ponmute", Value::OnOff},
-    {"prea", "/config/linkcfg/preamp", Value::OnOff},
+    {"usb", "/-prefs/usbifcmode", Value::UsbMode, "mode|interface"},
+    {"samp", "/-prefs/clockrate", Value::SampleRate, "rate"},
+    {"safe", "/-prefs/ponmute", Value::OnOff, "mute|mutes"},
+    {"prea", "/config/linkcfg/preamp", Value::OnOff, "link"},
     {"name", "/-prefs/name", Value::Text},
-    {"mute", "/config/linkcfg/fdrmute", Value::OnOff},
+    {"mute", "/config/linkcfg/fdrmute", Value::OnOff, "link"},
     {"midi", kXAirMaskAddress, Value::Bit},
-    {"hard", "/-prefs/hardmute", Value::OnOff},
-    {"fade", "/config/linkcfg/fdrmute", Value::OnOff},
-    {"eq", "/config/linkcfg/eq", Value::OnOff},
-    {"dyna", "/config/linkcfg/dyn", Value::OnOff},
-    {"dyn", "/config/linkcfg/dyn", Value::OnOff},
-    {"dca", "/-prefs/dcamute", Value::OnOff},
-    {"comp", "/config/linkcfg/dyn", Value::OnOff},
-    {"cloc", "/-prefs/clockrate", Value::SampleRate},
-    {"chan", "/-prefs/invertmutes", Value::OnOff},
+    {"hard", "/-prefs/hardmute", Value::OnOff, "mute|mutes"},
+    {"fade", "/config/linkcfg/fdrmute", Value::OnOff, "mute|mutes|link"},
+    {"eq", "/config/linkcfg/eq", Value::OnOff, "link"},
+    {"dyna", "/config/linkcfg/dyn", Value::OnOff, "link"},
+    {"dyn", "/config/linkcfg/dyn", Value::OnOff, "link"},
+    {"dca", "/-prefs/dcamute", Value::OnOff, "mute|mutes"},
+    {"comp", "/config/linkcfg/dyn", Value::OnOff, "link"},
+    {"cloc", "/-prefs/clockrate", Value::SampleRate, "rate"},
+    {"chan", "/-prefs/invertmutes", Value::OnOff, "invert|mute|mutes"},
 }};
 
 // Words dropped from an X32 preference sentence before its words are read.
@@ -168,11 +171,17 @@ constexpr std::array<XAirBitRow, 8> kXAirMidiBits{{
     {"usb-di", "", 6},
 }};
 
-// The words a preference command reads: word 3's key, words 4 to 6 and the value word (the last
-// word), the sub-words lower-cased and cut to six letters.
+// The words a preference command reads: word 3's key and words 4 to 6, the sub-words lower-cased
+// and cut to six letters.
 struct PrefsWords {
     std::string Key;
-    std::string W4, W5, W6, Value;
+    std::string W4, W5, W6;
+};
+
+// The bit a mask preference's words name, and how many words after the key name it.
+struct MaskBit {
+    uint8_t Bit;
+    int32_t Words;
 };
 
 // A word that names no preference: said, and nothing is sent.
@@ -183,8 +192,7 @@ void RefusePrefsWord(SharedState& state, const std::string& text) {
 
 PrefsWords ReadWords(const std::string& text) {
     return {KeyPrefix(NthWord(3, text), kKeyLength), KeyPrefix(NthWord(4, text), kSubWordLength),
-            KeyPrefix(NthWord(5, text), kSubWordLength), KeyPrefix(NthWord(6, text), kSubWordLength),
-            KeyPrefix(LastWord(text), kSubWordLength)};
+            KeyPrefix(NthWord(5, text), kSubWordLength), KeyPrefix(NthWord(6, text), kSubWordLength)};
 }
 
 // Direction word: "rx" for the receive spellings, "tx" for the transmit spellings, else as typed.
@@ -196,29 +204,29 @@ std::string_view Direction(const std::string& word) {
     return word;
 }
 
-std::optional<uint8_t> X32MidiBit(const PrefsWords& w) {
+std::optional<MaskBit> X32MidiBit(const PrefsWords& w) {
     const std::string_view item = Direction(w.W4);
     const std::string kind = KeyPrefix(w.W5, 2);
     for (const BitRow& row : kX32MidiBits) {
         if (item != row.Item) continue;
         if (!row.Kind.empty() && kind != row.Kind) continue;
         if (!row.Channel.empty() && w.W6 != row.Channel) continue;
-        return row.Bit;
+        return MaskBit{row.Bit, 1 + (row.Kind.empty() ? 0 : 1) + (row.Channel.empty() ? 0 : 1)};
     }
     return std::nullopt;
 }
 
-std::optional<uint8_t> XTouchBit(const PrefsWords& w) {
-    if (StartsWith(w.W4, "midi")) return kXTouchMidiBit;
-    if (StartsWith(w.W4, "ethe")) return kXTouchEthernetBit;
+std::optional<MaskBit> XTouchBit(const PrefsWords& w) {
+    if (StartsWith(w.W4, "midi")) return MaskBit{kXTouchMidiBit, 1};
+    if (StartsWith(w.W4, "ethe")) return MaskBit{kXTouchEthernetBit, 1};
     return std::nullopt;
 }
 
-std::optional<uint8_t> XAirMidiBit(const PrefsWords& w) {
+std::optional<MaskBit> XAirMidiBit(const PrefsWords& w) {
     for (const XAirBitRow& row : kXAirMidiBits) {
         if (w.W4 != row.Item) continue;
         if (!row.Kind.empty() && w.W5 != row.Kind) continue;
-        return row.Bit;
+        return MaskBit{row.Bit, row.Kind.empty() ? 1 : 2};
     }
     return std::nullopt;
 }
@@ -290,10 +298,28 @@ ChoiceWords ChoiceWordsOf(Value kind) {
 }
 
 // The text of a name or clock setting: the first quoted text of the sentence, else word 4.
-std::string TextValue(const std::string& text) {
-    const std::string quoted = NthQuoted(1, text);
-    if (!quoted.empty()) return quoted;
-    return NthWord(4, text);
+// The text of a name or clock setting: the quoted word 4, else the rest of the sentence from
+// word 4 as typed. Words after a quoted text are refused.
+std::optional<std::string> TextValue(SharedState& state, const std::string& text) {
+    const std::string first = NthWord(4, text);
+    if (first.empty() || first.front() != '"') return std::string(WordsFrom(4, text));
+    if (RefuseWordAfterLast(state, text, 4)) return std::nullopt;
+    return StripQuotes(first);
+}
+
+// Where the value word of a row stands: after the key (word 3) and the words of its name.
+int32_t ValueWordAt(const PrefsRow& row, const std::string& text) {
+    int32_t at = 4;
+    while (true) {
+        const std::string word = ToLowerAscii(NthWord(at, text));
+        if (word.empty() || !IsListedWord(row.Names, word)) return at;
+        ++at;
+    }
+}
+
+// A set takes the value word, the other verbs end at the word before it.
+int32_t LastWordTaken(const SharedState& state, int32_t valueAt) {
+    return state.Pending.Action == Verb::Set ? valueAt : valueAt - 1;
 }
 
 // Fills the pending message for one preference row. bitOf names the bit of a Bit row.
@@ -301,14 +327,26 @@ template <typename BitFinder>
 void ApplyPrefsRow(SharedState& state, const PrefsRow& row, const PrefsWords& w, const std::string& text,
                    BitFinder bitOf) {
     if (row.Kind == Value::Bit) {
-        ChangeMaskBit(state, row.Address, bitOf(row, w), w.Value);
+        const std::optional<MaskBit> found = bitOf(row, w);
+        const int32_t valueAt = 4 + (found ? found->Words : 0);
+        if (found && RefuseWordAfterLast(state, text, LastWordTaken(state, valueAt))) return;
+        ChangeMaskBit(state, row.Address, found ? std::optional<uint8_t>(found->Bit) : std::nullopt,
+                      KeyPrefix(NthWord(valueAt, text), kSubWordLength));
+        return;
+    }
+    const int32_t valueAt = ValueWordAt(row, text);
+    if (row.Kind == Value::Text) {
+        if (state.Pending.Action != Verb::Set && RefuseWordAfterLast(state, text, 3)) return;
+    } else if (RefuseWordAfterLast(state, text, LastWordTaken(state, valueAt))) {
         return;
     }
     state.Pending.Address = std::string(row.Address);
     if (row.Kind == Value::Text) {
         // T, I and D find no range for a text and send nothing; G and O ask for it.
         if (state.Pending.Action != Verb::Set) return;
-        const std::string value = TextValue(text);
+        const std::optional<std::string> typed = TextValue(state, text);
+        if (!typed) return;
+        const std::string& value = *typed;
         if (value.empty()) {
             // No text given: nothing is sent (a query in its place would answer a question
             // nobody asked, and an empty text would wipe the console's).
@@ -320,7 +358,7 @@ void ApplyPrefsRow(SharedState& state, const PrefsRow& row, const PrefsWords& w,
         return;
     }
     const ChoiceWords choice = ChoiceWordsOf(row.Kind);
-    SetWordChoice(state, choice.Words, choice.Letters, w.Value);
+    SetWordChoice(state, choice.Words, choice.Letters, KeyPrefix(NthWord(valueAt, text), kSubWordLength));
 }
 
 template <size_t N>

@@ -71,13 +71,22 @@ std::optional<bool> SwitchWord(SharedState& state, std::string_view word, int32_
     return *value == 1;
 }
 
+// A setting's set or step takes its value in word 3; a get or toggle takes no word after the
+// setting's own. A word after them is refused and changes nothing.
+bool RefuseExtraWord(SharedState& state, const std::string& workingText) {
+    const Verb verb = state.Pending.Action;
+    const bool value = verb == Verb::Set || verb == Verb::Increase || verb == Verb::Decrease;
+    return RefuseWordAfterLast(state, workingText, value ? 3 : 2);
+}
+
 // The line of a verb the setting does not take ('toggle delay', 'get pause'): nothing changes.
 void RefuseVerb(SharedState& state, const std::string& workingText, std::string_view setting) {
     Refuse(state, "Error: \"" + NthWord(1, workingText) + "\" does not apply to the " + std::string(setting) +
                       " setting");
 }
 
-void RunStrip(SharedState& state, const std::string& indexWord) {
+void RunStrip(SharedState& state, const std::string& workingText, const std::string& indexWord) {
+    if (RefuseExtraWord(state, workingText)) return;
     if (state.Pending.Action == Verb::Set) {
         if (indexWord.empty()) {
             state.StripCommandLine = !state.StripCommandLine;
@@ -90,6 +99,8 @@ void RunStrip(SharedState& state, const std::string& indexWord) {
 
 void RunReal(SharedState& state, const std::string& workingText, const std::string& indexWord) {
     const Verb verb = state.Pending.Action;
+    if ((verb == Verb::Set || verb == Verb::Toggle || verb == Verb::Get) && RefuseExtraWord(state, workingText))
+        return;
     if (verb == Verb::Set) {
         const auto on = SwitchWord(state, indexWord, static_cast<int32_t>(indexWord.size()));
         if (!on) return;
@@ -130,6 +141,7 @@ void RunPause(SharedState& state, const std::string& workingText, const std::str
         RefuseVerb(state, workingText, "pause");
         return;
     }
+    if (RefuseExtraWord(state, workingText)) return;
     const auto ms = HeldMilliseconds(state, indexWord);
     if (!ms) return;
     state.OutputList.push_back("Pause is set to " + std::to_string(*ms) + " ms");
@@ -138,6 +150,8 @@ void RunPause(SharedState& state, const std::string& workingText, const std::str
 }
 
 void RunMixer(SharedState& state, const std::string& workingText, const std::string& indexWord) {
+    if ((state.Pending.Action == Verb::Get || state.Pending.Action == Verb::Set) && RefuseExtraWord(state, workingText))
+        return;
     if (state.Pending.Action == Verb::Get) {
         // The model once it is set; before that the family the port gave, if any.
         const std::string name = ConsoleName(state);
@@ -181,6 +195,9 @@ bool SetMilliseconds(SharedState& state, int32_t& setting, const std::string& wo
 void RunMilliseconds(SharedState& state, int32_t& setting, const std::string& workingText,
                      const std::string& indexWord, std::string_view label) {
     const Verb verb = state.Pending.Action;
+    if ((verb == Verb::Get || verb == Verb::Set || verb == Verb::Increase || verb == Verb::Decrease) &&
+        RefuseExtraWord(state, workingText))
+        return;
     if (verb == Verb::Get) {
         state.OutputList.push_back(MillisecondsLine(label, setting));
         return;
@@ -239,6 +256,8 @@ void RunTrigger(SharedState& state, std::string_view objectKey, const std::strin
     TTriggerRec& rec = state.TriggerTable[static_cast<size_t>(slot - 1)];
 
     if (verb == Verb::Get) {
+        // A get takes the slot number alone.
+        if (RefuseWordAfterLast(state, text, 3)) return;
         state.OutputList.push_back(TriggerLine(rec, indexWord));
         return;
     }
@@ -289,7 +308,7 @@ bool RunToolSetting(SharedState& state, std::string_view objectKey, const std::s
                 RunTrigger(state, objectKey, workingText, indexWord);
                 break;
             case Tool::Strip:
-                RunStrip(state, indexWord);
+                RunStrip(state, workingText, indexWord);
                 break;
             case Tool::Real:
                 RunReal(state, workingText, indexWord);

@@ -114,6 +114,14 @@ std::string ExtraWordLine(std::string_view word) {
     return "Error: \"" + std::string(word) + "\" comes after the value: a parameter takes no more words";
 }
 
+bool RefuseWordAfterLast(SharedState& state, const std::string& text, int32_t last) {
+    if (state.Pending.Action == Verb::Store) return false;
+    const std::string_view extra = NthWordView(last + 1, text);
+    if (extra.empty()) return false;
+    RefuseValue(state, ExtraWordLine(extra));
+    return true;
+}
+
 std::string WrongUnitLine(std::string_view word, Unit unit) {
     const std::string_view name = UnitName(unit);
     if (name.empty()) return "Error: \"" + std::string(word) + "\" is in a unit this value does not take";

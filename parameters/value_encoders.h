@@ -38,6 +38,10 @@ void RefuseValue(SharedState& state, std::string line);
 inline constexpr std::string_view MissingValueLine = "Error: The value is missing";
 // Error: "left" comes after the value: a parameter takes no more words
 std::string ExtraWordLine(std::string_view word);
+// Refuses a word after word `last` of text, the last word the command takes, with ExtraWordLine:
+// nothing is sent (RefuseValue), and true comes back. A store is not held to it: its last word
+// names the capture buffer.
+bool RefuseWordAfterLast(SharedState& state, const std::string& text, int32_t last);
 // Error: "1khz" is in a unit this value does not take: it is in dB
 std::string WrongUnitLine(std::string_view word, Unit unit);
 // The number a value word gives on the unit (ReadUnitValue); a word that gives none is refused with

@@ -7,12 +7,14 @@
 
 #include "helpers/conversions.h"
 #include "helpers/scales.h"
+#include "helpers/unit_values.h"
 #include "helpers/words.h"
 #include "osc/engine.h"
 #include "parameters/console_shape.h"
 #include "parameters/enum_lookups.h"
 #include "parameters/message_hand_on.h"
 #include "parameters/value_encoders.h"
+#include "state/outcome.h"
 
 namespace qn {
 
@@ -183,15 +185,24 @@ std::optional<int32_t> SourceValue(const OutputCall& call) {
     return row->value + number;
 }
 
-// The output source (under "S") and, after 'tap' or 'pos' in word 8, its tap point.
+bool IsTapWord(std::string_view word) { return KeyMatches(word, 4, "tap") || KeyMatches(word, 4, "pos"); }
+
+// The word a source set's tap word may stand at: right after the source's words (word 6, and
+// word 7 for a numbered source).
+int32_t TapWordAt(const std::string& text) {
+    const SourceKey* row = FindSource(NthWord(6, text));
+    return row != nullptr && row->count > 0 ? 8 : 7;
+}
+
+// The output source (under "S") and, after 'tap' or 'pos' right after the source, its tap point.
 void SetSource(OutputCall& call) {
     SharedState& state = call.state;
     SetChoiceValue(state, kSourceCount, [&] { return SourceValue(call); });
     if (state.Pending.Action != Verb::Set || !state.Pending.MessageReady) return;
-    const std::string next = call.Word(8);
-    if (KeyMatches(next, 4, "tap") || KeyMatches(next, 4, "pos")) {
+    const int32_t tapAt = TapWordAt(call.text);
+    if (IsTapWord(call.Word(tapAt))) {
         SendOrCapture(state, call.slot);
-        state.Pending.Int = LookupEnumValue(state, "routt", NameWord(call.Word(9)));
+        state.Pending.Int = LookupEnumValue(state, "routt", NameWord(call.Word(tapAt + 1)));
         state.Pending.Address = call.base + "/pos";
     }
 }
@@ -199,7 +210,50 @@ void SetSource(OutputCall& call) {
 // The wire position of a delay time in milliseconds, kept within the console's 0.3 to 500 ms.
 float DelayPosition(float ms) { return LinToUnit(KeepInRange(ms, kDelayLow, kDelayHigh), kDelayLow, kDelayHigh); }
 
-// Delay on/off and time; the time in milliseconds, metres or feet.
+// A distance word after a plain number: metres or feet (none: the number is in ms).
+enum class Distance { None, Metres, Feet };
+Distance DistanceOf(const std::string& word) {
+    if (KeyMatches(word, 2, "me") || KeyMatches(word, 2, "m")) return Distance::Metres;
+    if (KeyMatches(word, 2, "ft") || KeyMatches(word, 2, "fe")) return Distance::Feet;
+    return Distance::None;
+}
+
+enum class DelayWord { NotANumber, Refused, Time };
+
+// The delay time that word 6 (and a distance in word 7) gives, in ms: a number in ms, one with its
+// unit ("10ms", "1s", "0.5 seconds"), or a plain number of metres or feet (the sound's travel time
+// over that distance; feetPerMs differs between a set and a step). A unit that is no time is
+// refused with its line, a number no float holds with "Incorrect value".
+DelayWord DelayTime(OutputCall& call, float feetPerMs, float& ms) {
+    const std::string value = call.Word(6);
+    const UnitValue read = ReadUnitValue(value, Unit::Ms);
+    if (read.Read == UnitRead::NotANumber) return DelayWord::NotANumber;
+    if (read.Read == UnitRead::WrongUnit) {
+        RefuseValue(call.state, WrongUnitLine(value, Unit::Ms));
+        return DelayWord::Refused;
+    }
+    const auto v = static_cast<float>(read.Value);
+    if (!AcceptFloat(call.state, v)) return DelayWord::Refused;
+    ms = v;
+    if (ParseNumber(value)) {
+        const Distance distance = DistanceOf(call.Word(7));
+        if (distance == Distance::Metres) ms = v / kMetresPerMs;
+        if (distance == Distance::Feet) ms = v / feetPerMs;
+    }
+    return DelayWord::Time;
+}
+
+// The last word a delay command takes: the setting's word (5), a set's or step's time (6) with
+// its distance word (7), a get's unit word (6).
+int32_t DelayLastWord(const std::string& text, Verb verb) {
+    const std::string value = NthWord(6, text);
+    if (value.empty()) return 5;
+    if (verb == Verb::Get) return 6;
+    if (verb != Verb::Set && verb != Verb::Increase && verb != Verb::Decrease) return 5;
+    return ParseNumber(value) && DistanceOf(NthWord(7, text)) != Distance::None ? 7 : 6;
+}
+
+// Delay on/off and time; the time in milliseconds (or with its unit), metres or feet.
 void Delay(OutputCall& call) {
     SharedState& state = call.state;
     const Verb verb = state.Pending.Action;
@@ -210,31 +264,26 @@ void Delay(OutputCall& call) {
         StepWithinChoices(state, 2);
     } else if (verb == Verb::Set) {
         const std::string lower = ToLowerAscii(value);
-        float v = 0.0f;
+        float ms = 0.0f;
         if (lower == "on" || lower == "off") {
             state.Pending.Address += "/on";
             state.Pending.Int = lower == "on" ? 1 : 0;
-        } else if (const NumberWord read = ReadNumberWord(state, value, v); read == NumberWord::NotANumber) {
+        } else if (const DelayWord read = DelayTime(call, kFeetPerMsSet, ms); read == DelayWord::NotANumber) {
             // Neither on/off nor a time: the word names no delay setting.
             RefuseValue(state);
         } else {
-            if (read == NumberWord::Refused) return;
-            const std::string unit = call.Word(7);
-            float ms = v;
-            if (KeyMatches(unit, 2, "me") || KeyMatches(unit, 2, "m")) {
-                ms = v / kMetresPerMs;
-            } else if (KeyMatches(unit, 2, "ft") || KeyMatches(unit, 2, "fe")) {
-                ms = v / kFeetPerMsSet;
-            }
+            if (read == DelayWord::Refused) return;
             state.Pending.Address += "/time";
             state.Pending.Types = "f";
             state.Pending.Float = DelayPosition(ms);
         }
     } else if (verb == Verb::Increase || verb == Verb::Decrease) {
         float v = 0.0f;
-        const NumberWord read = ReadNumberWord(state, value, v);
-        if (read == NumberWord::Refused) return;
-        if (read == NumberWord::NotANumber) {
+        const DelayWord read = DelayTime(call, kFeetPerMsStep, v);
+        if (read == DelayWord::Refused) return;
+        if (read == DelayWord::NotANumber) {
+            // A word that is no amount names no step.
+            if (!value.empty()) return RefuseValue(state);
             // No amount: a step of the delay's on/off switch, as a toggle is.
             state.Pending.Address += "/on";
             StepWithinChoices(state, 2);
@@ -249,12 +298,6 @@ void Delay(OutputCall& call) {
             return;
         }
         const float current = LinFromUnit(*time, kDelayLow, kDelayHigh);
-        const std::string unit = call.Word(7);
-        if (KeyMatches(unit, 2, "me") || KeyMatches(unit, 2, "m")) {
-            v = v / kMetresPerMs;
-        } else if (KeyMatches(unit, 2, "ft") || KeyMatches(unit, 2, "fe")) {
-            v = v / kFeetPerMsStep;
-        }
         state.Pending.Types = "f";
         state.Pending.Float = DelayPosition(verb == Verb::Increase ? current + v : current - v);
     } else if (verb == Verb::Get || verb == Verb::Store) {
@@ -317,6 +360,23 @@ Param FindParam(const std::string& word) {
     return Param::None;
 }
 
+// The last word the command takes for a parameter: the parameter word (5; 4 when the source is
+// meant without one), and under a set the value after it, for a source its number and its tap.
+int32_t LastWordTaken(const std::string& text, Param param, Verb verb) {
+    if (NthWord(5, text).empty()) return 4;
+    if (param == Param::Delay) return DelayLastWord(text, verb);
+    if (verb != Verb::Set) return 5;
+    if (param != Param::Source) return 6;
+    const int32_t tapAt = TapWordAt(text);
+    return IsTapWord(NthWord(tapAt, text)) ? tapAt + 1 : tapAt - 1;
+}
+
+// "an output", "a P16 output".
+std::string WithArticle(std::string_view noun) {
+    const bool vowel = !noun.empty() && std::string_view("aeiouAEIOU").find(noun.front()) != std::string_view::npos;
+    return (vowel ? "an " : "a ") + std::string(noun);
+}
+
 // One output: builds its message (or messages) and hands each on.
 void OneOutput(OutputCall& call, Param param) {
     SharedState& state = call.state;
@@ -376,7 +436,7 @@ void DoX32OutputSettings(SharedState& state, const std::string& sentence, const 
     // What the words name is the same for every output of the range: refused once, before the first.
     if (param == Param::None) {
         // A word that names no setting of the output.
-        RefuseValue(state);
+        RefuseParameterWord(state, NthWord(5, text), NthWord(4, text), WithArticle(kind.noun));
         return;
     }
     if (const std::string_view missing = MissingParameter(kind, param); !missing.empty()) {
@@ -384,6 +444,7 @@ void DoX32OutputSettings(SharedState& state, const std::string& sentence, const 
         return;
     }
     if (param == Param::Source && state.Pending.Action == Verb::Set && SourceNumberRefused(state, text)) return;
+    if (RefuseWordAfterLast(state, text, LastWordTaken(text, param, state.Pending.Action))) return;
 
     const std::string range = NthWord(4, text);
     const int32_t lo = RangeBound(range, 1);

@@ -14,6 +14,7 @@
 #include "parameters/value_encoders.h"
 #include "parameters/x32_outputs.h"
 #include "parameters/x32_routing.h"
+#include "state/outcome.h"
 
 namespace qn {
 
@@ -282,6 +283,12 @@ void RefuseShapeAndDrop(SharedState& state, const std::string& what) {
     DropMessage(state);
 }
 
+// The last word a block command takes: the block's word (4), and under a set its source word
+// (5, once the source's words are joined). A word after it is refused.
+bool RefuseWordAfterSource(SharedState& state, const std::string& joined, int32_t sourceAt) {
+    return RefuseWordAfterLast(state, joined, state.Pending.Action == Verb::Set ? sourceAt : sourceAt - 1);
+}
+
 // SetChoiceValue for a lookup that says itself why it names nothing: under S the value found is
 // the "i" argument, and without one nothing is sent.
 template <typename Lookup>
@@ -386,6 +393,7 @@ std::string BlockNumberAddress(const std::string& word4, std::string_view block)
 void InputOrPlayBlocks(SharedState& state, const std::string& text, bool input) {
     const std::string word4 = NthWord(4, text);
     if (input && (KeyMatches(word4, 2, "rs") || KeyMatches(word4, 2, "ro"))) {
+        if (RefuseWordAfterSource(state, text, 5)) return;
         state.Pending.Address = "/config/routing/routswitch";
         SetCheckedChoice(state, kRoutSwitchChoices, [&] { return RoutSwitchValue(state, text); });
         return;
@@ -395,6 +403,7 @@ void InputOrPlayBlocks(SharedState& state, const std::string& text, bool input) 
         RefuseShapeAndDrop(state, std::string("has no ") + (input ? "input" : "playback") + " block " + word4);
         return;
     }
+    if (RefuseWordAfterSource(state, RewriteAfterWord(text, 4, kBlockSourceRewrites), 5)) return;
     const BlockList list = input ? BlockList::Input : BlockList::Playback;
     SetCheckedChoice(state, kInputBlockChoices, [&] { return ParseRoutingBlockSource(state, text, list); });
 }
@@ -407,6 +416,7 @@ void CardBlocks(SharedState& state, const std::string& sentence) {
         RefuseShapeAndDrop(state, "has no card block " + word4);
         return;
     }
+    if (RefuseWordAfterSource(state, RewriteAfterWord(text, 4, kBlockSourceRewrites), 5)) return;
     SetCheckedChoice(state, kOutputBlockChoices, [&] { return ParseRoutingBlockSource(state, text, BlockList::Card); });
 }
 
@@ -422,6 +432,7 @@ void Aes50Blocks(SharedState& state, const std::string& text) {
         RefuseShapeAndDrop(state, "has no AES50 block " + word4);
         return;
     }
+    if (RefuseWordAfterSource(state, RewriteAfterWord(text, 4, kBlockSourceRewrites), 5)) return;
     SetCheckedChoice(state, kOutputBlockChoices,
                      [&] { return ParseRoutingBlockSource(state, text, BlockList::Aes50); });
 }
@@ -430,6 +441,9 @@ void XlrOutputs(SharedState& state, const std::string& text) {
     const std::string word4 = NthWord(4, text);
     for (const XlrGroup& row : kXlrGroups) {
         if (!KeyMatches(word4, 2, row.key)) continue;
+        const std::span<const Rewrite> joins =
+            row.odd ? std::span<const Rewrite>(kXlrOddRewrites) : std::span<const Rewrite>(kXlrEvenRewrites);
+        if (RefuseWordAfterSource(state, RewriteAfterWord(text, 4, joins), 5)) return;
         state.Pending.Address = "/config/routing/OUT/" + std::string(row.suffix);
         SetCheckedChoice(state, kOutputBlockChoices, [&] {
             return row.odd ? ParseXlrOutSourceOdd(state, text) : ParseXlrOutSourceEven(state, text);
@@ -455,12 +469,16 @@ void UserRouting(SharedState& state, const std::string& text) {
         DropMessage(state);
         return;
     }
+    // The source is a kind word and its number (word 7), or "off" alone.
+    const int32_t last = state.Pending.Action != Verb::Set ? 5 : NthWord(6, text) == "off" ? 6 : 7;
+    if (RefuseWordAfterLast(state, text, last)) return;
     state.Pending.Address = std::string("/config/userrout/") + (output ? "out/" : "in/") + ZeroPad(slot, 2);
     SetCheckedChoice(state, output ? kUserOutputSources : kUserInputSources,
                      [&] { return ParseUserRoutingSource(state, text, output); });
 }
 
 void AuxInRemap(SharedState& state, const std::string& text) {
+    if (RefuseWordAfterSource(state, RewriteAfterWord(text, 3, kAuxInRemapRewrites), 4)) return;
     state.Pending.Address = "/config/routing/IN/AUX";
     SetChoiceValue(state, kAuxInRemapCount, [&] { return ParseAuxInRemap(text); });
 }
@@ -586,7 +604,8 @@ void DoX32Routing(SharedState& state, const std::string& sentence) {
     } else if (is("aes/") || is("aes")) {
         SideOutputs(state, text, "/outputs/aes/");
     } else if (block.empty()) {
-        RefuseValue(state);
+        RefuseWordAfter(state, NthWord(2, text), block);
+        DropMessage(state);
     } else {
         RefuseShapeAndDrop(state, "has no routing " + block);
     }

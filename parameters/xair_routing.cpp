@@ -18,6 +18,7 @@
 #include "parameters/enum_lookups.h"
 #include "parameters/message_hand_on.h"
 #include "parameters/value_encoders.h"
+#include "state/outcome.h"
 
 namespace qn {
 
@@ -137,8 +138,17 @@ std::optional<int32_t> MainOrNamedSourceValue(const SharedState& state, const st
     return named >= 0 ? std::optional<int32_t>(named) : std::nullopt;
 }
 
+// The last word a routing command takes: its value word (valueAt) under a set, the word before it
+// under the other verbs. A word after it is refused: true.
+bool RefuseWordAfterValue(SharedState& state, const std::string& text, int32_t valueAt) {
+    return RefuseWordAfterLast(state, text, state.Pending.Action == Verb::Set ? valueAt : valueAt - 1);
+}
+
 // The source of the main (main/01) or phones (main/02) output: one message.
 void MainSource(SharedState& state, const std::string& text, const std::string& address, const std::string& slot) {
+    // A USB pair is 'usb 3/4'; the monitor and main L/R are one word.
+    const int32_t last = KeyMatches(NthWord(4, text), 3, "usb") ? 5 : 4;
+    if (RefuseWordAfterLast(state, text, state.Pending.Action == Verb::Set ? last : 3)) return;
     state.Pending.Address = address;
     SetChoiceValue(state, state.Names.XAirMainRoutingNames.size(), [&] { return MainOrNamedSourceValue(state, text); });
     SendOrCapture(state, slot);
@@ -158,17 +168,22 @@ std::optional<int32_t> ChannelSourceValue(const std::string& text, int32_t max) 
 void ChannelSources(SharedState& state, const std::string& text, const std::string& slot) {
     const std::string range = NthWord(4, text);
     const std::string kind = NthWord(5, text);
+    const bool usb = KeyMatches(kind, 4, "usb");
+    if (!usb && !KeyMatches(kind, 4, "inpu") && !KeyMatches(kind, 4, "anal")) {
+        RefuseParameterWord(state, kind, range, "a channel's routing");
+        return;
+    }
+    if (RefuseWordAfterValue(state, text, 6)) return;
     const int32_t lo = RangeBound(range, 1);
     const int32_t hi = RangeBound(range, 2);
     for (int64_t n = lo; n <= hi; ++n) {
         if (!HasStrip(state, StripKind::Channel, n)) break;
         RunHandlerPrologue(state);
         const std::string base = "/ch/" + ZeroPad(static_cast<int32_t>(n), 2);
-        const bool usb = KeyMatches(kind, 4, "usb");
         if (usb) {
             if (!HasUsbReturn(state)) break;
             state.Pending.Address = base + "/config/rtnsrc";
-        } else if (KeyMatches(kind, 4, "inpu") || KeyMatches(kind, 4, "anal")) {
+        } else {
             state.Pending.Address = base + "/config/insrc";
         }
         const int32_t max = usb ? kUsbReturnMax : kChannelSourceMax;
@@ -179,6 +194,7 @@ void ChannelSources(SharedState& state, const std::string& text, const std::stri
 
 // The USB source of each FX return of the range in word 4.
 void FxReturnSources(SharedState& state, const std::string& text, const std::string& slot) {
+    if (RefuseWordAfterValue(state, text, 5)) return;
     const std::string range = NthWord(4, text);
     const int32_t lo = RangeBound(range, 1);
     const int32_t hi = RangeBound(range, 2);
@@ -193,7 +209,7 @@ void FxReturnSources(SharedState& state, const std::string& text, const std::str
 
 // The USB source of the aux return: one message.
 void AuxReturnSource(SharedState& state, const std::string& text, const std::string& slot) {
-    if (!HasUsbReturn(state)) return;
+    if (RefuseWordAfterValue(state, text, 5) || !HasUsbReturn(state)) return;
     state.Pending.Address = "/rtn/aux/config/rtnsrc";
     SetChoiceValue(state, kUsbPairMax + 1, [&] { return UsbPairValue(NthWord(5, text)); });
     SendOrCapture(state, slot);
@@ -210,6 +226,9 @@ void DoXAirOutputRouting(SharedState& state, const std::string& sentence, const 
     const std::string word6 = NthWord(6, text);
     const std::string slot = state.Pending.Action == Verb::Store ? StoreBufferOf(text) : std::string();
     const bool tapOnly = IsTapWord(word5);
+    // A set takes the source (word 5) and, after a tap word, the tap; or the tap alone.
+    const int32_t valueAt = tapOnly || IsTapWord(word6) ? (tapOnly ? 6 : 7) : 5;
+    if (RefuseWordAfterLast(state, text, state.Pending.Action == Verb::Set ? valueAt : tapOnly ? 5 : 4)) return;
     const int32_t lo = RangeBound(range, 1);
     const int32_t hi = RangeBound(range, 2);
     for (int64_t n = lo; n <= hi; ++n) {
@@ -269,6 +288,13 @@ void DoXAirRouting(SharedState& state, const std::string& sentence) {
             AuxReturnSource(state, text, slot);
         } else {
             DoXAirOutputRouting(state, sentence, kAuxOutputs);
+        }
+    } else if (state.MixerFamily == Family::XAir) {
+        // While no family is known, the X32's routing words are no strangers: they build nothing.
+        if (block.empty()) {
+            RefuseWordAfter(state, NthWord(2, text), block);
+        } else {
+            RefuseShape(state, "has no routing " + block);
         }
     }
     state.Pending.MessageReady = false;

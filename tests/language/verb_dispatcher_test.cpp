@@ -180,7 +180,7 @@ TEST(OneOutcome, ASentenceThatDoesNothingIsRefusedWithItsLine) {
         {"export", {}},
         {"clear mutes", {}},
         {"launch rocket 1", {}},
-        {"set rta source 3", {NothingDoneLine("set rta source 3")}},
+        {"set rta source 3", {"Error: \"source\" is no parameter of the analyser"}},
         {std::string("mute chan 1\0", 12), {"Error: A command cannot hold a NUL byte"}},
     };
     for (const auto& c : cases) {

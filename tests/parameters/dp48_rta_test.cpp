@@ -8,6 +8,7 @@
 
 #include "helpers/errors.h"
 #include "language/verb_dispatcher.h"
+#include "state/outcome.h"
 #include "support/sentence_cases.h"
 
 namespace qn::test {
@@ -49,11 +50,13 @@ TEST(Dp48Command, WholeScopeAndUnknownKeys) {
         {"toggle dp48 scope", {OscBareQuery(kScope), OscInt(kScope, 2)}, 1},
         {"toggle dp48 scope", {OscBareQuery(kScope), OscInt(kScope, 0)}, 15},
         {"decrease dp48 scope", {OscBareQuery(kScope), OscInt(kScope, 15)}, 0},
-        {"set dp48 xyz", {}, {}, {"Incorrect value"}},
-        {"toggle dp48 xyz", {}, {}, {"Incorrect value"}},
-        {"get dp48 xyz", {OscQuery(kScope)}},
+        // A word that names no setting is refused with its line; no word at all asks for the scope.
+        {"set dp48 xyz", {}, {}, {"Error: \"xyz\" is no parameter of the DP48 settings"}},
+        {"toggle dp48 xyz", {}, {}, {"Error: \"xyz\" is no parameter of the DP48 settings"}},
+        {"get dp48 xyz", {}, {}, {"Error: \"xyz\" is no parameter of the DP48 settings"}},
+        {"get dp48", {OscQuery(kScope)}},
         // "pan" is compared whole: "pans" is no key.
-        {"set dp48 pans off", {}, {}, {"Incorrect value"}},
+        {"set dp48 pans off", {}, {}, {"Error: \"pans\" is no parameter of the DP48 settings"}},
     });
 }
 
@@ -115,7 +118,7 @@ TEST(Dp48Command, Broadcast) {
         {"set dp48 broadcast B", {OscInt("/config/dp48/aesAB", 1)}},
         {"set dp48 broadcast port b", {OscInt("/config/dp48/aesAB", 1)}},
         {"set dp48 broadcast none", {}, {}, {"Incorrect value"}},
-        {"set dp48 broadcast 2 x", {}, {}, {"Incorrect value"}},
+        {"set dp48 broadcast 2 x", {}, {}, {"Error: \"x\" comes after the value: a parameter takes no more words"}},
         {"get dp48 broadcast", {OscQuery("/config/dp48/aesAB")}},
         {"toggle dp48 broadcast",
          {OscBareQuery("/config/dp48/aesAB"), OscInt("/config/dp48/aesAB", 1)},
@@ -147,6 +150,8 @@ TEST(Dp48Command, WordsThatMustBeIntegers) {
     }
 }
 
+// The analyser has no parameter the program reaches: its words are refused with a line that names
+// the first of them.
 TEST(RtaCommand, SendsNothingOnEitherFamilyAndIsRefused) {
     for (const char* family : {"X32", "X-Air"}) {
         for (const char* line : {"set rta source 3", "get rta", "toggle rta on"}) {
@@ -154,7 +159,8 @@ TEST(RtaCommand, SendsNothingOnEitherFamilyAndIsRefused) {
             TestRig rig(family);
             rig.Run(line);
             EXPECT_TRUE(rig.Sent().empty());
-            EXPECT_EQ(rig.Output(), std::vector<std::string>{NothingDoneLine(line)});
+            EXPECT_EQ(rig.Output().size(), 1u);
+            EXPECT_EQ(rig.State.Outcomes.Count(Outcome::Refused), 1);
         }
     }
 }

@@ -223,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {},
                      {},
                      {"Error: \"busy\" is nothing the program can set"}},
-        SentenceCase{"RtaBuildsNothing", "X32", "S", "set rta 1 x", {}, {}},
+        SentenceCase{"RtaBuildsNothing", "X32", "S", "set rta 1 x", {}, {}, {"Error: \"1\" is no parameter of the analyser"}},
         // The FX handler is asked once per slot; the link query is not sent a second time.
         // Each slot of the pair then asks for its effect type before it builds its parameter.
         SentenceCase{

@@ -40,7 +40,9 @@ TEST(StripSetting, SetsClearsFlipsAndReports) {
         {false, "S", "set strip", true, {"Strip commandline is on"}},
         {false, "S", "set strip ON", true, {"Strip commandline is on"}},
         {true, "S", "set strip maybe", true, {"Incorrect value", "Strip commandline is on"}},
-        {false, "T", "toggle strip on", false, {"Strip commandline is off"}},  // only a set changes it
+        // A word after the setting's own words is refused, nothing changes.
+        {false, "T", "toggle strip on", false, {"Error: \"on\" comes after the value: a parameter takes no more words"}},
+        {false, "S", "set strip on now", false, {"Error: \"now\" comes after the value: a parameter takes no more words"}},
     };
     for (const SwitchCase& c : cases) {
         SCOPED_TRACE(c.sentence);
@@ -198,7 +200,9 @@ TEST(DelayAndBufferSettings, SetStepClampAndReport) {
          {"Error: \"2147483647\" is no number of milliseconds from 0 to 65535"}},
         {"G", "get delay", 5, 3, {"Delay is set to 5 ms"}},
         {"G", "get buffer", 5, 3, {"Buffer is set to 3 ms"}},
-        {"G", "get delays 40", 5, 3, {"Delay is set to 5 ms"}},
+        {"G", "get delays 40", 5, 3, {"Error: \"40\" comes after the value: a parameter takes no more words"}},
+        {"S", "set delay 10 extra", 5, 3, {"Error: \"extra\" comes after the value: a parameter takes no more words"}},
+        {"I", "increase buffer 2 more", 5, 3, {"Error: \"more\" comes after the value: a parameter takes no more words"}},
         {"T", "toggle delay 3", 5, 3, {"Error: \"toggle\" does not apply to the delay setting"}},
         {"C", "change buffer 3", 5, 3, {"Error: \"change\" does not apply to the buffer setting"}},
     };

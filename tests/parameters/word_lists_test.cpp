@@ -54,7 +54,7 @@ TEST(WordLists, AWordThatNamesNothingSendsNothing) {
             {"X-Air", "set usb auto once", {}},
             // DP48.
             {"X32", "set dp48 scope xyz", {}},
-            {"X32", "set dp48 broadcast 2 x", {}},
+            {"X32", "set dp48 broadcast 2", {}},
             // X32 routing and outputs.
             {"X32", "set routing input 1-8 xyz", {}},
             {"X32", "set routing user out 3 xyz 6", {}},

@@ -334,7 +334,7 @@ TEST(X32ConsoleLists, RefusalsNameWhatTheConsoleLacks) {
         {"get routing aux 1 speaker", {}, "Error: An X32 aux output has no iQ speaker"},
         {"set routing aes 1 eq live", {}, "Error: An X32 AES output has no iQ EQ"},
         {"set routing output 1 model x", {}, "Error: An X32 output has no iQ model"},
-        {"get routing output 1 colour", {}, "Incorrect value"},
+        {"get routing output 1 colour", {}, "Error: \"colour\" is no parameter of an output"},
         {"get routing output 1 delay xyz", {}, "Incorrect value"},
         // Output indices within their counts; a range ends at the first the console lacks.
         {"set routing output 17 src mc", {}, "Error: An X32 has outputs 1 to 16"},

@@ -113,7 +113,7 @@ TEST(X32Routing, UserSourceWithinTheSources) {
         {"set routing user in 3 card 2147483647", "Error: An X32 has user routing sources Card In 1 to 32"},
         {"set routing user in 3 local -1", "Error: An X32 has user routing sources Local In 1 to 32"},
         {"set routing user in 5 local x", "Incorrect value"},
-        {"set routing user in 5 off 3", "Incorrect value"},
+        {"set routing user in 5 off 3", "Error: \"3\" comes after the value: a parameter takes no more words"},
         {"set routing user in 5 local 0", "Error: An X32 has user routing sources Local In 1 to 32"},
         {"set routing user in 3 local 33", "Error: An X32 has user routing sources Local In 1 to 32"},
         {"set routing user out 12 aux 7", "Error: An X32 has user routing sources AUX 1 to 6"},
@@ -167,7 +167,7 @@ TEST(X32Routing, UnknownWordsBuildNoAddress) {
         {"set routing aes50 c1 an1-8", {}, {"Error: An X32 has no AES50 block c1"}},
         {"set routing play rs play", {}, {"Error: An X32 has no playback block rs"}},
         {"store routing foo 1-8 3", {}, {"Error: An X32 has no routing foo"}},
-        {"get routing", {}, {"Incorrect value"}},
+        {"get routing", {}, {"Error: A word is missing after \"routing\""}},
     });
 }
 

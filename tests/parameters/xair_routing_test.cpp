@@ -199,8 +199,8 @@ TEST(XAirRouting, QueriesAndUnknownBlocks) {
         {"get routing p16 1-3",
          {OscQuery("/routing/p16/01/src"), OscQuery("/routing/p16/02/src"), OscQuery("/routing/p16/03/src")}},
         {"get routing usb 2 tap", {OscQuery("/routing/usb/02/pos")}},
-        {"set routing foo 1 ch01", {}},
-        {"store routing foo 1 ch01", {}, {"Error: Nothing was stored in buffer 0"}},
+        {"set routing foo 1 ch01", {}, {"Error: An X-Air has no routing foo"}},
+        {"store routing foo 1 ch01", {}, {"Error: An X-Air has no routing foo"}},
     });
 }
 
