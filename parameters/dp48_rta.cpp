@@ -117,9 +117,10 @@ void DoDp48Command(SharedState& state, const std::string& sentence) {
 
     const Dp48Row* row = FindDp48Key(key);
     if (row == nullptr) {
-        // No word: a get or store asks for the scope. A word that names no DP48 setting is refused,
-        // and nothing is set or stepped (a set would clear the whole scope).
-        if (key.empty() && (state.Pending.Action == Verb::Get || state.Pending.Action == Verb::Store)) return;
+        // No word: a get asks for the scope, and so does a store (its last word names its buffer).
+        // A word that names no DP48 setting is refused, and nothing is set or stepped (a set would
+        // clear the whole scope).
+        if ((key.empty() && state.Pending.Action == Verb::Get) || state.Pending.Action == Verb::Store) return;
         RefuseParameterWord(state, key, NthWord(2, sentence), "the DP48 settings");
         state.Pending.MessageReady = false;
         state.Pending.Address.clear();

@@ -82,7 +82,7 @@ constexpr std::array<PrefsRow, 26> kX32Keys{{
 constexpr std::array<PrefsRow, 16> kXAirKeys{{
     {"usb", "/-prefs/usbifcmode", Value::UsbMode, "mode|interface"},
     {"samp", "/-prefs/clockrate", Value::SampleRate, "rate"},
-    {"safe", "/-prefs/ponmute", Value::OnOff, "mute|mutes"},
+    {"safe", "/-prefs/ponmute", Value::OnOff, "master|masterlevels|levels|level|mute|mutes"},
     {"prea", "/config/linkcfg/preamp", Value::OnOff, "link"},
     {"name", "/-prefs/name", Value::Text},
     {"mute", "/config/linkcfg/fdrmute", Value::OnOff, "link"},
@@ -407,10 +407,21 @@ void DoXAirPrefsCommand(SharedState& state, const std::string& sentence) {
 
 void DoConfigCommand(SharedState& state, const std::string& sentence) {
     RunHandlerPrologue(state);
-    if (KeyPrefix(NthWord(3, sentence), kKeyLength) != "usb") return;
+    // The configuration object holds the USB player's play mode alone.
+    if (KeyPrefix(NthWord(3, sentence), kKeyLength) != "usb") {
+        RefuseParameterWord(state, NthWord(3, sentence), NthWord(2, sentence), "the configuration");
+        state.Pending.MessageReady = false;
+        return;
+    }
 
     const std::string item = KeyPrefix(NthWord(4, sentence), kKeyLength);
-    if (item != "sing" && item != "fold" && item != "auto") return;
+    if (item != "sing" && item != "fold" && item != "auto") {
+        RefuseParameterWord(state, NthWord(4, sentence), NthWord(3, sentence), "the configuration's USB player");
+        state.Pending.MessageReady = false;
+        return;
+    }
+    // 'single' and 'folder' take no word after them, 'auto' its value under a set.
+    if (RefuseWordAfterLast(state, sentence, item == "auto" && state.Pending.Action == Verb::Set ? 5 : 4)) return;
     if (!HoldsModelPart(state, ModelPart::UsbRecorder)) {
         state.Pending.MessageReady = false;
         return;

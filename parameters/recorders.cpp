@@ -12,9 +12,11 @@
 
 #include "helpers/conversions.h"
 #include "helpers/scales.h"
+#include "helpers/unit_values.h"
 #include "helpers/words.h"
 #include "parameters/console_shape.h"
 #include "parameters/value_encoders.h"
+#include "state/outcome.h"
 
 namespace qn {
 
@@ -88,6 +90,14 @@ std::optional<int32_t> UsbModeValue(const std::string& word4, const std::string&
     return value;
 }
 
+// The last word the interface mode takes: under a set its value, on an X32 two words where the
+// first holds no '/' ('8 8').
+int32_t UsbModeLastWord(const SharedState& state, const std::string& word4, const std::string& word5) {
+    if (!IsSet(state)) return 3;
+    if (IsXAir(state) || word4.find('/') != std::string::npos || word5.empty()) return 4;
+    return 5;
+}
+
 // The interface mode row, shared by both recorders.
 void SetUsbMode(SharedState& state, const std::string& word4, const std::string& word5) {
     if (IsXAir(state)) {
@@ -103,12 +113,21 @@ void SetUsbMode(SharedState& state, const std::string& word4, const std::string&
     SetChoiceValue(state, kUsbModeChoices, [&] { return UsbModeValue(word4, word5); });
 }
 
-// A recorder position: a word with a "." is seconds, any other word an integer of milliseconds.
-// A word that is no number leaves a query of the address, so a typing slip never moves the
-// recorder; a number of milliseconds no position can hold is refused.
+// A recorder position: a word with a "." is seconds, any other word an integer of milliseconds; a
+// number with its unit is in that unit ("1.5s", "1500ms"). A word that is no number leaves a query
+// of the address, so a typing slip never moves the recorder; a unit that is no time is refused, and
+// so is a number of milliseconds no position can hold.
 void SetMillisecondValue(SharedState& state, const std::string& word, const std::string& address) {
     int32_t milliseconds = 0;
     const auto number = ParseNumber(word);
+    const UnitValue withUnit = number ? UnitValue{} : ReadUnitValue(word, Unit::Ms);
+    if (withUnit.Read == UnitRead::WrongUnit) return RefuseValue(state, WrongUnitLine(word, Unit::Ms));
+    if (withUnit.Read == UnitRead::Number) {
+        const double ms = std::nearbyint(withUnit.Value);
+        if (!(ms >= std::numeric_limits<int32_t>::min() && ms <= std::numeric_limits<int32_t>::max()))
+            return RefuseValue(state);
+        return SetIntValue(state, static_cast<int32_t>(ms), address);
+    }
     const double scaled = !number                               ? 0.0
                           : word.find('.') != std::string::npos ? std::nearbyint(*number * 1000.0)
                                                                 : *number;
@@ -128,12 +147,26 @@ void SetMillisecondValue(SharedState& state, const std::string& word, const std:
 
 constexpr std::array<WordValue, 4> kPlayNextWords{{{"sing", 0}, {"on", 1}, {"off", 0}, {"fold", 1}}};
 
-// The gain in dB: word 4 when it is a number, else word 5, which then must be one. When word 5 is
-// missing, the error names word 4, the word the user typed for the gain.
-float TapeGain(const std::string& word4, const std::string& word5) {
-    float gain = 0.0f;
-    if (TryFloat(word4, gain)) return gain;
+// The gain in dB: word 4 when it is a number (its unit may be dB), else word 5, which then must
+// be one. When word 5 is missing, the error names word 4, the word the user typed for the gain.
+std::optional<float> TapeGain(SharedState& state, const std::string& word4, const std::string& word5) {
+    for (const std::string* word : {&word4, &word5}) {
+        const UnitValue read = ReadUnitValue(*word, Unit::Db);
+        if (read.Read == UnitRead::Number) return static_cast<float>(read.Value);
+        if (read.Read == UnitRead::WrongUnit) {
+            RefuseValue(state, WrongUnitLine(*word, Unit::Db));
+            return std::nullopt;
+        }
+        if (word == &word4 && word5.empty()) break;
+    }
     return StrictFloat(word5.empty() ? word4 : word5);
+}
+
+// The last word a gain takes: a set's number, in word 4 or after a word such as "gain" in word 5;
+// the other verbs take "gain" alone.
+int32_t TapeGainLastWord(const SharedState& state, const std::string& word4) {
+    if (IsSet(state)) return ReadUnitValue(word4, Unit::Db).Read == UnitRead::NotANumber ? 5 : 4;
+    return KeyMatches(word4, 4, "gain") ? 4 : 3;
 }
 
 void SetTapeGain(SharedState& state, const char* address, const std::string& word4, const std::string& word5) {
@@ -141,7 +174,9 @@ void SetTapeGain(SharedState& state, const char* address, const std::string& wor
     if (state.MixerFamily != Family::X32) return;
     state.Pending.Address = address;
     if (IsSet(state)) {
-        const float gain = TapeGain(word4, word5);
+        const std::optional<float> read = TapeGain(state, word4, word5);
+        if (!read) return;
+        const float gain = *read;
         if (!AcceptFloat(state, gain)) return;
         state.Pending.Types = "f";
         state.Pending.Float = LinToUnit(KeepInRange(gain, kTapeGainLow, kTapeGainHigh), kTapeGainLow, kTapeGainHigh);
@@ -180,65 +215,115 @@ void SetCurrentNumber(SharedState& state, const char* position, const char* sele
     }
 }
 
-void DoSessionCommand(SharedState& state, const std::string& word4, const std::string& word5,
-                      const std::string& word6) {
+// The last word a command takes: its value word (valueAt) under a set, the word before it under the
+// other verbs.
+int32_t ValueWordLast(const SharedState& state, int32_t valueAt) { return IsSet(state) ? valueAt : valueAt - 1; }
+
+// What a word of a recorder command names nothing of: said, and nothing is sent.
+void RefuseRecorderWord(SharedState& state, const std::string& text, int32_t at, std::string_view what) {
+    RefuseParameterWord(state, NthWord(at, text), NthWord(at - 1, text), what);
+    state.Pending.MessageReady = false;
+    state.Pending.Address.clear();
+}
+
+// A session's name: one quoted word, or the rest of the sentence from word 6 as typed.
+std::string SessionName(const std::string& text) {
+    const std::string first = NthWord(6, text);
+    if (!first.empty() && first.front() == '"') return StripQuotes(first);
+    return std::string(WordsFrom(6, text));
+}
+
+// Gives the last word the session command takes (0: refused).
+int32_t DoSessionCommand(SharedState& state, const std::string& text, const std::string& named) {
+    const std::string word4 = NthWord(4, text);
+    const std::string word5 = NthWord(5, text);
     int32_t session = 0;
     if (TryInt(word4, session)) {
-        if (KeyMatches(word5, 3, "nam")) {
-            state.Pending.Address = "/-urec/session/" + ZeroPad(session, 3) + "/name";
-            if (IsSet(state)) {
-                state.Pending.Types = "s";
-                state.Pending.Value = word6;
-            }
+        if (!KeyMatches(word5, 3, "nam")) {
+            RefuseRecorderWord(state, text, 5, "a card recorder session");
+            return 0;
         }
-        return;
+        state.Pending.Address = "/-urec/session/" + ZeroPad(session, 3) + "/name";
+        if (!IsSet(state)) return 5;
+        state.Pending.Types = "s";
+        state.Pending.Value = SessionName(named);
+        const std::string first = NthWord(6, named);
+        return !first.empty() && first.front() == '"' ? 6 : 1000;
     }
     if (KeyMatches(word4, 3, "spa")) {
         state.Pending.Address = "/-urec/sessionspan";
         SetWordChoice(state, kSpanWords, 1, word5);
-    } else if (KeyMatches(word4, 3, "sam") || KeyMatches(word4, 3, "rat")) {
+        return ValueWordLast(state, 5);
+    }
+    if (KeyMatches(word4, 3, "sam") || KeyMatches(word4, 3, "rat")) {
         state.Pending.Address = "/-urec/srate";
-        const std::string& rate = StartsWith(ToLowerAscii(word5), "rat") ? word6 : word5;
-        SetWordChoice(state, kRateWords, 2, rate);
-    } else if (KeyMatches(word4, 3, "off")) {
+        const int32_t rateAt = StartsWith(ToLowerAscii(word5), "rat") ? 6 : 5;
+        SetWordChoice(state, kRateWords, 2, NthWord(rateAt, text));
+        return ValueWordLast(state, rateAt);
+    }
+    if (KeyMatches(word4, 3, "off")) {
         state.Pending.Address = "/-urec/sessionoffs";
     } else if (AnyKey(kNumberWords, word4, 3)) {
         SetCurrentNumber(state, "/-urec/sessionpos", "/-action/selsession", word5);
+        return ValueWordLast(state, 5);
     } else if (KeyMatches(word4, 3, "max")) {
         state.Pending.Address = "/-urec/sessionmax";
     } else if (KeyMatches(word4, 3, "len")) {
         state.Pending.Address = "/-urec/sessionlen";
+    } else {
+        RefuseRecorderWord(state, text, 4, "the card recorder's sessions");
+        return 0;
     }
+    return 4;
 }
 
-void DoMarkerCommand(SharedState& state, const std::string& word4, const std::string& word5, const std::string& word6) {
+// Gives the last word the marker command takes (0: refused).
+int32_t DoMarkerCommand(SharedState& state, const std::string& text) {
+    const std::string word4 = NthWord(4, text);
+    const std::string word5 = NthWord(5, text);
     int32_t marker = 0;
     if (TryInt(word4, marker)) {
-        if (KeyMatches(word5, 3, "tim")) {
-            const std::string address = "/-urec/marker/" + ZeroPad(marker, 3) + "/time";
-            state.Pending.Address = address;
-            if (!IsGet(state) && state.Pending.Action != Verb::Toggle) SetMillisecondValue(state, word6, address);
+        if (!KeyMatches(word5, 3, "tim")) {
+            RefuseRecorderWord(state, text, 5, "a card recorder marker");
+            return 0;
         }
-        return;
+        const std::string address = "/-urec/marker/" + ZeroPad(marker, 3) + "/time";
+        state.Pending.Address = address;
+        const bool value = !IsGet(state) && state.Pending.Action != Verb::Toggle;
+        // A step reads the time back: a word after its amount is refused before that.
+        if (RefuseWordAfterLast(state, text, value ? 6 : 5)) return 0;
+        if (value) SetMillisecondValue(state, NthWord(6, text), address);
+        return value ? 6 : 5;
     }
     if (AnyKey(kNumberWords, word4, 3)) {
         SetCurrentNumber(state, "/-urec/markerpos", "/-action/selmarker", word5);
-    } else if (KeyMatches(word4, 3, "max")) {
-        state.Pending.Address = "/-urec/markermax";
+        return ValueWordLast(state, 5);
     }
+    if (KeyMatches(word4, 3, "max")) {
+        state.Pending.Address = "/-urec/markermax";
+        return 4;
+    }
+    RefuseRecorderWord(state, text, 4, "the card recorder's markers");
+    return 0;
 }
 
-// Select and delete name a session or a marker in word 4 and its number in word 5.
-void DoSessionOrMarker(SharedState& state, const std::string& word4, const std::string& word5,
-                       const char* sessionAddress, const char* markerAddress) {
+// Select and delete name a session or a marker in word 4 and its number in word 5. Gives the last
+// word taken (0: refused).
+int32_t DoSessionOrMarker(SharedState& state, const std::string& text, const char* sessionAddress,
+                          const char* markerAddress) {
+    const std::string word4 = NthWord(4, text);
     if (KeyMatches(word4, 3, "ses")) {
         state.Pending.Address = sessionAddress;
     } else if (KeyMatches(word4, 3, "mar")) {
         state.Pending.Address = markerAddress;
     } else {
-        return;
+        RefuseWordAfter(state, NthWord(2, text) + " " + NthWord(3, text), word4);
+        state.Pending.MessageReady = false;
+        state.Pending.Address.clear();
+        return 0;
     }
-    if (IsSet(state)) state.Pending.Int = StrictInt(word5);
+    if (IsSet(state)) state.Pending.Int = StrictInt(NthWord(5, text));
+    return ValueWordLast(state, 5);
 }
 
 }  // namespace
@@ -265,6 +350,20 @@ void DoTapeCommand(SharedState& state, const std::string& sentence) {
         state.Pending.MessageReady = false;
         return;
     }
+    // The last word the command takes; a word after it is refused.
+    int32_t last = 3;
+    if (key == "righ" || key == "left") {
+        last = TapeGainLastWord(state, word4);
+    } else if (interfaceMode) {
+        last = UsbModeLastWord(state, word4, word5);
+    } else if (key == "auto") {
+        last = ValueWordLast(state, 4);
+    } else if (key != "rema" && key != "file" && key != "elap") {
+        RefuseRecorderWord(state, text, 3, "the USB recorder");
+        return;
+    }
+    if (RefuseWordAfterLast(state, text, last)) return;
+
     if (key == "righ") {
         SetTapeGain(state, "/config/tape/gainR", word4, word5);
     } else if (key == "rema") {
@@ -295,68 +394,93 @@ void DoXLiveCommand(SharedState& state, const std::string& sentence) {
     const std::string key = KeyPrefix(NthWord(3, text), kKeyLength);
     const std::string word4 = NthWord(4, text);
     const std::string word5 = NthWord(5, text);
-    std::string word6 = NthWord(6, text);
-    if (StartsWith(word6, "\"")) word6 = NthQuoted(1, text);
+    // The last word the command takes (0: the command is refused already); a word after it is
+    // refused. A key that reads a value back checks its words itself, before the read.
+    int32_t last = 3;
 
     if (key == "usb-" || key == "mode" || key == "inte") {
-        SetUsbMode(state, word4, word5);
+        last = UsbModeLastWord(state, word4, word5);
+        if (!RefuseWordAfterLast(state, text, last)) SetUsbMode(state, word4, word5);
+        return;
     } else if (key == "stat") {
         state.Pending.Address = "/-stat/urec/state";
         SetWordChoice(state, kStateWords, 2, word4);
+        last = ValueWordLast(state, 4);
     } else if (key == "sess") {
-        DoSessionCommand(state, word4, word5, word6);
+        // A name is the user's text, " at " and all.
+        last = DoSessionCommand(state, text, KeyMatches(NthWord(5, sentence), 3, "nam") ? sentence : text);
     } else if (key == "sele") {
         if (IsGet(state)) {
             if (KeyMatches(word4, 3, "ses")) state.Pending.Address = "/-urec/sessionpos";
             if (KeyMatches(word4, 3, "mar")) state.Pending.Address = "/-urec/markerpos";
+            last = 4;
         } else if (IsSet(state)) {
-            DoSessionOrMarker(state, word4, word5, "/-action/selsession", "/-action/selmarker");
+            last = DoSessionOrMarker(state, text, "/-action/selsession", "/-action/selmarker");
         }
     } else if (key == "sd2" || key == "sd1") {
         const std::string card = key.substr(2);
         if (KeyMatches(word4, 2, "st")) state.Pending.Address = "/-urec/sd" + card + "state";
         if (KeyMatches(word4, 2, "in")) state.Pending.Address = "/-urec/sd" + card + "info";
+        last = 4;
     } else if (key == "sd-r") {
         SetTracks(state, word4);
+        last = ValueWordLast(state, 4);
     } else if (key == "sd-c") {
         SetCardSlot(state, word4);
+        last = ValueWordLast(state, 4);
     } else if (key == "sd") {
         if (KeyMatches(word4, 2, "re")) SetTracks(state, word5);
         if (KeyMatches(word4, 2, "ca")) SetCardSlot(state, word5);
+        last = ValueWordLast(state, 5);
     } else if (key == "save") {
         state.Pending.Address = "/-action/savemarker";
         // Word 4 is the marker number, else word 5 ('save marker 9'); with no word 5 the error
         // names word 4, the word typed for it.
-        if (IsSet(state) && !TryInt(word4, state.Pending.Int))
+        if (IsSet(state) && !TryInt(word4, state.Pending.Int)) {
             state.Pending.Int = StrictInt(word5.empty() ? word4 : word5);
+            last = 5;
+        } else {
+            last = IsSet(state) ? 4 : 3;
+        }
     } else if (key == "rout" || key == "chan") {
         state.Pending.Address = "/-prefs/card/URECrout";
-        const std::string& value = StartsWith(ToLowerAscii(word4), "rout") ? word5 : word4;
-        SetWordChoice(state, kRoutingWords, 3, value);
+        const int32_t valueAt = StartsWith(ToLowerAscii(word4), "rout") ? 5 : 4;
+        SetWordChoice(state, kRoutingWords, 3, NthWord(valueAt, text));
+        last = ValueWordLast(state, valueAt);
     } else if (key == "rema") {
         state.Pending.Address = "/-stat/urec/rtime";
     } else if (key == "posi" || key == "elap") {
         state.Pending.Address = "/-stat/urec/etime";
-        if (!IsGet(state) && state.Pending.Action != Verb::Toggle)
-            SetMillisecondValue(state, word4, "/-stat/urec/etime");
+        const bool value = !IsGet(state) && state.Pending.Action != Verb::Toggle;
+        // A step reads the position back: a word after its amount is refused before that.
+        if (RefuseWordAfterLast(state, text, value ? 4 : 3)) return;
+        if (value) SetMillisecondValue(state, word4, "/-stat/urec/etime");
+        last = value ? 4 : 3;
     } else if (key == "play") {
         state.Pending.Address = "/-prefs/card/URECplayb";
         SetWordChoice(state, kPlaybackWords, 2, word4);
+        last = ValueWordLast(state, 4);
     } else if (key == "mark") {
-        DoMarkerCommand(state, word4, word5, word6);
+        last = DoMarkerCommand(state, text);
     } else if (key == "form") {
         state.Pending.Address = "/-action/formatcard";
         if (IsSet(state)) state.Pending.Int = 1;
     } else if (key == "erro") {
         state.Pending.Address = "/-urec/errormessage";
     } else if (key == "dele") {
-        DoSessionOrMarker(state, word4, word5, "/-action/delsession", "/-action/delmarker");
+        last = DoSessionOrMarker(state, text, "/-action/delsession", "/-action/delmarker");
     } else if (key == "batt") {
         state.Pending.Address = "/-urec/batterystate";
     } else if (key == "add") {
         state.Pending.Address = "/-action/addmarker";
         if (IsSet(state)) state.Pending.Int = 1;
+    } else {
+        RefuseRecorderWord(state, text, 3, "the card recorder");
+        return;
     }
+
+    // A word after the last one taken: refused, unless the words were refused already.
+    if (last > 0 && !state.Pending.Address.empty() && state.Pending.MessageReady) RefuseWordAfterLast(state, text, last);
 
     // The card actions (format, delete, save or add a marker) run only when set: a toggle or step
     // would read a number back from the console and fire the action with it.

@@ -62,13 +62,14 @@ constexpr std::array<UsbPairKey, 23> kUsbPairs{{
 struct OutputBlock {
     std::string_view Prefix;
     std::string_view Things;  // as the refusal line names them
+    std::string_view Thing;   // one of them, as a refusal line names it
     int32_t XAirModelParts::*Count;
     int32_t Sources;  // the first sources of the routing source list the outputs take
 };
 // The USB sends take no USB return as their source: the list's first 38 (channels to R).
-constexpr OutputBlock kUsbSends{"/routing/usb/", "USB sends", &XAirModelParts::UsbSends, kXAirUsbSendSources};
-constexpr OutputBlock kP16Outputs{"/routing/p16/", "P16 outputs", &XAirModelParts::P16Outputs, 56};
-constexpr OutputBlock kAuxOutputs{"/routing/aux/", "aux outputs", &XAirModelParts::AuxOutputs, 56};
+constexpr OutputBlock kUsbSends{"/routing/usb/", "USB sends", "a USB send", &XAirModelParts::UsbSends, kXAirUsbSendSources};
+constexpr OutputBlock kP16Outputs{"/routing/p16/", "P16 outputs", "a P16 output", &XAirModelParts::P16Outputs, 56};
+constexpr OutputBlock kAuxOutputs{"/routing/aux/", "aux outputs", "an aux output", &XAirModelParts::AuxOutputs, 56};
 
 // True when the console has output n of the block (while no family is known, the XR18's counts
 // hold: these are the X-Air's addresses); otherwise the line that names what it has ("Error: An
@@ -225,10 +226,23 @@ void DoXAirOutputRouting(SharedState& state, const std::string& sentence, const 
     const std::string word5 = NthWord(5, text);
     const std::string word6 = NthWord(6, text);
     const std::string slot = state.Pending.Action == Verb::Store ? StoreBufferOf(text) : std::string();
+    const bool set = state.Pending.Action == Verb::Set;
     const bool tapOnly = IsTapWord(word5);
-    // A set takes the source (word 5) and, after a tap word, the tap; or the tap alone.
-    const int32_t valueAt = tapOnly || IsTapWord(word6) ? (tapOnly ? 6 : 7) : 5;
-    if (RefuseWordAfterLast(state, text, state.Pending.Action == Verb::Set ? valueAt : tapOnly ? 5 : 4)) return;
+    // A set takes the source (word 5) and, after a tap word, the tap; or the tap alone. The other
+    // verbs take the tap word, or the source's own word, or none (the source).
+    const bool sourceWord = KeyMatches(word5, 4, "src") || KeyMatches(word5, 4, "sour");
+    const int32_t last = set ? (tapOnly ? 6 : IsTapWord(word6) ? 7 : 5) : (tapOnly || sourceWord ? 5 : 4);
+    // The words are checked on the first output, once its number and value are known good, before
+    // anything is sent.
+    const auto wordsRefused = [&] {
+        // A store's last word names its buffer.
+        if (!set && state.Pending.Action != Verb::Store && !tapOnly && !sourceWord && !word5.empty()) {
+            RefuseParameterWord(state, word5, range, block.Thing);
+            state.Pending.MessageReady = false;
+            return true;
+        }
+        return state.Pending.MessageReady && RefuseWordAfterLast(state, text, last);
+    };
     const int32_t lo = RangeBound(range, 1);
     const int32_t hi = RangeBound(range, 2);
     for (int64_t n = lo; n <= hi; ++n) {
@@ -237,7 +251,7 @@ void DoXAirOutputRouting(SharedState& state, const std::string& sentence, const 
         RunHandlerPrologue(state);
         state.Pending.Address = base + (tapOnly ? "/pos" : "/src");
         StepWithinChoices(state, tapOnly ? state.Names.XAirRoutingTapNames.size() : static_cast<size_t>(block.Sources));
-        if (state.Pending.Action == Verb::Set) {
+        if (set) {
             if (tapOnly) {
                 state.Pending.Int = LookupEnumValue(state, "routt", KeyPrefix(word6, 8));
             } else {
@@ -248,6 +262,7 @@ void DoXAirOutputRouting(SharedState& state, const std::string& sentence, const 
                     RefuseValue(state);
                     break;
                 }
+                if (n == lo && wordsRefused()) break;
                 if (IsTapWord(word6)) {
                     SendOrCapture(state, slot);
                     state.Pending.Int = LookupEnumValue(state, "routt", KeyPrefix(NthWord(7, text), 8));
@@ -255,6 +270,7 @@ void DoXAirOutputRouting(SharedState& state, const std::string& sentence, const 
                 }
             }
         }
+        if (n == lo && wordsRefused()) break;
         SendOrCapture(state, slot);
     }
 }
