@@ -123,62 +123,70 @@ CivilTime DecodeDateTime(double dateTime) {
     return t;
 }
 
-std::string FormatClock(double dateTime, std::string_view kind) {
+std::string FormatClock(double dateTime, ClockPart part) {
     const CivilTime t = DecodeDateTime(dateTime);
     const std::string time = std::to_string(t.Hour) + ":" + std::to_string(t.Minute) + ":" + std::to_string(t.Second) +
                              ":" + std::to_string(t.Millisecond);
     const std::string date = std::to_string(t.Year) + ":" + std::to_string(t.Month) + ":" + std::to_string(t.Day);
-    const std::string upper = ToUpperAscii(kind);
-    if (upper == "TIME") return time;
-    if (upper == "DATE") return date;
-    if (upper == "BOTH") return time + "-" + date;
-    return {};
+    switch (part) {
+        case ClockPart::Time:
+            return time;
+        case ClockPart::Date:
+            return date;
+        case ClockPart::Both:
+            break;
+    }
+    return time + "-" + date;
 }
 
-double ParseClock(std::string_view text, char mode, double today) {
+namespace {
+
+// A countdown's span: h:m:s, m:s or s; no field or more than three is 0.
+double ParseSpan(std::string_view text, const std::vector<std::string_view>& fields) {
+    if (fields.empty() || fields.size() > 3) return 0.0;
+    int hour = 0, minute = 0, second = 0;
+    if (fields.size() == 1) {
+        second = FieldValue(fields[0]);
+    } else if (fields.size() == 2) {
+        minute = FieldValue(fields[0]);
+        second = FieldValue(fields[1]);
+    } else {
+        hour = FieldValue(fields[0]);
+        minute = FieldValue(fields[1]);
+        second = FieldValue(fields[2]);
+    }
+    CheckRange(text, "hour", hour, 0, 23);
+    CheckRange(text, "minute", minute, 0, 59);
+    CheckRange(text, "second", second, 0, 59);
+    return TimeOfDay(hour, minute, second, 0);
+}
+
+// A trigger's moment: h:m:s today, or on the date y/m/d given after a "-".
+double ParseMoment(std::string_view text, const std::vector<std::string_view>& fields, double today) {
+    CivilTime moment = DecodeDateTime(today);
+    moment.Hour = RequiredField(text, fields, 1, "hour");
+    moment.Minute = RequiredField(text, fields, 2, "minute");
+    moment.Second = RequiredField(text, fields, 3, "second");
+    moment.Millisecond = 0;
+    CheckRange(text, "hour", moment.Hour, 0, 23);
+    CheckRange(text, "minute", moment.Minute, 0, 59);
+    CheckRange(text, "second", moment.Second, 0, 59);
+    if (text.find('/') != std::string_view::npos && text.find('-') != std::string_view::npos) {
+        moment.Year = RequiredField(text, fields, 4, "year");
+        moment.Month = RequiredField(text, fields, 5, "month");
+        moment.Day = RequiredField(text, fields, 6, "day");
+        CheckRange(text, "year", moment.Year, 1, 9999);
+        CheckRange(text, "month", moment.Month, 1, 12);
+        CheckRange(text, "day", moment.Day, 1, DaysInMonth(moment.Year, moment.Month));
+    }
+    return EncodeDateTime(moment);
+}
+
+}  // namespace
+
+double ParseClock(std::string_view text, ClockKind kind, double today) {
     const std::vector<std::string_view> fields = ClockFields(text);
-    const char lowerMode = (mode >= 'A' && mode <= 'Z') ? static_cast<char>(mode - 'A' + 'a') : mode;
-
-    if (lowerMode == 'c') {
-        if (fields.empty() || fields.size() > 3) return 0.0;
-        int hour = 0, minute = 0, second = 0;
-        if (fields.size() == 1) {
-            second = FieldValue(fields[0]);
-        } else if (fields.size() == 2) {
-            minute = FieldValue(fields[0]);
-            second = FieldValue(fields[1]);
-        } else {
-            hour = FieldValue(fields[0]);
-            minute = FieldValue(fields[1]);
-            second = FieldValue(fields[2]);
-        }
-        CheckRange(text, "hour", hour, 0, 23);
-        CheckRange(text, "minute", minute, 0, 59);
-        CheckRange(text, "second", second, 0, 59);
-        return TimeOfDay(hour, minute, second, 0);
-    }
-
-    if (lowerMode == 't') {
-        CivilTime moment = DecodeDateTime(today);
-        moment.Hour = RequiredField(text, fields, 1, "hour");
-        moment.Minute = RequiredField(text, fields, 2, "minute");
-        moment.Second = RequiredField(text, fields, 3, "second");
-        moment.Millisecond = 0;
-        CheckRange(text, "hour", moment.Hour, 0, 23);
-        CheckRange(text, "minute", moment.Minute, 0, 59);
-        CheckRange(text, "second", moment.Second, 0, 59);
-        if (text.find('/') != std::string_view::npos && text.find('-') != std::string_view::npos) {
-            moment.Year = RequiredField(text, fields, 4, "year");
-            moment.Month = RequiredField(text, fields, 5, "month");
-            moment.Day = RequiredField(text, fields, 6, "day");
-            CheckRange(text, "year", moment.Year, 1, 9999);
-            CheckRange(text, "month", moment.Month, 1, 12);
-            CheckRange(text, "day", moment.Day, 1, DaysInMonth(moment.Year, moment.Month));
-        }
-        return EncodeDateTime(moment);
-    }
-
-    return 0.0;
+    return kind == ClockKind::Span ? ParseSpan(text, fields) : ParseMoment(text, fields, today);
 }
 
 std::string FormatLogTime(double dateTime) {

@@ -15,12 +15,17 @@ struct CivilTime {
 double EncodeDateTime(const CivilTime& t);
 CivilTime DecodeDateTime(double dateTime);
 
-// "TIME": h:m:s:ms; "DATE": y:m:d; "BOTH": TIME-DATE; other kinds: empty. Kind is case-insensitive.
-std::string FormatClock(double dateTime, std::string_view kind);
-// mode "c": a countdown span; mode "t": a moment (today, or the date given after the time).
-// today is the current date-time, used by mode "t" when the text holds no date.
+// What FormatClock writes of a date-time.
+enum class ClockPart { Time, Date, Both };
+// Time: h:m:s:ms; Date: y:m:d; Both: the time, "-", the date.
+std::string FormatClock(double dateTime, ClockPart part);
+
+// What a clock text gives: a span (a countdown's h:m:s) or a moment (a trigger's time of day).
+enum class ClockKind { Span, Moment };
+// A span: up to three fields, h:m:s, m:s or s; no field or more than three is 0. A moment: today at
+// the time given, or on the date given after it. today is the current date-time.
 // Throws ConversionError for a field that is not an integer or out of its range.
-double ParseClock(std::string_view text, char mode, double today);
+double ParseClock(std::string_view text, ClockKind kind, double today);
 
 // "hh:nn, DD-MM-YYYY" as the log file's first line uses it.
 std::string FormatLogTime(double dateTime);

@@ -56,7 +56,7 @@ void RescheduleTrigger(TTriggerRec& slot, double runStart) {
             slot.DueTime += kMinute;
             break;
         case RepeatMode::Repeat:
-            slot.DueTime = runStart + ParseClock(slot.Interval, 'c', runStart);
+            slot.DueTime = runStart + ParseClock(slot.Interval, ClockKind::Span, runStart);
             break;
         case RepeatMode::Once:
             slot.DueTime = 0;

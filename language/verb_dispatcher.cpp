@@ -87,10 +87,10 @@ void TapTempoVerb(SharedState& state, const std::string& sentence) {
     TapTempoCommand(state, Word(2, sentence), Word(3, sentence));
 }
 
-void SearchVerb(SharedState& state, const std::string& sentence) { ConnectOrSearch(state, "", Word(2, sentence), "S"); }
+void SearchVerb(SharedState& state, const std::string& sentence) { ConnectOrSearch(state, "", Word(2, sentence), LinkAim::Search); }
 
 void ConnectVerb(SharedState& state, const std::string& sentence) {
-    ConnectOrSearch(state, Word(2, sentence), Word(3, sentence), "C");
+    ConnectOrSearch(state, Word(2, sentence), Word(3, sentence), LinkAim::Connect);
 }
 
 void DisconnectVerb(SharedState& state, const std::string&) {

@@ -48,7 +48,7 @@ bool PortOutOfRange(const std::string& text) {
 
 std::string NotAPortLine(const std::string& text) { return "Error: Port " + text + " is not between 1 and 65535"; }
 
-void ConnectOrSearch(SharedState& s, const std::string& ip, std::string port, const std::string& mode) {
+void ConnectOrSearch(SharedState& s, const std::string& ip, std::string port, LinkAim aim) {
     if (port.empty()) {
         if (s.MixerFamily == Family::X32)
             port = "10023";
@@ -62,7 +62,7 @@ void ConnectOrSearch(SharedState& s, const std::string& ip, std::string port, co
     }
     if (port == "10024") s.MixerFamily = Family::XAir;
     if (port == "10023") s.MixerFamily = Family::X32;
-    if (!mode.empty() && (mode.front() == 'c' || mode.front() == 'C') && !ip.empty()) {
+    if (aim == LinkAim::Connect && !ip.empty()) {
         ConnectMixer(s, ip, port);
     } else {
         SearchMixer(s, port);

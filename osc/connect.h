@@ -19,10 +19,14 @@ std::string NotAPortLine(const std::string& text);
 // "Error: Cannot open a UDP socket: <reason>": a connect or search that could make no socket.
 std::string CannotOpenSocketLine(const std::string& reason);
 
+// What ConnectOrSearch aims the link at: the console at the address given, or everyone on the
+// broadcast address.
+enum class LinkAim { Connect, Search };
+
 // Chooses the family from the port (10023 X32, 10024 X-Air; an empty port is the known family's),
-// then connects (mode "C" with an address) or searches. A number outside 1..65535 is refused with
-// NotAPortLine and the link is left as it was.
-void ConnectOrSearch(SharedState& state, const std::string& ip, std::string port, const std::string& mode);
+// then connects (LinkAim::Connect with an address) or searches (LinkAim::Search, or no address). A
+// number outside 1..65535 is refused with NotAPortLine and the link is left as it was.
+void ConnectOrSearch(SharedState& state, const std::string& ip, std::string port, LinkAim aim);
 // Aims the link at ip:port and asks for "/info". An address that is not IPv4 adds NotIPv4Line to
 // OutputList and leaves the link as it was.
 void ConnectMixer(SharedState& state, const std::string& ip, const std::string& port);

@@ -29,9 +29,9 @@ namespace qn {
 enum class FxCodingKind : uint8_t {
     Number,          // a number on the parameter's own scale and bounds (FxEffectParameterOf): linear or
                      // logarithmic, as the console has it (SetLinearValue / SetLogValue)
-    Switch,          // SetSwitchValue sense "o", first three letters of the value word
-    SwitchInverted,  // the same with sense "m"
-    KeywordSwitch,   // SetSwitchValue sense "o" with the keyword itself ("on" / "off") as word
+    Switch,          // SetSwitchValue, plain sense, first three letters of the value word
+    SwitchInverted,  // the same with the inverted sense
+    KeywordSwitch,   // SetSwitchValue, plain sense, with the keyword itself ("on" / "off") as word
     Values,          // first `letters` letters of the value word, lower-cased, against the list
     ExactValues,     // the whole value word as typed, case-sensitive, against the list
     Word5Values,     // word 5 against the list ("fr*" compares two first letters, "1/2" the key)

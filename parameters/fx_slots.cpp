@@ -247,13 +247,13 @@ void ApplyCoding(SharedState& state, const FxCoding& coding, std::string_view ke
             ApplyNumber(state, console, words.Value);
             return;
         case FxCodingKind::Switch:
-            SetSwitchValue(state, "o", KeyPrefix(words.Value, 3), address);
+            SetSwitchValue(state, SwitchSense::Plain, KeyPrefix(words.Value, 3), address);
             return;
         case FxCodingKind::SwitchInverted:
-            SetSwitchValue(state, "m", KeyPrefix(words.Value, 3), address);
+            SetSwitchValue(state, SwitchSense::Inverted, KeyPrefix(words.Value, 3), address);
             return;
         case FxCodingKind::KeywordSwitch:
-            SetSwitchValue(state, "o", std::string(keyword), address);
+            SetSwitchValue(state, SwitchSense::Plain, std::string(keyword), address);
             return;
         case FxCodingKind::Values:
         case FxCodingKind::ExactValues:

@@ -256,7 +256,7 @@ bool ApplyObject(SharedState& state, const ObjectRow& row, const std::string& te
             state.Pending.MessageReady = true;
             ClearTypes(state.Pending);
             state.Pending.Int = 0;
-            SetSwitchValue(state, "o", KeyPrefix(NthWord(4, text), 3), "/config/mute/" + indexText);
+            SetSwitchValue(state, SwitchSense::Plain, KeyPrefix(NthWord(4, text), 3), "/config/mute/" + indexText);
             return true;
         case Action::Strip:
         case Action::StripByFamily: {

@@ -427,12 +427,12 @@ void ApplyRow(SharedState& state, const TextRow& row, std::string& text) {
         case Form::MixOn:
             // After a mute command the value was written as a mute: the text reads as the mute state.
             if (value != 0 && value != 1) break;
-            if (state.Context.MuteSense == "MU") {
+            if (state.Context.MuteSense == SwitchSense::Inverted) {
                 text = value == 1 ? "OFF" : "ON";
             } else {
                 text = value == 0 ? "OFF" : "ON";
             }
-            state.Context.MuteSense = "ON";
+            state.Context.MuteSense = SwitchSense::Plain;
             break;
         case Form::EqBand:
             EqBandText(state, text);

@@ -11,7 +11,7 @@ namespace qn {
 
 // Leaves the text (possibly empty) in Reply.ValueText. Tries, in this order: the enumeration labels
 // (FormatEnumValue), the FX reply texts for "/fx/" addresses, the strip-parameter texts, and the
-// status and preference sentences of the current MixerFamily. Consumes MuteSense (back to "ON"
+// status and preference sentences of the current MixerFamily. Consumes MuteSense (back to Plain
 // after a "/mix/on" text) and PrefsBitIndex (back to -1 after a bit text).
 void FormatReplyValue(SharedState& state);
 

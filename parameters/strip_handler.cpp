@@ -24,8 +24,8 @@ enum class Kind : uint8_t {
     Linear,      // SetLinearValue lo..hi
     Log,         // SetLogValue lo..hi
     Fader,       // SetFaderValue
-    SwitchO,     // SetSwitchValue, plain sense
-    SwitchM,     // SetSwitchValue, inverted sense (mutes)
+    SwitchPlain,     // SetSwitchValue, plain sense
+    SwitchInverted,  // SetSwitchValue, inverted sense (mutes)
     Enum,        // SetEnumValue with enumKey
     SendTap,     // SetEnumValue with "sends", within the tap choices of the strip kind
     SourceEnum,  // a channel's input source ("insrc"), a return's USB return source (ReturnSource)
@@ -90,29 +90,29 @@ struct Ladder {
 
 // Switch positions spelled as words ("pre"/"post", "exp"/"comp" ...), each sent as a plain switch.
 constexpr std::array PrePostRows{
-    Row{.keys = "pre", .kind = Kind::SwitchO, .val = Val::Fixed, .fixedWord = "off"},
-    Row{.keys = "post", .kind = Kind::SwitchO, .val = Val::Fixed, .fixedWord = "on"},
+    Row{.keys = "pre", .kind = Kind::SwitchPlain, .val = Val::Fixed, .fixedWord = "off"},
+    Row{.keys = "post", .kind = Kind::SwitchPlain, .val = Val::Fixed, .fixedWord = "on"},
 };
 constexpr Ladder PrePost{4, 1, PrePostRows, true};
 
 constexpr std::array DynModeRows{
-    Row{.keys = "exp", .kind = Kind::SwitchO, .val = Val::Fixed, .fixedWord = "on"},
-    Row{.keys = "com", .kind = Kind::SwitchO, .val = Val::Fixed, .fixedWord = "off"},
-    Row{.keys = "", .kind = Kind::SwitchO, .val = Val::Here},
+    Row{.keys = "exp", .kind = Kind::SwitchPlain, .val = Val::Fixed, .fixedWord = "on"},
+    Row{.keys = "com", .kind = Kind::SwitchPlain, .val = Val::Fixed, .fixedWord = "off"},
+    Row{.keys = "", .kind = Kind::SwitchPlain, .val = Val::Here},
 };
 constexpr Ladder DynMode{3, 1, DynModeRows, true};
 
 constexpr std::array EnvelopeRows{
-    Row{.keys = "log", .kind = Kind::SwitchO, .val = Val::Fixed, .fixedWord = "on"},
-    Row{.keys = "lin", .kind = Kind::SwitchO, .val = Val::Fixed, .fixedWord = "off"},
-    Row{.keys = "", .kind = Kind::SwitchO, .val = Val::Here},
+    Row{.keys = "log", .kind = Kind::SwitchPlain, .val = Val::Fixed, .fixedWord = "on"},
+    Row{.keys = "lin", .kind = Kind::SwitchPlain, .val = Val::Fixed, .fixedWord = "off"},
+    Row{.keys = "", .kind = Kind::SwitchPlain, .val = Val::Here},
 };
 constexpr Ladder Envelope{3, 1, EnvelopeRows, true};
 
 constexpr std::array DetectorRows{
-    Row{.keys = "rms", .kind = Kind::SwitchO, .val = Val::Fixed, .fixedWord = "on"},
-    Row{.keys = "peak", .kind = Kind::SwitchO, .val = Val::Fixed, .fixedWord = "off"},
-    Row{.keys = "", .kind = Kind::SwitchO, .val = Val::Here},
+    Row{.keys = "rms", .kind = Kind::SwitchPlain, .val = Val::Fixed, .fixedWord = "on"},
+    Row{.keys = "peak", .kind = Kind::SwitchPlain, .val = Val::Fixed, .fixedWord = "off"},
+    Row{.keys = "", .kind = Kind::SwitchPlain, .val = Val::Here},
 };
 constexpr Ladder Detector{4, 1, DetectorRows, true};
 
@@ -124,7 +124,7 @@ constexpr std::array ReturnRows{
         .hi = 18.0f,
         .part = StripPart::Return,
         .unit = Unit::Db},
-    Row{.keys = "swit", .kind = Kind::SwitchO, .suffix = "/preamp/rtnsw", .part = StripPart::Return},
+    Row{.keys = "swit", .kind = Kind::SwitchPlain, .suffix = "/preamp/rtnsw", .part = StripPart::Return},
     Row{.keys = "sour", .kind = Kind::ReturnSource, .suffix = "/config/rtnsrc", .part = StripPart::ReturnSource},
 };
 constexpr Ladder Return{4, 1, ReturnRows, false, "return"};
@@ -132,7 +132,7 @@ constexpr Ladder Return{4, 1, ReturnRows, false, "return"};
 constexpr std::array InsertRows{
     Row{.keys = "selec|sel", .kind = Kind::Enum, .suffix = "/insert/sel", .enumKey = "insel"},
     Row{.keys = "posit|pos", .kind = Kind::Sub, .suffix = "/insert/pos", .sub = &PrePost, .part = StripPart::InsertPosition},
-    Row{.keys = "on|off|", .kind = Kind::SwitchO, .suffix = "/insert/on", .val = Val::Here},
+    Row{.keys = "on|off|", .kind = Kind::SwitchPlain, .suffix = "/insert/on", .val = Val::Here},
 };
 constexpr Ladder Insert{5, 1, InsertRows, false, "insert"};
 
@@ -141,7 +141,7 @@ constexpr std::array GateRows{
     Row{.keys = "thres|thr", .kind = Kind::Linear, .suffix = "/gate/thr", .lo = -80.0f, .hi = 0.0f, .unit = Unit::Db},
     Row{.keys = "relea|rel", .kind = Kind::Log, .suffix = "/gate/release", .lo = 5.0f, .hi = 4000.0f, .unit = Unit::Ms},
     Row{.keys = "range", .kind = Kind::Linear, .suffix = "/gate/range", .lo = 3.0f, .hi = 60.0f, .unit = Unit::Db},
-    Row{.keys = "on|off", .kind = Kind::SwitchO, .suffix = "/gate/on", .val = Val::Here},
+    Row{.keys = "on|off", .kind = Kind::SwitchPlain, .suffix = "/gate/on", .val = Val::Here},
     Row{.keys = "mode", .kind = Kind::Enum, .suffix = "/gate/mode", .enumKey = "gatem"},
     Row{.keys = "keyso|key", .kind = Kind::Enum, .suffix = "/gate/keysrc", .enumKey = "keyso"},
     Row{.keys = "hold", .kind = Kind::Log, .suffix = "/gate/hold", .lo = 0.02f, .hi = 2000.0f, .unit = Unit::Ms},
@@ -151,10 +151,10 @@ constexpr std::array GateRows{
         .lo = 20.0f,
         .hi = 20000.0f,
         .unit = Unit::Hz},
-    Row{.keys = "flt|filte", .kind = Kind::SwitchO, .suffix = "/gate/filter/on"},
+    Row{.keys = "flt|filte", .kind = Kind::SwitchPlain, .suffix = "/gate/filter/on"},
     Row{.keys = "f", .kind = Kind::Log, .suffix = "/gate/filter/f", .lo = 20.0f, .hi = 20000.0f, .unit = Unit::Hz},
     Row{.keys = "attac|att", .kind = Kind::Linear, .suffix = "/gate/attack", .lo = 0.0f, .hi = 120.0f, .unit = Unit::Ms},
-    Row{.keys = "", .kind = Kind::SwitchO, .suffix = "/gate/on", .val = Val::Here},
+    Row{.keys = "", .kind = Kind::SwitchPlain, .suffix = "/gate/on", .val = Val::Here},
 };
 constexpr Ladder Gate{5, 1, GateRows, false, "gate"};
 
@@ -164,7 +164,7 @@ constexpr std::array DynRows{
     Row{.keys = "relea|rel", .kind = Kind::Log, .suffix = "/dyn/release", .lo = 5.0f, .hi = 4000.0f, .unit = Unit::Ms},
     Row{.keys = "ratio", .kind = Kind::Enum, .suffix = "/dyn/ratio", .enumKey = "dynra"},
     Row{.keys = "posit|pos", .kind = Kind::Sub, .suffix = "/dyn/pos", .sub = &PrePost, .part = StripPart::DynPosition},
-    Row{.keys = "on|off", .kind = Kind::SwitchO, .suffix = "/dyn/on", .val = Val::Here},
+    Row{.keys = "on|off", .kind = Kind::SwitchPlain, .suffix = "/dyn/on", .val = Val::Here},
     Row{.keys = "mode", .kind = Kind::Sub, .suffix = "/dyn/mode", .sub = &DynMode},
     Row{.keys = "mix", .kind = Kind::Linear, .suffix = "/dyn/mix", .lo = 0.0f, .hi = 100.0f, .unit = Unit::Percent},
     Row{.keys = "knee", .kind = Kind::Linear, .suffix = "/dyn/knee", .lo = 0.0f, .hi = 5.0f, .unit = Unit::Db},
@@ -186,13 +186,13 @@ constexpr std::array DynRows{
         .lo = 20.0f,
         .hi = 20000.0f,
         .unit = Unit::Hz},
-    Row{.keys = "flt|filte", .kind = Kind::SwitchO, .suffix = "/dyn/filter/on"},
+    Row{.keys = "flt|filte", .kind = Kind::SwitchPlain, .suffix = "/dyn/filter/on"},
     Row{.keys = "f", .kind = Kind::Log, .suffix = "/dyn/filter/f", .lo = 20.0f, .hi = 20000.0f, .unit = Unit::Hz},
     Row{.keys = "envel|env", .kind = Kind::Sub, .suffix = "/dyn/env", .sub = &Envelope},
     Row{.keys = "detec|det", .kind = Kind::Sub, .suffix = "/dyn/det", .sub = &Detector},
-    Row{.keys = "auto", .kind = Kind::SwitchO, .suffix = "/dyn/auto"},
+    Row{.keys = "auto", .kind = Kind::SwitchPlain, .suffix = "/dyn/auto"},
     Row{.keys = "attac|att", .kind = Kind::Linear, .suffix = "/dyn/attack", .lo = 0.0f, .hi = 120.0f, .unit = Unit::Ms},
-    Row{.keys = "", .kind = Kind::SwitchO, .suffix = "/dyn/on", .val = Val::Here},
+    Row{.keys = "", .kind = Kind::SwitchPlain, .suffix = "/dyn/on", .val = Val::Here},
 };
 constexpr Ladder Dyn{5, 1, DynRows, false, "dynamics"};
 
@@ -200,7 +200,7 @@ constexpr Ladder Dyn{5, 1, DynRows, false, "dynamics"};
 constexpr std::array<WordValue, 3> kLowCutSlopes{{{"12", 0}, {"18", 1}, {"24", 2}}};
 
 constexpr std::array LowCutRows{
-    Row{.keys = "on|off|", .kind = Kind::SwitchO, .suffix = "/preamp/hpon", .val = Val::Here},
+    Row{.keys = "on|off|", .kind = Kind::SwitchPlain, .suffix = "/preamp/hpon", .val = Val::Here},
     Row{.keys = "freq|f", .kind = Kind::Log, .suffix = "/preamp/hpf", .lo = 20.0f, .hi = 400.0f, .unit = Unit::Hz},
     Row{.keys = "slope|slop",
         .kind = Kind::Choice,
@@ -224,7 +224,7 @@ constexpr std::array LowCutNumberRows{
 constexpr Ladder LowCutParameter{4, 1, LowCutNumberRows, false, "low cut", &LowCut};
 
 constexpr std::array EqRows{
-    Row{.keys = "on|off|", .kind = Kind::SwitchO, .suffix = "/eq/on", .val = Val::Here, .part = StripPart::Eq},
+    Row{.keys = "on|off|", .kind = Kind::SwitchPlain, .suffix = "/eq/on", .val = Val::Here, .part = StripPart::Eq},
     Row{.keys = "mode", .kind = Kind::Enum, .suffix = "/eq/mode", .enumKey = "eqmod", .part = StripPart::EqMode},
     Row{.keys = "lowc|lcut", .kind = Kind::Sub, .sub = &LowCut, .part = StripPart::LowCut},
 };
@@ -233,13 +233,13 @@ constexpr Ladder Eq{4, 1, EqRows, false, "EQ"};
 // The mono send of a strip: the word two places after "mono" says which ("on" or the level); when
 // that word names neither, the word right after "mono" does ('mono level -10', 'mono off').
 constexpr std::array MonoDirectRows{
-    Row{.keys = "on", .kind = Kind::SwitchO, .suffix = "/mix/mono"},
-    Row{.keys = "off", .kind = Kind::SwitchO, .suffix = "/mix/mono", .val = Val::Here},
+    Row{.keys = "on", .kind = Kind::SwitchPlain, .suffix = "/mix/mono"},
+    Row{.keys = "off", .kind = Kind::SwitchPlain, .suffix = "/mix/mono", .val = Val::Here},
     Row{.keys = "leve|fade", .kind = Kind::Fader, .suffix = "/mix/mlevel"},
 };
 constexpr Ladder MonoDirect{4, 1, MonoDirectRows, false, "mono send"};
 constexpr std::array MonoRows{
-    Row{.keys = "on", .kind = Kind::SwitchO, .suffix = "/mix/mono"},
+    Row{.keys = "on", .kind = Kind::SwitchPlain, .suffix = "/mix/mono"},
     Row{.keys = "leve|fade", .kind = Kind::Fader, .suffix = "/mix/mlevel"},
 };
 constexpr Ladder Mono{4, 2, MonoRows, false, "mono send", &MonoDirect};
@@ -253,7 +253,7 @@ constexpr Ladder Automix{1, 1, AutomixRows};
 
 // A channel's own delay: 'delay on|off', 'delay time 10' or 'delay 10' (ms, 0.3 to 500).
 constexpr std::array DelayRows{
-    Row{.keys = "on|off|", .kind = Kind::SwitchO, .suffix = "/delay/on", .val = Val::Here},
+    Row{.keys = "on|off|", .kind = Kind::SwitchPlain, .suffix = "/delay/on", .val = Val::Here},
     Row{.keys = "time", .kind = Kind::Linear, .suffix = "/delay/time", .lo = 0.3f, .hi = 500.0f, .unit = Unit::Ms},
     Row{.keys = "*",
         .kind = Kind::Linear,
@@ -280,20 +280,20 @@ constexpr std::array SendRows{
         .oddSend = true,
         .unit = Unit::Pan},
     Row{.keys = "panf",
-        .kind = Kind::SwitchO,
+        .kind = Kind::SwitchPlain,
         .suffix = "/panFollow",
         .part = StripPart::PanFollow,
         .oddSend = true},
     // An X-Air keeps a send's switch at "grpon".
-    Row{.keys = "on", .kind = Kind::SwitchO, .suffix = "/on", .family = Family::X32},
-    Row{.keys = "on", .kind = Kind::SwitchO, .suffix = "/grpon", .family = Family::XAir},
-    Row{.keys = "on", .kind = Kind::SwitchO, .suffix = "/on"},
-    Row{.keys = "off", .kind = Kind::SwitchO, .suffix = "/on", .val = Val::Here, .family = Family::X32},
-    Row{.keys = "off", .kind = Kind::SwitchO, .suffix = "/grpon", .val = Val::Here, .family = Family::XAir},
-    Row{.keys = "off", .kind = Kind::SwitchO, .suffix = "/on", .val = Val::Here},
-    Row{.keys = "mute", .kind = Kind::SwitchM, .suffix = "/on", .family = Family::X32},
-    Row{.keys = "mute", .kind = Kind::SwitchM, .suffix = "/grpon", .family = Family::XAir},
-    Row{.keys = "mute", .kind = Kind::SwitchM, .suffix = "/on"},
+    Row{.keys = "on", .kind = Kind::SwitchPlain, .suffix = "/on", .family = Family::X32},
+    Row{.keys = "on", .kind = Kind::SwitchPlain, .suffix = "/grpon", .family = Family::XAir},
+    Row{.keys = "on", .kind = Kind::SwitchPlain, .suffix = "/on"},
+    Row{.keys = "off", .kind = Kind::SwitchPlain, .suffix = "/on", .val = Val::Here, .family = Family::X32},
+    Row{.keys = "off", .kind = Kind::SwitchPlain, .suffix = "/grpon", .val = Val::Here, .family = Family::XAir},
+    Row{.keys = "off", .kind = Kind::SwitchPlain, .suffix = "/on", .val = Val::Here},
+    Row{.keys = "mute", .kind = Kind::SwitchInverted, .suffix = "/on", .family = Family::X32},
+    Row{.keys = "mute", .kind = Kind::SwitchInverted, .suffix = "/grpon", .family = Family::XAir},
+    Row{.keys = "mute", .kind = Kind::SwitchInverted, .suffix = "/on"},
     Row{.keys = "fade|leve", .kind = Kind::Fader, .suffix = "/level"},
     Row{.keys = "#", .kind = Kind::Fader, .suffix = "/level", .val = Val::Here},
     Row{.keys = TapWordKeys,
@@ -329,9 +329,9 @@ constexpr std::array ParameterRows{
         .hi = 18.0f,
         .part = StripPart::Trim,
         .unit = Unit::Db},
-    Row{.keys = "st", .kind = Kind::SwitchO, .suffix = "/mix/st", .family = Family::X32, .part = StripPart::MainSwitch},
+    Row{.keys = "st", .kind = Kind::SwitchPlain, .suffix = "/mix/st", .family = Family::X32, .part = StripPart::MainSwitch},
     Row{.keys = "st",
-        .kind = Kind::SwitchO,
+        .kind = Kind::SwitchPlain,
         .suffix = "/mix/lr",
         .family = Family::XAir,
         .part = StripPart::MainSwitch},
@@ -350,33 +350,33 @@ constexpr std::array ParameterRows{
     Row{.keys = "phant|48v|+48v", .kind = Kind::Phantom, .suffix = "/phantom", .part = StripPart::Headamp},
     Row{.keys = "peq|param", .kind = Kind::BandLoop, .sub = &Bands, .part = StripPart::Eq},
     Row{.keys = "pan", .kind = Kind::Linear, .suffix = "/mix/pan", .lo = -100.0f, .hi = 100.0f, .part = StripPart::Pan, .unit = Unit::Pan},
-    Row{.keys = "on", .kind = Kind::SwitchO, .suffix = "/mix/on", .dcaSuffix = "/on", .part = StripPart::Mute},
+    Row{.keys = "on", .kind = Kind::SwitchPlain, .suffix = "/mix/on", .dcaSuffix = "/on", .part = StripPart::Mute},
     Row{.keys = "name", .kind = Kind::Name, .suffix = "/config/name", .part = StripPart::Name},
     Row{.keys = "muteg", .kind = Kind::MaskBit, .suffix = "/grp/mute", .part = StripPart::MuteGroups},
-    Row{.keys = "mute", .kind = Kind::SwitchM, .suffix = "/mix/on", .dcaSuffix = "/on", .part = StripPart::Mute},
+    Row{.keys = "mute", .kind = Kind::SwitchInverted, .suffix = "/mix/on", .dcaSuffix = "/on", .part = StripPart::Mute},
     // The mono send is the X32's; on an X-Air the row is there only to say so.
     Row{.keys = "mono", .kind = Kind::Sub, .sub = &Mono, .family = Family::X32, .part = StripPart::MonoSend},
     Row{.keys = "mono", .kind = Kind::Sub, .sub = &Mono, .family = Family::XAir, .part = StripPart::MonoSend},
     Row{.keys = "main",
-        .kind = Kind::SwitchO,
+        .kind = Kind::SwitchPlain,
         .suffix = "/mix/st",
         .family = Family::X32,
         .part = StripPart::MainSwitch},
     Row{.keys = "main",
-        .kind = Kind::SwitchO,
+        .kind = Kind::SwitchPlain,
         .suffix = "/mix/lr",
         .family = Family::XAir,
         .part = StripPart::MainSwitch},
     Row{.keys = "m", .kind = Kind::Sub, .sub = &Mono, .family = Family::X32, .part = StripPart::MonoSend},
     Row{.keys = "m", .kind = Kind::Sub, .sub = &Mono, .family = Family::XAir, .part = StripPart::MonoSend},
-    Row{.keys = "lr", .kind = Kind::SwitchO, .suffix = "/mix/st", .family = Family::X32, .part = StripPart::MainSwitch},
+    Row{.keys = "lr", .kind = Kind::SwitchPlain, .suffix = "/mix/st", .family = Family::X32, .part = StripPart::MainSwitch},
     Row{.keys = "lr",
-        .kind = Kind::SwitchO,
+        .kind = Kind::SwitchPlain,
         .suffix = "/mix/lr",
         .family = Family::XAir,
         .part = StripPart::MainSwitch},
     Row{.keys = "link", .kind = Kind::Link, .part = StripPart::Link},
-    Row{.keys = "inver|polar", .kind = Kind::SwitchO, .suffix = "/preamp/invert", .part = StripPart::Invert},
+    Row{.keys = "inver|polar", .kind = Kind::SwitchPlain, .suffix = "/preamp/invert", .part = StripPart::Invert},
     Row{.keys = "insou",
         .kind = Kind::Enum,
         .suffix = "/config/insrc",
@@ -639,7 +639,7 @@ void ApplySolo(StripCall& call, const std::string& value) {
         return;
     }
     state.Pending.MessageReady = true;
-    SetSwitchValue(state, "o", value, "/-stat/solosw/" + ZeroPad(position, 2));
+    SetSwitchValue(state, SwitchSense::Plain, value, "/-stat/solosw/" + ZeroPad(position, 2));
 }
 
 // The headamp address of the strip + suffix, or empty when no headamp feeds it; number is the
@@ -695,7 +695,7 @@ void ApplyLink(StripCall& call, const std::string& value) {
     }
     // Within a range a linked pair is addressed once, through its odd member.
     if (state.Context.IndexInRange && n % 2 == 0) return;
-    SetSwitchValue(state, "o", value, std::string(prefix) + pair);
+    SetSwitchValue(state, SwitchSense::Plain, value, std::string(prefix) + pair);
 }
 
 // The tap of a send, within the tap positions its strip kind offers (an X32 bus has no GRP).
@@ -774,11 +774,11 @@ void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_vie
         case Kind::Fader:
             SetFaderValue(state, value, address);
             break;
-        case Kind::SwitchO:
-            SetSwitchValue(state, "o", value, address);
+        case Kind::SwitchPlain:
+            SetSwitchValue(state, SwitchSense::Plain, value, address);
             break;
-        case Kind::SwitchM:
-            SetSwitchValue(state, "m", value, address);
+        case Kind::SwitchInverted:
+            SetSwitchValue(state, SwitchSense::Inverted, value, address);
             break;
         case Kind::Enum:
             // "red inverted": the inverted colour, as the console names it ("IRED").
@@ -832,7 +832,7 @@ void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_vie
                 Lacking(call);
                 break;
             }
-            SetSwitchValue(state, "o", value, headamp);
+            SetSwitchValue(state, SwitchSense::Plain, value, headamp);
             break;
         }
         case Kind::Gain: {

@@ -222,7 +222,7 @@ std::string TriggerLine(const TTriggerRec& rec, const std::string& indexWord) {
     // A slot without a command runs nothing: its empty time and command are not shown.
     if (rec.Command.empty()) return "Trigger " + indexWord + " is free";
     std::string line = rec.Kind == TriggerKind::Countdown ? "Countdown " : "Trigger ";
-    line += indexWord + " at " + FormatClock(rec.DueTime, "both") + " " + rec.Repeat.Word + ", do " + rec.Command;
+    line += indexWord + " at " + FormatClock(rec.DueTime, ClockPart::Both) + " " + rec.Repeat.Word + ", do " + rec.Command;
     return line;
 }
 
@@ -235,12 +235,11 @@ std::string RepeatWordsRefusal(const std::string& word) {
     return line + ")";
 }
 
-void RunTrigger(SharedState& state, std::string_view objectKey, const std::string& workingText,
-                const std::string& indexWord) {
+void RunTrigger(SharedState& state, TriggerKind kind, const std::string& workingText, const std::string& indexWord) {
     const Verb verb = state.Pending.Action;
-    const std::string kind(objectKey.substr(0, 1));
+    const bool countdown = kind == TriggerKind::Countdown;
     if (verb != Verb::Set && verb != Verb::Get) {
-        RefuseVerb(state, workingText, kind == "c" ? "countdown" : "trigger");
+        RefuseVerb(state, workingText, countdown ? "countdown" : "trigger");
         return;
     }
 
@@ -270,7 +269,8 @@ void RunTrigger(SharedState& state, std::string_view objectKey, const std::strin
     }
     // The due time is worked out before the slot changes, so a clock text that ends the program
     // leaves the slot as it was; so does a repeat word that names no mode, or no command.
-    const double due = kind == "c" ? now + ParseClock(timeWord, 'c', now) : ParseClock(timeWord, 't', now);
+    const double due =
+        countdown ? now + ParseClock(timeWord, ClockKind::Span, now) : ParseClock(timeWord, ClockKind::Moment, now);
     const TriggerRepeat repeat(NthWord(5, text));
     if (repeat.Mode == RepeatMode::Other) {
         Refuse(state, RepeatWordsRefusal(NthWord(5, text)));
@@ -288,11 +288,11 @@ void RunTrigger(SharedState& state, std::string_view objectKey, const std::strin
     for (char& c : command) {
         if (c == '\'') c = '"';
     }
-    rec.Kind = kind == "c" ? TriggerKind::Countdown : TriggerKind::Trigger;
+    rec.Kind = kind;
     rec.Repeat = repeat;
     rec.Command = command;
     rec.DueTime = due;
-    if (kind == "c") rec.Interval = timeWord;
+    if (countdown) rec.Interval = timeWord;
     state.OutputList.push_back(TriggerLine(rec, indexWord));
 }
 
@@ -305,7 +305,8 @@ bool RunToolSetting(SharedState& state, std::string_view objectKey, const std::s
         switch (key.Setting) {
             case Tool::Trigger:
             case Tool::Countdown:
-                RunTrigger(state, objectKey, workingText, indexWord);
+                RunTrigger(state, key.Setting == Tool::Countdown ? TriggerKind::Countdown : TriggerKind::Trigger,
+                           workingText, indexWord);
                 break;
             case Tool::Strip:
                 RunStrip(state, workingText, indexWord);

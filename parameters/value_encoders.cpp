@@ -270,7 +270,7 @@ void SetIntValue(SharedState& state, int32_t step, const std::string& address) {
     }
 }
 
-void SetSwitchValue(SharedState& state, std::string_view sense, const std::string& word, const std::string& address) {
+void SetSwitchValue(SharedState& state, SwitchSense sense, const std::string& word, const std::string& address) {
     state.Pending.Address = address;
     state.Pending.ExpectedAnswer = IntAnswer(0, 1);
     const bool toggle = VerbIs(state, Verb::Toggle);
@@ -278,7 +278,7 @@ void SetSwitchValue(SharedState& state, std::string_view sense, const std::strin
     if (toggle) PendStep(state.Pending, StepKind::WrapUp);
     if (VerbIs(state, Verb::Set)) {
         state.Pending.Types = "i";
-        const bool inverted = !sense.empty() && (sense[0] == 'm' || sense[0] == 'M');
+        const bool inverted = sense == SwitchSense::Inverted;
         const std::string lowered = ToLowerAscii(word);
         if (lowered == "on" || lowered.empty()) {
             state.Pending.Int = inverted ? 0 : 1;
@@ -298,8 +298,7 @@ void SetSwitchValue(SharedState& state, std::string_view sense, const std::strin
         state.Pending.Step.WrapMin = 0;
         state.Pending.Step.WrapMax = 1;
     }
-    if (sense == "o") state.Context.MuteSense = "ON";
-    if (sense == "m") state.Context.MuteSense = "MU";
+    state.Context.MuteSense = sense;
 }
 
 void SetMaskBitValue(SharedState& state, const std::string& word, const std::string& bitText,

@@ -97,11 +97,11 @@ void SetLogValue(SharedState& state, float lo, float hi, const std::string& word
 void SetFaderValue(SharedState& state, const std::string& word, const std::string& address);
 // An integer step. S: "i" step; I/D: query, then the current integer plus or minus step.
 void SetIntValue(SharedState& state, int32_t step, const std::string& address);
-// An on/off switch. sense "o" is plain (on = 1), "m" inverted (on = 0, the mutes of "/mix/on" and
-// "/on"). The word is compared lower-cased: "on" or empty is on, "off" is off; any other word names
-// neither and is refused ("Incorrect value", nothing sent). T, I and D step within 0..1. Sets
-// MuteSense ("ON" / "MU").
-void SetSwitchValue(SharedState& state, std::string_view sense, const std::string& word, const std::string& address);
+// An on/off switch, read plainly (on = 1) or inverted (on = 0, the mutes of "/mix/on" and "/on").
+// The word is compared lower-cased: "on" or empty is on, "off" is off; any other word names neither
+// and is refused ("Incorrect value", nothing sent). T, I and D step within 0..1. Sets MuteSense to
+// the sense.
+void SetSwitchValue(SharedState& state, SwitchSense sense, const std::string& word, const std::string& address);
 // The widest mask the encoder takes: every bit of the wire integer.
 inline constexpr int32_t kWidestMask = 32;
 // One bit of an integer bit mask of `bits` bits (DCA and mute-group membership, the DP48 scope).

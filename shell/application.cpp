@@ -86,13 +86,13 @@ void TMyApplication::ConnectAsAsked() {
         if (sh.IP.empty()) {
             RefuseLine(sh, NoAddressLine);
         } else if (ipUsable_ && portUsable_) {
-            ConnectOrSearch(s, sh.IP, sh.Port, "C");
+            ConnectOrSearch(s, sh.IP, sh.Port, LinkAim::Connect);
             aimedAtIP_ = true;
         }
     };
     auto search = [&] {
         if (!portUsable_) return;
-        ConnectOrSearch(s, "", sh.Port, "S");
+        ConnectOrSearch(s, "", sh.Port, LinkAim::Search);
         aimedAtIP_ = false;
     };
     if (options_.Has('c')) connect();
@@ -176,7 +176,7 @@ void TMyApplication::Create() {
         const StreamedOutput streamed(sh);
         // Commands given at start go to the address given, never to everyone.
         // A link that -c already aimed there is kept, so "/info" goes out once.
-        if (!sh.IP.empty() && ipUsable_ && portUsable_ && !aimedAtIP_) ConnectOrSearch(s, sh.IP, sh.Port, "C");
+        if (!sh.IP.empty() && ipUsable_ && portUsable_ && !aimedAtIP_) ConnectOrSearch(s, sh.IP, sh.Port, LinkAim::Connect);
         // Each -o command runs, in the order given.
         for (const std::string& command : options_.Values('o')) DispatchLine(sh, command);
         if (options_.Has('t') && !options_.Value('t').empty())
@@ -184,9 +184,9 @@ void TMyApplication::Create() {
         if (FileExists(sh.TidbitFn)) {
             // A port refused above leaves the link as it is for the file.
             if (portUsable_ && sh.IP.empty())
-                ConnectOrSearch(s, "", sh.Port, "S");
+                ConnectOrSearch(s, "", sh.Port, LinkAim::Search);
             else if (portUsable_ && ipUsable_)
-                ConnectOrSearch(s, sh.IP, sh.Port, "C");
+                ConnectOrSearch(s, sh.IP, sh.Port, LinkAim::Connect);
             RunEnglishCommand(s, "Launch tidbit \"" + sh.TidbitFn + "\"");
         }
     }
@@ -256,7 +256,7 @@ void TMyApplication::TerminalStepWork() {
         OutputLine(sh, "QN_Command (ver " + sh.VersionText + ")");
     } else if (keyword == "SEAR") {
         if (std::string port = NthWord(2, sh.TerminalLine); !port.empty()) sh.Port = port;
-        ConnectOrSearch(s, "", sh.Port, "S");
+        ConnectOrSearch(s, "", sh.Port, LinkAim::Search);
     } else if (keyword == "LOGF") {
         std::string name = NthWord(2, sh.TerminalLine);
         if (name.empty()) {
@@ -278,7 +278,7 @@ void TMyApplication::TerminalStepWork() {
         if (sh.IP.empty())
             RefuseLine(sh, NoAddressLine);
         else
-            ConnectOrSearch(s, sh.IP, sh.Port, "C");
+            ConnectOrSearch(s, sh.IP, sh.Port, LinkAim::Connect);
     } else {
         DispatchLine(sh, sh.TerminalLine);
     }

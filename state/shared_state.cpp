@@ -10,7 +10,7 @@ void InitializeOscTxRx(SharedState& s) {
     s.RealWorldValues = false;
     s.ShowOutput = true;
     s.Context.IndexInRange = false;
-    s.Context.MuteSense = "ON";
+    s.Context.MuteSense = SwitchSense::Plain;
     s.Context.CurrentFxType = -1;
     s.Context.CurrentFxSlot.clear();
     for (auto& slot : s.TriggerTable) slot = TTriggerRec{};

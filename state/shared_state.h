@@ -18,6 +18,7 @@
 #include "state/output_list.h"
 #include "state/repeat_mode.h"
 #include "state/step_form.h"
+#include "state/switch_sense.h"
 #include "state/verb.h"
 #include "tables/name_tables.h"
 
@@ -100,7 +101,7 @@ struct CommandContext {
     bool IndexInRange = false;
     int32_t CurrentFxType = -1;
     std::string CurrentFxSlot;  // the slot (its digit) whose type CurrentFxType holds; "" for none
-    std::string MuteSense = "ON";
+    SwitchSense MuteSense = SwitchSense::Plain;  // how the last switch written reads its on/off
     int32_t PrefsBitIndex = -1;
     std::string DelayUnit;
     int32_t IqSpeakerType = 0;

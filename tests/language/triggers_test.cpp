@@ -18,13 +18,13 @@ double At(int year, int month, int day, int hour = 0, int minute = 0, int second
 }
 
 TTriggerRec Slot(double due, const std::string& command, const std::string& mode, const std::string& interval = "",
-                 const std::string& kind = "t") {
+                 TriggerKind kind = TriggerKind::Trigger) {
     TTriggerRec slot;
     slot.DueTime = due;
     slot.Command = command;
     slot.Repeat = TriggerRepeat(mode);
     slot.Interval = interval;
-    slot.Kind = kind == "c" ? TriggerKind::Countdown : TriggerKind::Trigger;
+    slot.Kind = kind;
     return slot;
 }
 
@@ -85,13 +85,13 @@ TEST(Triggers, CalendarStepsKeepTheTimeOfDayAndEndAtTheMonthsLastDay) {
     for (const auto& c : cases) {
         TTriggerRec slot = Slot(c.due, "x", c.mode);
         RescheduleTrigger(slot, 0);
-        EXPECT_DOUBLE_EQ(slot.DueTime, c.dueAfter) << c.mode << " " << FormatClock(c.due, "BOTH");
+        EXPECT_DOUBLE_EQ(slot.DueTime, c.dueAfter) << c.mode << " " << FormatClock(c.due, ClockPart::Both);
     }
 }
 
 TEST(Triggers, OnceFreesTheSlotButKeepsItsTexts) {
     TestRig rig;
-    rig.State.TriggerTable[0] = Slot(rig.Fake.Clock.Days, "launch cue 1", "once", "0:30", "c");
+    rig.State.TriggerTable[0] = Slot(rig.Fake.Clock.Days, "launch cue 1", "once", "0:30", TriggerKind::Countdown);
     RunTriggers(rig.State);
     const TTriggerRec& slot = rig.State.TriggerTable[0];
     EXPECT_EQ(slot.DueTime, 0);
@@ -133,11 +133,11 @@ TEST(Triggers, RepeatCountsFromTheStartOfTheRun) {
     // Slot 1 pauses for a minute; slot 2 is read against the clock after that pause, so it runs,
     // and its next due time still counts from the start of the run.
     rig.State.TriggerTable[0] = Slot(start, "pause 60000", "once");
-    rig.State.TriggerTable[1] = Slot(start + 30 * Second, "launch cue 2", "repeat", "0:30", "c");
+    rig.State.TriggerTable[1] = Slot(start + 30 * Second, "launch cue 2", "repeat", "0:30", TriggerKind::Countdown);
     RunTriggers(rig.State);
     EXPECT_EQ(Cues(rig), std::vector<std::string>{"/-action/gocue ,i 2"});
     EXPECT_EQ(rig.Fake.Sleep.Pauses.front(), 60000u);
-    EXPECT_DOUBLE_EQ(rig.State.TriggerTable[1].DueTime, start + ParseClock("0:30", 'c', start));
+    EXPECT_DOUBLE_EQ(rig.State.TriggerTable[1].DueTime, start + ParseClock("0:30", ClockKind::Span, start));
     EXPECT_NEAR(rig.State.TriggerTable[1].DueTime, start + 30 * Second, 1e-9);
 }
 
@@ -154,7 +154,7 @@ TEST(Triggers, SlotsRunInTheirOrder) {
 
 TEST(Triggers, ACountdownIntervalOutOfRangeEndsTheProgram) {
     TestRig rig;
-    rig.State.TriggerTable[0] = Slot(rig.Fake.Clock.Days, "launch cue 1", "repeat", "x:30", "c");
+    rig.State.TriggerTable[0] = Slot(rig.Fake.Clock.Days, "launch cue 1", "repeat", "x:30", TriggerKind::Countdown);
     EXPECT_THROW(RunTriggers(rig.State), ConversionError);
 }
 

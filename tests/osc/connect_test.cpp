@@ -10,7 +10,7 @@ namespace {
 
 TEST(Connect, ConnectAimsAtTheAddressAndAsksForInfo) {
     TestRig rig("");
-    ConnectOrSearch(rig.State, "127.0.0.1", std::to_string(rig.Mixer.Port()), "C");
+    ConnectOrSearch(rig.State, "127.0.0.1", std::to_string(rig.Mixer.Port()), LinkAim::Connect);
     auto sent = rig.Sent(1);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(Hex(sent[0]), Hex(OscQuery("/info")));
@@ -45,14 +45,14 @@ TEST(Connect, PortChoosesTheFamily) {
     for (const auto& c : cases) {
         TestRig rig(c.before);
         // Aimed at loopback: the family is chosen before the link is aimed.
-        ConnectOrSearch(rig.State, "127.0.0.1", c.port, "C");
+        ConnectOrSearch(rig.State, "127.0.0.1", c.port, LinkAim::Connect);
         EXPECT_EQ(FamilyText(rig.State.MixerFamily), c.after) << c.port;
     }
 }
 
 TEST(Connect, EmptyPortIsTakenFromTheFamily) {
     TestRig rig("X32");
-    ConnectOrSearch(rig.State, "", "", "C");  // a connect without an address searches
+    ConnectOrSearch(rig.State, "", "", LinkAim::Connect);  // a connect without an address searches
     EXPECT_EQ(rig.Link.PeerAddress(), "127.0.0.1");
     EXPECT_EQ(rig.State.MixerFamily, Family::X32);
 }
@@ -84,7 +84,7 @@ TEST(Connect, AnAddressThatIsNotIPv4IsReportedAndConnectsNothing) {
     for (const char* address : {"not.an.ip", "192.168.0", "192.168.0.256", "192.168.0.1 ", "localhost", "::1"}) {
         TestRig rig;
         rig.Link.Disconnect();
-        ConnectOrSearch(rig.State, address, std::to_string(rig.Mixer.Port()), "C");
+        ConnectOrSearch(rig.State, address, std::to_string(rig.Mixer.Port()), LinkAim::Connect);
         EXPECT_EQ(rig.Output(),
                   (std::vector<std::string>{"Error: \"" + std::string(address) + "\" is not an IPv4 address"}));
         EXPECT_FALSE(rig.Link.HasSocket()) << address;

@@ -130,17 +130,17 @@ TEST(ReplyFormatter, MuteStateAfterAMuteCommand) {
     SharedState& s = rig.State;
     // 'set ch 1 mute on' wrote 0 as a mute: the reply reads as the mute being on.
     rig.Run("set ch 1 mute on");
-    EXPECT_EQ(s.Context.MuteSense, "MU");
+    EXPECT_EQ(s.Context.MuteSense, SwitchSense::Inverted);
     EXPECT_EQ(Format(s, "/ch/01/mix/on ,i 0"), "ON");
-    EXPECT_EQ(s.Context.MuteSense, "ON");
+    EXPECT_EQ(s.Context.MuteSense, SwitchSense::Plain);
     // The next reply, with no mute command in between, reads as the channel's on switch.
     EXPECT_EQ(Format(s, "/ch/01/mix/on ,i 0"), "OFF");
-    s.Context.MuteSense = "MU";
+    s.Context.MuteSense = SwitchSense::Inverted;
     EXPECT_EQ(Format(s, "/ch/01/mix/on ,i 1"), "OFF");
     // Only an on/off reply consumes the sense.
-    s.Context.MuteSense = "MU";
+    s.Context.MuteSense = SwitchSense::Inverted;
     Format(s, "/ch/01/mix/fader ,f 0.5");
-    EXPECT_EQ(s.Context.MuteSense, "MU");
+    EXPECT_EQ(s.Context.MuteSense, SwitchSense::Inverted);
 }
 
 TEST(ReplyFormatter, X32StatusSentences) {

@@ -218,52 +218,53 @@ TEST(ValueEncoders, IntegerStep) {
 
 TEST(ValueEncoders, Switch) {
     const std::string a = "/ch/01/mix/on";
+    constexpr SwitchSense kPlain = SwitchSense::Plain, kInverted = SwitchSense::Inverted;
     struct Case {
         const char* verb;
-        const char* sense;
+        SwitchSense sense;
         const char* word;
         std::vector<std::string> expected;
-        const char* muteSense;
+        bool setsSense;  // false: MuteSense keeps what it held
         std::optional<int32_t> answer = std::nullopt;
     } cases[] = {
-        {"S", "m", "on", {OscInt(a, 0)}, "MU"},
-        {"S", "m", "off", {OscInt(a, 1)}, "MU"},
-        {"S", "m", "", {OscInt(a, 0)}, "MU"},
-        {"S", "o", "on", {OscInt(a, 1)}, "ON"},
-        {"S", "o", "off", {OscInt(a, 0)}, "ON"},
-        {"S", "o", "", {OscInt(a, 1)}, "ON"},
+        {"S", kInverted, "on", {OscInt(a, 0)}, true},
+        {"S", kInverted, "off", {OscInt(a, 1)}, true},
+        {"S", kInverted, "", {OscInt(a, 0)}, true},
+        {"S", kPlain, "on", {OscInt(a, 1)}, true},
+        {"S", kPlain, "off", {OscInt(a, 0)}, true},
+        {"S", kPlain, "", {OscInt(a, 1)}, true},
         // Switch words are compared lower-cased.
-        {"S", "m", "OFF", {OscInt(a, 1)}, "MU"},
-        {"S", "o", "On", {OscInt(a, 1)}, "ON"},
+        {"S", kInverted, "OFF", {OscInt(a, 1)}, true},
+        {"S", kPlain, "On", {OscInt(a, 1)}, true},
         // Any other word names neither state: nothing is sent (0 would switch off, or unmute).
-        {"S", "o", "maybe", {}, "before"},
-        {"S", "m", "maybe", {}, "before"},
-        // A sense word whose first letter is m inverts, but only "m" itself names the mute sense.
-        {"S", "Mute", "on", {OscInt(a, 0)}, "before"},
-        {"G", "o", "on", {OscQuery(a)}, "ON"},
-        {"O", "m", "on", {OscQuery(a)}, "MU"},
+        {"S", kPlain, "maybe", {}, false},
+        {"S", kInverted, "maybe", {}, false},
+        {"G", kPlain, "on", {OscQuery(a)}, true},
+        {"O", kInverted, "on", {OscQuery(a)}, true},
         // Toggle, increase and decrease step within 0..1 through the engine: bare query, then i.
-        {"T", "o", "", {OscBareQuery(a), OscInt(a, 1)}, "ON", 0},
-        {"T", "o", "", {OscBareQuery(a), OscInt(a, 0)}, "ON", 1},
-        {"I", "m", "", {OscBareQuery(a), OscInt(a, 1)}, "MU", 0},
-        {"D", "m", "", {OscBareQuery(a), OscInt(a, 1)}, "MU", 0},
+        {"T", kPlain, "", {OscBareQuery(a), OscInt(a, 1)}, true, 0},
+        {"T", kPlain, "", {OscBareQuery(a), OscInt(a, 0)}, true, 1},
+        {"I", kInverted, "", {OscBareQuery(a), OscInt(a, 1)}, true, 0},
+        {"D", kInverted, "", {OscBareQuery(a), OscInt(a, 1)}, true, 0},
         // Unanswered, the step writes nothing.
-        {"T", "o", "", {OscBareQuery(a)}, "ON"},
-        {"D", "m", "", {OscBareQuery(a)}, "MU"},
+        {"T", kPlain, "", {OscBareQuery(a)}, true},
+        {"D", kInverted, "", {OscBareQuery(a)}, true},
     };
     for (const auto& c : cases) {
         TestRig rig;
-        rig.State.Context.MuteSense = "before";
+        const SwitchSense other = c.sense == kPlain ? kInverted : kPlain;
+        rig.State.Context.MuteSense = other;
         // A toggle right after an enumeration that left the wrap range at 0..15 still moves 0..1.
         rig.State.Pending.Step.WrapMin = 0;
         rig.State.Pending.Step.WrapMax = 15;
         if (c.answer) rig.Mixer.AnswerInt(a, *c.answer);
-        const std::string label = std::string(c.verb) + " " + c.sense + " '" + c.word + "'";
+        const std::string label =
+            std::string(c.verb) + (c.sense == kPlain ? " plain" : " inverted") + " '" + c.word + "'";
         ExpectDatagrams(
             Encode(
                 rig, c.verb, [&](SharedState& s) { SetSwitchValue(s, c.sense, c.word, a); }, c.expected.size()),
             c.expected, label);
-        EXPECT_EQ(rig.State.Context.MuteSense, c.muteSense) << label;
+        EXPECT_EQ(rig.State.Context.MuteSense, c.setsSense ? c.sense : other) << label;
     }
 }
 

@@ -25,7 +25,7 @@ TEST(SharedStateStartUp, DefaultsOfEverySharedVariable) {
     EXPECT_EQ(s.Pending.Step.WrapMax, 1);
     EXPECT_EQ(s.Pending.Step.Kind, StepKind::None);
     EXPECT_EQ(s.Context.CurrentFxType, -1);
-    EXPECT_EQ(s.Context.MuteSense, "ON");
+    EXPECT_EQ(s.Context.MuteSense, SwitchSense::Plain);
     EXPECT_EQ(s.Context.PrefsBitIndex, -1);
     EXPECT_EQ(s.Context.IqSpeakerType, 0);
     EXPECT_EQ(s.Tap.FirstTapTime, 0);
