@@ -16,34 +16,30 @@
 #include "osc/engine.h"
 #include "parameters/console_shape.h"
 #include "parameters/object_dispatcher.h"
+#include "parameters/strip_addresses.h"
 
 namespace qn {
 
 namespace {
 
-// One row of the fader group table: the group keys it answers to, the address prefix and index
-// digits on X32-family consoles and on X-Air consoles, the fader suffix, and the strip kind whose
-// count and sends the group is held to (on an X-Air the aux group is the aux return).
+// One row of the fader group table: the group keys it answers to and the strip kind it moves,
+// whose addresses, count and sends the group is held to (on an X-Air the aux group is the aux
+// return).
 struct FaderGroupRow {
     std::array<std::string_view, 3> Keys;  // empty keys are unused
-    std::string_view Prefix;
-    int32_t Digits;
-    std::string_view AirPrefix;
-    int32_t AirDigits;
-    std::string_view Suffix;
     StripKind Kind;
 };
 
 constexpr std::array<FaderGroupRow, 9> FaderGroups{{
-    {{"chan", "ch", ""}, "/ch/", 2, "/ch/", 2, "/mix/fader", StripKind::Channel},
-    {{"bus", "buse", "mixb"}, "/bus/", 2, "/bus/", 1, "/mix/fader", StripKind::Bus},
-    {{"mtx", "matr", ""}, "/mtx/", 2, "/mtx/", 2, "/mix/fader", StripKind::Matrix},
-    {{"main", "lr", ""}, "/main/st", 0, "/lr", 0, "/mix/fader", StripKind::Main},
-    {{"mono", "", ""}, "/main/m", 0, "/main/m", 0, "/mix/fader", StripKind::Mono},
-    {{"fxse", "", ""}, "/fxsend/", 1, "/fxsend/", 1, "/mix/fader", StripKind::FxSend},
-    {{"fxrt", "fxre", ""}, "/fxrtn/", 2, "/rtn/", 1, "/mix/fader", StripKind::FxReturn},
-    {{"dca", "", ""}, "/dca/", 1, "/dca/", 1, "/fader", StripKind::Dca},
-    {{"auxr", "auxi", "aux"}, "/auxin/", 2, "/rtn/aux", 0, "/mix/fader", StripKind::AuxIn},
+    {{"chan", "ch", ""}, StripKind::Channel},
+    {{"bus", "buse", "mixb"}, StripKind::Bus},
+    {{"mtx", "matr", ""}, StripKind::Matrix},
+    {{"main", "lr", ""}, StripKind::Main},
+    {{"mono", "", ""}, StripKind::Mono},
+    {{"fxse", "", ""}, StripKind::FxSend},
+    {{"fxrt", "fxre", ""}, StripKind::FxReturn},
+    {{"dca", "", ""}, StripKind::Dca},
+    {{"auxr", "auxi", "aux"}, StripKind::AuxIn},
 }};
 
 // The strip kind a fader group moves; a key of no group builds channel addresses.
@@ -239,16 +235,16 @@ bool NoneRead(const std::vector<FadeEntry>& entries) {
 
 int32_t FaderAddress(SharedState& state, const std::string& groupKey, std::string& prefix, std::string& suffix) {
     suffix = DefaultFaderSuffix;
-    const bool air = state.MixerFamily == Family::XAir;
-    for (const FaderGroupRow& row : FaderGroups) {
-        for (std::string_view key : row.Keys) {
-            if (key.empty() || key != groupKey) continue;
-            prefix = air ? row.AirPrefix : row.Prefix;
-            suffix = row.Suffix;
-            return air ? row.AirDigits : row.Digits;
-        }
-    }
-    return UnknownGroupDigits;
+    if (!IsFaderGroup(groupKey)) return UnknownGroupDigits;
+    // While no family is known a group has the X32's addresses (the X-Air's where only it has the
+    // strips: /fxsend/1).
+    const StripKind kind = FaderGroupKind(state, groupKey);
+    const StripAddress& address = StripAddressFor(kind, state.MixerFamily, Family::X32);
+    prefix = address.Base;
+    suffix = FaderSuffix(kind);
+    // No fader group is counted from 0 (the headamps have no fader).
+    if (address.Index == IndexForm::None) return 0;
+    return address.Index == IndexForm::Plain ? 1 : 2;
 }
 
 int32_t FadePauseMs(int64_t faders) {

@@ -13,6 +13,7 @@
 #include "parameters/message_hand_on.h"
 #include "parameters/preferences.h"
 #include "parameters/recorders.h"
+#include "parameters/strip_addresses.h"
 #include "parameters/strip_handler.h"
 #include "parameters/tool_settings.h"
 #include "parameters/value_encoders.h"
@@ -34,8 +35,7 @@ enum class Action {
     Rta,
     Routing,
     MuteGroup,
-    Strip,          // DoStripCommand with Base (+ index text unless NoIndex)
-    StripByFamily,  // as Strip, with Base on X32 and OtherBase elsewhere
+    Strip,  // DoStripCommand with the strip's address
     Prefs,
     Fx,
     Dp48,
@@ -45,13 +45,12 @@ enum class Action {
 struct ObjectRow {
     std::string_view Key;
     Action Kind;
-    std::string_view Base = {};       // X32 (or every family)
-    std::string_view OtherBase = {};  // other families, for StripByFamily
-    bool NoIndex = false;             // on X32 (or every family)
-    bool OtherNoIndex = false;        // other families, for StripByFamily
-    // The strip kind whose shape the object is held to: X32 (or every family), other families.
+    // The strip kind whose shape and address the object has: X32 (or every family), other
+    // families when they differ.
     std::optional<StripKind> Shape = {};
     std::optional<StripKind> OtherShape = {};
+    // The strips whose pair links a range of the object asks about, when they are not its own.
+    std::optional<StripKind> LinkedAs = {};
 };
 
 using enum StripKind;
@@ -62,34 +61,35 @@ constexpr std::array<ObjectRow, 29> kObjects{{
     {"xliv", Action::XLive},
     {"x-li", Action::XLive},
     {"usb", Action::Tape},
-    {"send", Action::FxSendXAir, "/fxsend/", {}, false, false, FxSend},
+    {"send", Action::FxSendXAir, FxSend},
     {"rta", Action::Rta},
     {"rout", Action::Routing},
-    {"mute", Action::MuteGroup, {}, {}, false, false, MuteGroup},
-    {"mono", Action::Strip, "/main/m", {}, true, false, Mono},
-    {"mixb", Action::Strip, "/bus/", {}, false, false, Bus},
-    {"mc", Action::Strip, "/main/m", {}, true, false, Mono},
-    {"matr", Action::Strip, "/mtx/", {}, false, false, Matrix},
-    {"main", Action::StripByFamily, "/main/st", "/lr", true, true, Main, Main},
-    {"lr", Action::StripByFamily, "/main/st", "/lr", true, true, Main, Main},
+    {"mute", Action::MuteGroup, MuteGroup},
+    {"mono", Action::Strip, Mono},
+    {"mixb", Action::Strip, Bus},
+    {"mc", Action::Strip, Mono},
+    {"matr", Action::Strip, Matrix},
+    {"main", Action::Strip, Main},
+    {"lr", Action::Strip, Main},
     // The headamp number goes to the handler as the index text, beside the bare base.
-    {"head", Action::Strip, "/headamp", {}, false, false, Headamp},
-    {"ha", Action::Strip, "/headamp", {}, false, false, Headamp},
+    {"head", Action::Strip, Headamp},
+    {"ha", Action::Strip, Headamp},
     {"glob", Action::Prefs},
-    {"fxse", Action::FxSendXAir, "/fxsend/", {}, false, false, FxSend},
-    {"fxrt", Action::StripByFamily, "/fxrtn/", "/rtn/", false, false, FxReturn, FxReturn},
-    {"fxre", Action::StripByFamily, "/fxrtn/", "/rtn/", false, false, FxReturn, FxReturn},
+    {"fxse", Action::FxSendXAir, FxSend},
+    {"fxrt", Action::Strip, FxReturn},
+    {"fxre", Action::Strip, FxReturn},
     {"fx", Action::Fx},
-    {"effe", Action::Fx},
+    // A range of effects asks the FX returns' links.
+    {"effe", Action::Fx, {}, {}, FxReturn},
     {"dp48", Action::Dp48},
-    {"dca", Action::Strip, "/dca/", {}, false, false, Dca},
+    {"dca", Action::Strip, Dca},
     {"conf", Action::Config},
-    {"chan", Action::Strip, "/ch/", {}, false, false, Channel},
-    {"ch", Action::Strip, "/ch/", {}, false, false, Channel},
-    {"bus", Action::Strip, "/bus/", {}, false, false, Bus},
+    {"chan", Action::Strip, Channel},
+    {"ch", Action::Strip, Channel},
+    {"bus", Action::Strip, Bus},
     // The aux inputs of X32; on X-Air the one aux return, which has no index.
-    {"auxi", Action::StripByFamily, "/auxin/", "/rtn/aux", false, true, AuxIn, AuxReturn},
-    {"aux", Action::StripByFamily, "/auxin/", "/rtn/aux", false, true, AuxIn, AuxReturn},
+    {"auxi", Action::Strip, AuxIn, AuxReturn},
+    {"aux", Action::Strip, AuxIn, AuxReturn},
 }};
 
 // Everyday and plural words for the objects, read as the object word the handlers know ("set mtx 1
@@ -118,40 +118,6 @@ constexpr std::array<ObjectAlias, 16> kObjectAliases{{
     {"fxs", "fx"},
 }};
 
-struct LinkRow {
-    std::string_view Letters;  // the first three letters of the object word, lower-cased
-    std::string_view Prefix;
-};
-
-constexpr std::array<LinkRow, 9> kLinkRows{{
-    {"mtx", "/config/mtxlink/"},
-    {"mat", "/config/mtxlink/"},
-    {"mix", "/config/buslink/"},
-    {"bus", "/config/buslink/"},
-    {"fxr", "/config/fxlink/"},
-    {"eff", "/config/fxlink/"},
-    {"cha", "/config/chlink/"},
-    {"ch", "/config/chlink/"},
-    {"aux", "/config/auxlink/"},
-}};
-
-// Object words whose index is written n-1 with three digits on X32, plain elsewhere on X32, and with
-// two digits on the other families.
-constexpr std::array<std::string_view, 2> kHeadampKeys{"head", "ha"};
-constexpr std::array<std::string_view, 4> kPlainIndexKeysX32{"mute", "fx", "effe", "dca"};
-constexpr std::array<std::string_view, 4> kTwoDigitKeysOther{"chan", "ch", "head", "ha"};
-// Objects only an X32 has: while no family is known their index is written the X32's way, the
-// only address they have (/mtx/01, never /mtx/1).
-constexpr std::array<std::string_view, 1> kX32OnlyIndexKeys{"matr"};
-
-template <size_t N>
-bool MatchesAny(std::string_view word, const std::array<std::string_view, N>& keys) {
-    for (std::string_view key : keys) {
-        if (KeyMatches(word, kObjectKeyLength, key)) return true;
-    }
-    return false;
-}
-
 const ObjectRow* FindObject(std::string_view objectWord) {
     for (const ObjectRow& row : kObjects) {
         if (KeyMatches(objectWord, kObjectKeyLength, row.Key)) return &row;
@@ -160,16 +126,20 @@ const ObjectRow* FindObject(std::string_view objectWord) {
 }
 
 std::optional<StripKind> ShapeOfRow(const SharedState& state, const ObjectRow& row) {
-    return row.Kind == Action::StripByFamily && state.MixerFamily != Family::X32 ? row.OtherShape : row.Shape;
+    return row.OtherShape && state.MixerFamily != Family::X32 ? row.OtherShape : row.Shape;
+}
+
+// The address of the object's strips. While no family is known an object has the X-Air's address
+// (an X32's where only an X32 has the strip: /mtx/01, never /mtx/1).
+const StripAddress& AddressOfRow(const SharedState& state, StripKind kind) {
+    return StripAddressFor(kind, state.MixerFamily, Family::XAir);
 }
 
 // Whether the object takes an index word on the console in use (a strip, an FX slot, a mute group).
 bool TakesIndex(const SharedState& state, const ObjectRow& row) {
     switch (row.Kind) {
         case Action::Strip:
-            return !row.NoIndex;
-        case Action::StripByFamily:
-            return state.MixerFamily == Family::X32 ? !row.NoIndex : !row.OtherNoIndex;
+            return AddressOfRow(state, *ShapeOfRow(state, row)).Index != IndexForm::None;
         case Action::FxSendXAir:
         case Action::MuteGroup:
         case Action::Fx:
@@ -186,15 +156,27 @@ bool IsIndexWord(std::string_view word) {
     return digit && word.find_first_not_of("0123456789-,") == std::string_view::npos;
 }
 
+// The object word the handlers know for an everyday or plural one; nothing for any other word.
+std::optional<std::string_view> ObjectAliasOf(std::string_view word) {
+    for (const ObjectAlias& alias : kObjectAliases) {
+        if (KeyMatches(word, kObjectKeyLength, alias.Key)) return alias.Word;
+    }
+    return std::nullopt;
+}
+
 // The sentence with its object word read through the alias table; the text itself otherwise.
 void ReadObjectAlias(std::string& text) {
     const std::string_view word = NthWordView(2, text);
-    for (const ObjectAlias& alias : kObjectAliases) {
-        if (!KeyMatches(word, kObjectKeyLength, alias.Key)) continue;
-        const size_t at = static_cast<size_t>(word.data() - text.data());
-        text.replace(at, word.size(), alias.Word);
-        return;
-    }
+    const std::optional<std::string_view> alias = ObjectAliasOf(word);
+    if (!alias) return;
+    const size_t at = static_cast<size_t>(word.data() - text.data());
+    text.replace(at, word.size(), *alias);
+}
+
+// The prefix of the pair-link switches a range of the object asks about; empty for none.
+std::string LinkPrefixOfRow(const ObjectRow& row) {
+    const std::optional<StripKind> linked = row.LinkedAs ? row.LinkedAs : row.Shape;
+    return linked ? std::string(PairLinkPrefix(*linked)) : std::string();
 }
 
 // Says why the words name no object, or no index of it, and gives true; false when they do.
@@ -238,7 +220,8 @@ bool ApplyObject(SharedState& state, const ObjectRow& row, const std::string& te
             return true;
         case Action::FxSendXAir:
             if (state.MixerFamily != Family::XAir) return false;
-            lacking = !DoStripCommand(state, std::string(row.Base) + indexText, text, indexText, kind);
+            lacking = !DoStripCommand(state, std::string(AddressOfRow(state, kind).Base) + indexText, text, indexText,
+                                      kind);
             return true;
         case Action::Rta:
             DoRtaCommand(state, text);
@@ -256,16 +239,15 @@ bool ApplyObject(SharedState& state, const ObjectRow& row, const std::string& te
             state.Pending.MessageReady = true;
             ClearTypes(state.Pending);
             state.Pending.Int = 0;
-            SetSwitchValue(state, SwitchSense::Plain, KeyPrefix(NthWord(4, text), 3), "/config/mute/" + indexText);
+            SetSwitchValue(state, SwitchSense::Plain, KeyPrefix(NthWord(4, text), 3),
+                           std::string(AddressOfRow(state, kind).Base) + indexText);
             return true;
-        case Action::Strip:
-        case Action::StripByFamily: {
-            const bool other = row.Kind == Action::StripByFamily && !x32;
-            const std::string_view base = other ? row.OtherBase : row.Base;
-            const bool noIndex = other ? row.OtherNoIndex : row.NoIndex;
-            const bool headamp = base == "/headamp";
+        case Action::Strip: {
+            const StripAddress& strip = AddressOfRow(state, kind);
+            const bool noIndex = strip.Index == IndexForm::None;
+            const bool headamp = kind == Headamp;
             const std::string handedIndex = noIndex ? std::string() : indexText;
-            const std::string address = std::string(base) + (noIndex || headamp ? std::string() : indexText);
+            const std::string address = std::string(strip.Base) + (noIndex || headamp ? std::string() : indexText);
             lacking = !DoStripCommand(state, address, text, handedIndex, kind);
             return true;
         }
@@ -323,21 +305,23 @@ bool RangesRunForward(SharedState& state, const std::vector<std::string>& items)
 }
 
 std::string LinkQueryPrefix(std::string_view objectWord) {
-    for (const LinkRow& row : kLinkRows) {
-        if (KeyMatches(objectWord, 3, row.Letters)) return std::string(row.Prefix);
-    }
-    return {};
+    const ObjectRow* row = FindObject(ObjectAliasOf(objectWord).value_or(objectWord));
+    return row != nullptr ? LinkPrefixOfRow(*row) : std::string();
 }
 
 std::string ObjectIndexText(const SharedState& state, std::string_view objectWord, int32_t n) {
-    if (state.MixerFamily == Family::X32 ||
-        (state.MixerFamily == Family::Unknown && MatchesAny(objectWord, kX32OnlyIndexKeys))) {
-        if (MatchesAny(objectWord, kHeadampKeys)) return ZeroPad(n - 1, 3);
-        if (MatchesAny(objectWord, kPlainIndexKeysX32)) return std::to_string(n);
-        return ZeroPad(n, 2);
+    // An object of no strip, and a strip of one or of none on this family, is numbered as most
+    // strips of the family are; FX slots plainly.
+    IndexForm form = state.MixerFamily == Family::X32 ? IndexForm::TwoDigits : IndexForm::Plain;
+    const ObjectRow* row = FindObject(objectWord);
+    if (row != nullptr && row->Kind == Action::Fx) form = IndexForm::Plain;
+    const std::optional<StripKind> kind = row != nullptr ? ShapeOfRow(state, *row) : std::nullopt;
+    if (kind) {
+        const StripAddress& address = state.MixerFamily == Family::Unknown ? AddressOfRow(state, *kind)
+                                                                           : FamilyStripAddress(*kind, state.MixerFamily);
+        if (address.Index != IndexForm::None) form = address.Index;
     }
-    if (MatchesAny(objectWord, kTwoDigitKeysOther)) return ZeroPad(n, 2);
-    return std::to_string(n);
+    return StripIndexText(form, n);
 }
 
 namespace {
@@ -385,11 +369,10 @@ void RunObjectCommand(SharedState& state, const std::string& sentence) {
     // takes the words: words it does not take are refused by its first index, before anything is
     // asked.
     const StripShape* shape = kind ? StripShapeOf(state, *kind) : nullptr;
-    const bool strip = row->Kind == Action::Strip || row->Kind == Action::StripByFamily ||
-                       (row->Kind == Action::FxSendXAir && state.MixerFamily == Family::XAir);
+    const bool strip = row->Kind == Action::Strip || (row->Kind == Action::FxSendXAir && state.MixerFamily == Family::XAir);
     const bool linkable = (shape == nullptr || shape->Has(StripPart::Link)) &&
                           (!strip || StripTakesWords(state, text, TakesIndex(state, *row)));
-    const std::string linkPrefix = linkable ? LinkQueryPrefix(objectWord) : std::string();
+    const std::string linkPrefix = linkable ? LinkPrefixOfRow(*row) : std::string();
 
     // The objects that take no index (routing, preferences, recorders ...) run once, whatever
     // word 3 holds.

@@ -20,8 +20,9 @@ void RunObjectCommand(SharedState& state, const std::string& sentence);
 // ("01", "3", "000" for headamp 1 on X32). Only the first four letters of the object word count.
 std::string ObjectIndexText(const SharedState& state, std::string_view objectWord, int32_t n);
 
-// The link query address of a pairable object kind ("/config/chlink/"), chosen by the first three
-// letters of the object word lower-cased; empty for kinds that cannot be linked in pairs.
+// The link query address of a pairable object kind ("/config/chlink/"), chosen by the object word
+// (an everyday word such as "mtx" read as the object it names); empty for kinds that cannot be
+// linked in pairs.
 std::string LinkQueryPrefix(std::string_view objectWord);
 
 // Whether every item of a range list ("1-4", "7") runs upwards; at the first backward one ("4-1")

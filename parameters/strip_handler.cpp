@@ -12,6 +12,7 @@
 #include "parameters/enum_lookups.h"
 #include "parameters/message_hand_on.h"
 #include "parameters/query_helpers.h"
+#include "parameters/strip_addresses.h"
 #include "parameters/value_encoders.h"
 #include "state/outcome.h"
 
@@ -418,21 +419,6 @@ constexpr std::array SoloPrefixes{
     SoloPrefix{"mc", "M/C"},    SoloPrefix{"ch", "CH"},      SoloPrefix{"mixb", "BUS"},   SoloPrefix{"auxi", "AUX"},
 };
 
-// The pair link switches, by object word.
-struct LinkPrefix {
-    std::string_view objectKey;
-    std::string_view address;
-};
-constexpr std::array LinkPrefixes{
-    LinkPrefix{"matr", "/config/mtxlink/"}, LinkPrefix{"fxrt", "/config/fxlink/"},
-    LinkPrefix{"fxre", "/config/fxlink/"},  LinkPrefix{"fx", "/config/fxlink/"},
-    LinkPrefix{"chan", "/config/chlink/"},  LinkPrefix{"bus", "/config/buslink/"},
-    LinkPrefix{"aux", "/config/auxlink/"},  LinkPrefix{"ch", "/config/chlink/"},
-    LinkPrefix{"mixb", "/config/buslink/"}, LinkPrefix{"auxi", "/config/auxlink/"},
-};
-
-constexpr std::array<std::string_view, 4> BasesWithoutIndex{"/rtn/aux", "/lr", "/main/st", "/main/m"};
-
 // Everything one call works from.
 struct StripCall {
     SharedState& state;
@@ -459,13 +445,6 @@ struct StripCall {
 bool IsStepVerb(const SharedState& state) {
     const Verb verb = state.Pending.Action;
     return verb == Verb::Toggle || verb == Verb::Increase || verb == Verb::Decrease;
-}
-
-bool HasIndexWord(const std::string& base) {
-    for (std::string_view noIndex : BasesWithoutIndex) {
-        if (base == noIndex) return false;
-    }
-    return true;
 }
 
 // A word that begins like a number ("-10", "+3", ".5", "100hz"), for the key "#".
@@ -676,20 +655,14 @@ bool IsXAirTrim(const SharedState& state, int32_t headamp) {
 
 void ApplyLink(StripCall& call, const std::string& value) {
     SharedState& state = call.state;
-    std::string_view prefix;
-    for (const LinkPrefix& entry : LinkPrefixes) {
-        if (entry.objectKey == call.objectKey) {
-            prefix = entry.address;
-            break;
-        }
-    }
+    const std::string_view prefix = PairLinkPrefix(call.kind);
     if (prefix.empty()) return;
 
     std::string pair;
     // Worked out in 64 bits: the index is the user's number, and the pair of the largest one
     // reaches past the 32-bit range.
     const int64_t n = LenientInt(call.indexText);
-    if (HasIndexWord(call.base)) {
+    if (!call.indexText.empty()) {
         pair = (n % 2 != 0) ? std::to_string(n) + "-" + std::to_string(n + 1)
                             : std::to_string(n - 1) + "-" + std::to_string(n);
     }
@@ -929,7 +902,7 @@ bool DoStripCommand(SharedState& state, const std::string& base, const std::stri
 
     StripCall call{state, base, text, indexText, kind, KeyPrefix(NthWord(2, text), 4), {}, {}};
     // The strips without an index word have their parameter one word earlier.
-    call.firstWord = HasIndexWord(base) ? 4 : 3;
+    call.firstWord = indexText.empty() ? 3 : 4;
     for (int32_t i = 0; i < 4; ++i) call.words[i] = NthWord(call.firstWord + i, text);
 
     ApplyLadder(call, Parameters, 0, {}, std::string());

@@ -31,6 +31,8 @@ TEST(ObjectIndexText, WidthsFollowTheFamily) {
         {"X-Air", "head", 3, "03"}, {"X-Air", "ha", 3, "03"},     {"X-Air", "bus", 3, "3"},
         {"X-Air", "dca", 3, "3"},   {"X-Air", "fxrtn", 2, "2"},   {"X-Air", "effects", 2, "2"},
         {"X-Air", "cha", 3, "3"},   {"", "chan", 3, "03"},        {"", "bus", 3, "3"},
+        // With no family known, the X-Air's form, but the X32's for strips only an X32 has.
+        {"", "headamp", 3, "03"},   {"", "fxrtn", 3, "3"},        {"", "matrix", 6, "06"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.family) + " " + c.word);
@@ -39,7 +41,7 @@ TEST(ObjectIndexText, WidthsFollowTheFamily) {
     }
 }
 
-TEST(LinkQueryPrefix, ByTheFirstThreeLettersOfTheObjectWord) {
+TEST(LinkQueryPrefix, ByTheObjectWord) {
     const std::map<std::string, std::string> cases = {
         {"mtx", "/config/mtxlink/"},
         {"matrix", "/config/mtxlink/"},
