@@ -25,16 +25,16 @@ enum class Show : uint8_t {
     OffOn,    // 0 "Off", other "On"
     Pair,     // 0 first text, other second text ("Front|Rear")
     Labels,   // "n=label|n=label"; other integers: no text
-    Factor,   // FormatFxFactor(kind, i)
+    Named,    // the console's own name of choice i
 };
 
 // How a parameter's value is shown; the scale and bounds of a number are the parameter's own
-// (FxEffectParameterOf), the labels of a list name the console's choices in order.
+// (FxEffectParameterOf), the labels of a list name the console's choices in order, in words of
+// their own where the console's names are abbreviations ("ST|X|M" reads "stereo|crossover|mono").
 struct Display {
     Show Kind = Show::Integer;
     std::string_view Unit;
     std::string_view Texts;
-    int8_t FactorKind = 0;
 };
 
 struct ReplyRow {
@@ -52,13 +52,13 @@ struct RepeatRow {
     int8_t Offset;
 };
 
-constexpr Display Int(std::string_view unit = {}) { return {Show::Integer, unit, {}, 0}; }
-constexpr Display Fix1(std::string_view unit = {}) { return {Show::Fixed1, unit, {}, 0}; }
-constexpr Display Fix2(std::string_view unit = {}) { return {Show::Fixed2, unit, {}, 0}; }
-constexpr Display OffOn() { return {Show::OffOn, {}, {}, 0}; }
-constexpr Display Pair(std::string_view texts) { return {Show::Pair, {}, texts, 0}; }
-constexpr Display Labels(std::string_view texts) { return {Show::Labels, {}, texts, 0}; }
-constexpr Display Factor(int8_t kind) { return {Show::Factor, {}, {}, kind}; }
+constexpr Display Int(std::string_view unit = {}) { return {Show::Integer, unit, {}}; }
+constexpr Display Fix1(std::string_view unit = {}) { return {Show::Fixed1, unit, {}}; }
+constexpr Display Fix2(std::string_view unit = {}) { return {Show::Fixed2, unit, {}}; }
+constexpr Display OffOn() { return {Show::OffOn, {}, {}}; }
+constexpr Display Pair(std::string_view texts) { return {Show::Pair, {}, texts}; }
+constexpr Display Labels(std::string_view texts) { return {Show::Labels, {}, texts}; }
+constexpr Display Named() { return {Show::Named, {}, {}}; }
 
 constexpr uint64_t T(std::initializer_list<int> types) { return FxTypes(types); }
 constexpr uint64_t Tr(int first, int last) { return FxTypeRange(first, last); }
@@ -125,7 +125,7 @@ constexpr std::array kReplyRows = std::to_array<ReplyRow>({
     {T({10}), 1, 1, Int(" %")},
     {T({10}), 2, 2, Int(" ms")},
     {T({10}), 3, 3, Labels("0=stereo|1=crossover|2=mono")},
-    {T({10}), 4, 5, Factor(4)},
+    {T({10}), 4, 5, Named()},
     {T({10}), 6, 6, Int(" ms")},
     {T({10}), 7, 7, Int(" Hz")},
     {T({10}), 8, 8, Int(" Hz")},
@@ -138,10 +138,10 @@ constexpr std::array kReplyRows = std::to_array<ReplyRow>({
     {T({11}), 4, 4, Int(" %")},
     {T({11}), 5, 5, Int(" Hz")},
     {T({11}), 6, 6, Int(" Hz")},
-    {T({11}), 7, 7, Factor(4)},
+    {T({11}), 7, 7, Named()},
     {T({11}), 8, 8, Int(" %")},
     {T({11}), 9, 9, Int(" %")},
-    {T({11}), 10, 10, Factor(4)},
+    {T({11}), 10, 10, Named()},
     {T({11}), 11, 11, Int(" %")},
     {T({11}), 12, 12, Int(" %")},
     {T({11, 12}), 13, 15, OffOn()},
@@ -150,9 +150,9 @@ constexpr std::array kReplyRows = std::to_array<ReplyRow>({
     {T({12}), 4, 4, Int(" Hz")},
     {T({12}), 5, 5, Int(" Hz")},
     {T({12}), 6, 6, Int()},
-    {T({12}), 7, 7, Factor(4)},
-    {T({12}), 9, 9, Factor(4)},
-    {T({12}), 11, 11, Factor(4)},
+    {T({12}), 7, 7, Named()},
+    {T({12}), 9, 9, Named()},
+    {T({12}), 11, 11, Named()},
     {T({12}), 8, 8, Int(" %")},
     {T({12}), 10, 10, Int(" %")},
     {T({12}), 12, 12, Int(" %")},
@@ -191,7 +191,7 @@ constexpr std::array kReplyRows = std::to_array<ReplyRow>({
     {T({17}), 7, 7, Labels("0=Tri|1=Sin|2=Saw|3=Saw-|4=Rmp|5=Squ|6=Rnd")},
     {T({17}), 8, 8, Int()},
     {T({17}), 12, 12, Int(" %")},
-    {T({17}), 13, 13, Pair("2POL|4POL")},
+    {T({17}), 13, 13, Named()},
     {T({17}), 14, 14, OffOn()},
     {T({18}), 1, 1, Fix2(" Hz")},
     {T({18}), 2, 2, Fix2(" Hz")},
@@ -217,7 +217,7 @@ constexpr std::array kReplyRows = std::to_array<ReplyRow>({
 
     // Combined effects 21 to 26.
     {T({21, 24, 25}), 1, 1, Int(" ms")},
-    {T({21, 24, 25}), 2, 2, Factor(1)},
+    {T({21, 24, 25}), 2, 2, Named()},
     {T({21, 24, 25}), 3, 3, Int(" Hz")},
     {T({21, 24, 25}), 4, 4, Int(" %")},
     {T({22, 23}), 1, 1, Fix2(" Hz")},
@@ -240,7 +240,7 @@ constexpr std::array kReplyRows = std::to_array<ReplyRow>({
     {T({25}), 11, 11, Int(" %")},
     {T({24, 25}), 11, 12, Int(" %")},
     {T({26}), 1, 1, Int(" ms")},
-    {T({26}), 2, 2, Factor(2)},
+    {T({26}), 2, 2, Named()},
     {T({26}), 3, 3, Int(" %")},
     {T({26}), 4, 4, Int(" Hz")},
     {T({26}), 5, 5, Int(" Hz")},
@@ -262,19 +262,19 @@ constexpr std::array kReplyRows = std::to_array<ReplyRow>({
     {T({33}), 1, 1, OffOn()},
     {T({33}), 2, 2, Fix2(" db")},
     {T({33}), 3, 3, Fix1()},
-    {T({33}), 4, 4, Labels("0=20|1=30|2=60|3=100")},
+    {T({33}), 4, 4, Named()},
     {T({33}), 5, 7, Fix1()},
-    {T({33}), 8, 8, Labels("0=3k|1=4k|2=5k|3=8k|4=10k|5=12k|6=16k")},
+    {T({33}), 8, 8, Named()},
     {T({33}), 9, 9, Fix1()},
-    {T({33}), 10, 10, Labels("0=5k|1=10k|2=20k")},
+    {T({33}), 10, 10, Named()},
     {T({33}), 11, 11, OffOn()},
     {T({35}), 1, 1, OffOn()},
     {T({35}), 2, 2, Fix2(" db")},
-    {T({35}), 3, 3, Labels("0=200|1=300|2=500|3=700|4=1000")},
+    {T({35}), 3, 3, Named()},
     {T({35}), 4, 4, Fix1()},
-    {T({35}), 5, 5, Labels("0=200|1=300|2=500|3=700|4=1k|5=1k5|6=2k|7=3k|8=4k|9=5k|10=7k")},
+    {T({35}), 5, 5, Named()},
     {T({35}), 6, 6, Fix1()},
-    {T({35}), 7, 7, Labels("0=1k5|1=2k|2=3k|3=4k|4=5k")},
+    {T({35}), 7, 7, Named()},
     {T({35}), 8, 8, Fix1()},
     {T({35}), 9, 9, OffOn()},
 
@@ -291,7 +291,7 @@ constexpr std::array kReplyRows = std::to_array<ReplyRow>({
     {T({38}), 6, 6, Int(" ms")},
     {T({38}), 7, 8, OffOn()},
     {T({39, 40}), 1, 1, OffOn()},
-    {T({39, 40}), 2, 2, Factor(3)},
+    {T({39, 40}), 2, 2, Labels("0=Off|1=BD1|2=BD2|3=BD3|4=BD4|5=BD5")},
     {T({39, 40}), 3, 3, Int(" %")},
     {T({39, 40}), 4, 4, Int()},
     {T({39, 40}), 5, 5, Int(" ms")},
@@ -299,7 +299,7 @@ constexpr std::array kReplyRows = std::to_array<ReplyRow>({
     {T({39, 40}), 7, 7, Int()},
     {T({39, 40}), 8, 8, OffOn()},
     {T({39, 40}), 9, 9, Int()},
-    {T({39, 40}), 10, 10, Pair("12|48")},
+    {T({39, 40}), 10, 10, Named()},
     {T({39, 40}), 11, 11, Labels(kRatioLabels)},
     // The threshold, gain and five bands (threshold, gain, and a lock that is a float 0 or 1).
     {T({39, 40}), 12, 15, Fix1(" db")},
@@ -424,14 +424,6 @@ struct Alias {
 };
 constexpr std::array kXtecDuals{Alias{34, 33, 12, 11}, Alias{36, 35, 10, 9}};
 
-constexpr std::array<std::array<std::string_view, 14>, 4> kFactorLists{{
-    {"1/4", "1/3", "3/8", "1/2", "2/3", "3/4", "1", "1/4X", "1/3X", "3/8X", "1/2X", "2/3X", "3/4X", "1X"},
-    {"1", "1/2", "2/3", "3/2"},
-    {"Off", "BD1", "BD2", "BD3", "BD4", "BD5"},
-    {"1/4", "3/8", "1/2", "2/3", "1", "4/3", "3/2", "2", "3"},
-}};
-constexpr std::array<int32_t, 4> kFactorCounts{14, 4, 6, 9};
-
 // "n=text|n=text": the text of n, empty when it is not listed.
 std::string LabelOf(std::string_view texts, int32_t n) {
     while (!texts.empty()) {
@@ -481,8 +473,8 @@ std::string ShowValue(const Display& d, const FxEffectParameter& console, float 
         }
         case Show::Labels:
             return LabelOf(d.Texts, i);
-        case Show::Factor:
-            return FormatFxFactor(d.FactorKind, i);
+        case Show::Named:
+            return std::string(FxChoiceName(console, i));
         case Show::Integer:
         case Show::Fixed1:
         case Show::Fixed2:
@@ -551,13 +543,6 @@ Unit FxParameterUnit(int32_t type, int32_t parameter) {
         if (unit.Text == shown->Unit) return unit.Of;
     }
     return Unit::Any;
-}
-
-std::string FormatFxFactor(int32_t kind, int32_t index) {
-    if (kind < 1 || kind > 4) return {};
-    const auto k = static_cast<size_t>(kind - 1);
-    if (index < 0 || index >= kFactorCounts[k]) return {};
-    return std::string(kFactorLists[k][static_cast<size_t>(index)]);
 }
 
 void ReadFxTypeForLine(SharedState& state, const std::string& line) {

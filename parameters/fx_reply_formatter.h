@@ -24,9 +24,6 @@ void FormatFxValue(SharedState& state, std::string& text);
 // or real-world values off, sends and changes nothing. The pending message is left as it was.
 void ReadFxTypeForLine(SharedState& state, const std::string& line);
 
-// The label at position index of factor list kind 1 (delay patterns), 2 (modulation delay
-// subdivisions), 3 (combinator band displays) or 4 (delay factors); empty outside the lists.
-std::string FormatFxFactor(int32_t kind, int32_t index);
 // The unit an effect parameter's number is shown in (ms, s, Hz, dB, %); Any when it has none.
 Unit FxParameterUnit(int32_t type, int32_t parameter);
 

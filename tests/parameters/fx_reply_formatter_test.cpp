@@ -174,15 +174,15 @@ TEST(FxReplyFormatter, UpperSlotsConvertTheirOwnType) {
     });
 }
 
+// Delay patterns, subdivisions and factors read as the console names them; the combinator's band
+// displays in words of their own. Past the last choice there is no text.
 TEST(FxReplyFormatter, FactorLists) {
-    const struct {
-        int32_t kind, index;
-        const char* text;
-    } cases[] = {
-        {1, 0, "1/4"}, {1, 13, "1X"}, {1, 14, ""}, {2, 0, "1"}, {2, 3, "3/2"}, {2, 4, ""}, {3, 0, "Off"},
-        {3, 5, "BD5"}, {4, 8, "3"},   {4, 9, ""},  {4, -1, ""}, {0, 0, ""},    {5, 0, ""},
-    };
-    for (const auto& c : cases) EXPECT_EQ(FormatFxFactor(c.kind, c.index), c.text) << c.kind << " " << c.index;
+    Check({
+        {"/fx/1/par/02", 21, 0.0f, 0, "1/4"}, {"/fx/1/par/02", 21, 0.0f, 13, "1X"}, {"/fx/1/par/02", 21, 0.0f, 14, ""},
+        {"/fx/1/par/02", 26, 0.0f, 0, "1"},   {"/fx/1/par/02", 26, 0.0f, 3, "3/2"}, {"/fx/1/par/02", 26, 0.0f, 4, ""},
+        {"/fx/1/par/02", 39, 0.0f, 0, "Off"}, {"/fx/1/par/02", 39, 0.0f, 5, "BD5"}, {"/fx/1/par/04", 10, 0.0f, 8, "3"},
+        {"/fx/1/par/04", 10, 0.0f, 9, ""},    {"/fx/1/par/04", 10, 0.0f, -1, ""},
+    });
 }
 
 }  // namespace
