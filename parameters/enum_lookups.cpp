@@ -91,10 +91,12 @@ constexpr std::array<FixedWord, 3> kAutoGroupWords{{{"y", 2}, {"x", 1}, {"off", 
 constexpr int32_t kFixedWordsTop = 2;
 
 // The X-Air lists the program spelled otherwise before, with that spelling (or the X32's list of the
-// same choices), still taken as words where the list's own names do not hold the word.
+// same choices), still taken as words where the list's own names do not hold the word. The aliases
+// stand for the list's choices from From on, position for position.
 struct AliasRow {
     TableMember Table;
     TableMember Aliases;
+    int32_t From = 0;
 };
 constexpr std::array<AliasRow, 8> kAliasRows{{
     {&EnumNameTables::XAirInputSourceNames, &EnumNameTables::XAirInputSourceAliases},
@@ -102,7 +104,8 @@ constexpr std::array<AliasRow, 8> kAliasRows{{
     {&EnumNameTables::XAirUsbReturnNames, &EnumNameTables::XAirUsbReturnAliases},
     {&EnumNameTables::XAirInsertNames, &EnumNameTables::XAirInsertAliases},
     {&EnumNameTables::XAirKeySourceNames, &EnumNameTables::XAirKeySourceAliases},
-    {&EnumNameTables::XAirRoutingSourceNames, &EnumNameTables::XAirRoutingSourceAliases},
+    // The routing sources' USB returns U1..U18 were written U01..U18, as a channel's USB returns are.
+    {&EnumNameTables::XAirRoutingSourceNames, &EnumNameTables::XAirUsbReturnNames, 38},
     {&EnumNameTables::XAirSendTapNames, &EnumNameTables::SendTapNames},
     {&EnumNameTables::XAirDynRatioNames, &EnumNameTables::DynRatioNames},
 }};
@@ -209,7 +212,7 @@ int32_t TablePosition(const SharedState& state, const NameTable& table, const st
     if (const int32_t at = NamePosition(table, upper); at >= 0) return at;
     for (const AliasRow& alias : kAliasRows) {
         if (&(state.Names.*alias.Table) != &table) continue;
-        if (const int32_t at = NamePosition(state.Names.*alias.Aliases, upper); at >= 0) return at;
+        if (const int32_t at = NamePosition(state.Names.*alias.Aliases, upper); at >= 0) return alias.From + at;
     }
     if (&table == &state.Names.SendTapNames) {
         for (const ChoiceAlias& alias : kSendTapAliases) {

@@ -177,24 +177,6 @@ constexpr std::array kXAirRoutingSource{
     Name("R"),
     Numbered("U", 1, 18, 1),
 };
-constexpr std::array kXAirRoutingSourceAlias{
-    Numbered("CH", 1, 16, 2),
-    Name("AuxL"),
-    Name("AuxR"),
-    Name("Fx1L"),
-    Name("Fx1R"),
-    Name("Fx2L"),
-    Name("Fx2R"),
-    Name("Fx3L"),
-    Name("Fx3R"),
-    Name("Fx4L"),
-    Name("Fx4R"),
-    Numbered("Bus", 1, 6, 1),
-    Numbered("Send", 1, 4, 1),
-    Name("L"),
-    Name("R"),
-    Numbered("U", 1, 18, 2),
-};
 
 constexpr std::array kXAirMainRouting{
     Name("LR"),    Name("MON"),   Name("U0102"), Name("U0304"), Name("U0506"), Name("U0708"),
@@ -549,7 +531,6 @@ EnumNameTables MakeEnumNameTables() {
     t.XAirUsbReturnAliases = Table<kXAirUsbReturnAlias>();
     t.XAirInsertAliases = Table<kXAirInsertAlias>();
     t.XAirKeySourceAliases = Table<kXAirKeySourceAlias>();
-    t.XAirRoutingSourceAliases = Table<kXAirRoutingSourceAlias>();
     t.X32AuxInBlockNames = Table<kX32AuxInBlock>();
     t.X32OutputSourceNames = Table<kX32OutputSource>();
     t.X32OutputBlockNames = Table<kX32OutputBlock>();

@@ -84,12 +84,11 @@ struct EnumNameTables {
     NameTable XAirEqTypeNames;
     NameTable XAirSendTapNames;
     // The spellings the program took before for some X-Air lists, position for position beside the
-    // list's own (INP01 for In01, FX1L for Fx1A, BUS01 for Bus1, U01 for U1 ...): still taken as words.
+    // list's own (INP01 for In01, FX1L for Fx1A, BUS01 for Bus1 ...): still taken as words.
     NameTable XAirInputSourceAliases;
     NameTable XAirUsbReturnAliases;
     NameTable XAirInsertAliases;
     NameTable XAirKeySourceAliases;
-    NameTable XAirRoutingSourceAliases;
 
     // Further tables read by the parameter layer (outputs, blocks, taps, iQ speakers). The iQ model
     // tables stay empty: their names are not known, so a model word finds nothing.

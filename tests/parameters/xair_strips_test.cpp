@@ -333,17 +333,22 @@ TEST(XAirStrips, TheFormerWordsNameNoOtherChoice) {
     const struct {
         const NameTable& names;
         const NameTable& aliases;
+        size_t from;  // the list's position of the first alias
     } pairs[] = {
-        {n.XAirInputSourceNames, n.XAirInputSourceAliases}, {n.XAirAuxInputSourceNames, n.XAirInputSourceAliases},
-        {n.XAirUsbReturnNames, n.XAirUsbReturnAliases},     {n.XAirInsertNames, n.XAirInsertAliases},
-        {n.XAirKeySourceNames, n.XAirKeySourceAliases},     {n.XAirRoutingSourceNames, n.XAirRoutingSourceAliases},
-        {n.XAirSendTapNames, n.SendTapNames},               {n.XAirDynRatioNames, n.DynRatioNames},
+        {n.XAirInputSourceNames, n.XAirInputSourceAliases, 0},
+        {n.XAirAuxInputSourceNames, n.XAirInputSourceAliases, 0},
+        {n.XAirUsbReturnNames, n.XAirUsbReturnAliases, 0},
+        {n.XAirInsertNames, n.XAirInsertAliases, 0},
+        {n.XAirKeySourceNames, n.XAirKeySourceAliases, 0},
+        {n.XAirRoutingSourceNames, n.XAirUsbReturnNames, 38},
+        {n.XAirSendTapNames, n.SendTapNames, 0},
+        {n.XAirDynRatioNames, n.DynRatioNames, 0},
     };
     for (const auto& pair : pairs) {
-        ASSERT_EQ(pair.names.size(), pair.aliases.size());
+        ASSERT_EQ(pair.names.size(), pair.from + pair.aliases.size());
         for (size_t i = 0; i < pair.aliases.size(); ++i) {
             const int at = NamePosition(pair.names, pair.aliases[i]);
-            EXPECT_TRUE(at < 0 || at == static_cast<int>(i)) << pair.aliases[i];
+            EXPECT_TRUE(at < 0 || at == static_cast<int>(pair.from + i)) << pair.aliases[i];
         }
     }
 }

@@ -55,7 +55,6 @@ constexpr struct {
     {{"XAirUsbReturnAliases", &EnumNameTables::XAirUsbReturnAliases}, 18},
     {{"XAirInsertAliases", &EnumNameTables::XAirInsertAliases}, 9},
     {{"XAirKeySourceAliases", &EnumNameTables::XAirKeySourceAliases}, 23},
-    {{"XAirRoutingSourceAliases", &EnumNameTables::XAirRoutingSourceAliases}, 56},
 };
 
 // The further tables of the X32 outputs and routing blocks, with their sizes: one entry for every
@@ -224,8 +223,6 @@ TEST(NameTables, EntriesAtRunBounds) {
         {n.XAirRoutingSourceNames, 37, "R"},
         {n.XAirRoutingSourceNames, 38, "U1"},
         {n.XAirRoutingSourceNames, 55, "U18"},
-        {n.XAirRoutingSourceAliases, 38, "U01"},
-        {n.XAirRoutingSourceAliases, 55, "U18"},
         {n.XAirMainRoutingNames, 0, "LR"},
         {n.XAirMainRoutingNames, 1, "MON"},
         {n.XAirMainRoutingNames, 10, "U1718"},
