@@ -95,14 +95,6 @@ constexpr std::array<std::string_view, 2> XAirAllSections{"netw", "misc"};
 
 bool IsX32(const SharedState& state) { return state.MixerFamily == Family::X32; }
 
-// The line of one range number: "###" as 3 digits, else "##" as 2 digits, else "#" in plain decimal.
-std::string NumberedLine(const std::string& subject, int32_t number) {
-    if (subject.find("###") != std::string::npos) return ReplaceAll(subject, "###", ZeroPad(number, 3));
-    if (subject.find("##") != std::string::npos) return ReplaceAll(subject, "##", ZeroPad(number, 2));
-    if (subject.find('#') != std::string::npos) return ReplaceAll(subject, "#", std::to_string(number));
-    return subject;
-}
-
 // Captures the line once, or once per number of the comma-separated range list.
 void CaptureRange(SharedState& state, const std::string& buffer, const std::string& subject, const std::string& extra) {
     // A subject that is no OSC line stays none whatever number it is given: it is handled once, not
@@ -111,18 +103,12 @@ void CaptureRange(SharedState& state, const std::string& buffer, const std::stri
         CaptureLine(state, buffer, subject);
         return;
     }
-    SplitList(extra, state.RangeList);
-    const std::vector<std::string> items = state.RangeList;  // a capture may refill the shared list
+    std::vector<std::string> items;
+    SplitList(extra, items);
     // Head amplifiers are numbered from 0 on X32 ("/headamp/000" is input 1).
     const int32_t shift = (IsX32(state) && StartsWith(subject, "/head")) ? 1 : 0;
     if (!RangesRunForward(state, items)) return;
-    for (const std::string& item : items) {
-        const int32_t from = RangeBound(item, 1);
-        const int32_t to = RangeBound(item, 2);
-        for (int64_t j = from; j <= to; ++j) {
-            CaptureLine(state, buffer, NumberedLine(subject, static_cast<int32_t>(j - shift)));
-        }
-    }
+    ForEachNumberedLine(subject, items, shift, [&](const std::string& line) { CaptureLine(state, buffer, line); });
 }
 
 // Captures every OSC line of a text file. A blank line is not OSC text and is passed over like any

@@ -13,6 +13,7 @@
 #include "language/capture_buffers.h"
 #include "language/verb_handlers.h"
 #include "osc/engine.h"
+#include "parameters/fx_type_lookup.h"
 #include "parameters/message_hand_on.h"
 #include "parameters/reply_formatter.h"
 
@@ -55,15 +56,6 @@ std::string ExportFileName(const std::string& word, const char* defaultName) {
     return word;
 }
 
-// The effect parameters of a slot are labelled by the slot's effect type, which is read first.
-void ReadTypeOfEffectParameter(SharedState& state) {
-    const std::string& address = state.Pending.Address;
-    if (!StartsWith(address, "/fx/") || address.size() < 9 || address.compare(6, 3, "par") != 0) return;
-    const std::string slot = address.substr(4, 1);
-    state.Context.CurrentFxType = QueryFxType(state, slot).value_or(-1);
-    state.Context.CurrentFxSlot = slot;
-}
-
 // The snippet line of a stored line that has just been parsed: a string is written in double quotes
 // (the string itself, whether the stored line quoted it or not), every other value as readable text.
 // A value no label can be made for (no label table for the address, an effect type not known) is
@@ -72,7 +64,7 @@ std::string SnippetLine(SharedState& state, const std::string& stored) {
     if (state.Pending.Types == "s") {
         return stored.substr(0, stored.find(',')) + "\"" + StripQuotes(state.Pending.Value) + "\"";
     }
-    ReadTypeOfEffectParameter(state);
+    ReadFxTypeOfParameter(state, state.Pending.Address);
     FormatReplyValue(state);
     if (state.Reply.ValueText.empty()) return state.Pending.Address + " " + std::string(RestAfterSecondBlank(stored));
     return state.Pending.Address + " " + state.Reply.ValueText;

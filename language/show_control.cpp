@@ -202,13 +202,13 @@ void ExportSceneCommand(SharedState& state, const std::string& sentence) {
         // The engine takes only the answer that names this node (one to an earlier node that comes
         // late is not it); a node left without one is said, and the file holds the nodes read.
         SendOscMessage(state);
-        if (!state.Reply.Answered || state.Pending.Types != "s") {
+        if (!state.Reply.Answered || state.Reply.Last.Types != "s") {
             ReportNoAnswer(state, "/" + path);
             continue;
         }
         // The engine has taken off the line feed that ends the answer; a line end left inside it
         // would split the node in two, and the file would read back as other nodes.
-        std::string answer = state.Pending.Value;
+        std::string answer = state.Reply.Last.Value;
         // (The double quotes around names are the node text's own.)
         if (answer.find_first_of("\r\n") != std::string::npos) {
             const char* what = answer.find('\n') != std::string::npos ? "a line feed" : "a carriage return";

@@ -366,7 +366,8 @@ void UpdateCommand(SharedState& state, const std::string& sentence) {
     }
     const std::string kind = NthWord(2, text);
     const std::string itemName = StripQuotes(NthWord(3, text));
-    SplitList(NthWord(4, text), state.RangeList);
+    std::vector<std::string> ranges;
+    SplitList(NthWord(4, text), ranges);
     const std::string w5 = NthWord(5, text);
     std::string w6 = NthWord(6, text);
     if (w6.empty()) w6 = "1";
@@ -378,7 +379,7 @@ void UpdateCommand(SharedState& state, const std::string& sentence) {
     };
     // The kind and the range are checked before anything goes out: a kind of no known letter or no
     // numbered range at all would load and save scenes with nothing applied to them.
-    if (!item || std::none_of(state.RangeList.begin(), state.RangeList.end(), numbered)) {
+    if (!item || std::none_of(ranges.begin(), ranges.end(), numbered)) {
         Refuse(state, std::string(SomethingMissingLine));
         return;
     }
@@ -390,8 +391,6 @@ void UpdateCommand(SharedState& state, const std::string& sentence) {
         }
     }
 
-    // A tidbit file run for one number may split a list of its own into RangeList.
-    const std::vector<std::string> ranges = state.RangeList;
     const bool x32 = state.MixerFamily == Family::X32;
     for (const std::string& range : ranges) {
         if (!numbered(range)) continue;

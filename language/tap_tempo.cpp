@@ -9,6 +9,7 @@
 #include "osc/engine.h"
 #include "parameters/fx_effect_model.h"
 #include "parameters/fx_numbering.h"
+#include "parameters/fx_type_lookup.h"
 
 namespace qn {
 

@@ -83,7 +83,7 @@ std::string SearchMixer(SharedState& s, const std::string& port) {
     s.Link.Connect(s.Link.BroadcastAddress, PortNumber(port));
     if (!SocketMade(s)) return "";
     SendInfoQuery(s);
-    if (s.Connected && s.Reply.Answered && StartsWith(s.Pending.Address, "/info")) {
+    if (s.Connected && s.Reply.Answered && StartsWith(s.Reply.Last.Address, "/info")) {
         // From now on the link talks to the console that answered, not to everyone.
         s.Link.SetPeerAddress(s.Reply.LastReplySender);
         return s.Link.PeerAddress();

@@ -15,24 +15,26 @@
 #include "osc/osc_text.h"
 #include "osc/pacing.h"
 #include "osc/packet.h"
+#include "osc/range_lines.h"
 #include "osc/read_back.h"
+#include "osc/receive.h"
 
 namespace qn {
 
 namespace {
 
 // The address whose answer a send expects: its own, or for "/meters" the first word of the value.
-std::string_view ReplyAddressFor(const SharedState& s) {
-    if (s.Pending.Address == "/meters") {
-        size_t end = s.Pending.Value.find_first_of(" ;=");
-        return std::string_view(s.Pending.Value).substr(0, end);
+std::string_view ReplyAddressFor(const PendingMessage& m) {
+    if (m.Address == "/meters") {
+        size_t end = m.Value.find_first_of(" ;=");
+        return std::string_view(m.Value).substr(0, end);
     }
-    return s.Pending.Address;
+    return m.Address;
 }
 
 // Messages that ask the console for an answer: queries, and the node command, whose string
 // argument names the node whose values the console sends back.
-bool AsksForAnswer(const SharedState& s, bool isQuery) { return isQuery || s.Pending.Address == "/node"; }
+bool AsksForAnswer(const PendingMessage& m, bool isQuery) { return isQuery || m.Address == "/node"; }
 
 // The node a node command asks for, as its answer names it: the string argument with a leading "/".
 std::string NodePathOf(const std::string& value) {
@@ -41,19 +43,19 @@ std::string NodePathOf(const std::string& value) {
     return path.front() == '/' ? path : "/" + path;
 }
 
-}  // namespace
-
 // Sends one datagram, runs one event pass that waits for the answer to expectedAddress when the
 // datagram asks for one, and pauses until SendDelay (low 16 bits) has passed since the send. True
 // when the datagram left; a send the socket refused adds an error line naming the message's
 // address. With show, the answers are shown and no answer says so (unless the send itself failed
-// and said so).
-SendStatus SendDatagram(SharedState& s, const std::string& bytes, const std::string& address,
-                        const std::string& expectedAddress, bool waitForAnswer, bool show, bool isTheMessage) {
+// and said so). A node command's answer must name expectedNodePath (or a node below it).
+SendStatus SendAndWait(SharedState& s, const std::string& bytes, const std::string& address,
+                       const std::string& expectedAddress, std::string expectedNodePath, bool waitForAnswer, bool show,
+                       bool isTheMessage) {
     s.Reply.ExpectedReplyAddress = expectedAddress;
-    s.Reply.ExpectedNodePath = expectedAddress == "/node" ? NodePathOf(s.Pending.Value) : std::string();
+    s.Reply.ExpectedNodePath = std::move(expectedNodePath);
     if (waitForAnswer) {
         s.Reply.Answered = false;
+        s.Reply.Last = AnswerValue{};  // a slot that no answer fills holds no kind
         DropWaitingDatagrams(s.Link);
     }
     // The pause counts from the start of the send, and the event pass and the wait for an answer
@@ -80,13 +82,22 @@ SendStatus SendDatagram(SharedState& s, const std::string& bytes, const std::str
     return result.Status;
 }
 
+}  // namespace
+
+SendStatus SendDatagram(SharedState& s, const std::string& bytes, const std::string& address,
+                        const std::string& expectedAddress, bool waitForAnswer, bool show, bool isTheMessage) {
+    return SendAndWait(s, bytes, address, expectedAddress, {}, waitForAnswer, show, isTheMessage);
+}
+
 namespace {
 
 // Encodes the message into BuiltMessage and sends it.
-bool SendBuilt(SharedState& s, const OscMessage& message, bool isQuery, bool show = false) {
-    EncodeInto(message, s.Pending.BuiltMessage);
-    return SendDatagram(s, s.Pending.BuiltMessage, s.Pending.Address, std::string(ReplyAddressFor(s)),
-                        AsksForAnswer(s, isQuery), show, true) == SendStatus::Sent;
+bool SendBuilt(SharedState& s, PendingMessage& m, const OscMessage& message, bool isQuery, bool show = false) {
+    EncodeInto(message, m.BuiltMessage);
+    const std::string expected(ReplyAddressFor(m));
+    std::string nodePath = expected == "/node" ? NodePathOf(m.Value) : std::string();
+    return SendAndWait(s, m.BuiltMessage, m.Address, expected, std::move(nodePath), AsksForAnswer(m, isQuery), show,
+                       true) == SendStatus::Sent;
 }
 
 // The one argument of a message, taking the value into the storage the argument already has.
@@ -98,24 +109,24 @@ void SetText(OscArgument& argument, std::string_view text) {
 }
 
 // The type tag and value of a message of one int, float or string value.
-void SetSingleValue(const SharedState& s, OscMessage& message) {
+void SetSingleValue(const PendingMessage& m, OscMessage& message) {
     message.Arguments.resize(1);
-    switch (s.Pending.Types.front()) {
+    switch (m.Types.front()) {
         case 'i':
             message.TypeTags.assign(",i");
-            message.Arguments[0] = s.Pending.Int;
+            message.Arguments[0] = m.Int;
             break;
         case 'f':
             message.TypeTags.assign(",f");
-            message.Arguments[0] = s.Pending.Float;
+            message.Arguments[0] = m.Float;
             break;
         default:
             message.TypeTags.assign(",s");
             // The argument of "/" is a console command line and keeps its quotes.
-            if (s.Pending.Address == "/")
-                SetText(message.Arguments[0], s.Pending.Value);
+            if (m.Address == "/")
+                SetText(message.Arguments[0], m.Value);
             else
-                SetText(message.Arguments[0], StripQuotes(s.Pending.Value));
+                SetText(message.Arguments[0], StripQuotes(m.Value));
             break;
     }
 }
@@ -131,12 +142,12 @@ void SetResult(OscMessage& message, OscArgument value) {
 // not hold is no OSC message. nextWord(word) gives the next word, false when none is left.
 enum class ArgumentsBuilt { Complete, Mismatch, Missing };
 template <typename NextWord>
-ArgumentsBuilt BuildArguments(SharedState& s, NextWord nextWord, std::vector<OscArgument>& arguments) {
+ArgumentsBuilt BuildArguments(SharedState& s, PendingMessage& m, NextWord nextWord, std::vector<OscArgument>& arguments) {
     bool anyFound = false;
     bool allConverted = true;
     bool missing = false;
     std::string word;
-    for (char letter : s.Pending.Types) {
+    for (char letter : m.Types) {
         if (!nextWord(word)) {
             Refuse(s, "Error: One of the values seems to be missing");
             missing = true;
@@ -146,14 +157,14 @@ ArgumentsBuilt BuildArguments(SharedState& s, NextWord nextWord, std::vector<Osc
             case 'f': {
                 anyFound = true;
                 // A number no float holds ("1e40") does not match the type either.
-                if (!TryFloat(word, s.Pending.Float) || !std::isfinite(s.Pending.Float)) allConverted = false;
-                arguments.emplace_back(s.Pending.Float);
+                if (!TryFloat(word, m.Float) || !std::isfinite(m.Float)) allConverted = false;
+                arguments.emplace_back(m.Float);
                 break;
             }
             case 'i': {
                 anyFound = true;
-                if (!TryInt(word, s.Pending.Int)) allConverted = false;
-                arguments.emplace_back(s.Pending.Int);
+                if (!TryInt(word, m.Int)) allConverted = false;
+                arguments.emplace_back(m.Int);
                 break;
             }
             case 's':
@@ -181,8 +192,8 @@ ArgumentsBuilt BuildArguments(SharedState& s, NextWord nextWord, std::vector<Osc
 }
 
 // The value text of several type letters, one word (or quoted string) per letter.
-ArgumentsBuilt BuildSeveralArguments(SharedState& s, std::vector<OscArgument>& arguments) {
-    std::string_view rest = s.Pending.Value;  // the build changes Pending.Float and Pending.Int, not the text
+ArgumentsBuilt BuildSeveralArguments(SharedState& s, PendingMessage& m, std::vector<OscArgument>& arguments) {
+    std::string_view rest = m.Value;  // the build changes Float and Int, not the text
     const auto nextWord = [&rest](std::string& word) {
         if (rest.empty()) return false;
         if (rest.front() == '"') {
@@ -202,16 +213,16 @@ ArgumentsBuilt BuildSeveralArguments(SharedState& s, std::vector<OscArgument>& a
         }
         return true;
     };
-    return BuildArguments(s, nextWord, arguments);
+    return BuildArguments(s, m, nextWord, arguments);
 }
 
 // The message of several arguments once they are built: the whole message, or, when they could not
 // be built, the address alone (with an error line when a value did not match). False for the bare
 // query.
-bool TakeBuiltArguments(SharedState& s, ArgumentsBuilt built, OscMessage& message) {
+bool TakeBuiltArguments(SharedState& s, const PendingMessage& m, ArgumentsBuilt built, OscMessage& message) {
     switch (built) {
         case ArgumentsBuilt::Complete:
-            message.TypeTags = "," + s.Pending.Types;
+            message.TypeTags = "," + m.Types;
             return true;
         case ArgumentsBuilt::Mismatch:
             Refuse(s, "Error: One of the values do not match one of the types");
@@ -234,71 +245,71 @@ namespace {
 enum class SingleBuilt { Value, Query, Nothing };
 
 // A wrap step: the current value read back within Step.WrapMin..Step.WrapMax, one step up or down.
-SingleBuilt BuildWrapStep(SharedState& s, OscMessage& message, bool up) {
-    s.Pending.Int = 0;
-    const int32_t wrapMin = s.Pending.Step.WrapMin;
-    const int32_t wrapMax = s.Pending.Step.WrapMax;
+SingleBuilt BuildWrapStep(SharedState& s, PendingMessage& m, OscMessage& message, bool up) {
+    m.Int = 0;
+    const int32_t wrapMin = m.Step.WrapMin;
+    const int32_t wrapMax = m.Step.WrapMax;
     if (wrapMax < wrapMin) {
         // No range to step within: the parameter has no choices to step through.
         Refuse(s, std::string(IncorrectValueLine));
-        ClearTypes(s.Pending);
+        ClearTypes(m);
         return SingleBuilt::Nothing;
     }
-    const auto current = ReadBackIntWithin(s, s.Pending.Address, IntRange{wrapMin, wrapMax}, QueryForm::Bare);
+    const auto current = ReadBackIntWithin(s, m.Address, IntRange{wrapMin, wrapMax}, QueryForm::Bare);
     if (!current) {
-        ClearTypes(s.Pending);
+        ClearTypes(m);
         return SingleBuilt::Nothing;  // nothing read, nothing written
     }
-    s.Pending.Int = WrapStep(*current, up, wrapMin, wrapMax);
-    SetTypes(s.Pending, "i");
-    SetResult(message, s.Pending.Int);
+    m.Int = WrapStep(*current, up, wrapMin, wrapMax);
+    SetTypes(m, "i");
+    SetResult(message, m.Int);
     return SingleBuilt::Value;
 }
 
 // The position a float step (percent, dB) starts from: read back with the pending value and step
 // cleared first, so a step that finds no value leaves nothing to send.
-std::optional<float> ReadFloatStepBase(SharedState& s) {
-    s.Pending.Float = 0.0f;
-    ClearTypes(s.Pending);
-    return ReadBackFloat(s, s.Pending.Address, QueryForm::Bare);
+std::optional<float> ReadFloatStepBase(SharedState& s, PendingMessage& m) {
+    m.Float = 0.0f;
+    ClearTypes(m);
+    return ReadBackFloat(s, m.Address, QueryForm::Bare);
 }
 
 // A percent step: the current position read back and changed by Step.Amount percent of itself
 // (an amount within -1..1 is the fraction itself), kept in 0..1.
-SingleBuilt BuildPercentStep(SharedState& s, OscMessage& message) {
-    float fraction = s.Pending.Step.Amount;
-    const auto current = ReadFloatStepBase(s);
+SingleBuilt BuildPercentStep(SharedState& s, PendingMessage& m, OscMessage& message) {
+    float fraction = m.Step.Amount;
+    const auto current = ReadFloatStepBase(s, m);
     if (!current) return SingleBuilt::Nothing;
-    s.Pending.Float = *current;
-    s.Pending.Types = "f";
-    if (s.Pending.Float == 0.0f) return SingleBuilt::Query;  // nothing to scale: the bare query goes out again
+    m.Float = *current;
+    m.Types = "f";
+    if (m.Float == 0.0f) return SingleBuilt::Query;  // nothing to scale: the bare query goes out again
     if (fraction > 1.0f || fraction < -1.0f) fraction = fraction / 100.0f;
-    s.Pending.Float = s.Pending.Float + s.Pending.Float * fraction;
-    if (s.Pending.Float > 1.0f) s.Pending.Float = 1.0f;
-    if (s.Pending.Float < 0.0f) s.Pending.Float = 0.0f;
-    SetResult(message, s.Pending.Float);
+    m.Float = m.Float + m.Float * fraction;
+    if (m.Float > 1.0f) m.Float = 1.0f;
+    if (m.Float < 0.0f) m.Float = 0.0f;
+    SetResult(message, m.Float);
     return SingleBuilt::Value;
 }
 
 // A dB step: the current fader position read back and moved by Step.Amount dB, kept in -90..10 dB.
-SingleBuilt BuildDbStep(SharedState& s, OscMessage& message) {
-    const float db = s.Pending.Step.Amount;
-    const auto current = ReadFloatStepBase(s);
+SingleBuilt BuildDbStep(SharedState& s, PendingMessage& m, OscMessage& message) {
+    const float db = m.Step.Amount;
+    const auto current = ReadFloatStepBase(s, m);
     if (!current) return SingleBuilt::Nothing;
-    s.Pending.Types = "f";
+    m.Types = "f";
     float level = FaderToDb(*current) + db;
     if (level < -90.0f) level = -90.0f;
     if (level > 10.0f) level = 10.0f;
-    s.Pending.Float = DbToFader(level);
-    SetResult(message, s.Pending.Float);
+    m.Float = DbToFader(level);
+    SetResult(message, m.Float);
     return SingleBuilt::Value;
 }
 
 // A linear value: Step.Value as a position inside Step.Low..Step.High.
-SingleBuilt BuildLinearValue(SharedState& s, OscMessage& message) {
+SingleBuilt BuildLinearValue(SharedState& s, PendingMessage& m, OscMessage& message) {
     // The value is kept within the range the line gives, so the position stays in 0..1; a range
     // whose ends are equal gives no position at all.
-    const StepForm& step = s.Pending.Step;
+    const StepForm& step = m.Step;
     const float low = std::min(step.Low, step.High);
     const float high = std::max(step.Low, step.High);
     const float unit = LinToUnit(std::clamp(step.Value, low, high), step.Low, step.High);
@@ -306,25 +317,25 @@ SingleBuilt BuildLinearValue(SharedState& s, OscMessage& message) {
         Refuse(s, std::string(IncorrectValueLine));
         return SingleBuilt::Nothing;
     }
-    s.Pending.Float = unit;
-    SetResult(message, s.Pending.Float);
-    SetTypes(s.Pending, "f");
+    m.Float = unit;
+    SetResult(message, m.Float);
+    SetTypes(m, "f");
     return SingleBuilt::Value;
 }
 
 // The pending step worked out: from a read-back of the current value, or (linear) from its operands.
-SingleBuilt BuildStep(SharedState& s, OscMessage& message) {
-    switch (s.Pending.Step.Kind) {
+SingleBuilt BuildStep(SharedState& s, PendingMessage& m, OscMessage& message) {
+    switch (m.Step.Kind) {
         case StepKind::WrapUp:
-            return BuildWrapStep(s, message, true);
+            return BuildWrapStep(s, m, message, true);
         case StepKind::WrapDown:
-            return BuildWrapStep(s, message, false);
+            return BuildWrapStep(s, m, message, false);
         case StepKind::Percent:
-            return BuildPercentStep(s, message);
+            return BuildPercentStep(s, m, message);
         case StepKind::Db:
-            return BuildDbStep(s, message);
+            return BuildDbStep(s, m, message);
         case StepKind::Linear:
-            return BuildLinearValue(s, message);
+            return BuildLinearValue(s, m, message);
         case StepKind::None:
             break;
     }
@@ -332,12 +343,12 @@ SingleBuilt BuildStep(SharedState& s, OscMessage& message) {
 }
 
 // A message of one type letter: a value as it stands.
-SingleBuilt BuildSingleType(SharedState& s, OscMessage& message) {
-    switch (s.Pending.Types.front()) {
+SingleBuilt BuildSingleType(const PendingMessage& m, OscMessage& message) {
+    switch (m.Types.front()) {
         case 'i':
         case 'f':
         case 's':
-            SetSingleValue(s, message);
+            SetSingleValue(m, message);
             return SingleBuilt::Value;
         default:
             return SingleBuilt::Query;  // only the padded address goes out
@@ -346,72 +357,78 @@ SingleBuilt BuildSingleType(SharedState& s, OscMessage& message) {
 
 }  // namespace
 
-bool SendOscMessage(SharedState& s, Answers answers) {
+bool SendOscMessage(SharedState& s, Answers answers) { return SendOscMessage(s, s.Pending, answers); }
+
+bool SendOscMessage(SharedState& s, PendingMessage& m, Answers answers) {
     s.MessageLeft = false;
-    if (s.Pending.Address.empty()) return false;
+    if (m.Address.empty()) return false;
     // A step counts only while the message holds no type tags of its own.
-    const bool step = s.Pending.Types.empty() && s.Pending.Step.Kind != StepKind::None;
+    const bool step = m.Types.empty() && m.Step.Kind != StepKind::None;
     // Only what the user wrote as a query shows its answers; a step, the query that a step repeats
     // when it has nothing to scale, or a message whose values did not fit, does not.
     const bool show = answers == Answers::Shown && s.ShowOutput &&
-                      ((s.Pending.Types.empty() && !step) || s.Pending.Address == "/node");
+                      ((m.Types.empty() && !step) || m.Address == "/node");
     // No NaN or infinity goes on the wire: a float argument that is one ("1e40" read as a float)
     // is an incorrect value, and nothing is sent.
-    if (s.Pending.Types == "f" && !std::isfinite(s.Pending.Float)) {
+    if (m.Types == "f" && !std::isfinite(m.Float)) {
         Refuse(s, std::string(IncorrectValueLine));
         return false;
     }
     // The address alone until a type tag string (or a step) is given.
-    OscMessage message{s.Pending.Address, {}, {}};
+    OscMessage message{m.Address, {}, {}};
     bool isQuery = false;
-    if (step || s.Pending.Types.size() == 1) {
-        const SingleBuilt built = step ? BuildStep(s, message) : BuildSingleType(s, message);
+    if (step || m.Types.size() == 1) {
+        const SingleBuilt built = step ? BuildStep(s, m, message) : BuildSingleType(m, message);
         if (built == SingleBuilt::Nothing) return false;
         isQuery = built == SingleBuilt::Query;
-    } else if (s.Pending.Types.empty()) {
+    } else if (m.Types.empty()) {
         message.TypeTags = ",";
         isQuery = true;
     } else {
-        const ArgumentsBuilt built = BuildSeveralArguments(s, message.Arguments);
-        isQuery = !TakeBuiltArguments(s, built, message);
+        const ArgumentsBuilt built = BuildSeveralArguments(s, m, message.Arguments);
+        isQuery = !TakeBuiltArguments(s, m, built, message);
     }
-    return SendBuilt(s, message, isQuery, show);
+    return SendBuilt(s, m, message, isQuery, show);
 }
 
-void SendLookUp(SharedState& s) {
-    const bool savedShow = s.ShowOutput;
-    s.ShowOutput = false;
-    SendOscMessage(s);
-    s.ShowOutput = savedShow;
+std::optional<AnswerValue> SendLookUp(SharedState& s, const std::string& address) {
+    s.MessageLeft = false;
+    if (address.empty()) return std::nullopt;
+    const bool left = SendAndWait(s, Encode(OscMessage{address, ",", {}}), address, address, {}, true, false, true) ==
+                      SendStatus::Sent;
     ++s.LookUpsHanded;
+    if (!left || !s.Reply.Answered) return std::nullopt;
+    return s.Reply.Last;
 }
 
 bool SendOscValues(SharedState& s, const std::string& address, const std::string& types,
                    std::span<const std::string> values) {
-    s.Pending.Address = address;
-    SetTypes(s.Pending, types);
-    s.Pending.Value.clear();
-    OscMessage message{s.Pending.Address, {}, {}};
+    PendingMessage& m = s.Pending;
+    m.Address = address;
+    SetTypes(m, types);
+    m.Value.clear();
+    OscMessage message{m.Address, {}, {}};
     size_t next = 0;
     const auto nextWord = [&](std::string& word) {
         if (next >= values.size()) return false;
         word = values[next++];
         return true;
     };
-    const ArgumentsBuilt built = BuildArguments(s, nextWord, message.Arguments);
-    const bool complete = TakeBuiltArguments(s, built, message);
-    return SendBuilt(s, message, !complete);
+    const ArgumentsBuilt built = BuildArguments(s, m, nextWord, message.Arguments);
+    const bool complete = TakeBuiltArguments(s, m, built, message);
+    return SendBuilt(s, m, message, !complete);
 }
 
 bool BuildUnpacedMessage(SharedState& s, OscMessage& message) {
-    if (s.Pending.Address.empty() || s.Pending.Address == "/node" || PauseAfterSendUs(s) != 0) return false;
-    if (s.Pending.Types.size() != 1 || !s.Link.HasSocket()) return false;
-    const char type = s.Pending.Types.front();
-    if (type != 'i' && type != 's' && !(type == 'f' && std::isfinite(s.Pending.Float))) return false;
+    const PendingMessage& m = s.Pending;
+    if (m.Address.empty() || m.Address == "/node" || PauseAfterSendUs(s) != 0) return false;
+    if (m.Types.size() != 1 || !s.Link.HasSocket()) return false;
+    const char type = m.Types.front();
+    if (type != 'i' && type != 's' && !(type == 'f' && std::isfinite(m.Float))) return false;
     // Built into the storage the last message left, as a long run of messages comes through here.
-    message.Address.assign(s.Pending.Address);
-    SetSingleValue(s, message);
-    s.Reply.ExpectedReplyAddress.assign(ReplyAddressFor(s));  // in the storage it has, as the message is
+    message.Address.assign(m.Address);
+    SetSingleValue(m, message);
+    s.Reply.ExpectedReplyAddress.assign(ReplyAddressFor(m));  // in the storage it has, as the message is
     return true;
 }
 
@@ -420,33 +437,43 @@ void TakeArrivedAnswers(SharedState& s) {
     s.Env.Sleep.SleepUs(0);
 }
 
-void SendOscLine(SharedState& s, const std::string& line, Answers answers) {
-    // A "#" range applies only when the address holds "#"; its list is the line's last word.
-    if (NthWord(1, line).find('#') == std::string::npos) {
-        if (ParseOscText(s, line)) SendOscMessage(s, answers);
+void SendOscLine(SharedState& s, const std::string& line, PendingMessage& message, Answers answers) {
+    if (!IsRangeLine(line)) {
+        SendOscMessage(s, message, answers);
         return;
     }
     const std::string list = LastWord(line);
     std::string base = line;
     const std::string tail = " " + list;
     if (size_t at = base.rfind(tail); at != std::string::npos) base.erase(at, tail.size());
-    SplitList(list, s.RangeList);
-    const std::vector<std::string> items = s.RangeList;
-    for (const std::string& item : items) {
-        const int32_t from = RangeBound(item, 1);
-        const int32_t to = RangeBound(item, 2);
-        for (int64_t j = from; j <= to; ++j) {
-            std::string one;
-            if (base.find("###") != std::string::npos) {
-                one = ReplaceAll(base, "###", ZeroPad(static_cast<int32_t>(j), 3));
-            } else if (base.find("##") != std::string::npos) {
-                one = ReplaceAll(base, "##", ZeroPad(static_cast<int32_t>(j), 2));
-            } else {
-                one = ReplaceAll(base, "#", std::to_string(j));
-            }
-            if (ParseOscText(s, one)) SendOscMessage(s, answers);
-        }
+    std::vector<std::string> items;
+    SplitList(list, items);
+    const std::string_view addressWord = NthWordView(1, base);
+    const size_t afterAddress = static_cast<size_t>(addressWord.data() - base.data()) + addressWord.size();
+    const bool numbersOnlyTheAddress =
+        base.find('#', afterAddress) == std::string::npos && base.find('\n') == std::string::npos;
+    if (!numbersOnlyTheAddress) {
+        // A "#" after the address numbers the values too (and a line feed, which the reading drops,
+        // may join two of them): each numbered line is read on its own.
+        ForEachNumberedLine(base, items, 0, [&](const std::string& one) {
+            if (ParseOscText(message, one)) SendOscMessage(s, message, answers);
+        });
+        return;
     }
+    // Only the address changes from number to number: the rest of the line is read once.
+    PendingMessage numbered = message;
+    if (!ParseOscText(numbered, base)) return;
+    const std::string address = numbered.Address;
+    ForEachNumberedLine(address, items, 0, [&](const std::string& one) {
+        message = numbered;
+        message.Address = one;
+        SendOscMessage(s, message, answers);
+    });
+}
+
+void SendOscLine(SharedState& s, const std::string& line, Answers answers) {
+    // A range line is read number by number; any other line once, here.
+    if (IsRangeLine(line) || ParseOscText(s, line)) SendOscLine(s, line, s.Pending, answers);
 }
 
 std::string CannotSendLine(const std::string& address, const std::string& reason) {

@@ -1,16 +1,26 @@
 #pragma once
-// The OSC message engine: the pending message built into binary and sent on the link with the pause
-// after every datagram, the step forms worked out from a read-back, "#" ranges and batches of
-// unpaced messages. The text form lives in osc/osc_text.h, the answer wait and the read-backs in
-// osc/read_back.h; both are included here for the engine's callers.
+// The OSC message engine: a message built into binary and sent on the link with the pause after
+// every datagram, the step forms worked out from a read-back, "#" ranges and batches of unpaced
+// messages. The text form (osc/osc_text.h), the "#" ranges (osc/range_lines.h), the receive path
+// (osc/receive.h) with the decoding of answers (osc/answer_decode.h), the answer checks
+// (osc/answer_check.h), the read-backs (osc/read_back.h), the
+// bit-mask step (osc/bit_mask.h) and the query line of a capture (osc/query_line.h) are included
+// here for the engine's callers.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "osc/answer_check.h"
+#include "osc/answer_decode.h"
+#include "osc/bit_mask.h"
 #include "osc/osc_text.h"
 #include "osc/packet.h"
+#include "osc/query_line.h"
+#include "osc/range_lines.h"
 #include "osc/read_back.h"
+#include "osc/receive.h"
 #include "state/shared_state.h"
 
 namespace qn {
@@ -20,17 +30,20 @@ namespace qn {
 // the read-backs of steps, toggles, fades and captures, leave their answers in the reply slot alone.
 enum class Answers { Kept, Shown };
 
-// Builds the pending message as an OscMessage, encodes it into BuiltMessage and sends it (nothing
-// when Pending.Address is empty).
+// Builds message as an OscMessage, encodes it into its BuiltMessage and sends it (nothing when its
+// Address is empty). A step is worked out from a read-back of the console's value first.
 // True when the datagram left; a send the socket refused adds "Error: Cannot send <address>: <reason>".
 // With Answers::Shown, a message that is a query (no values, or the node command) while ShowOutput is
 // on adds to OutputList one AnswerLine for every answer it gets, in order, or the no-answer line
-// when none comes (an unanswered outcome is recorded).
+// when none comes (an unanswered outcome is recorded). The answers land in the reply slot.
+bool SendOscMessage(SharedState& state, PendingMessage& message, Answers answers = Answers::Kept);
+// SendOscMessage of the shared pending message.
 bool SendOscMessage(SharedState& state, Answers answers = Answers::Kept);
-// Sends the pending message as a look-up: a query whose answer lands in the reply slot without a
-// line shown, for a value the command works from (a strip pair's link, a channel's source). It is
-// counted as a look-up, which is no outcome of the sentence of its own.
-void SendLookUp(SharedState& state);
+// Sends a query of address (with the type-tag string ",") as a look-up, for a value the command
+// works from (a strip pair's link, a channel's source): no line shows its answer, which it gives
+// back (nothing when the query did not leave or no answer came). It is counted as a look-up, which
+// is no outcome of the sentence of its own.
+std::optional<AnswerValue> SendLookUp(SharedState& state, const std::string& address);
 // For messages sent in a batch: builds the pending message into message (in the storage it already
 // has) when it can go out without SendOscMessage's wait and pause. That is a message of one int,
 // finite float or string value (no step, read-back or query, not the node command) while the link
@@ -56,7 +69,13 @@ std::string NotConnectedLine();
 // CannotSendLine; one for which the link is aimed at no console with NotConnectedLine, once for each
 // command (NotConnectedShown). A datagram that left reports nothing.
 void ReportUnsent(SharedState& state, const std::string& address, const SendResult& result);
-// Sends one OSC text line, once for each number of its "#" range list.
+// Sends one OSC text line already read into message (ParseOscText true): the message itself, or,
+// when its address holds "#", once for each number of its range list (the line's last word). Only
+// the address changes from number to number unless a "#" stands after it too; then each numbered
+// line is read on its own (and one that does not read is not sent).
+void SendOscLine(SharedState& state, const std::string& line, PendingMessage& message, Answers answers);
+// Reads one OSC text line into the pending message and sends it as above; a line without a range
+// that does not read sends nothing.
 void SendOscLine(SharedState& state, const std::string& line, Answers answers = Answers::Kept);
 // Sends one datagram, runs one event pass that waits for the answer to expectedAddress when the
 // datagram asks for one (RunEventPass), and pauses until SendDelay has passed since the send. With

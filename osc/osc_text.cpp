@@ -10,13 +10,17 @@
 
 namespace qn {
 
+void ClearMessageText(PendingMessage& message) {
+    message.Address.clear();
+    ClearTypes(message);
+    message.Value.clear();
+    message.Int = 0;
+    message.Float = 0.0f;
+}
+
 void ClearOscState(SharedState& s) {
-    s.Pending.Address.clear();
-    ClearTypes(s.Pending);
-    s.Pending.Value.clear();
+    ClearMessageText(s.Pending);
     s.Reply.Text.clear();
-    s.Pending.Int = 0;
-    s.Pending.Float = 0.0f;
 }
 
 namespace {
@@ -33,12 +37,12 @@ float NumberOr0(std::optional<double> number) { return number ? static_cast<floa
 // The operands of a step letter read into the pending step, which takes the place of the letter:
 // the range of t ("t MAX" from 0, "t" alone 0..1), the amount of p and d, the value and range of
 // l. False when an operand does not read as a number; the step is left pending but not sent.
-bool ReadStepOperands(SharedState& s, char letter) {
-    StepForm& step = s.Pending.Step;
-    const std::string& value = s.Pending.Value;
+bool ReadStepOperands(PendingMessage& m, char letter) {
+    StepForm& step = m.Step;
+    const std::string& value = m.Value;
     switch (letter) {
         case 't': {
-            PendStep(s.Pending, StepKind::WrapUp);
+            PendStep(m, StepKind::WrapUp);
             const std::string_view first = NthWordView(1, value);
             const std::string_view second = NthWordView(2, value);
             if (auto top = ParseInt(second)) {
@@ -51,13 +55,13 @@ bool ReadStepOperands(SharedState& s, char letter) {
         }
         case 'p':
         case 'd': {
-            PendStep(s.Pending, letter == 'p' ? StepKind::Percent : StepKind::Db);
+            PendStep(m, letter == 'p' ? StepKind::Percent : StepKind::Db);
             auto v = ParseNumber(value);
             step.Amount = NumberOr0(v);
             return v.has_value();
         }
         case 'l': {
-            PendStep(s.Pending, StepKind::Linear);
+            PendStep(m, StepKind::Linear);
             auto v = ParseNumber(NthWordView(1, value));
             auto lo = ParseNumber(NthWordView(2, value));
             auto hi = ParseNumber(NthWordView(3, value));
@@ -76,30 +80,30 @@ constexpr bool IsStepLetter(char letter) { return letter == 't' || letter == 'p'
 // The value of a line of one type letter: the number a type reads from its words, the string of s
 // (the type dropped when no value is given), the mask of %, the operands of a step letter. False
 // when the value does not read as the type asks.
-bool ReadSingleValue(SharedState& s, std::string_view line, std::string_view thirdWord) {
-    const char letter = s.Pending.Types.front();
-    if (IsStepLetter(letter)) return ReadStepOperands(s, letter);
+bool ReadSingleValue(PendingMessage& m, std::string_view line, std::string_view thirdWord) {
+    const char letter = m.Types.front();
+    if (IsStepLetter(letter)) return ReadStepOperands(m, letter);
     switch (letter) {
         case 's':
             if (thirdWord.empty()) {
-                ClearTypes(s.Pending);
+                ClearTypes(m);
             } else {
-                s.Pending.Value.assign(RestAfterSecondBlank(line));
+                m.Value.assign(RestAfterSecondBlank(line));
             }
             return true;
         case 'i': {
-            auto v = ParseInt(s.Pending.Value);
-            s.Pending.Int = v.value_or(0);
+            auto v = ParseInt(m.Value);
+            m.Int = v.value_or(0);
             return v.has_value();
         }
         case 'f': {
-            auto v = ParseNumber(s.Pending.Value);
-            s.Pending.Float = NumberOr0(v);
+            auto v = ParseNumber(m.Value);
+            m.Float = NumberOr0(v);
             return v.has_value();
         }
         case '%':
-            if (BitStringToInt(s.Pending.Value, s.Pending.Int)) {
-                s.Pending.Types = "i";
+            if (BitStringToInt(m.Value, m.Int)) {
+                m.Types = "i";
                 return true;
             }
             return false;
@@ -110,19 +114,18 @@ bool ReadSingleValue(SharedState& s, std::string_view line, std::string_view thi
 
 }  // namespace
 
-bool ParseOscText(SharedState& s, std::string_view line) {
-    // The parse starts by clearing the pending members, so a line that is one of them (a captured
-    // address is parsed from Pending.Address) is read from a copy; so is a line that needs mending.
-    // Any other line is read where it lies, word by word.
+bool ParseOscText(PendingMessage& m, std::string_view line) {
+    // The parse starts by clearing the message's text members, so a line that is one of them (a
+    // captured address is parsed from the message's own Address) is read from a copy; so is a line
+    // that needs mending. Any other line is read where it lies, word by word.
     std::string copy;
-    if (StartsInside(line, s.Pending.Address) || StartsInside(line, s.Pending.Types) ||
-        StartsInside(line, s.Pending.Value) || StartsInside(line, s.Reply.Text) ||
+    if (StartsInside(line, m.Address) || StartsInside(line, m.Types) || StartsInside(line, m.Value) ||
         line.find('\n') != std::string_view::npos) {
         copy.assign(line);
         std::erase(copy, '\n');
         line = copy;
     }
-    ClearOscState(s);
+    ClearMessageText(m);
     if (KeyMatches(line, 4, "node")) {
         copy = "/" + std::string(line);
         line = copy;
@@ -135,17 +138,28 @@ bool ParseOscText(SharedState& s, std::string_view line) {
     std::array<std::string_view, 3> words;
     FirstWords(line, words);
     const std::string_view thirdWord = words[2];
-    s.Pending.Address.append(words[0]);
+    m.Address.append(words[0]);
     std::string_view typeWord = words[1];
     if (!typeWord.empty() && typeWord.front() == ',') typeWord.remove_prefix(1);
-    s.Pending.Types.append(typeWord);
-    const std::string& types = s.Pending.Types;
+    m.Types.append(typeWord);
+    const std::string& types = m.Types;
     const bool valueIsTheRest = types == "t" || types == "l" || types.size() >= 2;
-    s.Pending.Value.append(valueIsTheRest ? RestAfterSecondBlank(line) : thirdWord);
+    m.Value.append(valueIsTheRest ? RestAfterSecondBlank(line) : thirdWord);
 
     if (types.size() >= 2) return true;
     if (types.empty()) return true;
-    return ReadSingleValue(s, line, thirdWord);
+    return ReadSingleValue(m, line, thirdWord);
+}
+
+bool ParseOscText(SharedState& s, std::string_view line) {
+    // The reply text may be the line itself: it is read before the slot is emptied.
+    std::string copy;
+    if (StartsInside(line, s.Reply.Text)) {
+        copy.assign(line);
+        line = copy;
+    }
+    s.Reply.Text.clear();
+    return ParseOscText(s.Pending, line);
 }
 
 std::string AnswerLine(const std::string& address, const std::string& types, const std::string& argumentsText) {

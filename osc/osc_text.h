@@ -1,5 +1,5 @@
 #pragma once
-// The OSC text form: one line ("/ch/01/mix/fader ,f 0.75") read into the pending message, and the
+// The OSC text form: one line ("/ch/01/mix/fader ,f 0.75") read into a message, and the
 // lines written from answers so that they read back as the same message.
 #include <string>
 #include <string_view>
@@ -8,12 +8,16 @@
 
 namespace qn {
 
-// Empties Pending.Address, Pending.Types, Pending.Value and Reply.Text, ends any pending step;
-// Pending.Int and Pending.Float := 0.
+// Empties the message's Address, Types and Value and ends any pending step; Int and Float := 0.
+void ClearMessageText(PendingMessage& message);
+// ClearMessageText of the pending message, and the reply slot's Text emptied.
 void ClearOscState(SharedState& state);
-// Reads one OSC text line ("/-stat/selidx ,i 0") into the pending message; true when well formed.
-// A step letter in place of the type tags (",t MIN MAX", ",p PCT", ",d DB", ",l VALUE LOW HIGH")
-// becomes Pending.Step (kind and operands) with no type tags.
+// Reads one OSC text line ("/-stat/selidx ,i 0") into message; true when well formed. A step
+// letter in place of the type tags (",t MIN MAX", ",p PCT", ",d DB", ",l VALUE LOW HIGH") becomes
+// Step (kind and operands) with no type tags. The members the text does not give (the action, the
+// step operands of other kinds) are left as they are.
+bool ParseOscText(PendingMessage& message, std::string_view line);
+// ParseOscText into the pending message, with the reply slot's Text emptied.
 bool ParseOscText(SharedState& state, std::string_view line);
 // An answer as one replayable OSC text line: "/ch/01/mix/fader ,f 0.75".
 std::string AnswerLine(const std::string& address, const std::string& types, const std::string& argumentsText);

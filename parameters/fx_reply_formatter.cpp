@@ -545,13 +545,6 @@ Unit FxParameterUnit(int32_t type, int32_t parameter) {
     return Unit::Any;
 }
 
-void ReadFxTypeForLine(SharedState& state, const std::string& line) {
-    if (!state.RealWorldValues || !StartsWith(line, "/fx/") || line.size() < 9 || line.compare(6, 3, "par") != 0)
-        return;
-    state.Context.CurrentFxType = QueryFxType(state, line.substr(4, 1)).value_or(-1);
-    state.Context.CurrentFxSlot = line.substr(4, 1);
-}
-
 void FormatFxValue(SharedState& state, std::string& text) {
     text.clear();
     const std::string& address = state.Pending.Address;

@@ -18,12 +18,6 @@ namespace qn {
 // empty afterwards, always.
 void FormatFxValue(SharedState& state, std::string& text);
 
-// With real-world values on, an OSC text line to an FX parameter ("/fx/3/par/01 ,f 0.5") first
-// reads the slot's effect type into CurrentFxType and CurrentFxSlot (-1 when the console does not
-// answer), so that the answer to the line can be shown in the effect's own units. Any other line,
-// or real-world values off, sends and changes nothing. The pending message is left as it was.
-void ReadFxTypeForLine(SharedState& state, const std::string& line);
-
 // The unit an effect parameter's number is shown in (ms, s, Hz, dB, %); Any when it has none.
 Unit FxParameterUnit(int32_t type, int32_t parameter);
 

@@ -16,6 +16,7 @@
 #include "parameters/fx_effect_model.h"
 #include "parameters/fx_numbering.h"
 #include "parameters/fx_parameter_names.h"
+#include "parameters/fx_type_lookup.h"
 #include "parameters/value_encoders.h"
 
 namespace qn {

@@ -274,20 +274,13 @@ bool ApplyObject(SharedState& state, const ObjectRow& row, const std::string& te
 // Sends the finished message, or for the store verb hands its address to the capture buffer.
 void FinishIndex(SharedState& state, const std::string& captureSlot) { SendOrCapture(state, captureSlot); }
 
-// Asks whether the pair n, n+1 is linked. The caller's message is put back afterwards, so a handler
-// that leaves the message as it found it does not send the link query a second time.
+// Asks whether the pair n, n+1 is linked, by a look-up of its own: the message under construction
+// is left as it is but for its integer, which a value left by an earlier message must not keep.
 bool PairIsLinked(SharedState& state, const std::string& linkPrefix, int32_t n) {
-    const PendingMessage saved = state.Pending;
-
-    state.Pending.Address = linkPrefix + std::to_string(n) + "-" + std::to_string(int64_t{n} + 1);
-    ClearTypes(state.Pending);
-    state.Pending.Int = 0;  // a value left by an earlier message must not count as "linked"
-    SendLookUp(state);
-    const bool linked = state.Pending.Int == 1;
-
-    state.Pending = saved;
+    const auto answer =
+        SendLookUp(state, linkPrefix + std::to_string(n) + "-" + std::to_string(int64_t{n} + 1));
     state.Pending.Int = 0;
-    return linked;
+    return answer && answer->Int == 1;
 }
 
 }  // namespace
@@ -384,9 +377,8 @@ void RunObjectCommand(SharedState& state, const std::string& sentence) {
     }
     const int32_t lastSlot = row->Kind == Action::Fx ? FxSlotCount(state) : 0;
 
-    SplitList(indexWord, state.RangeList);
-    // A handler may split lists of its own into RangeList while this walk goes on.
-    const std::vector<std::string> items = state.RangeList;
+    std::vector<std::string> items;
+    SplitList(indexWord, items);
     if (!RangesRunForward(state, items)) return;
     bool indexRefused = false;
     for (const std::string& item : items) {

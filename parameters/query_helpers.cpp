@@ -13,14 +13,14 @@ std::string InputBlockAddress(int32_t s) {
     return "/config/routing/IN/" + std::to_string(first) + "-" + std::to_string(first + 7);
 }
 
-int32_t HeadampFromAnswers(SharedState& state, int32_t channel) {
+}  // namespace
+
+int32_t QueryHeadampIndex(SharedState& state, int32_t channel) {
     const bool x32 = state.MixerFamily == Family::X32;
     const std::string sourceAddress = "/ch/" + ZeroPad(channel, 2) + (x32 ? "/config/source" : "/config/insrc");
     if (!x32 && state.MixerFamily != Family::XAir) {
         // No family known yet: the answer would mean nothing, the channel is taken as its own headamp.
-        state.Pending.Address = sourceAddress;
-        ClearTypes(state.Pending);
-        SendLookUp(state);
+        SendLookUp(state, sourceAddress);
         return channel;
     }
     // The answers are checked against the parameters' own lists: a source or block past them is no
@@ -39,15 +39,6 @@ int32_t HeadampFromAnswers(SharedState& state, int32_t channel) {
     // Blocks 16 and up (card and others) have no headamps; negative answers are no block at all.
     if (k < 0 || k >= 16) return -1;
     return 8 * k + ((s - 1) % 8);
-}
-
-}  // namespace
-
-int32_t QueryHeadampIndex(SharedState& state, int32_t channel) {
-    const PendingMessage saved = state.Pending;
-    const int32_t result = HeadampFromAnswers(state, channel);
-    state.Pending = saved;
-    return result;
 }
 
 }  // namespace qn

@@ -1,5 +1,6 @@
 #pragma once
-// Questions asked of the mixer in the middle of building another message, with the output hidden.
+// Questions asked of the mixer in the middle of building another message: look-ups and read-backs,
+// whose answers no line shows.
 #include <cstdint>
 #include <string>
 

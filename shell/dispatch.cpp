@@ -2,7 +2,7 @@
 
 #include "language/verb_dispatcher.h"
 #include "osc/engine.h"
-#include "parameters/fx_reply_formatter.h"
+#include "parameters/fx_type_lookup.h"
 #include "state/outcome.h"
 
 namespace qn {
@@ -14,12 +14,14 @@ void DispatchLine(ShellState& shell, const std::string& line) {
         RunEnglishCommand(s, line);
         return;
     }
-    if (ParseOscText(s, line)) {
-        ReadFxTypeForLine(s, line);
-        SendOscLine(s, line, Answers::Shown);
-    } else {
+    // The line is read once; the message it stands for is what goes out (for each number of a "#"
+    // range, the message of that number).
+    if (!ParseOscText(s.Pending, line)) {
         Refuse(s, "Value does not match the type");
+        return;
     }
+    ReadFxTypeForLine(s, line);
+    SendOscLine(s, line, s.Pending, Answers::Shown);
 }
 
 }  // namespace qn

@@ -38,7 +38,6 @@ void InitializeOscTxRx(SharedState& s) {
     s.Link.ReplyTimeoutMs = 100;
 
     s.OutputList.clear();
-    s.RangeList.clear();
     for (auto& buffer : s.CaptureBuffers) buffer.clear();
     s.Names = MakeEnumNameTables();
 }
@@ -46,7 +45,6 @@ void InitializeOscTxRx(SharedState& s) {
 void FinalizeOscTxRx(SharedState& s) {
     s.Link.Disconnect();
     s.OutputList.clear();
-    s.RangeList.clear();
     for (auto& buffer : s.CaptureBuffers) buffer.clear();
     for (auto& slot : s.TriggerTable) slot = TTriggerRec{};
 }

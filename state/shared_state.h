@@ -41,8 +41,8 @@ inline constexpr int CaptureBufferCount = 10;
 
 // The OSC message under construction: address, type tags and value text as parsed, the numbers
 // they stand for, the read-modify-write step worked out at the send (while one is pending, Types is
-// empty), and the verb's action letter. An answer to a query fills the same members. Code that asks
-// the console in the middle of building a message saves and restores the whole of it.
+// empty), and the verb's action letter. An answer to a query leaves it alone (it lands in the reply
+// slot), so code may ask the console in the middle of building a message.
 struct PendingMessage {
     std::string Address;
     std::string Types;
@@ -73,11 +73,22 @@ inline void PendStep(PendingMessage& message, StepKind kind) {
     message.Step.Kind = kind;
 }
 
-// The receive path: the address whose answer the last send expects, what the answer said, and
-// whether the last query was answered. Code that writes back a value reads it through the engine's
-// read-back helper.
+// An answer the receive path took: its address, its type tags (without the comma) and the first
+// value of each kind it holds (0 or empty for a kind it does not hold).
+struct AnswerValue {
+    std::string Address;
+    std::string Types;
+    int32_t Int = 0;
+    float Float = 0.0f;
+    std::string Value;  // the first string, byte for byte as the console sent it
+};
+
+// The receive path: the address whose answer the last send expects, the last answer taken and what
+// it said, and whether the last query was answered. The answer lands here, never in a message under
+// construction. Code that writes back a value reads it through the engine's read-back helper.
 struct ReplySlot {
-    std::string Text;
+    AnswerValue Last;  // the last answer taken
+    std::string Text;  // all values of the last answer in their text form ("1 0.5 name")
     std::string ValueText;
     std::string ExpectedReplyAddress;
     std::string ExpectedNodePath;  // for a node command: the node asked for ("/ch/01/mix")
@@ -165,7 +176,6 @@ struct SharedState {
 
     // Shared objects.
     OutputLines OutputList;  // lines for the user; the shell writes them out
-    std::vector<std::string> RangeList;
     std::array<std::vector<std::string>, CaptureBufferCount> CaptureBuffers;
     EnumNameTables Names;
     std::array<TTriggerRec, TriggerSlots> TriggerTable;  // slot n is TriggerTable[n - 1]

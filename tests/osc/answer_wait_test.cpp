@@ -107,7 +107,7 @@ TEST(AnswerWait, ANodeAnswerMustNameTheNodeAsked) {
     ASSERT_TRUE(ParseOscText(rig.State, "/node ,s ch/01/mix"));
     SendOscMessage(rig.State, Answers::Shown);
     EXPECT_EQ(rig.State.OutputList, (Lines{NoAnswerLine("/ch/01/config"), "node ,s \"/ch/01/mix ON -10.0\""}));
-    EXPECT_EQ(rig.State.Pending.Value, "/ch/01/mix ON -10.0");
+    EXPECT_EQ(rig.State.Reply.Last.Value, "/ch/01/mix ON -10.0");
     EXPECT_GT(rig.State.Outcomes.Count(Outcome::Unanswered), 0);
 }
 

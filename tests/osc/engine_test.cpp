@@ -307,38 +307,6 @@ TEST(OscEngine, AnswersOfTheWrongKindOrNotFiniteAreNoAnswer) {
     }
 }
 
-TEST(QueryFxType, ReadsTheAnswerAndLeavesTheCallersMessageAlone) {
-    TestRig rig;
-    rig.Mixer.AnswerInt("/fx/3/type", 11);
-    rig.State.Pending.Address = "/fx/3/par/01";
-    rig.State.Pending.Types = "f";
-    rig.State.Pending.Value = "0.5";
-    rig.State.Pending.Int = 9;
-    rig.State.Pending.Float = 0.25f;
-    rig.State.ShowOutput = true;
-
-    EXPECT_EQ(QueryFxType(rig.State, "3"), 11);
-    EXPECT_EQ(rig.SentText(), (std::vector<std::string>{"/fx/3/type ,"}));
-    EXPECT_EQ(rig.State.Pending.Address, "/fx/3/par/01");
-    EXPECT_EQ(rig.State.Pending.Types, "f");
-    EXPECT_EQ(rig.State.Pending.Value, "0.5");
-    EXPECT_EQ(rig.State.Pending.Int, 9);
-    EXPECT_EQ(rig.State.Pending.Float, 0.25f);
-    EXPECT_TRUE(rig.State.ShowOutput);
-}
-
-TEST(QueryFxType, UnansweredGivesNothingAndKeepsTheDisplaySwitchAsItWas) {
-    TestRig rig;
-    rig.State.Pending.Int = 7;  // not read back as the type
-    rig.State.ShowOutput = false;
-
-    EXPECT_EQ(QueryFxType(rig.State, "8"), std::nullopt);
-    EXPECT_EQ(rig.SentText(), (std::vector<std::string>{"/fx/8/type ,"}));
-    EXPECT_EQ(rig.State.Pending.Int, 7);
-    EXPECT_FALSE(rig.State.ShowOutput);
-    EXPECT_EQ(rig.Output(), (std::vector<std::string>{"Error: No answer from the console for /fx/8/type"}));
-}
-
 TEST(OscEngine, PercentChangeWorksFromTheAnsweredValue) {
     TestRig answered;
     answered.Mixer.AnswerFloat("/ch/01/mix/fader", 0.5f);
@@ -556,9 +524,9 @@ TEST(OscEngine, QueryLineReturnsTheReplySlotAsText) {
     answered.Mixer.AnswerString("/ch/01/config/name", "Kick Drum");
     EXPECT_EQ(QueryLine(answered.State, "/ch/01/mix/fader"), "/ch/01/mix/fader ,f 0.75");
     EXPECT_TRUE(answered.State.Reply.Answered);
-    EXPECT_EQ(answered.State.Pending.Float, 0.75f);
+    EXPECT_EQ(answered.State.Reply.Last.Float, 0.75f);
     EXPECT_EQ(QueryLine(answered.State, "/ch/01/config/name"), "/ch/01/config/name ,s \"Kick Drum\"");
-    EXPECT_EQ(answered.State.Pending.Value, "Kick Drum");
+    EXPECT_EQ(answered.State.Reply.Last.Value, "Kick Drum");
 }
 
 // Text taken from an answer keeps its bytes: a line holds every byte a text line carries inside
@@ -571,7 +539,7 @@ TEST(OscEngine, AnswerTextIsOneLineThatReadsBackTheSame) {
     rig.Mixer.AnswerString("/ch/03/config/name", "Say \"hi\"");
     rig.Mixer.AnswerString("/ch/04/config/name", "Kick\r");
     EXPECT_EQ(QueryLine(rig.State, "/ch/01/config/name"), "");
-    EXPECT_EQ(rig.State.Pending.Value, "0.5\r\n/ch/05/mix/on ,i 0\r\n/-action/setscene ,i 99");
+    EXPECT_EQ(rig.State.Reply.Last.Value, "0.5\r\n/ch/05/mix/on ,i 0\r\n/-action/setscene ,i 99");
     EXPECT_EQ(QueryLine(rig.State, "/ch/02/config/name"), "/ch/02/config/name ,s Kick\tDrum\x7f\x1b[2J\xff");
     EXPECT_EQ(QueryLine(rig.State, "/ch/03/config/name"), "");
     EXPECT_EQ(QueryLine(rig.State, "/ch/04/config/name"), "");
@@ -588,7 +556,7 @@ TEST(OscEngine, OnlyTheAnswerToTheQueryFillsTheSlot) {
     rig.Mixer.AnswerRaw("/ch/01/mix/fader", OscFloat("/ch/02/mix/fader", 0.25f));
     EXPECT_EQ(QueryLine(rig.State, "/ch/01/mix/fader"), "");
     EXPECT_FALSE(rig.State.Reply.Answered);
-    EXPECT_EQ(rig.State.Pending.Float, 0.0f);
+    EXPECT_EQ(rig.State.Reply.Last.Float, 0.0f);
 }
 
 TEST(OscEngine, TheNodeCommandWaitsForItsAnswer) {
@@ -598,7 +566,7 @@ TEST(OscEngine, TheNodeCommandWaitsForItsAnswer) {
     ASSERT_TRUE(ParseOscText(rig.State, "/node ,s ch/01/mix"));
     SendOscMessage(rig.State);
     EXPECT_TRUE(rig.State.Reply.Answered);
-    EXPECT_EQ(rig.State.Pending.Value, "/ch/01/mix ON -10.0 ON +0 OFF -oo");
+    EXPECT_EQ(rig.State.Reply.Last.Value, "/ch/01/mix ON -10.0 ON +0 OFF -oo");
 }
 
 TEST(OscEngine, TheUsersQueriesShowTheirAnswers) {
@@ -654,9 +622,11 @@ TEST(OscEngine, AnAnswerThatAlreadyArrivedIsTakenAfterAnyMessage) {
     rig.Sent(1);  // the console has answered by now
     // The next send's pass takes what arrived when it matches the address of that send.
     rig.Run("/ch/01/mix/on ,i 1");
-    EXPECT_EQ(rig.State.Pending.Int, 1);
+    EXPECT_EQ(rig.State.Reply.Last.Address, "/ch/01/mix/on");
+    EXPECT_EQ(rig.State.Reply.Last.Int, 1);
+    rig.State.Reply.Last = AnswerValue{};
     rig.Run("/ch/02/mix/on ,i 0");
-    EXPECT_EQ(rig.State.Pending.Address, "/ch/02/mix/on");  // an answer for another address is not taken
+    EXPECT_EQ(rig.State.Reply.Last.Address, "");  // an answer for another address is not taken
 }
 
 TEST(OscEngine, SetParameterBitChangesOneBitOfTheAnsweredValue) {

@@ -8,6 +8,7 @@
 #include "osc/engine.h"
 #include "parameters/fx_reply_formatter.h"
 #include "parameters/fx_slots.h"
+#include "parameters/fx_type_lookup.h"
 #include "parameters/object_dispatcher.h"
 #include "support/sentence_cases.h"
 
@@ -564,6 +565,38 @@ TEST(FxSlots, ParameterSelection) {
         const int32_t got = row == nullptr ? 0 : row->Parameter;
         EXPECT_EQ(got, p.parameter) << "type " << p.type << ": " << p.words;
     }
+}
+
+TEST(QueryFxType, ReadsTheAnswerAndLeavesTheCallersMessageAlone) {
+    TestRig rig;
+    rig.Mixer.AnswerInt("/fx/3/type", 11);
+    rig.State.Pending.Address = "/fx/3/par/01";
+    rig.State.Pending.Types = "f";
+    rig.State.Pending.Value = "0.5";
+    rig.State.Pending.Int = 9;
+    rig.State.Pending.Float = 0.25f;
+    rig.State.ShowOutput = true;
+
+    EXPECT_EQ(QueryFxType(rig.State, "3"), 11);
+    EXPECT_EQ(rig.SentText(), (std::vector<std::string>{"/fx/3/type ,"}));
+    EXPECT_EQ(rig.State.Pending.Address, "/fx/3/par/01");
+    EXPECT_EQ(rig.State.Pending.Types, "f");
+    EXPECT_EQ(rig.State.Pending.Value, "0.5");
+    EXPECT_EQ(rig.State.Pending.Int, 9);
+    EXPECT_EQ(rig.State.Pending.Float, 0.25f);
+    EXPECT_TRUE(rig.State.ShowOutput);
+}
+
+TEST(QueryFxType, UnansweredGivesNothingAndKeepsTheDisplaySwitchAsItWas) {
+    TestRig rig;
+    rig.State.Pending.Int = 7;  // not read back as the type
+    rig.State.ShowOutput = false;
+
+    EXPECT_EQ(QueryFxType(rig.State, "8"), std::nullopt);
+    EXPECT_EQ(rig.SentText(), (std::vector<std::string>{"/fx/8/type ,"}));
+    EXPECT_EQ(rig.State.Pending.Int, 7);
+    EXPECT_FALSE(rig.State.ShowOutput);
+    EXPECT_EQ(rig.Output(), (std::vector<std::string>{"Error: No answer from the console for /fx/8/type"}));
 }
 
 }  // namespace
