@@ -297,9 +297,17 @@ NameAt FindNameWord(std::string_view text) {
     return {};
 }
 
-std::string NormalizeWords(std::string text, UnitWords units) {
-    for (std::string_view filler : kFillers) ReplaceOutsideQuotesIn(text, filler, " ");
-    if (units == UnitWords::Keep) return text;
+// Every filler word outside quotes goes, a filler said twice in a row too ("fader to to -10"):
+// a pass that drops one leaves the blank of the next one shared, so passes repeat until none is
+// left.
+void DropFillers(std::string& text) {
+    for (size_t before = text.size() + 1; text.size() < before;) {
+        before = text.size();
+        for (std::string_view filler : kFillers) ReplaceOutsideQuotesIn(text, filler, " ");
+    }
+}
+
+std::string TreatUnitsOutsideQuotes(std::string_view text, UnitWords units) {
     // An output delay command keeps its millisecond word; the output settings read it themselves.
     const bool outputDelay = ContainsNoCase(text, "outp") && ContainsNoCase(text, "delay");
     std::string out;
@@ -319,14 +327,32 @@ std::string NormalizeWords(std::string text, UnitWords units) {
 
 }  // namespace
 
-std::string NormalizeSentence(std::string text, bool stripCommandLine, UnitWords units) {
-    if (!stripCommandLine) return text;
+std::string DropFillerWords(std::string text) {
     // A name is the user's text: what follows the word "name" stays as typed.
     const NameAt name = FindNameWord(text);
-    if (name.WordEnd == std::string_view::npos) return NormalizeWords(std::move(text), units);
-    std::string head = NormalizeWords(text.substr(0, name.WordEnd), units);
+    if (name.WordEnd == std::string_view::npos) {
+        DropFillers(text);
+        return text;
+    }
+    std::string head = text.substr(0, name.WordEnd);
+    DropFillers(head);
     if (name.TextStart < text.size()) head.append(" ").append(text, name.TextStart, std::string::npos);
     return head;
+}
+
+std::string TreatUnitWords(std::string text, UnitWords units) {
+    if (units == UnitWords::Keep) return text;
+    // The words up to "name" are treated; the name's text after it stays as it is.
+    const NameAt name = FindNameWord(text);
+    if (name.WordEnd == std::string_view::npos) return TreatUnitsOutsideQuotes(text, units);
+    std::string head = TreatUnitsOutsideQuotes(std::string_view(text).substr(0, name.WordEnd), units);
+    head.append(text, name.WordEnd, std::string::npos);
+    return head;
+}
+
+std::string NormalizeSentence(std::string text, bool stripCommandLine, UnitWords units) {
+    if (!stripCommandLine) return text;
+    return TreatUnitWords(DropFillerWords(std::move(text)), units);
 }
 
 namespace {

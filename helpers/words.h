@@ -25,7 +25,14 @@ enum class UnitWords : uint8_t { Drop, Glue, Keep };
 // Removes filler words (to, from, with, by, for, of, current, each with a blank on either side) and
 // treats unit words as `units` says; returns text unchanged when strip is off. Text between double
 // quotes is left untouched, and a unit takes no letters off a longer word ("dbx" stays).
+// The two steps, DropFillerWords then TreatUnitWords, are below.
 std::string NormalizeSentence(std::string text, bool stripCommandLine, UnitWords units = UnitWords::Drop);
+// The filler words out of a sentence (a filler said twice in a row too). What follows the word
+// "name" (after one "to" right behind it) is the user's text and stays as typed.
+std::string DropFillerWords(std::string text);
+// The unit words of a sentence treated as `units` says, up to the word "name"; the text after it
+// stays as it is.
+std::string TreatUnitWords(std::string text, UnitWords units);
 // Outside double-quoted text, every tab becomes a blank, a run of blanks one blank, and blanks at the
 // front and the end go: "set  chan\t1" is "set chan 1". Quoted text keeps every byte.
 std::string CollapseBlanks(std::string_view text);

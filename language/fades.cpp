@@ -252,7 +252,8 @@ int32_t FadePauseMs(int64_t faders) {
     return static_cast<int32_t>(std::lround(100.0 / static_cast<double>(faders) - 7.0));
 }
 
-void FadeCommand(SharedState& state, const std::string& sentence) {
+void FadeCommand(SharedState& state, const ParsedSentence& parsed) {
+    const std::string& sentence = parsed.Plain();
     const std::string groupWord = NthWord(2, sentence);
     const std::string key = KeyPrefix(groupWord, GroupKeyLength);
     if (key.empty()) {
@@ -336,7 +337,8 @@ void FadeCommand(SharedState& state, const std::string& sentence) {
     }
 }
 
-void CrossFadeCommand(SharedState& state, const std::string& original) {
+void CrossFadeCommand(SharedState& state, const ParsedSentence& parsed) {
+    const std::string& original = parsed.Plain();
     const std::string sentence = ReplaceAllNoCase(original, " fade ", " ");
     bool incomplete = false;
 
@@ -408,7 +410,8 @@ void CrossFadeCommand(SharedState& state, const std::string& original) {
     }
 }
 
-void WaveCommand(SharedState& state, const std::string& sentence) {
+void WaveCommand(SharedState& state, const ParsedSentence& parsed) {
+    const std::string& sentence = parsed.Plain();
     const int32_t channels = StrictInt(NthWord(2, sentence));
     const int32_t stepsPerCycle = StrictInt(NthWord(3, sentence));
     const int32_t seconds = StrictInt(NthWord(4, sentence));

@@ -1,5 +1,4 @@
-// The launch verb: fires a cue, scene, snippet or snapshot by number, or runs a tidbit file.
-#include "language/verb_handlers.h"
+#include "language/launch.h"
 
 #include <algorithm>
 #include <array>
@@ -9,6 +8,7 @@
 #include "helpers/words.h"
 #include "language/show_control.h"
 #include "language/tidbit_runner.h"
+#include "language/verb_dispatcher.h"
 #include "osc/engine.h"
 #include "state/outcome.h"
 
@@ -40,9 +40,22 @@ std::string TextAfterSecondBlank(const std::string& sentence) {
     return sentence.substr(second + 1);
 }
 
+// A file name as a launch reads it: the text between the first two double quotes when it starts
+// with one.
+std::string LaunchValue(const std::string& value) { return StartsWith(value, "\"") ? NthQuoted(1, value) : value; }
+
 }  // namespace
 
-void LaunchCommand(SharedState& state, const std::string& sentence) {
+void LaunchTidbitFile(SharedState& state, const std::string& name) {
+    if (name.find('\0') != std::string::npos) {
+        Refuse(state, std::string(NulByteLine));
+        return;
+    }
+    RunTidbitFile(state, LaunchValue(name));
+}
+
+void LaunchCommand(SharedState& state, const ParsedSentence& parsed) {
+    const std::string& sentence = parsed.Plain();
     const std::string kind = KeyPrefix(NthWord(2, sentence), 3);
     const std::string value =
         StartsWith(NthWord(3, sentence), "\"") ? NthQuoted(1, sentence) : TextAfterSecondBlank(sentence);

@@ -221,7 +221,8 @@ void ClearStore(SharedState& state, const std::string& sentence) {
 
 }  // namespace
 
-void ShowCommand(SharedState& state, const std::string& sentence) {
+void ShowCommand(SharedState& state, const ParsedSentence& parsed) {
+    const std::string& sentence = parsed.Plain();
     state.Pending.Address = std::string(ScreenAddress);
     state.Pending.Types = "i";
     const std::string screenWord = NthWord(2, sentence);
@@ -244,7 +245,8 @@ void ShowCommand(SharedState& state, const std::string& sentence) {
     Refuse(state, "Error: \"" + screenWord + "\" is no screen: " + std::string(ScreenNames));
 }
 
-void ClearCommand(SharedState& state, const std::string& sentence) {
+void ClearCommand(SharedState& state, const ParsedSentence& parsed) {
+    const std::string& sentence = parsed.Plain();
     const std::string key = KeyPrefix(NthWord(2, sentence), 4);
     if (key == "stor") {
         ClearStore(state, sentence);

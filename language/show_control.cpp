@@ -117,11 +117,16 @@ std::string SceneFileHeader(const SharedState& state, const std::string& name, c
     return "#" + state.SceneFileVersion + "# \"" + name + "\" \"" + note + "\" %000000000 1";
 }
 
-void LoadCommand(SharedState& state, const std::string& sentence) {
-    const std::string kindWord = NthWord(2, sentence);
-    const std::string word3 = NthWord(3, sentence);
-    const std::string word4 = NthWord(4, sentence);
-    const std::string word5 = NthWord(5, sentence);
+void LoadCommand(SharedState& state, const ParsedSentence& parsed) {
+    const std::string& sentence = parsed.Plain();
+    LoadShowItem(state, {NthWord(2, sentence), NthWord(3, sentence), NthWord(4, sentence), NthWord(5, sentence)});
+}
+
+void LoadShowItem(SharedState& state, const ShowItemWords& words) {
+    const std::string& kindWord = words.Kind;
+    const std::string& word3 = words.Number;
+    const std::string& word4 = words.Third;
+    const std::string& word5 = words.Fourth;
     const int32_t n3 = LenientInt(word3);
     const int32_t n4 = LenientInt(word4);
     const auto is = [&](std::string_view key) { return KeyMatches(kindWord, 3, key); };
@@ -160,7 +165,8 @@ void LoadCommand(SharedState& state, const std::string& sentence) {
     }
 }
 
-void ImportCommand(SharedState& state, const std::string& sentence) {
+void ImportCommand(SharedState& state, const ParsedSentence& parsed) {
+    const std::string& sentence = parsed.Plain();
     const std::string text = DropFillers(sentence, ImportFillers);
     const std::string fileName = StripQuotes(NthWord(2, text));
     if (fileName.empty()) {
@@ -178,7 +184,8 @@ void ImportCommand(SharedState& state, const std::string& sentence) {
     }
 }
 
-void ExportSceneCommand(SharedState& state, const std::string& sentence) {
+void ExportSceneCommand(SharedState& state, const ParsedSentence& parsed) {
+    const std::string& sentence = parsed.Plain();
     const std::string text = DropFillers(sentence, ExportFillers);
     if (KeyPrefix(NthWord(2, text), 2) != "sc") return RefuseWordAfter(state, NthWord(1, text), NthWord(2, text));
     const std::string fileName = StripQuotes(NthWord(3, text));
@@ -221,19 +228,19 @@ void ExportSceneCommand(SharedState& state, const std::string& sentence) {
     WriteCrLfLines(fileName, lines, [&state] { state.Env.Sleep.SleepUs(0); });
 }
 
-void AddMarkerCommand(SharedState& state, const std::string& sentence) {
+void AddMarkerCommand(SharedState& state, const ParsedSentence& parsed) {
     state.Pending.MessageReady = true;
     state.Pending.Address.clear();
     state.Pending.Int = 0;
-    const std::string text = NormalizeSentence(sentence, state.StripCommandLine);
+    const std::string& text = parsed.Plain();
     if (KeyPrefix(NthWord(2, text), 4) == "mark" && HasCardRecorder(state)) SendShowInt(state, "/-action/addmarker", 1);
 }
 
-void DeleteCommand(SharedState& state, const std::string& sentence) {
+void DeleteCommand(SharedState& state, const ParsedSentence& parsed) {
     state.Pending.MessageReady = true;
     state.Pending.Address.clear();
     state.Pending.Int = 0;
-    const std::string text = NormalizeSentence(sentence, state.StripCommandLine);
+    const std::string& text = parsed.Plain();
     const std::string kindWord = NthWord(2, text);
     const std::string numberWord = NthWord(3, text);
     const auto number = ParseInt(numberWord);

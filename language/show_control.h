@@ -61,6 +61,17 @@ bool HasShowItemWord(SharedState& state, const ShowItems& items, const std::stri
 // its line ("Error: An X32 has effect slots 1 to 8").
 bool HasFxSlot(SharedState& state, int64_t n);
 
+// The words of a load after its verb: the kind word ("scene", "fx", "chan" ...), the item number,
+// and the values some kinds take after it (the library position; a channel's load scope).
+struct ShowItemWords {
+    std::string Kind;
+    std::string Number;
+    std::string Third = {};
+    std::string Fourth = {};
+};
+// Loads the show item or library item the words name, as the load verb does.
+void LoadShowItem(SharedState& state, const ShowItemWords& words);
+
 // The node of snapshot n, numbered with two digits: "/-snap/05" (its name is "/-snap/05/name").
 std::string SnapshotNode(int32_t n);
 

@@ -181,11 +181,11 @@ void SaveLibrary(SharedState& state, const std::string& library, const std::stri
         library + " " + DecimalMinusOne(LenientInt(w5)) + " " + Quoted(w4) + " " + DecimalMinusOne(LenientInt(w3)));
 }
 
-// How 'update' changes each scene or snapshot: a tidbit file, or a sentence for the load verb.
+// How 'update' changes each scene or snapshot: a tidbit file, or the words of a load.
 struct UpdateItem {
     bool IsTidbit = false;
     std::string TidbitFile;
-    std::string LoadSentence;
+    ShowItemWords Load;
 };
 
 // Nothing for a kind of no known letter.
@@ -193,12 +193,12 @@ std::optional<UpdateItem> UpdateItemFor(const std::string& kind, const std::stri
                                         const std::string& w6) {
     const std::string letter = KeyPrefix(kind, 1);
     if (letter == "t") return UpdateItem{true, item, {}};
-    if (letter == "s") return UpdateItem{false, {}, "Load snippet " + item};
-    // Library items in the forms the load verb reads: the item number is word 3 of the load
-    // sentence, words 5 and 6 of the update sentence follow it.
-    if (letter == "r") return UpdateItem{false, {}, "Load routing " + item};
-    if (letter == "f" || letter == "e") return UpdateItem{false, {}, "Load fx " + item + " " + w5};
-    if (letter == "c") return UpdateItem{false, {}, "Load channel " + item + " " + w5 + " " + w6};
+    if (letter == "s") return UpdateItem{false, {}, {"snippet", item}};
+    // Library items in the forms the load verb reads: the item number, then words 5 and 6 of the
+    // update sentence.
+    if (letter == "r") return UpdateItem{false, {}, {"routing", item}};
+    if (letter == "f" || letter == "e") return UpdateItem{false, {}, {"fx", item, w5}};
+    if (letter == "c") return UpdateItem{false, {}, {"channel", item, w5, w6}};
     return std::nullopt;
 }
 
@@ -206,7 +206,7 @@ void ApplyUpdateItem(SharedState& state, const UpdateItem& item) {
     if (item.IsTidbit) {
         RunTidbitFile(state, item.TidbitFile);
     } else {
-        LoadCommand(state, item.LoadSentence);
+        LoadShowItem(state, item.Load);
     }
 }
 
@@ -218,7 +218,7 @@ void UpdateScene(SharedState& state, int32_t j, const UpdateItem& item) {
     // report them they are left as they are, since putting back a value never read would lose them.
     const auto safes = QueryInt(state, scene + "/safes");
     if (safes) SendShowInt(state, scene + "/safes", 0);
-    LoadCommand(state, "Load scene " + std::to_string(j));
+    LoadShowItem(state, {"scene", std::to_string(j)});
     Wait(state, state.Waits.SceneLoadWait);
     ApplyUpdateItem(state, item);
     Wait(state, state.Waits.ApplyWait);
@@ -237,12 +237,12 @@ void UpdateSnapshot(SharedState& state, int32_t j, const UpdateItem& item) {
     // As with the safes of a scene: a scope the console did not report is not touched.
     const auto scope = QueryInt(state, snapshot + "/scope");
     if (scope) SendShowInt(state, snapshot + "/scope", UpdateSnapshotScope);
-    LoadCommand(state, "Load snapshot " + std::to_string(j));
+    LoadShowItem(state, {"snapshot", std::to_string(j)});
     Wait(state, state.Waits.SnapshotLoadWait);
     if (scope) SendShowInt(state, snapshot + "/scope", *scope);
     ApplyUpdateItem(state, item);
     Wait(state, state.Waits.ApplyWait);
-    SaveCommand(state, "Save snapshot " + std::to_string(j));
+    SaveSnapshot(state, std::to_string(j), {});
 }
 
 }  // namespace
@@ -251,8 +251,8 @@ std::optional<int32_t> CurrentShowPosition(SharedState& state, const std::string
     return QueryInt(state, kind == "sna" ? "/-snap/index" : "/-show/prepos/current");
 }
 
-void GoCommand(SharedState& state, const std::string& sentence) {
-    const std::string text = NormalizeSentence(sentence, state.StripCommandLine);
+void GoCommand(SharedState& state, const ParsedSentence& parsed) {
+    const std::string& text = parsed.Plain();
     const std::string kind = KeyPrefix(NthWord(2, text), 3);
     const std::string direction = KeyPrefix(NthWord(3, text), 3);
     if (kind.empty() || direction.empty()) {
@@ -324,7 +324,9 @@ void GoCommand(SharedState& state, const std::string& sentence) {
     SendShowInt(state, std::string(show->GoAddress), slot);
 }
 
-void SaveCommand(SharedState& state, const std::string& sentence) {
+void SaveCommand(SharedState& state, const ParsedSentence& parsed) {
+    // A name or note may hold unit words ("Second Set"): they are kept.
+    const std::string& sentence = parsed.Text();
     const std::string kindWord = NthWord(2, sentence);
     const std::string kind = KeyPrefix(kindWord, 3);
     const std::string w3 = NthWord(3, sentence);
@@ -357,8 +359,8 @@ void SaveCommand(SharedState& state, const std::string& sentence) {
     }
 }
 
-void UpdateCommand(SharedState& state, const std::string& sentence) {
-    std::string text = NormalizeSentence(sentence, state.StripCommandLine);
+void UpdateCommand(SharedState& state, const ParsedSentence& parsed) {
+    std::string text = parsed.Plain();
     for (std::string_view filler : UpdateFillers) ReplaceOutsideQuotesIn(text, filler, " ");
     // 'update 3 tidbit fix.tid' reads as 'update tidbit fix.tid 3'.
     if (const std::string second = NthWord(2, text); ParseInt(second)) {

@@ -70,7 +70,8 @@ void ToggleCardState(SharedState& state, const CardToggle& toggle) {
 
 }  // namespace
 
-void TapeTransportCommand(SharedState& state, const std::string& sentence) {
+void TapeTransportCommand(SharedState& state, const ParsedSentence& parsed) {
+    const std::string& sentence = parsed.Plain();
     if (!HoldsModelPart(state, ModelPart::UsbRecorder)) return;
     const std::string text = WithoutPlayer(sentence);
     const std::string action = KeyPrefix(NthWord(2, text), KeyLetters);
@@ -101,7 +102,8 @@ void TapeTransportCommand(SharedState& state, const std::string& sentence) {
     }
 }
 
-void XLiveTransportCommand(SharedState& state, const std::string& sentence) {
+void XLiveTransportCommand(SharedState& state, const ParsedSentence& parsed) {
+    const std::string& sentence = parsed.Plain();
     if (!HasCardRecorder(state)) return;
     const std::string text = WithoutPlayer(sentence);
     const std::string action = KeyPrefix(NthWord(2, text), KeyLetters);

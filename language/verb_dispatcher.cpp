@@ -8,6 +8,7 @@
 #include "helpers/conversions.h"
 #include "helpers/words.h"
 #include "language/capture_buffers.h"
+#include "language/launch.h"
 #include "language/verb_handlers.h"
 #include "osc/connect.h"
 #include "osc/pacing.h"
@@ -24,42 +25,36 @@ namespace {
 
 std::string Word(int n, const std::string& sentence) { return NthWord(n, sentence); }
 
-void ObjectVerb(SharedState& state, const std::string& sentence) { RunObjectCommand(state, sentence); }
+void ObjectVerb(SharedState& state, const ParsedSentence& sentence) { RunObjectCommand(state, sentence); }
 
 // 'change' names no value and no step: it would only ask the console, and set nothing. It is
 // refused, so that a script does not take it for a change made.
-void ChangeVerb(SharedState& state, const std::string& sentence) {
-    Refuse(state, "Error: " + QuotedWord(NthWord(1, sentence)) + " sets nothing: use set, increase or decrease");
+void ChangeVerb(SharedState& state, const ParsedSentence& sentence) {
+    Refuse(state, "Error: " + QuotedWord(sentence.Word(1)) + " sets nothing: use set, increase or decrease");
 }
 
-// 'mute chan 1' reads as 'set chan 1 mute on'. Only words 2 and 3 are kept; a missing word 3 leaves
-// no empty word behind, so 'mute mainlr' still names the main bus's mute.
-std::string MuteSentence(const std::string& sentence, std::string_view onOff) {
-    std::string text = "set " + Word(2, sentence);
-    const std::string third = Word(3, sentence);
-    if (!third.empty()) text += " " + third;
-    text += " mute ";
-    text += onOff;
-    return text;
-}
-
+// 'mute chan 1' is the set of the strip's mute, 'set chan 1 mute on'. Only words 2 and 3 are kept;
+// a missing word 3 leaves no empty word behind, so 'mute mainlr' still names the main bus's mute.
 // 'mute' alone names nothing to mute: said with the verb the user typed.
-void MuteOrUnmute(SharedState& state, const std::string& sentence, std::string_view onOff) {
-    if (Word(2, sentence).empty()) {
-        Refuse(state, "Error: An object is missing after " + QuotedWord(Word(1, sentence)));
+void MuteOrUnmute(SharedState& state, const ParsedSentence& sentence, std::string_view onOff) {
+    const std::string& text = sentence.Plain();
+    if (NthWordView(2, text).empty()) {
+        Refuse(state, "Error: An object is missing after " + QuotedWord(NthWordView(1, text)));
         return;
     }
-    RunObjectCommand(state, MuteSentence(sentence, onOff));
+    const std::array<std::string_view, 5> words{"set", NthWordView(2, text), NthWordView(3, text), "mute", onOff};
+    RunObjectCommand(state, ParsedSentence::OfWords(words, state.StripCommandLine));
 }
 
-void MuteVerb(SharedState& state, const std::string& sentence) { MuteOrUnmute(state, sentence, "on"); }
+void MuteVerb(SharedState& state, const ParsedSentence& sentence) { MuteOrUnmute(state, sentence, "on"); }
 
-void UnmuteVerb(SharedState& state, const std::string& sentence) { MuteOrUnmute(state, sentence, "off"); }
+void UnmuteVerb(SharedState& state, const ParsedSentence& sentence) { MuteOrUnmute(state, sentence, "off"); }
 
 // 'store 3 chan' fills a capture buffer; 'store chan 1 fader' captures one parameter through the
 // object stage, with real-world values off while it works.
 // Either way the buffer must be one of the ten, and the store says what it kept.
-void StoreVerb(SharedState& state, const std::string& sentence) {
+void StoreVerb(SharedState& state, const ParsedSentence& parsed) {
+    const std::string& sentence = parsed.Text();
     const std::string buffer = Word(2, sentence);
     if (ParseInt(buffer)) {
         if (!NamesCaptureBuffer(state, buffer)) return;
@@ -78,33 +73,37 @@ void StoreVerb(SharedState& state, const std::string& sentence) {
     StoreReport report(state, slot);
     {
         const RealWorldValuesOff realWorldValuesOff(state);
-        RunObjectCommand(state, sentence);
+        RunObjectCommand(state, parsed);
     }
     report.Done();
 }
 
-void TapTempoVerb(SharedState& state, const std::string& sentence) {
-    TapTempoCommand(state, Word(2, sentence), Word(3, sentence));
+void TapTempoVerb(SharedState& state, const ParsedSentence& sentence) {
+    TapTempoCommand(state, Word(2, sentence.Plain()), Word(3, sentence.Plain()));
 }
 
-void SearchVerb(SharedState& state, const std::string& sentence) { ConnectOrSearch(state, "", Word(2, sentence), LinkAim::Search); }
-
-void ConnectVerb(SharedState& state, const std::string& sentence) {
-    ConnectOrSearch(state, Word(2, sentence), Word(3, sentence), LinkAim::Connect);
+void SearchVerb(SharedState& state, const ParsedSentence& sentence) {
+    ConnectOrSearch(state, "", Word(2, sentence.Plain()), LinkAim::Search);
 }
 
-void DisconnectVerb(SharedState& state, const std::string&) {
+void ConnectVerb(SharedState& state, const ParsedSentence& sentence) {
+    ConnectOrSearch(state, Word(2, sentence.Plain()), Word(3, sentence.Plain()), LinkAim::Connect);
+}
+
+void DisconnectVerb(SharedState& state, const ParsedSentence&) {
     DisconnectMixer(state);
     RecordDone(state);
 }
 
-void ResetVerb(SharedState& state, const std::string& sentence) {
+void ResetVerb(SharedState& state, const ParsedSentence& parsed) {
+    const std::string& sentence = parsed.Plain();
     const std::string buffer = Word(2, sentence);
     if (!NamesCaptureBuffer(state, buffer) || !BufferHoldsLines(state, buffer)) return;
     CompensateGain(state, Word(2, sentence), Word(3, sentence), Word(4, sentence));
 }
 
-void RecallVerb(SharedState& state, const std::string& sentence) {
+void RecallVerb(SharedState& state, const ParsedSentence& parsed) {
+    const std::string& sentence = parsed.Plain();
     if (!NamesCaptureBuffer(state, Word(2, sentence))) return;
     RecallBuffer(state, Word(2, sentence), Word(3, sentence), Word(4, sentence));
 }
@@ -112,13 +111,13 @@ void RecallVerb(SharedState& state, const std::string& sentence) {
 // The milliseconds of 'pause', 'delay' and 'buffer': a word that is no integer ends the command
 // (the conversion error), one a pause cannot hold (below 0, above 65535) is refused with its line,
 // so that no pause is cut to its low 16 bits.
-std::optional<int32_t> VerbMilliseconds(SharedState& state, const std::string& sentence) {
-    const std::string word = Word(2, sentence);
+std::optional<int32_t> VerbMilliseconds(SharedState& state, const ParsedSentence& sentence) {
+    const std::string word = Word(2, sentence.Plain());
     static_cast<void>(StrictInt(word));
     return HeldMilliseconds(state, word);
 }
 
-void PauseVerb(SharedState& state, const std::string& sentence) {
+void PauseVerb(SharedState& state, const ParsedSentence& sentence) {
     const auto ms = VerbMilliseconds(state, sentence);
     if (!ms) return;
     state.Env.Sleep.SleepMs(static_cast<uint32_t>(*ms));
@@ -126,7 +125,7 @@ void PauseVerb(SharedState& state, const std::string& sentence) {
     RecordDone(state);
 }
 
-void DelayVerb(SharedState& state, const std::string& sentence) {
+void DelayVerb(SharedState& state, const ParsedSentence& sentence) {
     const auto ms = VerbMilliseconds(state, sentence);
     if (!ms) return;
     state.SendDelay = *ms;
@@ -134,16 +133,19 @@ void DelayVerb(SharedState& state, const std::string& sentence) {
     RecordDone(state);
 }
 
-void BufferVerb(SharedState& state, const std::string& sentence) {
+void BufferVerb(SharedState& state, const ParsedSentence& sentence) {
     const auto ms = VerbMilliseconds(state, sentence);
     if (!ms) return;
     state.BufferDelay = *ms;
     RecordDone(state);
 }
 
-// ---- Tables ------------------------------------------------------------------------------------
+// ---- Table ------------------------------------------------------------------------------------
 
 constexpr int VerbLength = 5;
+
+using enum Verb;
+using enum IndexWords;
 
 constexpr std::array<VerbEntry, 37> VerbTable{{
     {"xlive", XLiveTransportCommand},
@@ -152,57 +154,37 @@ constexpr std::array<VerbEntry, 37> VerbTable{{
     {"wave", WaveCommand},
     {"usb", TapeTransportCommand},
     {"updat", UpdateCommand},
-    {"unmut", UnmuteVerb},
-    {"toggl", ObjectVerb, true},
+    {"unmut", UnmuteVerb, Set, JoinedWithTo},
+    {"toggl", ObjectVerb, Toggle, JoinedWithTo},
     {"tapte", TapTempoVerb},
-    {"store", StoreVerb, true},
-    {"show", ShowCommand},
-    {"set", ObjectVerb, true},
+    {"store", StoreVerb, Store},
+    {"show", ShowCommand, Set},
+    {"set", ObjectVerb, Set, JoinedWithTo},
     {"searc", SearchVerb},
-    {"save", SaveCommand, true},  // a name or note may hold unit words ("Second Set")
+    {"save", SaveCommand},
     {"reset", ResetVerb},
     {"recal", RecallVerb},
     {"pause", PauseVerb},
-    {"mute", MuteVerb},
+    {"mute", MuteVerb, Set, JoinedWithTo},
     {"load", LoadCommand},
     {"launc", LaunchCommand},
-    {"incre", ObjectVerb, true},
+    {"incre", ObjectVerb, Increase, JoinedWithTo},
     {"impor", ImportCommand},
     {"go", GoCommand},
-    {"get", ObjectVerb, true},
-    {"fader", FadeCommand},
-    {"fade", FadeCommand},
+    {"get", ObjectVerb, Get, JoinedWithTo},
+    {"fader", FadeCommand, None, JoinedWithoutTo},
+    {"fade", FadeCommand, None, JoinedWithoutTo},
     {"expor", ExportSceneCommand},
     {"disco", DisconnectVerb},
-    {"delet", DeleteCommand},
+    {"delet", DeleteCommand, Set},
     {"delay", DelayVerb},
-    {"decre", ObjectVerb, true},
+    {"decre", ObjectVerb, Decrease, JoinedWithTo},
     {"cross", CrossFadeCommand},
     {"conne", ConnectVerb},
     {"clear", ClearCommand},
-    {"chang", ChangeVerb},
+    {"chang", ChangeVerb, Change, JoinedWithTo},
     {"buffe", BufferVerb},
-    {"add", AddMarkerCommand},
-}};
-
-struct ActionEntry {
-    std::string_view Key;
-    std::string_view Letter;
-};
-
-constexpr std::array<ActionEntry, 12> ActionTable{{
-    {"unmut", "S"},
-    {"toggl", "T"},
-    {"store", "O"},
-    {"show", "S"},
-    {"set", "S"},
-    {"mute", "S"},
-    {"incre", "I"},
-    {"get", "G"},
-    {"delet", "S"},
-    {"decre", "D"},
-    {"chang", "C"},
-    {"add", "S"},
+    {"add", AddMarkerCommand, Set},
 }};
 
 }  // namespace
@@ -215,10 +197,8 @@ const VerbEntry* FindVerb(std::string_view word) {
 }
 
 Verb VerbFor(std::string_view word) {
-    for (const auto& entry : ActionTable) {
-        if (KeyMatches(word, VerbLength, entry.Key)) return VerbFromLetter(entry.Letter);
-    }
-    return {};
+    const VerbEntry* entry = FindVerb(word);
+    return entry == nullptr ? Verb::None : entry->Action;
 }
 
 std::string RewriteRaiseLower(std::string_view sentence) {
@@ -242,31 +222,12 @@ std::string RewriteRaiseLower(std::string_view sentence) {
 
 namespace {
 
-// Verbs whose word 3 is an index range, which 'to', 'thru', 'through' and 'and' may write in words
-// ('set chan 1 to 4 mute on'); for a fade "to" names the level instead ('fade chan 1 to -10').
-struct RangeVerb {
-    std::string_view Key;
-    bool TakesTo;
-};
-constexpr std::array<RangeVerb, 10> RangeVerbs{{
-    {"set", true},
-    {"get", true},
-    {"toggl", true},
-    {"incre", true},
-    {"decre", true},
-    {"chang", true},
-    {"mute", true},
-    {"unmut", true},
-    {"fade", false},
-    {"fader", false},
-}};
-
+// The index words of a verb that takes an index range joined into one word ('set chan 1 to 4 mute
+// on' is 'set chan 1-4 mute on').
 std::string JoinRanges(std::string sentence) {
-    const std::string_view verb = NthWordView(1, sentence);
-    for (const RangeVerb& entry : RangeVerbs) {
-        if (KeyMatches(verb, VerbLength, entry.Key)) return JoinIndexRange(std::move(sentence), entry.TakesTo);
-    }
-    return sentence;
+    const VerbEntry* entry = FindVerb(NthWordView(1, sentence));
+    if (entry == nullptr || entry->Index == IndexWords::AsTyped) return sentence;
+    return JoinIndexRange(std::move(sentence), entry->Index == IndexWords::JoinedWithTo);
 }
 
 // False when no verb can come out of the sentence, so it needs no rewriting (a comment line, or a
@@ -281,10 +242,6 @@ bool CanNameVerb(std::string_view sentence) {
                        [&](const VerbEntry& entry) { return entry.Key.front() == first; });
 }
 
-}  // namespace
-
-namespace {
-
 // A line that holds no command: an empty or blank line, or a comment ("#" in front).
 bool IsNoCommand(std::string_view line) { return line.empty() || line.front() == '#'; }
 
@@ -295,15 +252,13 @@ void RunVerb(SharedState& state, const std::string& line) {
         return;
     }
     const std::string rewritten = JoinRanges(RewriteRaiseLower(line));
-    const std::string verb = NthWord(1, rewritten);
-    state.Pending.Action = VerbFor(verb);
-    const VerbEntry* entry = FindVerb(verb);
+    const VerbEntry* entry = FindVerb(NthWordView(1, rewritten));
+    state.Pending.Action = entry == nullptr ? Verb::None : entry->Action;
     if (entry == nullptr) {
         Refuse(state, NoVerbLine(NthWord(1, line)));
         return;
     }
-    entry->Handler(state, NormalizeSentence(rewritten, state.StripCommandLine,
-                                            entry->ValueWords ? UnitWords::Keep : UnitWords::Drop));
+    entry->Handler(state, ParsedSentence::Read(rewritten, state.StripCommandLine));
 }
 
 }  // namespace
@@ -322,7 +277,7 @@ void RunEnglishCommand(SharedState& state, const std::string& sentence) {
     // A NUL is no letter of any verb, and in an address or a name it would cut the datagram short.
     if (sentence.find('\0') != std::string::npos) {
         state.Pending.Action = Verb::None;
-        Refuse(state, "Error: A command cannot hold a NUL byte");
+        Refuse(state, std::string(NulByteLine));
         return;
     }
     const std::string line = CollapseBlanks(sentence);

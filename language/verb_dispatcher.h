@@ -1,8 +1,10 @@
 #pragma once
 // The English verb dispatcher: normalises a sentence, sets Pending.Action and runs the verb's handler.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "helpers/sentence.h"
 #include "state/shared_state.h"
 
 namespace qn {
@@ -13,20 +15,28 @@ namespace qn {
 // blanks outside double quotes count as one blank.
 void RunEnglishCommand(SharedState& state, const std::string& sentence);
 
+// The refusal of a command that holds a NUL byte.
+inline constexpr std::string_view NulByteLine = "Error: A command cannot hold a NUL byte";
+
 // Error: "<word>" is no verb
 std::string NoVerbLine(std::string_view word);
 // The line of a sentence that left no trace: nothing sent, shown or recorded.
 std::string NothingDoneLine(std::string_view sentence);
 
+// How a verb's sentence writes its index range in words: as typed; or joined into one index word,
+// 'to' among the joining words ('set chan 1 to 4 mute on'), or without it (for a fade "to" names the
+// level: 'fade chan 1 to -10').
+enum class IndexWords : uint8_t { AsTyped, JoinedWithTo, JoinedWithoutTo };
+
 // One row of the verb table: the verb's key (its first five letters; shorter keys match only a word
-// of exactly their length) and the handler that gets the normalised sentence.
-using VerbHandler = void (*)(SharedState& state, const std::string& sentence);
+// of exactly their length), the handler that gets the sentence read once, what the verb asks of the
+// parameter it names (None for the verbs that name no parameter) and how its index range is written.
+using VerbHandler = void (*)(SharedState& state, const ParsedSentence& sentence);
 struct VerbEntry {
     std::string_view Key;
     VerbHandler Handler;
-    // The verb's values are read with their units by the object stage: the sentence keeps its
-    // unit words. Other verbs read plain numbers: the unit words a number carries are dropped.
-    bool ValueWords = false;
+    Verb Action = Verb::None;
+    IndexWords Index = IndexWords::AsTyped;
 };
 
 // The first row of the verb table whose key the word matches; nullptr when none does.

@@ -4,36 +4,35 @@
 // a handler whose commands are not built yet sends nothing and writes nothing.
 #include <string>
 
+#include "helpers/sentence.h"
 #include "state/shared_state.h"
 
 namespace qn {
 
 // Transport of the card recorder and of the USB player.
-void XLiveTransportCommand(SharedState& state, const std::string& sentence);
-void TapeTransportCommand(SharedState& state, const std::string& sentence);
+void XLiveTransportCommand(SharedState& state, const ParsedSentence& sentence);
+void TapeTransportCommand(SharedState& state, const ParsedSentence& sentence);
 
 // Fades, crossfades and waves.
-void FadeCommand(SharedState& state, const std::string& sentence);
-void CrossFadeCommand(SharedState& state, const std::string& sentence);
-void WaveCommand(SharedState& state, const std::string& sentence);
+void FadeCommand(SharedState& state, const ParsedSentence& sentence);
+void CrossFadeCommand(SharedState& state, const ParsedSentence& sentence);
+void WaveCommand(SharedState& state, const ParsedSentence& sentence);
 
 // Show navigation, save and update.
-void GoCommand(SharedState& state, const std::string& sentence);
-void SaveCommand(SharedState& state, const std::string& sentence);
-void UpdateCommand(SharedState& state, const std::string& sentence);
+void GoCommand(SharedState& state, const ParsedSentence& sentence);
+void SaveCommand(SharedState& state, const ParsedSentence& sentence);
+void UpdateCommand(SharedState& state, const ParsedSentence& sentence);
 
-// Show control: load, import, export, markers, delete. Launch fires a cue, scene, snippet or
-// snapshot, or runs a tidbit file.
-void LaunchCommand(SharedState& state, const std::string& sentence);
-void LoadCommand(SharedState& state, const std::string& sentence);
-void ImportCommand(SharedState& state, const std::string& sentence);
-void ExportSceneCommand(SharedState& state, const std::string& sentence);
-void AddMarkerCommand(SharedState& state, const std::string& sentence);
-void DeleteCommand(SharedState& state, const std::string& sentence);
+// Show control: load, import, export, markers, delete.
+void LoadCommand(SharedState& state, const ParsedSentence& sentence);
+void ImportCommand(SharedState& state, const ParsedSentence& sentence);
+void ExportSceneCommand(SharedState& state, const ParsedSentence& sentence);
+void AddMarkerCommand(SharedState& state, const ParsedSentence& sentence);
+void DeleteCommand(SharedState& state, const ParsedSentence& sentence);
 
 // Screens and the clear verb.
-void ShowCommand(SharedState& state, const std::string& sentence);
-void ClearCommand(SharedState& state, const std::string& sentence);
+void ShowCommand(SharedState& state, const ParsedSentence& sentence);
+void ClearCommand(SharedState& state, const ParsedSentence& sentence);
 
 // Tap tempo of an FX slot: slot word as typed, value word (may be empty).
 void TapTempoCommand(SharedState& state, const std::string& slot, const std::string& value);

@@ -319,11 +319,9 @@ std::string ObjectIndexText(const SharedState& state, std::string_view objectWor
 
 namespace {
 
-// The sentence without filler words and the word "slot", its object word read through the alias
-// table; a sentence without "slot" is not copied again for it. The unit words are dropped, or with
-// Glue joined to their numbers for the handlers that read values with their units.
-std::string ObjectSentence(const SharedState& state, const std::string& sentence, UnitWords units) {
-    std::string text = NormalizeSentence(sentence, state.StripCommandLine, units);
+// The sentence's words without the word "slot", its object word read through the alias table; a
+// sentence without "slot" is not copied again for it.
+std::string ObjectSentence(std::string text) {
     ReplaceOutsideQuotesIn(text, " slot ", " ");
     ReadObjectAlias(text);
     return text;
@@ -335,8 +333,8 @@ bool ReadsUnits(const ObjectRow& row) { return row.Kind != Action::MuteGroup; }
 
 }  // namespace
 
-void RunObjectCommand(SharedState& state, const std::string& sentence) {
-    const std::string text = ObjectSentence(state, sentence, UnitWords::Drop);
+void RunObjectCommand(SharedState& state, const ParsedSentence& sentence) {
+    const std::string text = ObjectSentence(sentence.Plain());
     const std::string objectWord = NthWord(2, text);
     const std::string objectKey = KeyPrefix(objectWord, kObjectKeyLength);
     const std::string indexWord = NthWord(3, text);
@@ -353,7 +351,7 @@ void RunObjectCommand(SharedState& state, const std::string& sentence) {
     // anything is sent, not even a link query.
     const ObjectRow* row = FindObject(objectWord);
     if (RefuseObjectWords(state, text, row)) return;
-    const std::string valueText = ReadsUnits(*row) ? ObjectSentence(state, sentence, UnitWords::Glue) : text;
+    const std::string valueText = ReadsUnits(*row) ? ObjectSentence(sentence.Glued()) : text;
     const std::optional<StripKind> kind = ShapeOfRow(state, *row);
     if (kind && !HoldsStripKind(state, *kind)) return;
     // The last index the strips have (0: no index); while no family is known, the larger count.

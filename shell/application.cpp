@@ -5,6 +5,7 @@
 #include "helpers/errors.h"
 #include "helpers/text_lines.h"
 #include "helpers/words.h"
+#include "language/launch.h"
 #include "language/triggers.h"
 #include "language/verb_dispatcher.h"
 #include "osc/connect.h"
@@ -180,14 +181,14 @@ void TMyApplication::Create() {
         // Each -o command runs, in the order given.
         for (const std::string& command : options_.Values('o')) DispatchLine(sh, command);
         if (options_.Has('t') && !options_.Value('t').empty())
-            RunEnglishCommand(s, "Launch tidbit " + options_.Value('t'));
+            LaunchTidbitFile(s, options_.Value('t'));
         if (FileExists(sh.TidbitFn)) {
             // A port refused above leaves the link as it is for the file.
             if (portUsable_ && sh.IP.empty())
                 ConnectOrSearch(s, "", sh.Port, LinkAim::Search);
             else if (portUsable_ && ipUsable_)
                 ConnectOrSearch(s, sh.IP, sh.Port, LinkAim::Connect);
-            RunEnglishCommand(s, "Launch tidbit \"" + sh.TidbitFn + "\"");
+            LaunchTidbitFile(s, sh.TidbitFn);
         }
     }
 

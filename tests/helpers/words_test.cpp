@@ -1,3 +1,4 @@
+#include "helpers/sentence.h"
 #include "helpers/words.h"
 
 #include <gtest/gtest.h>
@@ -254,6 +255,50 @@ TEST(WordsRewrites, ApplyInTableOrderAndSpareTheLeadingWords) {
         {"set out ch", "set out ch"},               // fewer words than that
     };
     for (const Case& c : cases) EXPECT_EQ(RewriteAfterWord(c.in, 4, rows), c.expected) << c.in;
+}
+
+// A sentence is read once: its filler words dropped, every one, also when said twice; its three
+// forms (units kept, dropped, glued) come from that one reading.
+TEST(WordsParsedSentence, ReadsOnceAndGivesEveryForm) {
+    struct Case {
+        std::string in;
+        std::string text;
+        std::string plain;
+        std::string glued;
+    };
+    const Case cases[] = {
+        {"set chan 1 fader to -10 db", "set chan 1 fader -10 db", "set chan 1 fader -10", "set chan 1 fader -10db"},
+        {"set chan 1 fader to to -10", "set chan 1 fader -10", "set chan 1 fader -10", "set chan 1 fader -10"},
+        {"set chan 1 of of of fader", "set chan 1 fader", "set chan 1 fader", "set chan 1 fader"},
+        {"pause for to 5 ms", "pause 5 ms", "pause 5", "pause 5ms"},
+        // after "name" one "to" goes; the rest is the user's text, units and fillers too
+        {"set chan 1 name to To Do 5 db", "set chan 1 name To Do 5 db", "set chan 1 name To Do 5 db",
+         "set chan 1 name To Do 5 db"},
+        {"set chan 1 to 2 name 5 db", "set chan 1 2 name 5 db", "set chan 1 2 name 5 db", "set chan 1 2 name 5 db"},
+        {"set outp 1 delay to 10 ms", "set outp 1 delay 10 ms", "set outp 1 delay 10 ms", "set outp 1 delay 10ms"},
+    };
+    for (const Case& c : cases) {
+        const ParsedSentence sentence = ParsedSentence::Read(c.in, true);
+        EXPECT_EQ(sentence.Text(), c.text) << c.in;
+        EXPECT_EQ(sentence.Plain(), c.plain) << c.in;
+        EXPECT_EQ(sentence.Glued(), c.glued) << c.in;
+        EXPECT_EQ(NormalizeSentence(c.in, true), c.plain) << c.in;
+    }
+    const ParsedSentence asTyped = ParsedSentence::Read("set chan 1 fader to -10 db", false);
+    EXPECT_EQ(asTyped.Plain(), "set chan 1 fader to -10 db");
+    EXPECT_EQ(asTyped.Glued(), "set chan 1 fader to -10 db");
+    EXPECT_EQ(asTyped.Word(4), "fader");
+}
+
+// Words read already are joined as they stand: nothing is dropped from them but empty words.
+TEST(WordsParsedSentence, OfWordsKeepsTheWordsItIsGiven) {
+    const std::string_view words[] = {"set", "chan", "", "to", "fader", "-10", "db"};
+    const ParsedSentence sentence = ParsedSentence::OfWords(words, true);
+    EXPECT_EQ(sentence.Text(), "set chan to fader -10 db");
+    EXPECT_EQ(sentence.Plain(), "set chan to fader -10");
+    EXPECT_EQ(sentence.Glued(), "set chan to fader -10db");
+    EXPECT_EQ(sentence.Word(3), "to");
+    EXPECT_EQ(sentence.Word(7), "");
 }
 
 TEST(WordsNormalizeSentence, StripOffReturnsInput) {

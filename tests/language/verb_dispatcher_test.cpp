@@ -150,6 +150,11 @@ TEST(EnglishVerbs, SentencesToDatagrams) {
         {"  ", {}, ""},
         // A unit takes no letters off the word it begins: "dbmute" is no verb.
         {" dbmute chan 1", {}, "", {"Error: \"dbmute\" is no verb"}},
+        // The sentence is read once: a filler said twice goes all the same, a name after its one
+        // "to" is kept as typed, and the words of 'mute' are the user's as they stand.
+        {"set chan 1 fader to to -10 db", {"/ch/01/mix/fader ,f 0.5"}, "S"},
+        {"set chan 1 name to To Do", {"/ch/01/config/name ,s \"To Do\""}, "S"},
+        {"mute chan to", {}, "S", {"Error: \"to\" is no channel number"}},
     };
     for (const auto& c : cases) {
         TestRig rig;
@@ -310,6 +315,7 @@ TEST(EnglishVerbs, PauseSleepsItsNumberOrRefusesWhatAPauseCannotHold) {
     } cases[] = {
         {"pause 250", {250}},
         {"Pause 250 ms", {250}},
+        {"pause to to 250", {250}},
         {"pause 0", {0}},
         {"pause 65535", {65535}},
         {"pause 70000", {}, {"Error: \"70000\" is no number of milliseconds from 0 to 65535"}},

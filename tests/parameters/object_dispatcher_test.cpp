@@ -85,7 +85,7 @@ TEST_P(ObjectSentence, SendsExactly) {
     TestRig rig(c.family);
     for (const auto& [address, value] : c.answers) rig.Mixer.AnswerInt(address, value);
     rig.State.Pending.Action = VerbFromLetter(c.verb);
-    RunObjectCommand(rig.State, c.sentence);
+    RunObjectCommand(rig.State, ParsedSentence::Read(c.sentence, rig.State.StripCommandLine));
     EXPECT_EQ(rig.SentText(), c.sent);
     EXPECT_EQ(rig.Output(), c.output);
 }
@@ -345,7 +345,7 @@ TEST(ObjectStage, IndexesAreHeldToACountEvenWithNoFamily) {
         TestRig rig(c.family);
         rig.State.Pending.Action = Verb::Set;
         if (c.sentence[0] == 'g') rig.State.Pending.Action = Verb::Get;
-        RunObjectCommand(rig.State, c.sentence);
+        RunObjectCommand(rig.State, ParsedSentence::Read(c.sentence, rig.State.StripCommandLine));
         EXPECT_EQ(rig.SentText(), c.sent) << c.family << ": " << c.sentence;
         EXPECT_EQ(rig.Output(), c.output) << c.family << ": " << c.sentence;
     }
@@ -355,17 +355,17 @@ TEST(ObjectStage, StaleReplyValueNeverCountsAsLinked) {
     TestRig rig;
     rig.State.Pending.Action = Verb::Set;
     rig.State.Pending.Int = 1;  // left by an earlier message; the link queries go unanswered
-    RunObjectCommand(rig.State, "set ch 1-2 mute on");
+    RunObjectCommand(rig.State, ParsedSentence::Read("set ch 1-2 mute on", rig.State.StripCommandLine));
     EXPECT_EQ(rig.SentText(), (Lines{"/config/chlink/1-2 ,", "/ch/01/mix/on ,i 0", "/ch/02/mix/on ,i 0"}));
 }
 
 TEST(ObjectStage, LinkQueriesAreHiddenAndIndexInRangeIsSetPerItem) {
     TestRig rig;
     rig.State.Pending.Action = Verb::Set;
-    RunObjectCommand(rig.State, "set ch 1-2,5 mute on");
+    RunObjectCommand(rig.State, ParsedSentence::Read("set ch 1-2,5 mute on", rig.State.StripCommandLine));
     EXPECT_TRUE(rig.State.ShowOutput);
     EXPECT_FALSE(rig.State.Context.IndexInRange);  // the last item is a single index
-    RunObjectCommand(rig.State, "set ch 5,1-2 mute on");
+    RunObjectCommand(rig.State, ParsedSentence::Read("set ch 5,1-2 mute on", rig.State.StripCommandLine));
     EXPECT_TRUE(rig.State.Context.IndexInRange);
 }
 
@@ -373,7 +373,7 @@ TEST(ObjectStage, MuteGroupSendsAfterACommandThatClearedMessageReady) {
     TestRig rig;
     rig.State.Pending.Action = Verb::Set;
     rig.State.Pending.MessageReady = false;
-    RunObjectCommand(rig.State, "set mute 2 on");
+    RunObjectCommand(rig.State, ParsedSentence::Read("set mute 2 on", rig.State.StripCommandLine));
     EXPECT_EQ(rig.SentText(), (Lines{"/config/mute/2 ,i 1"}));
 }
 
@@ -394,7 +394,7 @@ TEST(ObjectStage, StoreSendsNoSetMessage) {
         TestRig rig;
         rig.Mixer.AnswerFloat("/ch/01/mix/fader", 0.5f);
         rig.State.Pending.Action = Verb::Store;
-        RunObjectCommand(rig.State, c.sentence);
+        RunObjectCommand(rig.State, ParsedSentence::Read(c.sentence, rig.State.StripCommandLine));
         EXPECT_EQ(rig.SentText(), c.sent);
         EXPECT_EQ(rig.State.CaptureBuffers[3], c.buffer3);
         for (size_t i = 0; i < rig.State.CaptureBuffers.size(); ++i) {
@@ -409,7 +409,7 @@ TEST(ObjectStage, ToolSettingWordsNeverReachTheObjectTable) {
     // "mixer" would otherwise be read as the linkable "mix" kind.
     TestRig rig("X32");
     rig.State.Pending.Action = Verb::Set;
-    RunObjectCommand(rig.State, "set mixer 1-2");
+    RunObjectCommand(rig.State, ParsedSentence::Read("set mixer 1-2", rig.State.StripCommandLine));
     EXPECT_TRUE(rig.SentText().empty());
     EXPECT_EQ(rig.State.MixerFamily, Family::X32);
 }

@@ -18,7 +18,7 @@ using Lines = std::vector<std::string>;
 
 void RunObject(TestRig& rig, const std::string& verb, const std::string& sentence) {
     rig.State.Pending.Action = VerbFromLetter(verb);
-    RunObjectCommand(rig.State, sentence);
+    RunObjectCommand(rig.State, ParsedSentence::Read(sentence, rig.State.StripCommandLine));
 }
 
 constexpr double kSecond = 1.0 / 86400.0;
@@ -357,7 +357,7 @@ TEST(TriggerSetting, SlotWordMustBeAnIntegerFrom1To20) {
         TestRig rig;
         rig.State.Pending.Action = VerbFromLetter(c.verb);
         try {
-            RunObjectCommand(rig.State, c.sentence);
+            RunObjectCommand(rig.State, ParsedSentence::Read(c.sentence, rig.State.StripCommandLine));
             ADD_FAILURE() << "no conversion error";
         } catch (const ConversionError& e) {
             EXPECT_EQ(std::string(e.what()), c.message);

@@ -31,7 +31,7 @@ void SayToObjectStage(TestRig& rig, const std::string& sentence) {
     for (const auto& [word, letter] : kVerbs) {
         if (verb == word) rig.State.Pending.Action = VerbFromLetter(letter);
     }
-    RunObjectCommand(rig.State, sentence);
+    RunObjectCommand(rig.State, ParsedSentence::Read(sentence, rig.State.StripCommandLine));
 }
 
 namespace {
