@@ -11,7 +11,6 @@
 #include "helpers/errors.h"
 #include "helpers/text_lines.h"
 #include "helpers/words.h"
-#include "language/verb_handlers.h"
 #include "osc/engine.h"
 #include "parameters/message_hand_on.h"
 #include "parameters/object_dispatcher.h"

@@ -9,6 +9,10 @@
 
 namespace qn {
 
+// 'store n subject [range or file]': fills buffer n (the word names a buffer) with the subject's
+// lines; an empty subject empties it.
+void StoreBuffer(SharedState& state, const std::string& buffer, const std::string& subject, const std::string& extra);
+
 // Captures every preference address of one section ("remo", "netw", "misc", "glob", "conf") of the
 // current MixerFamily into the buffer, one query per address; a section the family does not have
 // captures nothing.

@@ -12,7 +12,6 @@
 #include "helpers/scales.h"
 #include "helpers/words.h"
 #include "language/fade_words.h"
-#include "language/verb_handlers.h"
 #include "osc/engine.h"
 #include "parameters/console_shape.h"
 #include "parameters/object_dispatcher.h"

@@ -1,13 +1,18 @@
 #pragma once
-// Fades, crossfades and waves: the fader address of a strip group, and the working limits and
-// timing of the three verbs (FadeCommand, CrossFadeCommand and WaveCommand are declared in
-// language/verb_handlers.h).
+// Fades, crossfades and waves: the three verbs, the fader address of a strip group, and the working
+// limits and timing of the verbs.
 #include <cstdint>
 #include <string>
 
+#include "helpers/sentence.h"
 #include "state/shared_state.h"
 
 namespace qn {
+
+// 'fade chan 1-4 to -10 3', 'xfade chan 1 0 chan 2 -90 3', 'wave 8 36 10'.
+void FadeCommand(SharedState& state, const ParsedSentence& sentence);
+void CrossFadeCommand(SharedState& state, const ParsedSentence& sentence);
+void WaveCommand(SharedState& state, const ParsedSentence& sentence);
 
 // Steps per second of fade time, and the fade time when the seconds word is not an integer.
 inline constexpr int32_t FadeStepsPerSecond = 10;

@@ -1,6 +1,8 @@
 // Gain compensation ('reset 1 gate', 'reset 1 ifad', 'reset 1 fx 1-4'): compares the values held in a
 // capture buffer with the console's current ones and moves one related parameter of the same
 // channel by the difference in dB (the words beginning with "i" move it the opposite way).
+#include "language/gain_compensation.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -11,7 +13,6 @@
 #include "helpers/conversions.h"
 #include "helpers/scales.h"
 #include "helpers/words.h"
-#include "language/verb_handlers.h"
 #include "osc/engine.h"
 #include "parameters/message_hand_on.h"
 

@@ -1,6 +1,8 @@
 // Recall and export of capture buffers: resend every stored line, resend it under another address
 // (a template with "#" numbering and "*" keeping stored characters), or write the buffer to a tidbit
 // file or to a snippet file with readable values.
+#include "language/recall_buffers.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -11,7 +13,6 @@
 #include "helpers/text_lines.h"
 #include "helpers/words.h"
 #include "language/capture_buffers.h"
-#include "language/verb_handlers.h"
 #include "osc/engine.h"
 #include "parameters/fx_type_lookup.h"
 #include "parameters/message_hand_on.h"

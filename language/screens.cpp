@@ -1,5 +1,7 @@
 // Screen pages of the console's display ('show chan eq') and the clear verb ('clear solo',
 // 'clear store 4'). Each sends at most one message; a word that names no screen or page is refused.
+#include "language/screens.h"
+
 #include <array>
 #include <span>
 #include <string_view>
@@ -7,7 +9,6 @@
 #include "helpers/conversions.h"
 #include "helpers/words.h"
 #include "language/capture_buffers.h"
-#include "language/verb_handlers.h"
 #include "osc/engine.h"
 #include "parameters/message_hand_on.h"
 #include "state/outcome.h"

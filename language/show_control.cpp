@@ -10,7 +10,6 @@
 #include "helpers/errors.h"
 #include "helpers/text_lines.h"
 #include "helpers/words.h"
-#include "language/verb_handlers.h"
 #include "osc/engine.h"
 #include "parameters/console_shape.h"
 #include "parameters/recorders.h"

@@ -1,12 +1,20 @@
 #pragma once
-// Scene text files of the show control verbs (the handlers themselves are in verb_handlers.h).
+// The show control verbs (load, import, export, markers, delete), the scene text files they read and
+// write, and the checks of show item numbers the show verbs share.
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "helpers/sentence.h"
 #include "state/shared_state.h"
 
 namespace qn {
+
+void LoadCommand(SharedState& state, const ParsedSentence& sentence);
+void ImportCommand(SharedState& state, const ParsedSentence& sentence);
+void ExportSceneCommand(SharedState& state, const ParsedSentence& sentence);
+void AddMarkerCommand(SharedState& state, const ParsedSentence& sentence);
+void DeleteCommand(SharedState& state, const ParsedSentence& sentence);
 
 // The refusal of a show verb that lacks its kind word or a value it needs.
 inline constexpr std::string_view SomethingMissingLine = "Error: Something is missing. Try again";

@@ -13,7 +13,6 @@
 #include "helpers/words.h"
 #include "language/show_control.h"
 #include "language/tidbit_runner.h"
-#include "language/verb_handlers.h"
 #include "osc/engine.h"
 #include "parameters/console_shape.h"
 #include "state/outcome.h"

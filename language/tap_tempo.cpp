@@ -1,11 +1,12 @@
 // Tap tempo: the delay time of a delay effect, from taps sent in time with the music or from a tempo
 // in beats per minute. The tap series lives in the shared state from one command to the next.
+#include "language/tap_tempo.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "helpers/conversions.h"
 #include "language/show_control.h"
-#include "language/verb_handlers.h"
 #include "osc/engine.h"
 #include "parameters/fx_effect_model.h"
 #include "parameters/fx_numbering.h"

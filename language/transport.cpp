@@ -1,11 +1,12 @@
 // Transport of the USB player and recorder ('usb play', 'usb pause rec') and of the card recorder
 // ('xlive record', 'xlive play stop'). Each command sends one message; a toggle first reads the
 // current state, and without an answer sends nothing and says so.
+#include "language/transport.h"
+
 #include <array>
 #include <string_view>
 
 #include "helpers/words.h"
-#include "language/verb_handlers.h"
 #include "osc/engine.h"
 #include "parameters/console_shape.h"
 #include "parameters/recorders.h"

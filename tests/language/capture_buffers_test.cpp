@@ -10,7 +10,6 @@
 #include "helpers/words.h"
 #include "language/capture_buffers.h"
 #include "language/verb_dispatcher.h"
-#include "language/verb_handlers.h"
 #include "support/test_rig.h"
 
 namespace qn::test {

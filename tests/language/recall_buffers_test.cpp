@@ -18,7 +18,7 @@
 #include "helpers/errors.h"
 #include "helpers/words.h"
 #include "language/tidbit_runner.h"
-#include "language/verb_handlers.h"
+#include "language/recall_buffers.h"
 #include "osc/engine.h"
 #include "osc/packet.h"
 #include "support/test_rig.h"
