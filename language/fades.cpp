@@ -85,11 +85,13 @@ constexpr double DegreesPerCycle = 360.0;
 // The longest single sleep of a wave over no channels while it waits out its time.
 constexpr int64_t LongestIdleSleepMs = 60000;
 
-// One fader of a fade: its current position and its step, in fader units.
-struct FadeEntry {
+// One fader of a fade: its address, its target, its current position and its step, in fader units.
+struct FadeFader {
+    std::string Address;
+    float Target = 0.0f;
     float Position = 0.0f;
     float Step = 0.0f;
-    bool Read = false;  // the start position came from the console; an entry not read does not move
+    bool Read = false;  // the start position came from the console; a fader not read does not move
 };
 
 // Fader position of a level word; fallback when the word is not a number.
@@ -111,12 +113,12 @@ float StepTowards(float position, float target, float step, bool lastStep) {
 
 float StepOf(float start, float target, int64_t steps) { return std::fabs(target - start) / static_cast<float>(steps); }
 
-// Reads the start position of address: the console's answer within the fader's travel. Without an
-// answer the entry is not read (the read-back reports it) and the fade leaves that fader alone.
-void ReadStart(SharedState& state, const std::string& address, FadeEntry& entry) {
-    const auto answer = ReadBackFloat(state, address);
-    entry.Read = answer.has_value();
-    entry.Position = answer ? std::clamp(*answer, BottomPosition, TopPosition) : BottomPosition;
+// Reads the start position of a fader: the console's answer within the fader's travel. Without an
+// answer the fader is not read (the read-back reports it) and the fade leaves it alone.
+void ReadStart(SharedState& state, FadeFader& fader) {
+    const auto answer = ReadBackFloat(state, fader.Address);
+    fader.Read = answer.has_value();
+    fader.Position = answer ? std::clamp(*answer, BottomPosition, TopPosition) : BottomPosition;
 }
 
 void SendPosition(SharedState& state, const std::string& address, float position) {
@@ -212,7 +214,6 @@ struct CrossGroup {
     std::string Prefix = "/ch/";
     std::string Suffix;
     int32_t Digits = 0;
-    std::vector<FadeEntry> Entries;  // one per strip of First..Last
 
     std::string Address(int32_t strip) const { return Prefix + ZeroPad(strip, Digits) + Suffix; }
 };
@@ -226,8 +227,28 @@ bool ReadCrossRange(const std::string& word, CrossGroup& group) {
 
 int64_t CountOf(int32_t first, int32_t last) { return static_cast<int64_t>(last) - first + 1; }
 
-bool NoneRead(const std::vector<FadeEntry>& entries) {
-    return std::none_of(entries.begin(), entries.end(), [](const FadeEntry& e) { return e.Read; });
+// Reads where every fader starts, then moves them, in the order given, to their targets in `steps`
+// steps of a tenth of a second (a fade of no steps sets the targets at once), pauseMs after each
+// message. A fade whose starts were all unread moves nothing: it ends now, not after its time.
+void RunFade(SharedState& state, std::vector<FadeFader>& faders, int64_t steps, int32_t pauseMs) {
+    for (FadeFader& fader : faders) {
+        ReadStart(state, fader);
+        if (steps > 0) fader.Step = StepOf(fader.Position, fader.Target, steps);
+    }
+    if (std::none_of(faders.begin(), faders.end(), [](const FadeFader& f) { return f.Read; })) return;
+
+    int64_t stepDueUs = state.Env.Mono.NowUs();
+    const int64_t rounds = RoundsOf(steps);
+    for (int64_t step = 0; step < rounds; ++step) {
+        const bool lastStep = step + 1 == rounds;
+        for (FadeFader& fader : faders) {
+            if (!fader.Read) continue;
+            fader.Position = StepTowards(fader.Position, fader.Target, fader.Step, lastStep);
+            SendPosition(state, fader.Address, fader.Position);
+            PauseAfterMessage(state, steps > 0 ? pauseMs : 0);
+        }
+        if (steps > 0) WaitOutStep(state, stepDueUs);
+    }
 }
 
 }  // namespace
@@ -304,36 +325,11 @@ void FadeCommand(SharedState& state, const ParsedSentence& parsed) {
         Refuse(state, NoSuchFader(address(std::max(first, last), std::max(sendFirst, sendLast))));
         return;
     }
-    const int64_t sends = std::max<int64_t>(0, CountOf(sendFirst, sendLast));
-    std::vector<FadeEntry> table(static_cast<size_t>(std::max<int64_t>(0, CountOf(first, last)) * sends));
-    auto entryOf = [&](int32_t strip, int32_t send) -> FadeEntry& {
-        return table[static_cast<size_t>((strip - first) * sends + (send - sendFirst))];
-    };
+    std::vector<FadeFader> faders;
     for (int32_t strip = first; strip <= last; ++strip) {
-        for (int32_t send = sendFirst; send <= sendLast; ++send) {
-            FadeEntry& entry = entryOf(strip, send);
-            ReadStart(state, address(strip, send), entry);
-            if (steps > 0) entry.Step = StepOf(entry.Position, target, steps);
-        }
+        for (int32_t send = sendFirst; send <= sendLast; ++send) faders.push_back({address(strip, send), target});
     }
-    // A fade whose starts were all unread moves nothing: it ends now, not after its time.
-    if (NoneRead(table)) return;
-
-    int64_t stepDueUs = state.Env.Mono.NowUs();
-    const int64_t rounds = RoundsOf(steps);
-    for (int64_t step = 0; step < rounds; ++step) {
-        const bool lastStep = step + 1 == rounds;
-        for (int32_t strip = first; strip <= last; ++strip) {
-            for (int32_t send = sendFirst; send <= sendLast; ++send) {
-                FadeEntry& entry = entryOf(strip, send);
-                if (!entry.Read) continue;
-                entry.Position = StepTowards(entry.Position, target, entry.Step, lastStep);
-                SendPosition(state, address(strip, send), entry.Position);
-                PauseAfterMessage(state, steps > 0 ? pauseMs : 0);
-            }
-        }
-        if (steps > 0) WaitOutStep(state, stepDueUs);
-    }
+    RunFade(state, faders, steps, pauseMs);
 }
 
 void CrossFadeCommand(SharedState& state, const ParsedSentence& parsed) {
@@ -382,31 +378,12 @@ void CrossFadeCommand(SharedState& state, const ParsedSentence& parsed) {
         }
     }
 
-    for (CrossGroup* group : {&a, &b}) {
-        group->Entries.resize(static_cast<size_t>(std::max<int64_t>(0, CountOf(group->First, group->Last))));
-        for (int32_t strip = group->First; strip <= group->Last; ++strip) {
-            FadeEntry& entry = group->Entries[static_cast<size_t>(strip - group->First)];
-            ReadStart(state, group->Address(strip), entry);
-            if (steps > 0) entry.Step = StepOf(entry.Position, group->Target, steps);
-        }
+    std::vector<FadeFader> faders;
+    for (const CrossGroup* group : {&a, &b}) {
+        for (int32_t strip = group->First; strip <= group->Last; ++strip)
+            faders.push_back({group->Address(strip), group->Target});
     }
-    if (NoneRead(a.Entries) && NoneRead(b.Entries)) return;
-
-    int64_t stepDueUs = state.Env.Mono.NowUs();
-    const int64_t rounds = RoundsOf(steps);
-    for (int64_t step = 0; step < rounds; ++step) {
-        const bool lastStep = step + 1 == rounds;
-        for (CrossGroup* group : {&a, &b}) {
-            for (int32_t strip = group->First; strip <= group->Last; ++strip) {
-                FadeEntry& entry = group->Entries[static_cast<size_t>(strip - group->First)];
-                if (!entry.Read) continue;
-                entry.Position = StepTowards(entry.Position, group->Target, entry.Step, lastStep);
-                SendPosition(state, group->Address(strip), entry.Position);
-                PauseAfterMessage(state, steps > 0 ? pauseMs : 0);
-            }
-        }
-        if (steps > 0) WaitOutStep(state, stepDueUs);
-    }
+    RunFade(state, faders, steps, pauseMs);
 }
 
 void WaveCommand(SharedState& state, const ParsedSentence& parsed) {
