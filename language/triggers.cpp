@@ -33,7 +33,7 @@ double AddMonths(double dateTime, int months) {
 
 }  // namespace
 
-void RescheduleTrigger(TTriggerRec& slot, double runStart) {
+void RescheduleTrigger(TriggerRecord& slot, double runStart) {
     constexpr double kHour = 1.0 / 24;
     constexpr double kMinute = 1.0 / (24 * 60);
     switch (slot.Repeat.Mode) {

@@ -19,6 +19,6 @@ int64_t UsUntilNextTrigger(SharedState& state, double lastRun);
 
 // The due time after a run, from the slot's due time (calendar steps), or from the start of the run
 // (Repeat, the countdown interval). Frees the slot for Once; Other leaves it as it is.
-void RescheduleTrigger(TTriggerRec& slot, double runStart);
+void RescheduleTrigger(TriggerRecord& slot, double runStart);
 
 }  // namespace qn

@@ -218,7 +218,7 @@ void RunMilliseconds(SharedState& state, int32_t& setting, const std::string& wo
 }
 
 // The line 'get trigger' and a trigger's setting print for a slot.
-std::string TriggerLine(const TTriggerRec& rec, const std::string& indexWord) {
+std::string TriggerLine(const TriggerRecord& rec, const std::string& indexWord) {
     // A slot without a command runs nothing: its empty time and command are not shown.
     if (rec.Command.empty()) return "Trigger " + indexWord + " is free";
     std::string line = rec.Kind == TriggerKind::Countdown ? "Countdown " : "Trigger ";
@@ -252,7 +252,7 @@ void RunTrigger(SharedState& state, TriggerKind kind, const std::string& working
         Refuse(state, "Error: Trigger slot " + indexWord + " is not between 1 and " + std::to_string(TriggerSlots));
         return;
     }
-    TTriggerRec& rec = state.TriggerTable[static_cast<size_t>(slot - 1)];
+    TriggerRecord& rec = state.TriggerTable[static_cast<size_t>(slot - 1)];
 
     if (verb == Verb::Get) {
         // A get takes the slot number alone.
@@ -263,7 +263,7 @@ void RunTrigger(SharedState& state, TriggerKind kind, const std::string& working
 
     const std::string timeWord = NthWord(4, text);
     if (timeWord.empty()) {
-        rec = TTriggerRec{};
+        rec = TriggerRecord{};
         state.OutputList.push_back(TriggerLine(rec, indexWord));
         return;
     }

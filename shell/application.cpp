@@ -61,10 +61,10 @@ constexpr const char* kHelpPage2[] = {
 
 }  // namespace
 
-TMyApplication::TMyApplication(ShellState& shell, std::vector<std::string> parameters)
+Application::Application(ShellState& shell, std::vector<std::string> parameters)
     : state_(shell.State), shell_(shell), options_(std::move(parameters), kOptions) {}
 
-bool TMyApplication::OpenLogAtStartUp() {
+bool Application::OpenLogAtStartUp() {
     if (!shell_.LogOK) return false;
     OpenLogFile(shell_, shell_.LogFn, StartTime());
     return true;
@@ -72,7 +72,7 @@ bool TMyApplication::OpenLogAtStartUp() {
 
 // The run's start time, read from the clock when a log opened at start-up first asks for it: a run
 // with no log does not read the local time (nor load the time zone) for it.
-double TMyApplication::StartTime() {
+double Application::StartTime() {
     if (!startTimeRead_) {
         shell_.StartTime = state_.Env.Clock.Now();
         startTimeRead_ = true;
@@ -80,7 +80,7 @@ double TMyApplication::StartTime() {
     return shell_.StartTime;
 }
 
-void TMyApplication::ConnectAsAsked() {
+void Application::ConnectAsAsked() {
     SharedState& s = state_;
     ShellState& sh = shell_;
     auto connect = [&] {
@@ -107,7 +107,22 @@ void TMyApplication::ConnectAsAsked() {
     }
 }
 
-void TMyApplication::Create() {
+void Application::StartUp() {
+    ReadSettings();
+    // Until the -l option below, a line written with no log open is kept for the log it opens.
+    shell_.KeepLinesForLog = true;
+    const bool loggedHere = OpenLogAtStartUp();
+    if (options_.Empty() && shell_.DisplayIt) ShowHelp();
+    ApplyOptions();
+    ConnectAsAsked();
+    if (!OpenLogOfOption(loggedHere)) return;
+    StopKeepingLinesForLog(shell_);
+    RunStartUpCommands();
+    FlushOutputList(shell_);
+    EndIfAllDone();
+}
+
+void Application::ReadSettings() {
     SharedState& s = state_;
     ShellState& sh = shell_;
     sh.VersionText = "1.0.4.0";
@@ -122,12 +137,11 @@ void TMyApplication::Create() {
     sh.AllDone = ini.ReadBool(kSection, "AllDone", false);
     sh.DisplayIt = ini.ReadBool(kSection, "DisplayIt", true);
     sh.LogOK = ini.ReadBool(kSection, "LogOK", false);
+}
 
-    // Until the -l option below, a line written with no log open is kept for the log it opens.
-    sh.KeepLinesForLog = true;
-    const bool loggedHere = OpenLogAtStartUp();
-    if (options_.Empty() && sh.DisplayIt) ShowHelp();
-
+void Application::ApplyOptions() {
+    SharedState& s = state_;
+    ShellState& sh = shell_;
     sh.OptionError = options_.Check();
     if (!sh.OptionError.empty()) throw OptionError(sh.OptionError);
 
@@ -143,63 +157,59 @@ void TMyApplication::Create() {
     // A port outside 1..65535 is said once too; the start-up then connects and searches nowhere.
     portUsable_ = !PortOutOfRange(sh.Port);
     if (!portUsable_) Refuse(s, NotAPortLine(sh.Port));
+}
 
-    ConnectAsAsked();
-
-    if (options_.Has('l')) {
-        const std::string name = options_.Value('l');
-        if (!name.empty() && !loggedHere) {
-            sh.LogFn = name;
-            OpenLogFile(sh, sh.LogFn, StartTime());
-        } else {
-            // The rest of the start-up is skipped. The run loop follows, unless the run was to end
-            // when the start-up is done: then it ends here, with 1.
-            if (loggedHere)
-                OutputLine(sh, "Error: A log is already open from the settings file (" + sh.LogFn + "); -l " + name +
-                                   " is not used");
-            else
-                OutputLine(sh, "Log filename is required");
-            StopKeepingLinesForLog(sh);
-            startUpStopped_ = true;
-            if (sh.AllDone) {
-                endedAtStartUp_ = true;
-                sh.EndRequested = true;
-            }
-            return;
-        }
+bool Application::OpenLogOfOption(bool loggedHere) {
+    ShellState& sh = shell_;
+    if (!options_.Has('l')) return true;
+    const std::string name = options_.Value('l');
+    if (!name.empty() && !loggedHere) {
+        sh.LogFn = name;
+        OpenLogFile(sh, sh.LogFn, StartTime());
+        return true;
     }
-
+    // The rest of the start-up is skipped. The run loop follows, unless the run was to end when the
+    // start-up is done: then it ends here, with 1.
+    if (loggedHere)
+        OutputLine(sh, "Error: A log is already open from the settings file (" + sh.LogFn + "); -l " + name +
+                           " is not used");
+    else
+        OutputLine(sh, "Log filename is required");
     StopKeepingLinesForLog(sh);
+    startUpStopped_ = true;
+    EndIfAllDone();
+    return false;
+}
 
-    {
-        // From here to the end of the start-up nothing is written but the commands' own lines, so
-        // they go out as they are produced.
-        const StreamedOutput streamed(sh);
-        // Commands given at start go to the address given, never to everyone.
-        // A link that -c already aimed there is kept, so "/info" goes out once.
-        if (!sh.IP.empty() && ipUsable_ && portUsable_ && !aimedAtIP_) ConnectOrSearch(s, sh.IP, sh.Port, LinkAim::Connect);
-        // Each -o command runs, in the order given.
-        for (const std::string& command : options_.Values('o')) DispatchLine(sh, command);
-        if (options_.Has('t') && !options_.Value('t').empty())
-            LaunchTidbitFile(s, options_.Value('t'));
-        if (FileExists(sh.TidbitFn)) {
-            // A port refused above leaves the link as it is for the file.
-            if (portUsable_ && sh.IP.empty())
-                ConnectOrSearch(s, "", sh.Port, LinkAim::Search);
-            else if (portUsable_ && ipUsable_)
-                ConnectOrSearch(s, sh.IP, sh.Port, LinkAim::Connect);
-            LaunchTidbitFile(s, sh.TidbitFn);
-        }
-    }
-
-    FlushOutputList(sh);
-    if (sh.AllDone) {
-        endedAtStartUp_ = true;
-        sh.EndRequested = true;
+void Application::RunStartUpCommands() {
+    SharedState& s = state_;
+    ShellState& sh = shell_;
+    // From here to the end of the start-up nothing is written but the commands' own lines, so they
+    // go out as they are produced.
+    const StreamedOutput streamed(sh);
+    // Commands given at start go to the address given, never to everyone.
+    // A link that -c already aimed there is kept, so "/info" goes out once.
+    if (!sh.IP.empty() && ipUsable_ && portUsable_ && !aimedAtIP_) ConnectOrSearch(s, sh.IP, sh.Port, LinkAim::Connect);
+    // Each -o command runs, in the order given.
+    for (const std::string& command : options_.Values('o')) DispatchLine(sh, command);
+    if (options_.Has('t') && !options_.Value('t').empty()) LaunchTidbitFile(s, options_.Value('t'));
+    if (FileExists(sh.TidbitFn)) {
+        // A port refused above leaves the link as it is for the file.
+        if (portUsable_ && sh.IP.empty())
+            ConnectOrSearch(s, "", sh.Port, LinkAim::Search);
+        else if (portUsable_ && ipUsable_)
+            ConnectOrSearch(s, sh.IP, sh.Port, LinkAim::Connect);
+        LaunchTidbitFile(s, sh.TidbitFn);
     }
 }
 
-void TMyApplication::RunTerminalStep() {
+void Application::EndIfAllDone() {
+    if (!shell_.AllDone) return;
+    endedAtStartUp_ = true;
+    shell_.EndRequested = true;
+}
+
+void Application::RunTerminalStep() {
     SharedState& s = state_;
     ShellState& sh = shell_;
     if (sh.AllDone) sh.EndRequested = true;
@@ -217,7 +227,7 @@ void TMyApplication::RunTerminalStep() {
     }
 }
 
-void TMyApplication::TerminalStepWork() {
+void Application::TerminalStepWork() {
     SharedState& s = state_;
     ShellState& sh = shell_;
     // The lines of the step's commands go out as they are produced; only the end keywords write
@@ -286,7 +296,7 @@ void TMyApplication::TerminalStepWork() {
     FlushOutputList(sh);
 }
 
-int64_t TMyApplication::TriggerWaitUs(double lastRun) {
+int64_t Application::TriggerWaitUs(double lastRun) {
     if (!state_.Connected) return -1;  // no trigger runs until a command connects
     const int64_t wait = UsUntilNextTrigger(state_, lastRun);
     // Due times are wall-clock times: a long wait looks at the clock again now and then, in case
@@ -294,7 +304,7 @@ int64_t TMyApplication::TriggerWaitUs(double lastRun) {
     return wait < 0 ? -1 : std::min(wait, kLongestWaitUs);
 }
 
-void TMyApplication::ShowHelp() {
+void Application::ShowHelp() {
     Console& con = state_.Env.Con;
     auto header = [&] {
         con.Clear();
@@ -321,8 +331,8 @@ int ProgramMain(ShellState& shell, const std::vector<std::string>& parameters) {
     int code = 0;
     try {
         try {
-            TMyApplication app(shell, parameters);
-            app.Create();
+            Application app(shell, parameters);
+            app.StartUp();
             while (!app.Terminated()) app.RunTerminalStep();
             // A one-shot run tells a script whether what it asked happened: 1 when a line could not
             // be logged, 2 when something asked did not happen (refused, unanswered or not sent).

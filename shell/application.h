@@ -11,12 +11,12 @@
 
 namespace qn {
 
-class TMyApplication {
+class Application {
 public:
-    TMyApplication(ShellState& shell, std::vector<std::string> parameters);
+    Application(ShellState& shell, std::vector<std::string> parameters);
 
     // The start-up: settings file, log, options, connect, the one command and tidbit file.
-    void Create();
+    void StartUp();
     // One step of the run loop.
     void RunTerminalStep();
     void ShowHelp();
@@ -28,11 +28,25 @@ public:
     bool StartUpStopped() const { return startUpStopped_; }
 
 private:
+    // The start-up's steps, in the order StartUp takes them.
+
+    // The settings file beside the program: address, port, log, tidbit file, switches.
+    void ReadSettings();
+    // The log the settings file asks for; true when it opened one.
     bool OpenLogAtStartUp();
+    // The command-line options over the settings; an address or port that cannot be used is said.
+    void ApplyOptions();
+    void ConnectAsAsked();
+    // The log of -l; false when -l stops the start-up (no name, or a log already open).
+    bool OpenLogOfOption(bool loggedHere);
+    // The -o commands, the -t tidbit file and the settings file's tidbit file.
+    void RunStartUpCommands();
+    // A run that was to end when the start-up is done ends now.
+    void EndIfAllDone();
+
     double StartTime();
     // The step itself: due triggers, then one terminal line.
     void TerminalStepWork();
-    void ConnectAsAsked();
     // How long the terminal may wait for a line (or the loop without the console sleep) before a
     // trigger is due, after the run of the triggers that started at lastRun: microseconds, at most
     // kLongestWaitUs; -1 when no trigger will run.

@@ -13,7 +13,7 @@ void InitializeOscTxRx(SharedState& s) {
     s.Context.MuteSense = SwitchSense::Plain;
     s.Context.CurrentFxType = -1;
     s.Context.CurrentFxSlot.clear();
-    for (auto& slot : s.TriggerTable) slot = TTriggerRec{};
+    for (auto& slot : s.TriggerTable) slot = TriggerRecord{};
 
     // The link holder's share of the defaults.
     s.Pending.Address.clear();
@@ -46,7 +46,7 @@ void FinalizeOscTxRx(SharedState& s) {
     s.Link.Disconnect();
     s.OutputList.clear();
     for (auto& buffer : s.CaptureBuffers) buffer.clear();
-    for (auto& slot : s.TriggerTable) slot = TTriggerRec{};
+    for (auto& slot : s.TriggerTable) slot = TriggerRecord{};
 }
 
 }  // namespace qn

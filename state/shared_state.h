@@ -28,7 +28,7 @@ namespace qn {
 enum class TriggerKind { Trigger, Countdown };
 
 // One scheduled command.
-struct TTriggerRec {
+struct TriggerRecord {
     double DueTime = 0;   // date-time (days since 1899-12-30)
     std::string Command;  // empty: the slot is inactive
     TriggerRepeat Repeat;
@@ -178,7 +178,7 @@ struct SharedState {
     OutputLines OutputList;  // lines for the user; the shell writes them out
     std::array<std::vector<std::string>, CaptureBufferCount> CaptureBuffers;
     EnumNameTables Names;
-    std::array<TTriggerRec, TriggerSlots> TriggerTable;  // slot n is TriggerTable[n - 1]
+    std::array<TriggerRecord, TriggerSlots> TriggerTable;  // slot n is TriggerTable[n - 1]
     int TidbitDepth = 0;                                 // nesting of tidbit files launching tidbit files
     // Exports begun in this run (each writes and syncs a file): work that a bound on what one run
     // may do counts, beside its sends and pauses.

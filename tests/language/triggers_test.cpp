@@ -17,9 +17,9 @@ double At(int year, int month, int day, int hour = 0, int minute = 0, int second
     return EncodeDateTime(CivilTime{year, month, day, hour, minute, second, 0});
 }
 
-TTriggerRec Slot(double due, const std::string& command, const std::string& mode, const std::string& interval = "",
-                 TriggerKind kind = TriggerKind::Trigger) {
-    TTriggerRec slot;
+TriggerRecord Slot(double due, const std::string& command, const std::string& mode, const std::string& interval = "",
+                   TriggerKind kind = TriggerKind::Trigger) {
+    TriggerRecord slot;
     slot.DueTime = due;
     slot.Command = command;
     slot.Repeat = TriggerRepeat(mode);
@@ -83,7 +83,7 @@ TEST(Triggers, CalendarStepsKeepTheTimeOfDayAndEndAtTheMonthsLastDay) {
         {"yearly", At(2024, 2, 29, 7), At(2025, 2, 28, 7)},
     };
     for (const auto& c : cases) {
-        TTriggerRec slot = Slot(c.due, "x", c.mode);
+        TriggerRecord slot = Slot(c.due, "x", c.mode);
         RescheduleTrigger(slot, 0);
         EXPECT_DOUBLE_EQ(slot.DueTime, c.dueAfter) << c.mode << " " << FormatClock(c.due, ClockPart::Both);
     }
@@ -93,7 +93,7 @@ TEST(Triggers, OnceFreesTheSlotButKeepsItsTexts) {
     TestRig rig;
     rig.State.TriggerTable[0] = Slot(rig.Fake.Clock.Days, "launch cue 1", "once", "0:30", TriggerKind::Countdown);
     RunTriggers(rig.State);
-    const TTriggerRec& slot = rig.State.TriggerTable[0];
+    const TriggerRecord& slot = rig.State.TriggerTable[0];
     EXPECT_EQ(slot.DueTime, 0);
     EXPECT_EQ(slot.Command, "");
     EXPECT_EQ(slot.Kind, TriggerKind::Trigger);

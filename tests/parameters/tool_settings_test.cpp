@@ -220,8 +220,8 @@ TEST(DelayAndBufferSettings, SetStepClampAndReport) {
 
 TEST(TriggerSetting, SetWithoutTimeClearsTheSlotAndGetListsIt) {
     TestRig rig;
-    TTriggerRec& slot = rig.State.TriggerTable[3];
-    slot = TTriggerRec{1.0, "mute chan 1", TriggerRepeat("daily"), "0:10", TriggerKind::Countdown};
+    TriggerRecord& slot = rig.State.TriggerTable[3];
+    slot = TriggerRecord{1.0, "mute chan 1", TriggerRepeat("daily"), "0:10", TriggerKind::Countdown};
 
     RunObject(rig, "S", "set trigger 4");
     EXPECT_EQ(slot.DueTime, 0.0);
@@ -244,7 +244,7 @@ TEST(TriggerSetting, ClockTriggerIsDueTodayAndKeepsItsInterval) {
     rig.State.TriggerTable[2].Interval = "1:00";
     RunObject(rig, "S", "set trigger 3 18:30:00 DAILY \"set chan 1 fader to -10 db\"");
 
-    const TTriggerRec& slot = rig.State.TriggerTable[2];
+    const TriggerRecord& slot = rig.State.TriggerTable[2];
     EXPECT_EQ(slot.Kind, TriggerKind::Trigger);
     EXPECT_EQ(slot.Repeat.Mode, RepeatMode::Daily);
     EXPECT_EQ(slot.Command, "set chan 1 fader to -10 db");  // quoted text is left as written
@@ -262,7 +262,7 @@ TEST(TriggerSetting, CountdownIsDueAfterItsSpanFromNow) {
     const double now = rig.Fake.Clock.Days;
     RunObject(rig, "S", "set countdown 1 0:30 once \"set ch 1 name 'Lead vox'\"");
 
-    const TTriggerRec& slot = rig.State.TriggerTable[0];
+    const TriggerRecord& slot = rig.State.TriggerTable[0];
     EXPECT_EQ(slot.Kind, TriggerKind::Countdown);
     EXPECT_EQ(slot.Interval, "0:30");
     EXPECT_EQ(slot.Repeat.Mode, RepeatMode::Once);
@@ -278,7 +278,7 @@ TEST(TriggerSetting, FillerWordsGoOutsideTheQuotedCommandOnly) {
     TestRig rig;
     rig.State.StripCommandLine = false;  // the trigger setting drops its own fillers
     RunObject(rig, "S", "set trigger 2 for 18:30:00 weekly do \"set ch 1 name 'to do list'\"");
-    const TTriggerRec& slot = rig.State.TriggerTable[1];
+    const TriggerRecord& slot = rig.State.TriggerTable[1];
     EXPECT_EQ(slot.Repeat.Mode, RepeatMode::Weekly);
     EXPECT_EQ(slot.Command, "set ch 1 name \"to do list\"");
     EXPECT_NEAR(slot.DueTime, 46000.0 + (18 * 3600 + 30 * 60) * kSecond, 1e-9);
@@ -326,7 +326,7 @@ TEST(TriggerSetting, AModeWordThatNamesNothingOrNoCommandIsRefused) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sentence);
         TestRig rig;
-        rig.State.TriggerTable[0] = TTriggerRec{2.0, "mute chan 2", TriggerRepeat("weekly"), "", TriggerKind::Trigger};
+        rig.State.TriggerTable[0] = TriggerRecord{2.0, "mute chan 2", TriggerRepeat("weekly"), "", TriggerKind::Trigger};
         RunObject(rig, "S", c.sentence);
         EXPECT_EQ(rig.Output(), (Lines{c.line}));
         EXPECT_EQ(rig.State.Outcomes.Count(Outcome::Refused), 1);
@@ -378,7 +378,7 @@ TEST(TriggerSetting, SlotWordMustBeAnIntegerFrom1To20) {
         TestRig rig;
         RunObject(rig, c.verb, c.sentence);
         EXPECT_EQ(rig.Output(), (Lines{c.line}));
-        for (const TTriggerRec& slot : rig.State.TriggerTable) {
+        for (const TriggerRecord& slot : rig.State.TriggerTable) {
             EXPECT_TRUE(slot.Command.empty());
             EXPECT_EQ(slot.DueTime, 0.0);
         }
