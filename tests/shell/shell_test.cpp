@@ -395,6 +395,26 @@ TEST_F(Shell, SettingsFileBooleansReadOnlyALeadingOne) {
     EXPECT_EQ(Read(log), "**Logged at " + FormatLogTime(rig.Fake.Clock.Days) + "\n");
 }
 
+// The tidbit file of -t and of the settings file is the name as given: its blanks and words such as
+// "to" are the file's, and a name in double quotes is the text between them.
+TEST_F(Shell, ATidbitFileIsRunByItsNameAsGiven) {
+    const std::string tidbit = File("set  to go.tid");
+    std::ofstream(tidbit, std::ios::binary) << "/ch/01/mix/on ,i 1\n";
+    for (const std::string& name : {tidbit, "\"" + tidbit + "\""}) {
+        TestRig rig;
+        rig.Fake.Dirs.Exe = rig_.Fake.Dirs.Exe;
+        EXPECT_EQ(ProgramMain(rig.Shell, {"-c", "-i", "127.0.0.1", "-p", std::to_string(rig.Mixer.Port()), "-t", name,
+                                          "-e", "-n"}),
+                  0)
+            << name;
+        EXPECT_EQ(rig.SentText(2), (std::vector<std::string>{"/info ,", "/ch/01/mix/on ,i 1"})) << name;
+    }
+    WriteIni("TidbitFn=" + tidbit + "\r\nAllDone=1\r\nDisplayIt=0\r\n");
+    EXPECT_EQ(Run({"-c", "-i", "127.0.0.1", "-p", Port()}), 0);
+    // The settings file's tidbit file connects again before it runs.
+    EXPECT_EQ(rig_.SentText(3), (std::vector<std::string>{"/info ,", "/info ,", "/ch/01/mix/on ,i 1"}));
+}
+
 // The -l option after the settings file opened a log: said as what happened, the rest of the
 // start-up is skipped, and a run that was to end when the start-up is done ends with 1 at once,
 // without waiting for a terminal line.
