@@ -362,7 +362,7 @@ void RunObjectCommand(SharedState& state, const ParsedSentence& sentence) {
     const StripShape* shape = kind ? StripShapeOf(state, *kind) : nullptr;
     const bool strip = row->Kind == Action::Strip || (row->Kind == Action::FxSendXAir && state.MixerFamily == Family::XAir);
     const bool linkable = (shape == nullptr || shape->Has(StripPart::Link)) &&
-                          (!strip || StripTakesWords(state, text, TakesIndex(state, *row)));
+                          (!strip || StripTakesWords(state, valueText, TakesIndex(state, *row)));
     const std::string linkPrefix = linkable ? LinkPrefixOfRow(*row) : std::string();
 
     // The objects that take no index (routing, preferences, recorders ...) run once, whatever

@@ -864,14 +864,30 @@ void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_vie
     }
 }
 
+// The words of a strip sentence from its parameter word on, as a walk of the ladders reads them.
+struct StripWords {
+    const std::string& text;
+    int32_t firstWord;
+    std::string Word(int32_t position) const { return position < 0 ? std::string() : NthWord(firstWord + position, text); }
+};
+
+// The last word position a row takes, as ApplyRow counts it (kEveryWord: a name, which takes them all).
+int32_t LastPositionOfRow(const SharedState& state, const Row& row, int32_t position, const StripWords& words) {
+    const int32_t valueWord = TakesValueWord(state.Pending.Action) ? 1 : 0;
+    if (row.kind == Kind::Name) return kEveryWord;
+    if (row.kind == Kind::MaskBit) return position + 1 + valueWord;
+    if (row.val != Val::Next) return position;
+    if (row.kind == Kind::Enum && row.enumKey == "color" && valueWord == 1 && IsInvertedWord(words.Word(position + 2)))
+        return position + 1 + valueWord;
+    return position + valueWord;
+}
+
 // Whether the ladder takes the words from the one `offset` places after parentPosition on, as
-// ApplyLadder walks them, without looking at the console or the values.
-bool LadderTakesWords(const SharedState& state, const Ladder& ladder, const std::array<std::string, 4>& words,
-                      int32_t parentPosition) {
+// ApplyLadder walks them, without looking at the console or the values: every word names a row,
+// and no word comes after the last one the row takes.
+bool LadderTakesWords(const SharedState& state, const Ladder& ladder, const StripWords& words, int32_t parentPosition) {
     const int32_t position = parentPosition + ladder.offset;
-    const std::string none;
-    const std::string& word = position >= 0 && position < 4 ? words[static_cast<size_t>(position)] : none;
-    const Found found = FindRow(state, ladder, word);
+    const Found found = FindRow(state, ladder, words.Word(position));
     if (found.row == nullptr) {
         if (ladder.valueWords || found.keyKnown) return true;
         return ladder.fallback != nullptr && LadderTakesWords(state, *ladder.fallback, words, parentPosition);
@@ -883,17 +899,18 @@ bool LadderTakesWords(const SharedState& state, const Ladder& ladder, const std:
         case Kind::BandLoop:
             return LadderTakesWords(state, *found.row->sub, words, 0);
         default:
-            return true;
+            break;
     }
+    const Verb verb = state.Pending.Action;
+    if (!TakesValueWord(verb) && verb != Verb::Get && verb != Verb::Toggle) return true;
+    const int32_t last = LastPositionOfRow(state, *found.row, position, words);
+    return last >= kEveryWord || words.Word(last + 1).empty();
 }
 
 }  // namespace
 
 bool StripTakesWords(const SharedState& state, const std::string& text, bool indexWord) {
-    std::array<std::string, 4> words;
-    const int32_t first = indexWord ? 4 : 3;
-    for (int32_t i = 0; i < 4; ++i) words[static_cast<size_t>(i)] = NthWord(first + i, text);
-    return LadderTakesWords(state, Parameters, words, 0);
+    return LadderTakesWords(state, Parameters, StripWords{text, indexWord ? 4 : 3}, 0);
 }
 
 bool DoStripCommand(SharedState& state, const std::string& base, const std::string& text, const std::string& indexText,
