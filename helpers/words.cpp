@@ -253,6 +253,51 @@ bool IsListedWord(std::string_view list, std::string_view word) {
     return false;
 }
 
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Where the unquoted word "name" of a raw line ends (npos: none). It is a whole word after a blank,
+// as the sentence's name word is found once the blanks are collapsed.
+size_t NameWordEnd(std::string_view text) {
+    bool quoted = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '"') quoted = !quoted;
+        if (quoted || !IsBlank(text[i]) || i + 5 > text.size()) continue;
+        if (ToLowerAscii(text.substr(i + 1, 4)) != "name") continue;
+        const size_t end = i + 5;
+        if (end == text.size() || IsBlank(text[end])) return end;
+    }
+    return std::string_view::npos;
+}
+
+size_t SkipBlanks(std::string_view text, size_t at) {
+    while (at < text.size() && IsBlank(text[at])) ++at;
+    return at;
+}
+
+}  // namespace
+
+std::string CollapseBlanksKeepingName(std::string_view text) {
+    const size_t end = NameWordEnd(text);
+    if (end == std::string_view::npos) return CollapseBlanks(text);
+    std::string out = CollapseBlanks(text.substr(0, end));
+    size_t start = SkipBlanks(text, end);
+    // A "to" right after the word name is no part of the name.
+    if (start + 2 < text.size() && ToLowerAscii(text.substr(start, 2)) == "to" && IsBlank(text[start + 2])) {
+        out += " to";
+        start = SkipBlanks(text, start + 2);
+    }
+    size_t last = text.size();
+    while (last > start && IsBlank(text[last - 1])) --last;
+    if (start >= last) return out;
+    std::string name(text.substr(start, last - start));
+    for (char& c : name) {
+        if (c == '\t') c = ' ';
+    }
+    return out + " " + name;
+}
+
 std::string ZeroPad(int32_t n, int32_t width) {
     if (width < 1) return {};
     std::string digits = std::to_string(n);

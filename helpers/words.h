@@ -36,6 +36,10 @@ std::string TreatUnitWords(std::string text, UnitWords units);
 // Outside double-quoted text, every tab becomes a blank, a run of blanks one blank, and blanks at the
 // front and the end go: "set  chan\t1" is "set chan 1". Quoted text keeps every byte.
 std::string CollapseBlanks(std::string_view text);
+// CollapseBlanks up to an unquoted word "name"; the name after it (after a "to" right after it)
+// stays as typed from its first word to the line's last word, its runs of blanks kept (a tab is a
+// blank): "set chan 1 name  Kick  In " is "set chan 1 name Kick  In". A name is the user's data.
+std::string CollapseBlanksKeepingName(std::string_view text);
 // The index words of a sentence (its word 3 on) joined into the range text the commands read:
 // "1 to 4", "1 thru 4" and "1 through 4" become "1-4" (with "to" only when takeTo is set: after a
 // fade's range "to" names the level), "1 and 2" becomes "1,2", as often as they follow each other

@@ -287,7 +287,8 @@ void RunEnglishCommand(SharedState& state, const std::string& sentence) {
         Refuse(state, std::string(NulByteLine));
         return;
     }
-    const std::string line = CollapseBlanks(sentence);
+    // A name keeps its blanks as typed.
+    const std::string line = CollapseBlanksKeepingName(sentence);
     if (IsNoCommand(line)) {
         state.Pending.Action = Verb::None;
         return;

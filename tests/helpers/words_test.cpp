@@ -41,6 +41,26 @@ TEST(WordsCollapseBlanks, TabsAndRunsOfBlanksOutsideQuotesAreOneBlank) {
     for (const Case& c : cases) EXPECT_EQ(CollapseBlanks(c.in), c.out) << c.in;
 }
 
+// The name after the word "name" keeps its runs of blanks (a tab a blank); the line before it, a
+// "to" right after it and the blanks around the name are collapsed as every line's are.
+TEST(WordsCollapseBlanks, ANameKeepsItsBlanks) {
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"set  chan 1 name  Kick  In  ", "set chan 1 name Kick  In"},
+        {"set chan 1 name\tKick\t\tIn", "set chan 1 name Kick  In"},
+        {"set chan 1 NAME to  Back  to", "set chan 1 NAME to Back  to"},
+        {"set chan 1 name to", "set chan 1 name to"},
+        {"set chan 1 name   ", "set chan 1 name"},
+        {"set chan 1 names  a  b", "set chan 1 names a b"},
+        {"set \"x name\"  name  a  b", "set \"x name\" name a  b"},
+        {"set  chan 1  fader -10", "set chan 1 fader -10"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CollapseBlanksKeepingName(c.in), c.out) << c.in;
+}
+
 TEST(WordsKeyPrefix, LowerCasesTheFirstLetters) {
     EXPECT_EQ(KeyPrefix("MUTE", 5), "mute");
     EXPECT_EQ(KeyPrefix("Channel", 4), "chan");

@@ -640,6 +640,10 @@ TEST(StripHandler, NamesReachTheConsoleAsTyped) {
         {"set chan 1 name Flower", "Flower"},
         {"set chan 1 name \"Lead  Vox\"", "Lead  Vox"},
         {"set chan 1 name Over 10 db", "Over 10 db"},
+        // The blanks between its words are kept as typed; those around it are no part of it.
+        {"set chan 1 name Kick  In", "Kick  In"},
+        {"set  chan 1  name \t Kick \t In  ", "Kick   In"},
+        {"set chan 1 name  to  Back  to Front", "Back  to Front"},
     };
     for (const auto& l : lines) {
         TestRig rig("X32");
