@@ -114,6 +114,9 @@ constexpr std::array<AliasRow, 8> kAliasRows{{
 struct Selection {
     const NameTable* Table = nullptr;
     const std::array<FixedWord, 3>* Words = nullptr;
+    // While no family is known, the two families' tables of a list they number each their own way.
+    const NameTable* X32Table = nullptr;
+    const NameTable* XAirTable = nullptr;
     bool Empty() const { return Table == nullptr && Words == nullptr; }
 };
 
@@ -144,7 +147,8 @@ Selection SelectTable(const SharedState& state, const std::string& keyword) {
             member = row->First;
             break;
         case Choice::ByFamily:
-            member = x32 ? row->First : xair ? row->Second : nullptr;
+            if (!x32 && !xair) return {nullptr, nullptr, &(names.*row->First), &(names.*row->Second)};
+            member = x32 ? row->First : row->Second;
             break;
         case Choice::XAirOwn:
             member = xair ? row->Second : row->First;
@@ -476,7 +480,21 @@ int32_t LookupEnumValue(SharedState& state, const std::string& keyword, const st
     }
 
     if (verb == Verb::Set) {
-        const int32_t position = selection.Empty() ? -1 : PositionOf(state, selection, word);
+        int32_t position = selection.Empty() ? -1 : PositionOf(state, selection, word);
+        if (selection.X32Table != nullptr) {
+            // No family known: a word both families' lists put at the same place is taken; one
+            // they put at different places (or only one has) cannot be, and the line says why.
+            const int32_t x32 = TablePosition(state, *selection.X32Table, word);
+            const int32_t xair = TablePosition(state, *selection.XAirTable, word);
+            if (x32 >= 0 && x32 == xair) {
+                position = x32;
+            } else if (x32 >= 0 || xair >= 0) {
+                RefuseValue(state, "Error: " + QuotedWord(word) +
+                                       " is another choice on an X32 than on an X-Air: name the console first"
+                                       " (set mixer X32, set mixer XR18, ...)");
+                return -1;
+            }
+        }
         if (position < 0) {
             // Also a keyword that selects no table here: an integer nothing looked up never goes out.
             RefuseValue(state);

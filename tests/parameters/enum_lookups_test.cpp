@@ -11,6 +11,11 @@
 namespace qn::test {
 namespace {
 
+std::string NameTheConsoleLine(const char* word) {
+    return std::string("Error: \"") + word +
+           "\" is another choice on an X32 than on an X-Air: name the console first (set mixer X32, set mixer XR18, ...)";
+}
+
 struct LineCase {
     const char* family;
     const char* model;  // MixerModel, "" for none
@@ -100,8 +105,12 @@ TEST(EnumLookups, SetByName) {
         {"X32", "", "set chan 1 automix group Off", {OscInt("/ch/01/automix/group", 0)}},
         {"X32", "", "set chan 1 automix group offline", {OscInt("/ch/01/automix/group", 0)}},
         {"X32", "", "set chan 1 automix group xy", {}, {"Incorrect value"}},
-        // A family-bound keyword without a family selects no table.
-        {"", "", "set chan 1 gate key in05", {}, {"Incorrect value"}},
+        // A family-bound list without a family: a word both families put at the same place is
+        // taken, one they place apart is refused with the reason, one neither has is no value.
+        {"", "", "set chan 1 gate key in05", {}, {NameTheConsoleLine("in05")}},
+        {"", "", "set chan 1 gate mode gate", {}, {NameTheConsoleLine("gate")}},
+        {"", "", "set chan 1 gate mode duck", {OscInt("/ch/01/gate/mode", 4)}},
+        {"", "", "set chan 1 gate mode xyz", {}, {"Incorrect value"}},
     });
 }
 
