@@ -326,6 +326,153 @@ int32_t DoSessionOrMarker(SharedState& state, const std::string& text, const cha
     return ValueWordLast(state, 5);
 }
 
+// One card recorder command: its words, the sentence as typed and with " at " dropped.
+struct XLiveCall {
+    SharedState& state;
+    const std::string& sentence;
+    const std::string& text;
+    const std::string& key;  // word 3, its first four letters lower-cased
+    const std::string& word4;
+    const std::string& word5;
+};
+
+// What a key's step gives: the last word the command takes (0: refused already), or kFinished
+// when the step has finished the command itself (its words checked, nothing more to do).
+constexpr int32_t kFinished = -1;
+using XLiveStep = int32_t (*)(XLiveCall&);
+
+int32_t XLiveUsbMode(XLiveCall& c) {
+    const int32_t last = UsbModeLastWord(c.state, c.word4, c.word5);
+    if (!RefuseWordAfterLast(c.state, c.text, last)) SetUsbMode(c.state, c.word4, c.word5);
+    return kFinished;
+}
+
+int32_t XLiveState(XLiveCall& c) {
+    SetWordChoice(c.state, kStateWords, 2, c.word4);
+    return ValueWordLast(c.state, 4);
+}
+
+int32_t XLiveSession(XLiveCall& c) {
+    // A name is the user's text, " at " and all.
+    return DoSessionCommand(c.state, c.text, KeyMatches(NthWord(5, c.sentence), 3, "nam") ? c.sentence : c.text);
+}
+
+int32_t XLiveSelect(XLiveCall& c) {
+    SharedState& state = c.state;
+    if (IsGet(state)) {
+        if (KeyMatches(c.word4, 3, "ses")) state.Pending.Address = "/-urec/sessionpos";
+        if (KeyMatches(c.word4, 3, "mar")) state.Pending.Address = "/-urec/markerpos";
+        return 4;
+    }
+    if (IsSet(state)) return DoSessionOrMarker(state, c.text, "/-action/selsession", "/-action/selmarker");
+    return 3;
+}
+
+int32_t XLiveCardStatus(XLiveCall& c) {
+    const std::string card = c.key.substr(2);
+    if (KeyMatches(c.word4, 2, "st")) c.state.Pending.Address = "/-urec/sd" + card + "state";
+    if (KeyMatches(c.word4, 2, "in")) c.state.Pending.Address = "/-urec/sd" + card + "info";
+    return 4;
+}
+
+int32_t XLiveTracks(XLiveCall& c) {
+    SetTracks(c.state, c.word4);
+    return ValueWordLast(c.state, 4);
+}
+
+int32_t XLiveCardSlot(XLiveCall& c) {
+    SetCardSlot(c.state, c.word4);
+    return ValueWordLast(c.state, 4);
+}
+
+int32_t XLiveCard(XLiveCall& c) {
+    if (KeyMatches(c.word4, 2, "re")) SetTracks(c.state, c.word5);
+    if (KeyMatches(c.word4, 2, "ca")) SetCardSlot(c.state, c.word5);
+    return ValueWordLast(c.state, 5);
+}
+
+int32_t XLiveSaveMarker(XLiveCall& c) {
+    SharedState& state = c.state;
+    // Word 4 is the marker number, else word 5 ('save marker 9'); with no word 5 the error names
+    // word 4, the word typed for it.
+    if (IsSet(state) && !TryInt(c.word4, state.Pending.Int)) {
+        state.Pending.Int = StrictInt(c.word5.empty() ? c.word4 : c.word5);
+        return 5;
+    }
+    return IsSet(state) ? 4 : 3;
+}
+
+int32_t XLiveRouting(XLiveCall& c) {
+    const int32_t valueAt = StartsWith(ToLowerAscii(c.word4), "rout") ? 5 : 4;
+    SetWordChoice(c.state, kRoutingWords, 3, NthWord(valueAt, c.text));
+    return ValueWordLast(c.state, valueAt);
+}
+
+int32_t XLivePosition(XLiveCall& c) {
+    SharedState& state = c.state;
+    const bool value = !IsGet(state) && state.Pending.Action != Verb::Toggle;
+    // A step reads the position back: a word after its amount is refused before that.
+    if (RefuseWordAfterLast(state, c.text, value ? 4 : 3)) return kFinished;
+    if (value) SetMillisecondValue(state, c.word4, "/-stat/urec/etime");
+    return value ? 4 : 3;
+}
+
+int32_t XLivePlayback(XLiveCall& c) {
+    SetWordChoice(c.state, kPlaybackWords, 2, c.word4);
+    return ValueWordLast(c.state, 4);
+}
+
+int32_t XLiveMarker(XLiveCall& c) { return DoMarkerCommand(c.state, c.text); }
+
+int32_t XLiveDelete(XLiveCall& c) {
+    return DoSessionOrMarker(c.state, c.text, "/-action/delsession", "/-action/delmarker");
+}
+
+// A card action a set fires with 1 (format the card, add a marker).
+int32_t XLiveActionOnSet(XLiveCall& c) {
+    if (IsSet(c.state)) c.state.Pending.Int = 1;
+    return 3;
+}
+
+// A key of word 3: its address, set before its step runs (none: the step chooses), and its step
+// (none: the address alone, word 3 the last word taken).
+struct XLiveKey {
+    std::array<std::string_view, 3> Keys;  // empty keys are unused
+    std::string_view Address;
+    XLiveStep Step = nullptr;
+};
+
+constexpr std::array<XLiveKey, 19> kXLiveKeys{{
+    {{"usb-", "mode", "inte"}, {}, &XLiveUsbMode},
+    {{"stat"}, "/-stat/urec/state", &XLiveState},
+    {{"sess"}, {}, &XLiveSession},
+    {{"sele"}, {}, &XLiveSelect},
+    {{"sd2", "sd1"}, {}, &XLiveCardStatus},
+    {{"sd-r"}, {}, &XLiveTracks},
+    {{"sd-c"}, {}, &XLiveCardSlot},
+    {{"sd"}, {}, &XLiveCard},
+    {{"save"}, "/-action/savemarker", &XLiveSaveMarker},
+    {{"rout", "chan"}, "/-prefs/card/URECrout", &XLiveRouting},
+    {{"rema"}, "/-stat/urec/rtime"},
+    {{"posi", "elap"}, "/-stat/urec/etime", &XLivePosition},
+    {{"play"}, "/-prefs/card/URECplayb", &XLivePlayback},
+    {{"mark"}, {}, &XLiveMarker},
+    {{"form"}, "/-action/formatcard", &XLiveActionOnSet},
+    {{"erro"}, "/-urec/errormessage"},
+    {{"dele"}, {}, &XLiveDelete},
+    {{"batt"}, "/-urec/batterystate"},
+    {{"add"}, "/-action/addmarker", &XLiveActionOnSet},
+}};
+
+const XLiveKey* FindXLiveKey(const std::string& key) {
+    for (const XLiveKey& row : kXLiveKeys) {
+        for (std::string_view k : row.Keys) {
+            if (!k.empty() && k == key) return &row;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 bool HasCardRecorder(SharedState& state) {
@@ -394,90 +541,18 @@ void DoXLiveCommand(SharedState& state, const std::string& sentence) {
     const std::string key = KeyPrefix(NthWord(3, text), kKeyLength);
     const std::string word4 = NthWord(4, text);
     const std::string word5 = NthWord(5, text);
-    // The last word the command takes (0: the command is refused already); a word after it is
-    // refused. A key that reads a value back checks its words itself, before the read.
-    int32_t last = 3;
 
-    if (key == "usb-" || key == "mode" || key == "inte") {
-        last = UsbModeLastWord(state, word4, word5);
-        if (!RefuseWordAfterLast(state, text, last)) SetUsbMode(state, word4, word5);
-        return;
-    } else if (key == "stat") {
-        state.Pending.Address = "/-stat/urec/state";
-        SetWordChoice(state, kStateWords, 2, word4);
-        last = ValueWordLast(state, 4);
-    } else if (key == "sess") {
-        // A name is the user's text, " at " and all.
-        last = DoSessionCommand(state, text, KeyMatches(NthWord(5, sentence), 3, "nam") ? sentence : text);
-    } else if (key == "sele") {
-        if (IsGet(state)) {
-            if (KeyMatches(word4, 3, "ses")) state.Pending.Address = "/-urec/sessionpos";
-            if (KeyMatches(word4, 3, "mar")) state.Pending.Address = "/-urec/markerpos";
-            last = 4;
-        } else if (IsSet(state)) {
-            last = DoSessionOrMarker(state, text, "/-action/selsession", "/-action/selmarker");
-        }
-    } else if (key == "sd2" || key == "sd1") {
-        const std::string card = key.substr(2);
-        if (KeyMatches(word4, 2, "st")) state.Pending.Address = "/-urec/sd" + card + "state";
-        if (KeyMatches(word4, 2, "in")) state.Pending.Address = "/-urec/sd" + card + "info";
-        last = 4;
-    } else if (key == "sd-r") {
-        SetTracks(state, word4);
-        last = ValueWordLast(state, 4);
-    } else if (key == "sd-c") {
-        SetCardSlot(state, word4);
-        last = ValueWordLast(state, 4);
-    } else if (key == "sd") {
-        if (KeyMatches(word4, 2, "re")) SetTracks(state, word5);
-        if (KeyMatches(word4, 2, "ca")) SetCardSlot(state, word5);
-        last = ValueWordLast(state, 5);
-    } else if (key == "save") {
-        state.Pending.Address = "/-action/savemarker";
-        // Word 4 is the marker number, else word 5 ('save marker 9'); with no word 5 the error
-        // names word 4, the word typed for it.
-        if (IsSet(state) && !TryInt(word4, state.Pending.Int)) {
-            state.Pending.Int = StrictInt(word5.empty() ? word4 : word5);
-            last = 5;
-        } else {
-            last = IsSet(state) ? 4 : 3;
-        }
-    } else if (key == "rout" || key == "chan") {
-        state.Pending.Address = "/-prefs/card/URECrout";
-        const int32_t valueAt = StartsWith(ToLowerAscii(word4), "rout") ? 5 : 4;
-        SetWordChoice(state, kRoutingWords, 3, NthWord(valueAt, text));
-        last = ValueWordLast(state, valueAt);
-    } else if (key == "rema") {
-        state.Pending.Address = "/-stat/urec/rtime";
-    } else if (key == "posi" || key == "elap") {
-        state.Pending.Address = "/-stat/urec/etime";
-        const bool value = !IsGet(state) && state.Pending.Action != Verb::Toggle;
-        // A step reads the position back: a word after its amount is refused before that.
-        if (RefuseWordAfterLast(state, text, value ? 4 : 3)) return;
-        if (value) SetMillisecondValue(state, word4, "/-stat/urec/etime");
-        last = value ? 4 : 3;
-    } else if (key == "play") {
-        state.Pending.Address = "/-prefs/card/URECplayb";
-        SetWordChoice(state, kPlaybackWords, 2, word4);
-        last = ValueWordLast(state, 4);
-    } else if (key == "mark") {
-        last = DoMarkerCommand(state, text);
-    } else if (key == "form") {
-        state.Pending.Address = "/-action/formatcard";
-        if (IsSet(state)) state.Pending.Int = 1;
-    } else if (key == "erro") {
-        state.Pending.Address = "/-urec/errormessage";
-    } else if (key == "dele") {
-        last = DoSessionOrMarker(state, text, "/-action/delsession", "/-action/delmarker");
-    } else if (key == "batt") {
-        state.Pending.Address = "/-urec/batterystate";
-    } else if (key == "add") {
-        state.Pending.Address = "/-action/addmarker";
-        if (IsSet(state)) state.Pending.Int = 1;
-    } else {
+    const XLiveKey* row = FindXLiveKey(key);
+    if (row == nullptr) {
         RefuseRecorderWord(state, text, 3, "the card recorder");
         return;
     }
+    if (!row->Address.empty()) state.Pending.Address = std::string(row->Address);
+    XLiveCall call{state, sentence, text, key, word4, word5};
+    // The last word the command takes (0: the command is refused already); a word after it is
+    // refused. A key that reads a value back checks its words itself, before the read.
+    const int32_t last = row->Step != nullptr ? row->Step(call) : 3;
+    if (last == kFinished) return;
 
     // A word after the last one taken: refused, unless the words were refused already.
     if (last > 0 && !state.Pending.Address.empty() && state.Pending.MessageReady) RefuseWordAfterLast(state, text, last);

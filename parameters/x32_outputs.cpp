@@ -141,9 +141,6 @@ constexpr std::array<std::string_view, 6> kModelKeywords{"iQ8", "iQ10", "iQ12", 
 constexpr int32_t kSourceCount = 77;  // output sources 0..76
 constexpr float kDelayLow = 0.3f;     // ms
 constexpr float kDelayHigh = 500.0f;  // ms
-constexpr float kMetresPerMs = 0.343f;
-constexpr float kFeetPerMsSet = 1.126f;
-constexpr float kFeetPerMsStep = 1.127f;
 
 // The value word as a table name: its first eight letters, upper-cased.
 std::string NameWord(const std::string& word) { return ToUpperAscii(KeyPrefix(word, 8)); }
@@ -210,21 +207,39 @@ void SetSource(OutputCall& call) {
 // The wire position of a delay time in milliseconds, kept within the console's 0.3 to 500 ms.
 float DelayPosition(float ms) { return LinToUnit(KeepInRange(ms, kDelayLow, kDelayHigh), kDelayLow, kDelayHigh); }
 
-// A distance word after a plain number: metres or feet (none: the number is in ms).
-enum class Distance { None, Metres, Feet };
-Distance DistanceOf(const std::string& word) {
-    if (KeyMatches(word, 2, "me") || KeyMatches(word, 2, "m")) return Distance::Metres;
-    if (KeyMatches(word, 2, "ft") || KeyMatches(word, 2, "fe")) return Distance::Feet;
-    return Distance::None;
+// A distance word after a plain number, by its first two letters, and the sound's travel per
+// millisecond it converts with. Sound at 343 m/s goes 0.343 m and 1.1253 ft in a millisecond; a set
+// in feet divides by 1.126, a step by 1.127.
+struct Distance {
+    std::array<std::string_view, 2> Keys;
+    float PerMsSet;
+    float PerMsStep;
+};
+constexpr std::array<Distance, 2> kDistances{{
+    {{"me", "m"}, 0.343f, 0.343f},
+    {{"ft", "fe"}, 1.126f, 1.127f},
+}};
+
+// The distance word 7 names; nothing when the number is in ms.
+const Distance* DistanceOf(const std::string& word) {
+    for (const Distance& distance : kDistances) {
+        for (std::string_view key : distance.Keys) {
+            if (KeyMatches(word, 2, key)) return &distance;
+        }
+    }
+    return nullptr;
 }
+
+// Whether a time word is converted for a set or for a step.
+enum class DelayUse { Set, Step };
 
 enum class DelayWord { NotANumber, Refused, Time };
 
 // The delay time that word 6 (and a distance in word 7) gives, in ms: a number in ms, one with its
 // unit ("10ms", "1s", "0.5 seconds"), or a plain number of metres or feet (the sound's travel time
-// over that distance; feetPerMs differs between a set and a step). A unit that is no time is
-// refused with its line, a number no float holds with "Incorrect value".
-DelayWord DelayTime(OutputCall& call, float feetPerMs, float& ms) {
+// over that distance). A unit that is no time is refused with its line, a number no float holds
+// with "Incorrect value".
+DelayWord DelayTime(OutputCall& call, DelayUse use, float& ms) {
     const std::string value = call.Word(6);
     const UnitValue read = ReadUnitValue(value, Unit::Ms);
     if (read.Read == UnitRead::NotANumber) return DelayWord::NotANumber;
@@ -236,9 +251,9 @@ DelayWord DelayTime(OutputCall& call, float feetPerMs, float& ms) {
     if (!AcceptFloat(call.state, v)) return DelayWord::Refused;
     ms = v;
     if (ParseNumber(value)) {
-        const Distance distance = DistanceOf(call.Word(7));
-        if (distance == Distance::Metres) ms = v / kMetresPerMs;
-        if (distance == Distance::Feet) ms = v / feetPerMs;
+        if (const Distance* distance = DistanceOf(call.Word(7))) {
+            ms = v / (use == DelayUse::Set ? distance->PerMsSet : distance->PerMsStep);
+        }
     }
     return DelayWord::Time;
 }
@@ -250,78 +265,109 @@ int32_t DelayLastWord(const std::string& text, Verb verb) {
     if (value.empty()) return 5;
     if (verb == Verb::Get) return 6;
     if (verb != Verb::Set && verb != Verb::Increase && verb != Verb::Decrease) return 5;
-    return ParseNumber(value) && DistanceOf(NthWord(7, text)) != Distance::None ? 7 : 6;
+    return ParseNumber(value) && DistanceOf(NthWord(7, text)) != nullptr ? 7 : 6;
+}
+
+// Each verb's part of the delay finds the address at the delay ("/outputs/main/01/delay") and ends
+// it with the parameter's own word.
+
+// A toggle of the delay's on/off switch.
+void ToggleDelay(OutputCall& call) {
+    call.state.Pending.Address += "/on";
+    StepWithinChoices(call.state, 2);
+}
+
+// A set: "on" or "off" sets the switch, a time sets the time.
+void SetDelay(OutputCall& call) {
+    SharedState& state = call.state;
+    const std::string lower = ToLowerAscii(call.Word(6));
+    if (lower == "on" || lower == "off") {
+        state.Pending.Address += "/on";
+        state.Pending.Int = lower == "on" ? 1 : 0;
+        return;
+    }
+    float ms = 0.0f;
+    const DelayWord read = DelayTime(call, DelayUse::Set, ms);
+    // Neither on/off nor a time: the word names no delay setting.
+    if (read == DelayWord::NotANumber) return RefuseValue(state);
+    if (read == DelayWord::Refused) return;
+    state.Pending.Address += "/time";
+    state.Pending.Types = "f";
+    state.Pending.Float = DelayPosition(ms);
+}
+
+// An increase or decrease: a time steps the time from the console's; no amount steps the switch.
+void StepDelay(OutputCall& call) {
+    SharedState& state = call.state;
+    float v = 0.0f;
+    const DelayWord read = DelayTime(call, DelayUse::Step, v);
+    if (read == DelayWord::Refused) return;
+    if (read == DelayWord::NotANumber) {
+        // A word that is no amount names no step.
+        if (!call.Word(6).empty()) return RefuseValue(state);
+        // No amount: a step of the delay's on/off switch, as a toggle is.
+        return ToggleDelay(call);
+    }
+    state.Pending.Address += "/time";
+    const auto time = ReadBackFloat(state, state.Pending.Address);
+    if (!time) {
+        // No time read: a step from nothing would write a time nobody chose.
+        state.Pending.MessageReady = false;
+        state.Pending.Address.clear();
+        return;
+    }
+    const float current = LinFromUnit(*time, kDelayLow, kDelayHigh);
+    state.Pending.Types = "f";
+    state.Pending.Float = DelayPosition(state.Pending.Action == Verb::Increase ? current + v : current - v);
+}
+
+// The units a get of the delay time may name, by their first three letters, and the reply's unit.
+struct DelayUnitWord {
+    std::array<std::string_view, 2> Keys;
+    std::string_view Unit;
+};
+constexpr std::array<DelayUnitWord, 3> kDelayUnitWords{{
+    {{"ms", "mil"}, "ms"},
+    {{"met", "m"}, "m"},
+    {{"ft", "fee"}, "ft"},
+}};
+
+// A query (or a store) of the switch, or of the time in the unit named. A store's last word is its
+// buffer, no unit.
+void QueryDelay(OutputCall& call) {
+    SharedState& state = call.state;
+    const bool slotWord = state.Pending.Action == Verb::Store && call.Word(7).empty();
+    const std::string key = slotWord ? std::string() : KeyPrefix(call.Word(6), 3);
+    if (key == "on" || key.empty()) {
+        state.Pending.Address += "/on";
+        return;
+    }
+    for (const DelayUnitWord& unit : kDelayUnitWords) {
+        if (key != unit.Keys[0] && key != unit.Keys[1]) continue;
+        state.Pending.Address += "/time";
+        state.Context.DelayUnit = std::string(unit.Unit);
+        return;
+    }
+    // '/delay' itself is no parameter of the console.
+    RefuseValue(state);
 }
 
 // Delay on/off and time; the time in milliseconds (or with its unit), metres or feet.
 void Delay(OutputCall& call) {
-    SharedState& state = call.state;
-    const Verb verb = state.Pending.Action;
-    const std::string value = call.Word(6);
-    state.Pending.Address = call.base + "/delay";
-    if (verb == Verb::Toggle) {
-        state.Pending.Address += "/on";
-        StepWithinChoices(state, 2);
-    } else if (verb == Verb::Set) {
-        const std::string lower = ToLowerAscii(value);
-        float ms = 0.0f;
-        if (lower == "on" || lower == "off") {
-            state.Pending.Address += "/on";
-            state.Pending.Int = lower == "on" ? 1 : 0;
-        } else if (const DelayWord read = DelayTime(call, kFeetPerMsSet, ms); read == DelayWord::NotANumber) {
-            // Neither on/off nor a time: the word names no delay setting.
-            RefuseValue(state);
-        } else {
-            if (read == DelayWord::Refused) return;
-            state.Pending.Address += "/time";
-            state.Pending.Types = "f";
-            state.Pending.Float = DelayPosition(ms);
-        }
-    } else if (verb == Verb::Increase || verb == Verb::Decrease) {
-        float v = 0.0f;
-        const DelayWord read = DelayTime(call, kFeetPerMsStep, v);
-        if (read == DelayWord::Refused) return;
-        if (read == DelayWord::NotANumber) {
-            // A word that is no amount names no step.
-            if (!value.empty()) return RefuseValue(state);
-            // No amount: a step of the delay's on/off switch, as a toggle is.
-            state.Pending.Address += "/on";
-            StepWithinChoices(state, 2);
-            return;
-        }
-        state.Pending.Address += "/time";
-        const auto time = ReadBackFloat(state, state.Pending.Address);
-        if (!time) {
-            // No time read: a step from nothing would write a time nobody chose.
-            state.Pending.MessageReady = false;
-            state.Pending.Address.clear();
-            return;
-        }
-        const float current = LinFromUnit(*time, kDelayLow, kDelayHigh);
-        state.Pending.Types = "f";
-        state.Pending.Float = DelayPosition(verb == Verb::Increase ? current + v : current - v);
-    } else if (verb == Verb::Get || verb == Verb::Store) {
-        // A query (or a store) of the switch or of the time in the unit named. A store's last word
-        // is its buffer, no unit.
-        const bool slotWord = verb == Verb::Store && call.Word(7).empty();
-        const std::string key = slotWord ? std::string() : KeyPrefix(value, 3);
-        if (key == "on" || key.empty()) {
-            state.Pending.Address += "/on";
-        } else if (key == "ms" || key == "mil") {
-            state.Pending.Address += "/time";
-            state.Context.DelayUnit = "ms";
-        } else if (key == "met" || key == "m") {
-            state.Pending.Address += "/time";
-            state.Context.DelayUnit = "m";
-        } else if (key == "ft" || key == "fee") {
-            state.Pending.Address += "/time";
-            state.Context.DelayUnit = "ft";
-        } else {
-            // '/delay' itself is no parameter of the console.
-            RefuseValue(state);
-        }
-    } else {
-        RefuseValue(state);
+    call.state.Pending.Address = call.base + "/delay";
+    switch (call.state.Pending.Action) {
+        case Verb::Toggle:
+            return ToggleDelay(call);
+        case Verb::Set:
+            return SetDelay(call);
+        case Verb::Increase:
+        case Verb::Decrease:
+            return StepDelay(call);
+        case Verb::Get:
+        case Verb::Store:
+            return QueryDelay(call);
+        default:
+            return RefuseValue(call.state);
     }
 }
 
