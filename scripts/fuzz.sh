@@ -7,7 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-20}"
 shift || true
-bash scripts/build.sh build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DQN_BUILD_FUZZ=ON
+# QN_WERROR=ON (as scripts/test.sh runs it) makes a warning fail the build.
+bash scripts/build.sh build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DQN_BUILD_FUZZ=ON -DQN_WERROR="${QN_WERROR:-OFF}"
 
 targets=("$@")
 if ((${#targets[@]} == 0)); then

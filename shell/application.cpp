@@ -12,6 +12,7 @@
 #include "shell/dispatch.h"
 #include "shell/ini_file.h"
 #include "shell/output.h"
+#include "shell/version.h"
 
 namespace qn {
 
@@ -125,7 +126,7 @@ void Application::StartUp() {
 void Application::ReadSettings() {
     SharedState& s = state_;
     ShellState& sh = shell_;
-    sh.VersionText = "1.0.4.0";
+    sh.VersionText = std::string(kVersionText);
     s.ExeFolder = s.Env.Dirs.ExeFolder();
     s.Env.Con.SetBackground(Blue);
 
