@@ -20,6 +20,7 @@
 
 #include "helpers/errors.h"
 #include "helpers/text_lines.h"
+#include "support/scratch_folder.h"
 
 namespace qn::test {
 namespace {
@@ -34,12 +35,9 @@ std::vector<std::string> ReadByLine(const std::string& path, size_t maxLineBytes
     return lines;
 }
 
-std::string TempPath() {
-    return (std::filesystem::temp_directory_path() / ("qn-text-lines-" + std::to_string(::getpid()) + ".txt")).string();
-}
-
 TEST(TextLineReader, SameLinesAsTheSplitter) {
-    const std::string path = TempPath();
+    const ScratchFolder folder("text-lines");
+    const std::string path = folder.File("lines.txt");
     constexpr size_t chunk = 64 * 1024;
     const std::string fill(chunk - 1, 'x');
     const std::vector<std::string> texts = {
@@ -72,7 +70,6 @@ TEST(TextLineReader, SameLinesAsTheSplitter) {
         std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
         ASSERT_EQ(ReadByLine(path), SplitTextLines(text)) << i;
     }
-    ::unlink(path.c_str());
 }
 
 // A UTF-8 byte order mark at the start of a file (as Windows editors write it) is no part of its
@@ -91,19 +88,20 @@ TEST(TextLineReader, AByteOrderMarkAtTheStartIsPassedOver) {
         {"\xEF\xBBx", {"\xEF\xBBx"}},
         {bom + std::string(70000, 'q') + "\nz", {std::string(70000, 'q'), "z"}},
     };
-    const std::string path = TempPath();
+    const ScratchFolder folder("text-lines");
+    const std::string path = folder.File("lines.txt");
     for (const auto& c : cases) {
         EXPECT_EQ(SplitTextLines(c.text), c.lines) << c.text.substr(0, 20);
         std::ofstream(path, std::ios::binary | std::ios::trunc) << c.text;
         EXPECT_EQ(ReadByLine(path), c.lines) << c.text.substr(0, 20);
     }
-    ::unlink(path.c_str());
 }
 
 // A line longer than the limit is read to its end and left out, whatever ends it, and the line
 // after it comes whole; a line of exactly the limit is kept.
 TEST(TextLineReader, LeavesOutALineOverTheLimit) {
-    const std::string path = TempPath();
+    const ScratchFolder folder("text-lines");
+    const std::string path = folder.File("lines.txt");
     constexpr size_t chunk = 64 * 1024;
     struct Case {
         size_t limit;
@@ -129,7 +127,6 @@ TEST(TextLineReader, LeavesOutALineOverTheLimit) {
         std::ofstream(path, std::ios::binary | std::ios::trunc) << c.text;
         EXPECT_EQ(ReadByLine(path, c.limit), c.lines) << c.limit << " " << c.text.substr(0, 20);
     }
-    ::unlink(path.c_str());
 }
 
 TEST(TextLineReader, OnlyARegularFileOpens) {
@@ -221,26 +218,6 @@ TEST(IncomingLines, AThirtyTwoMebibyteLineIsReadInLinearTimeAndLeftOut) {
     EXPECT_EQ(looks, 8192u);
 }
 
-// A folder of the test's own, removed with what is in it.
-struct Folder {
-    std::filesystem::path Path =
-        std::filesystem::temp_directory_path() / ("qn-crlf-" + std::to_string(::getpid()) + "-" +
-                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    Folder() {
-        std::filesystem::remove_all(Path);
-        std::filesystem::create_directories(Path);
-    }
-    ~Folder() { std::filesystem::remove_all(Path); }
-    std::string operator/(const std::string& name) const { return (Path / name).string(); }
-    std::vector<std::string> Names(const std::string& sub = "") const {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(Path / sub))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-};
-
 std::string Bytes(const std::string& path) {
     std::string text;
     ReadWholeFile(path, text);
@@ -260,7 +237,7 @@ std::string ExportError(const std::string& name, const std::vector<std::string>&
 // Onto a symlink (absolute, relative, a chain, one to a name not made yet) the export replaces the
 // file the links lead to, in that file's folder and with its mode, and the links stay links.
 TEST(CrLfFileWriter, WritesWhereTheSymlinksLead) {
-    Folder f;
+    const ScratchFolder f("crlf");
     std::filesystem::create_directories(f / "real");
     std::ofstream(f / "real/show.tid") << "old";
     ::chmod((f / "real/show.tid").c_str(), 0640);
@@ -287,7 +264,7 @@ TEST(CrLfFileWriter, WritesWhereTheSymlinksLead) {
 // Onto what is no regular file (reached by its name or through a link) nothing is written and
 // nothing is replaced; a link that loops says so.
 TEST(CrLfFileWriter, RefusesWhatIsNoRegularFile) {
-    Folder f;
+    const ScratchFolder f("crlf");
     ASSERT_EQ(::mkfifo((f / "fifo").c_str(), 0600), 0);
     std::filesystem::create_directories(f / "folder");
     const int unixSocket = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -316,7 +293,7 @@ TEST(CrLfFileWriter, RefusesWhatIsNoRegularFile) {
 // Every name a folder takes can be exported to, a new one and one replaced: the temporary name
 // beside it is kept within the same limit.
 TEST(CrLfFileWriter, ANameOfUpTo255BytesWorks) {
-    Folder f;
+    const ScratchFolder f("crlf");
     for (size_t length : {1u, 240u, 241u, 242u, 250u, 255u}) {
         const std::string name(length, 'n');
         EXPECT_EQ(ExportError(f / name, {"first"}), "") << length;
@@ -331,7 +308,7 @@ TEST(CrLfFileWriter, ANameOfUpTo255BytesWorks) {
 
 // A throw from between two writes (a stop signal) leaves the old file and no temporary file.
 TEST(CrLfFileWriter, AThrowBetweenTwoWritesKeepsTheOldFile) {
-    Folder f;
+    const ScratchFolder f("crlf");
     std::ofstream(f / "long.tid") << "old";
     int writes = 0;
     try {
@@ -374,7 +351,7 @@ bool AsUser(uid_t uid, const std::vector<gid_t>& groups, const std::function<boo
 // the user.
 TEST(CrLfFileWriter, AReplacedFileKeepsItsOwnerAndGroup) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to own files as others";
-    Folder f;
+    const ScratchFolder f("crlf");
     const std::string byRoot = f / "root.tid";
     std::ofstream(byRoot) << "old";
     ASSERT_EQ(::chown(byRoot.c_str(), 1234, 4242), 0);
@@ -389,7 +366,7 @@ TEST(CrLfFileWriter, AReplacedFileKeepsItsOwnerAndGroup) {
     std::ofstream(shared) << "old";
     ASSERT_EQ(::chown(shared.c_str(), 1234, 4242), 0);
     ASSERT_EQ(::chmod(shared.c_str(), 0664), 0);
-    ASSERT_EQ(::chown(f.Path.c_str(), 1000, 1000), 0);
+    ASSERT_EQ(::chown(f.Path().c_str(), 1000, 1000), 0);
     EXPECT_TRUE(AsUser(1000, {1000, 4242}, [&] { return ExportError(shared).empty(); }));
     EXPECT_EQ(Bytes(shared), "new\r\n");
     EXPECT_EQ(StatOf(shared).st_uid, 1000u);
@@ -401,12 +378,12 @@ TEST(CrLfFileWriter, AReplacedFileKeepsItsOwnerAndGroup) {
 // as the shell's "echo > file" refuses it, and stays as it was.
 TEST(CrLfFileWriter, RefusesAFileTheUserMayNotWrite) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to run as another user";
-    Folder f;
+    const ScratchFolder f("crlf");
     const std::string readOnly = f / "read-only.tid";
     std::ofstream(readOnly) << "old";
     ASSERT_EQ(::chown(readOnly.c_str(), 1234, 1234), 0);
     ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
-    ASSERT_EQ(::chown(f.Path.c_str(), 1234, 1234), 0);
+    ASSERT_EQ(::chown(f.Path().c_str(), 1234, 1234), 0);
     EXPECT_TRUE(AsUser(1234, {1234}, [&] {
         return ExportError(readOnly) == "Error: Cannot write the file \"" + readOnly + "\": Permission denied";
     }));
@@ -417,8 +394,8 @@ TEST(CrLfFileWriter, RefusesAFileTheUserMayNotWrite) {
 // Where the file system makes unnamed files, nothing but the old file is in the folder while the
 // new one is written: a process killed on the way leaves nothing.
 TEST(CrLfFileWriter, TheNewFileHasNoNameUntilItIsComplete) {
-    Folder f;
-    const int probe = ::open(f.Path.c_str(), O_TMPFILE | O_WRONLY, 0600);
+    const ScratchFolder f("crlf");
+    const int probe = ::open(f.Path().c_str(), O_TMPFILE | O_WRONLY, 0600);
     if (probe < 0) GTEST_SKIP() << "the file system makes no unnamed files";
     ::close(probe);
     std::ofstream(f / "show.tid") << "old";

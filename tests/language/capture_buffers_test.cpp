@@ -11,6 +11,7 @@
 #include "language/capture_buffers.h"
 #include "language/verb_dispatcher.h"
 #include "support/test_rig.h"
+#include "support/scratch_folder.h"
 
 namespace qn::test {
 namespace {
@@ -283,19 +284,8 @@ TEST(StoreBuffer, DelayAndBufferSettingsAreNotOscLines) {
 
 class StoreFromFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() / ("qn-capture-" + std::to_string(::getpid()) + "-" + info->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    std::string Write(const std::string& name, const std::string& bytes) {
-        const fs::path path = dir_ / name;
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path.string();
-    }
-    fs::path dir_;
+    std::string Write(const std::string& name, const std::string& bytes) { return scratch_.Write(name, bytes); }
+    ScratchFolder scratch_{"capture"};
 };
 
 // A blank line is passed over like any line that is not OSC text: it does not empty the buffer.
@@ -324,7 +314,7 @@ TEST_F(StoreFromFile, AByteOrderMarkStartsNoLine) {
 }
 
 TEST_F(StoreFromFile, AFileThatCannotBeOpenedEndsTheCommandNamingIt) {
-    const std::string missing = (dir_ / "missing.txt").string();
+    const std::string missing = scratch_.File("missing.txt");
     const std::string quoted = "\"" + Write("quoted.txt", "/ch/01/mix/fader\r\n") + "\"";
     struct Case {
         std::string extra;
@@ -335,7 +325,7 @@ TEST_F(StoreFromFile, AFileThatCannotBeOpenedEndsTheCommandNamingIt) {
         // A quoted name keeps its quotes, so it names no file.
         {quoted, "Cannot open the file \"" + quoted + "\""},
         // A folder is not a file.
-        {dir_.string(), "Cannot open the file \"" + dir_.string() + "\""},
+        {scratch_.Path().string(), "Cannot open the file \"" + scratch_.Path().string() + "\""},
     };
     for (const auto& c : cases) {
         TestRig rig;

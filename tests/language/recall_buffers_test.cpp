@@ -22,6 +22,7 @@
 #include "osc/engine.h"
 #include "osc/packet.h"
 #include "support/test_rig.h"
+#include "support/scratch_folder.h"
 
 namespace qn::test {
 namespace {
@@ -98,7 +99,7 @@ TEST(RecallBuffer, ReplaceSendsUnderTheTemplate) {
          {"/bus/01/mix/fader ,f 0.5"},
          "recall 1 /dca",
          {"/dca/01/mix/fader ,f 0.5"}},
-        // Longer than the address, the template eats the blank: the line no longer parses.
+        // Longer than the address, the template eats the blank: the line does not parse.
         {"template longer than the address", {"/ch/01/mix/on ,i 1"}, "recall 1 /ch/02/mix/onx", {}},
         // A range word that does not begin with a digit is no range.
         {"word that is no range",
@@ -147,30 +148,12 @@ TEST(RecallBuffer, ANumberedTemplateWithoutARangeSendsNothing) {
 
 class RecallExport : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() / ("qn-recall-" + std::to_string(::getpid()) + "-" + info->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-    static std::string Bytes(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string Path(const std::string& name) const { return scratch_.File(name); }
+    std::string Bytes(const std::string& path) const { return scratch_.Read(path); }
     // The files in the folder, by name.
-    Lines Files() const {
-        Lines names;
-        for (const auto& entry : fs::directory_iterator(dir_)) names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    Lines Files() const { return scratch_.Names(); }
 
-    fs::path dir_;
+    ScratchFolder scratch_{"recall"};
 };
 
 // Runs the test's commands with the temporary folder as the current folder, and goes back after.
@@ -233,12 +216,12 @@ TEST_F(RecallExport, FileNamesAndRangesFromTheSameWord) {
         {"recall 2 snip", "Config.snp", "#2.1# \"X32 Config\" 0 0 0 0 1\r\n"},
     };
     for (const auto& c : cases) {
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        fs::remove_all(scratch_.Path());
+        fs::create_directories(scratch_.Path());
         TestRig rig;
         rig.State.CaptureBuffers[1] = stored;
         {
-            InFolder here(dir_);
+            InFolder here(scratch_.Path());
             rig.Run(c.command);
         }
         EXPECT_EQ(Files(), Lines{c.file}) << c.command;
@@ -263,14 +246,14 @@ TEST_F(RecallExport, ARangeThatNamesTheFileSaysWhatItWroteAndEmptiesNoFile) {
         {"recall 3 t 2-4", "old\r\n", {"Error: The range 2-4 gives no pass over buffer 3; the file 2-4 is left as it is"}},
     };
     for (const auto& c : cases) {
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        fs::remove_all(scratch_.Path());
+        fs::create_directories(scratch_.Path());
         const std::string file = NthWord(4, c.command);
         std::ofstream(Path(file), std::ios::binary) << "old\r\n";
         TestRig rig;
         rig.State.CaptureBuffers[1] = {"/ch/01/mix/on ,i 1"};
         {
-            InFolder here(dir_);
+            InFolder here(scratch_.Path());
             rig.Run(c.command);
         }
         EXPECT_EQ(Bytes(Path(file)), c.bytes) << c.command;
@@ -349,7 +332,7 @@ TEST_F(RecallExport, AFailedWriteSaysWhyAndKeepsTheOldFile) {
 // A stop signal between two writes of a long export ends it: the temporary file is removed and the
 // old file stays.
 TEST_F(RecallExport, AStopBetweenTwoWritesRemovesTheTemporaryFile) {
-    const InFolder here(dir_);
+    const InFolder here(scratch_.Path());
     // The range word is the file's name as well.
     std::ofstream("1-2147483647", std::ios::binary) << "old\r\n";
     TestRig rig;
@@ -388,7 +371,7 @@ TEST_F(RecallExport, ALargeRangeWritesEveryPass) {
     rig.State.CaptureBuffers[1] = {"/ch/01/mix/on ,i 1", "/ch/02/mix/on ,i 0"};
     // The range word is also the file name, written in the current folder.
     const fs::path before = fs::current_path();
-    fs::current_path(dir_);
+    fs::current_path(scratch_.Path());
     rig.Run("recall 1 t 1-100000");
     fs::current_path(before);
     const std::string bytes = Bytes(Path("1-100000"));
@@ -468,7 +451,7 @@ TEST_F(RecallExport, SnippetOfTheSingleXAirName) {
     TestRig rig("X-Air");
     rig.State.CaptureBuffers[1] = {"/ch/01/config/name ,s Vox"};
     {
-        InFolder here(dir_);
+        InFolder here(scratch_.Path());
         rig.Run("recall 1 snip");
     }
     EXPECT_EQ(Bytes(Path("Config.snp")), "#1.1# \"X-Air Config\" 0 0 0 0 1\r\n/ch/01/config/name \"Vox\"\r\n");

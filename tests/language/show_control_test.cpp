@@ -12,6 +12,7 @@
 #include "osc/engine.h"
 #include "support/memory_link.h"
 #include "support/sentence_cases.h"
+#include "support/scratch_folder.h"
 
 namespace qn::test {
 namespace {
@@ -123,35 +124,12 @@ TEST(MarkerAndDeleteVerbs, LeaveTheMessageReady) {
 // looked for there).
 class SceneFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() / ("qn-scene-" + std::to_string(::getpid()) + "-" + info->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        saved_ = fs::current_path();
-        fs::current_path(dir_);
-    }
-    void TearDown() override {
-        fs::current_path(saved_);
-        fs::remove_all(dir_);
-    }
+    std::string Write(const std::string& name, const std::string& bytes) { return scratch_.Write(name, bytes); }
+    std::string Read(const std::string& name) { return scratch_.Read(name); }
+    bool Exists(const std::string& name) { return scratch_.Exists(name); }
+    std::string Path(const std::string& name) { return scratch_.File(name); }
 
-    std::string Write(const std::string& name, const std::string& bytes) {
-        const fs::path path = dir_ / name;
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path.string();
-    }
-    std::string Read(const std::string& name) {
-        std::ifstream in(dir_ / name, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-    bool Exists(const std::string& name) { return fs::exists(dir_ / name); }
-    std::string Path(const std::string& name) { return (dir_ / name).string(); }
-
-    fs::path dir_;
-    fs::path saved_;
+    ScratchCurrentFolder scratch_{"scene"};
 };
 
 TEST_F(SceneFiles, ImportSendsEveryLineToTheRootAddressWithItsQuotes) {

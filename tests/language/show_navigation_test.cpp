@@ -12,6 +12,7 @@
 #include "osc/engine.h"
 #include "osc/packet.h"
 #include "support/test_rig.h"
+#include "support/scratch_folder.h"
 
 namespace qn::test {
 namespace {
@@ -341,21 +342,9 @@ TEST(SaveVerb, NumberWordsThatMustBeIntegersEndTheProgram) {
 
 class UpdateVerb : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() / ("qn-update-" + std::to_string(::getpid()) + "-" + info->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    std::string Write(const std::string& name, const std::string& bytes) { return scratch_.Write(name, bytes); }
 
-    std::string Write(const std::string& name, const std::string& bytes) {
-        const fs::path path = dir_ / name;
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path.string();
-    }
-
-    fs::path dir_;
+    ScratchFolder scratch_{"update"};
 };
 
 std::vector<std::string> StartingWith(const std::vector<std::string>& lines, const std::string& prefix) {
@@ -669,10 +658,8 @@ TEST(SaveVerb, EveryByteOfANameAndNoteGoesBack) {
         EXPECT_TRUE(rig.Output().empty());
     }
     {
-        const fs::path folder = fs::temp_directory_path() / ("qn-update-bytes-" + std::to_string(::getpid()));
-        fs::create_directories(folder);
-        const std::string tidbit = (folder / "fix.tid").string();
-        std::ofstream(tidbit) << "# nothing to change\r\n";
+        const ScratchFolder folder("update-bytes");
+        const std::string tidbit = folder.Write("fix.tid", "# nothing to change\r\n");
         TestRig rig;
         rig.Mixer.AnswerInt(Scene + "004/safes", 0);
         rig.Mixer.AnswerString(Scene + "004/name", bytes);
@@ -683,7 +670,6 @@ TEST(SaveVerb, EveryByteOfANameAndNoteGoesBack) {
             if (datagram.rfind(OscString("/save"), 0) == 0) saves.push_back(Hex(datagram));
         }
         EXPECT_EQ(saves, std::vector<std::string>{saveOf(4, bytes, note)});
-        fs::remove_all(folder);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "support/fake_mixer.h"
+#include "support/scratch_folder.h"
 
 extern char** environ;
 
@@ -20,19 +21,7 @@ namespace fs = std::filesystem;
 
 class TidbitProgram : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() / ("qn-tidprog-" + std::to_string(::getpid()) + "-" + info->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    std::string Write(const std::string& name, const std::string& bytes) {
-        const fs::path path = dir_ / name;
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path.string();
-    }
+    std::string Write(const std::string& name, const std::string& bytes) { return scratch_.Write(name, bytes); }
 
     // Runs the program with an argument vector (no shell) and returns its exit status.
     int RunProgram(const std::vector<std::string>& arguments) {
@@ -65,13 +54,13 @@ protected:
         return {"-c", "-i", "127.0.0.1", "-p", std::to_string(mixer_.Port()), "-t", tidbit, "-l", log, "-e", "-n"};
     }
 
-    fs::path dir_;
+    ScratchFolder scratch_{"tidprog"};
     FakeMixer mixer_;
 };
 
 TEST_F(TidbitProgram, TheTidbitOptionRunsTheFile) {
     const std::string tidbit = Write("run.tid", "# header\r\n/ch/01/mix/on ,i 0\r\ndelay 0\r\n/ch/02/mix/on ,i 1\r\n");
-    const std::string log = (dir_ / "run.log").string();
+    const std::string log = scratch_.File("run.log");
     ASSERT_EQ(RunProgram(Options(tidbit, log)), 0);
     const auto sent = Sent(4);
     ASSERT_GE(sent.size(), 2u);
@@ -84,17 +73,17 @@ TEST_F(TidbitProgram, TheTidbitOptionRunsTheFile) {
 
 // A file that is not there is a refusal: said, logged, and the one-shot run ends with 2.
 TEST_F(TidbitProgram, AMissingFileIsLoggedAndTheRunEndsWithTwo) {
-    const std::string log = (dir_ / "missing.log").string();
-    const std::string missing = (dir_ / "none.tid").string();
+    const std::string log = scratch_.File("missing.log");
+    const std::string missing = scratch_.File("none.tid");
     ASSERT_EQ(RunProgram(Options(missing, log)), 2);
     const std::string text = ReadLog(log);
     EXPECT_NE(text.find("Error: Tidbit file " + missing + " does not exist\n"), std::string::npos) << text;
 }
 
 TEST_F(TidbitProgram, AFileThatLaunchesItselfEndsAtTheLimitAndTheRunEndsWithTwo) {
-    const std::string self = (dir_ / "self.tid").string();
+    const std::string self = scratch_.File("self.tid");
     Write("self.tid", "launch tidbit " + self + "\n");
-    const std::string log = (dir_ / "self.log").string();
+    const std::string log = scratch_.File("self.log");
     ASSERT_EQ(RunProgram(Options(self, log)), 2);  // the launch past the limit is refused
     const std::string text = ReadLog(log);
     EXPECT_NE(text.find("Error: Tidbit file " + self + " not run: tidbit files nested more than 16 deep\n"),
@@ -106,7 +95,7 @@ TEST_F(TidbitProgram, AFileThatLaunchesItselfEndsAtTheLimitAndTheRunEndsWithTwo)
 // it; the one-shot run then ends with 2.
 TEST_F(TidbitProgram, OneRefusalEndsTheRunWithTwo) {
     const std::string tidbit = Write("xair.tid", "set mixer XR18\r\ndelete snapshot 65\r\n");
-    const std::string log = (dir_ / "xair.log").string();
+    const std::string log = scratch_.File("xair.log");
     ASSERT_EQ(RunProgram(Options(tidbit, log)), 2);
     for (const std::string& sent : Sent(0)) EXPECT_EQ(sent.find("/-snap"), std::string::npos) << sent;
     const std::string text = ReadLog(log);

@@ -14,6 +14,7 @@
 #include "osc/engine.h"
 #include "support/test_rig.h"
 #include "support/timed_rig.h"
+#include "support/scratch_folder.h"
 
 namespace qn::test {
 namespace {
@@ -22,24 +23,10 @@ namespace fs = std::filesystem;
 
 class TidbitFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() / ("qn-tidbit-" + std::to_string(::getpid()) + "-" + info->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    std::string Write(const std::string& relative, const std::string& bytes) { return scratch_.Write(relative, bytes); }
+    std::string Dir() const { return scratch_.Path().string() + "/"; }
 
-    // Writes the bytes as they stand (line ends included) and returns the full path.
-    std::string Write(const std::string& relative, const std::string& bytes) {
-        const fs::path path = dir_ / relative;
-        fs::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path.string();
-    }
-    std::string Dir() const { return dir_.string() + "/"; }
-
-    fs::path dir_;
+    ScratchFolder scratch_{"tidbit"};
 };
 
 TEST_F(TidbitFiles, OscAndEnglishLinesRunInOrder) {
@@ -125,8 +112,8 @@ TEST_F(TidbitFiles, LookedForAsGivenThenInTheExecutableFolderThenTheSecondFolder
 // A name that leads to nothing is missing; one that leads to what is no regular file says what it
 // is. Both by the name asked for, and nothing is sent.
 TEST_F(TidbitFiles, AMissingFileIsReportedByTheNameAskedFor) {
-    fs::create_directories(dir_ / "folder.tid");
-    ASSERT_EQ(::mkfifo((dir_ / "fifo.tid").c_str(), 0600), 0);
+    fs::create_directories(scratch_.Path() / "folder.tid");
+    ASSERT_EQ(::mkfifo((scratch_.Path() / "fifo.tid").c_str(), 0600), 0);
     const struct {
         std::string name, line;
     } cases[] = {

@@ -28,6 +28,7 @@
 #include "osc/engine.h"
 #include "support/bounded_wait.h"
 #include "support/fake_mixer.h"
+#include "support/scratch_folder.h"
 
 namespace qn::test {
 namespace {
@@ -149,14 +150,6 @@ Outcome RunProgram(const Launch& launch) {
     return o;
 }
 
-struct TempFolder {
-    fs::path Path = fs::temp_directory_path() / ("qn-hostile-faults-" + std::to_string(::getpid()) + "-" +
-                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    TempFolder() { fs::create_directories(Path); }
-    ~TempFolder() { fs::remove_all(Path); }
-    std::string File(const std::string& name) const { return (Path / name).string(); }
-};
-
 std::string Slurp(const std::string& path) {
     std::string text;
     ReadWholeFile(path, text);
@@ -170,7 +163,7 @@ size_t Count(const std::string& text, const std::string& piece) {
 }
 
 // A tidbit file of `count` messages after a 'delay' line.
-std::string WriteTidbit(const TempFolder& temp, int delayMs, int count) {
+std::string WriteTidbit(const ScratchFolder& temp, int delayMs, int count) {
     const std::string path = temp.File("run.tid");
     std::ofstream file(path, std::ios::binary);
     file << "delay " << delayMs << "\n";
@@ -224,7 +217,7 @@ TEST(HostileProcessFaults, AFadeOfTheLongestTimeEndsAtOnceOrOnItsStopSignal) {
 // A log on a full disk (here a file size limit of 4 KiB, whose signal the program ignores): every
 // line still reaches the screen, the log's error is said once, and the one-shot run ends with 1.
 TEST(HostileProcessFaults, ALogThatCannotBeWrittenLosesNoLineOfTheScreen) {
-    TempFolder temp;
+    const ScratchFolder temp("hostile-faults");
     FakeMixer mixer;
     const std::string log = temp.File("full.log");
     const std::string tidbit = WriteTidbit(temp, 0, 300);
@@ -241,7 +234,7 @@ TEST(HostileProcessFaults, ALogThatCannotBeWrittenLosesNoLineOfTheScreen) {
 // An output that cannot be written (no reader left, a full device) ends nothing early: every line
 // is logged, the error output says why once, and the run ends with 1, never by SIGPIPE.
 TEST(HostileProcessFaults, AnOutputThatCannotBeWrittenStillLogsEveryLineAndEndsWithOne) {
-    TempFolder temp;
+    const ScratchFolder temp("hostile-faults");
     {
         FakeMixer mixer;
         const std::string log = temp.File("pipe.log");
@@ -275,7 +268,7 @@ TEST(HostileProcessFaults, AnOutputThatCannotBeWrittenStillLogsEveryLineAndEndsW
 // 129), not by the default action of those behind it, and every datagram that left has its "Sent:"
 // line on the screen and in the log.
 TEST(HostileProcessFaults, AHangUpInAPauseEndsWithItsCodeAndKeepsTheLinesOfWhatWasSent) {
-    TempFolder temp;
+    const ScratchFolder temp("hostile-faults");
     FakeMixer mixer;
     const std::string log = temp.File("hup.log");
     auto hangUp = [&](pid_t child, const ScreenSoFar&) {
@@ -297,7 +290,7 @@ TEST(HostileProcessFaults, AHangUpInAPauseEndsWithItsCodeAndKeepsTheLinesOfWhatW
 // holds only the log's lines, a closed input ends the terminal like "exit", and a closed output
 // that was written to ends the run with 1.
 TEST(HostileProcessFaults, ClosedStandardDescriptorsAreNeverTakenByTheProgramsFiles) {
-    TempFolder temp;
+    const ScratchFolder temp("hostile-faults");
     FakeMixer mixer;
     {
         const std::string log = temp.File("closed.log");
@@ -327,7 +320,7 @@ TEST(HostileProcessFaults, ClosedStandardDescriptorsAreNeverTakenByTheProgramsFi
 // A command that would send while no console is given says so once, sends nothing, and the run
 // ends with 2; a query says that, not that the console did not answer.
 TEST(HostileProcessFaults, NoConsoleToSendToIsSaidOnceAndEndsWithTwo) {
-    TempFolder temp;
+    const ScratchFolder temp("hostile-faults");
     const std::string line = NotConnectedLine() + "\n>> ";
     for (const std::vector<std::string>& parameters : {std::vector<std::string>{"-o", "mute chan 1", "-e"},
                                                        {"-o", "/ch/01/mix/fader", "-e"},
@@ -381,7 +374,7 @@ void AwaitHeld(FakeMixer& mixer) {
 // whose reader stopped reading, or a log FIFO whose reader stalls), ends the run at once, by the
 // signal; what could not be written is dropped.
 TEST(HostileProcessFaults, AStopSignalEndsAWriteThatNobodyReads) {
-    TempFolder temp;
+    const ScratchFolder temp("hostile-faults");
     const std::string tidbit = WriteTidbit(temp, 0, 8000);  // twice what the pipe and a batch hold
     FakeMixer mixer;
     for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM}) {
@@ -419,7 +412,7 @@ TEST(HostileProcessFaults, AStopSignalEndsAWriteThatNobodyReads) {
 
 // A log that is a FIFO nobody reads is refused at once; the start-up ends with 1 and sends nothing.
 TEST(HostileProcessFaults, ALogFifoWithoutAReaderIsRefusedAtOnce) {
-    TempFolder temp;
+    const ScratchFolder temp("hostile-faults");
     FakeMixer mixer;
     const std::string fifo = temp.File("nobody.fifo");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
@@ -433,7 +426,7 @@ TEST(HostileProcessFaults, ALogFifoWithoutAReaderIsRefusedAtOnce) {
 // Every stop signal in the pause after a message ends the run by that signal, and every
 // datagram that left has its "Sent:" line on the screen and in the log.
 TEST(HostileProcessFaults, EveryStopSignalInAPauseKeepsTheLinesOfWhatWasSent) {
-    TempFolder temp;
+    const ScratchFolder temp("hostile-faults");
     const std::string tidbit = WriteTidbit(temp, 200, 30);
     for (int signal : {SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM}) {
         FakeMixer mixer;
@@ -456,7 +449,7 @@ TEST(HostileProcessFaults, EveryStopSignalInAPauseKeepsTheLinesOfWhatWasSent) {
 // The "Sent:" line of a datagram is on the screen (a pipe, which takes lines in batches) and in the
 // log while the long pause after it runs, not after it.
 TEST(HostileProcessFaults, TheSentLineIsOutBeforeThePauseAfterIt) {
-    TempFolder temp;
+    const ScratchFolder temp("hostile-faults");
     FakeMixer mixer;
     const std::string log = temp.File("sent.log");
     bool onScreen = false, inLog = false;
@@ -476,7 +469,7 @@ TEST(HostileProcessFaults, TheSentLineIsOutBeforeThePauseAfterIt) {
 
 // A stop signal in the wait for an answer ends it: the wait was cut, so no no-answer line follows.
 TEST(HostileProcessFaults, AWaitCutByAStopAddsNoNoAnswerLine) {
-    TempFolder temp;
+    const ScratchFolder temp("hostile-faults");
     FakeMixer mixer;  // silent
     const std::string tidbit = temp.File("query.tid");
     std::ofstream(tidbit) << "delay 8000\n/ch/01/mix/fader\n";
@@ -494,7 +487,7 @@ TEST(HostileProcessFaults, AWaitCutByAStopAddsNoNoAnswerLine) {
 // seen only among the program's descriptors) goes with it, the old file stays, no temporary file is
 // left, and the run ends by the signal.
 TEST(HostileProcessFaults, AStoppedExportLeavesTheOldFileAndNoTemporaryFile) {
-    TempFolder temp;
+    const ScratchFolder temp("hostile-faults");
     FakeMixer mixer;
     mixer.AnswerFloat("/ch/01/mix/fader", 0.5f);
     // The range word names the file, in the current folder.
@@ -505,7 +498,7 @@ TEST(HostileProcessFaults, AStoppedExportLeavesTheOldFileAndNoTemporaryFile) {
     const std::vector<std::string> before = {"1-2147483647", "export.tid"};
     auto names = [&] {
         std::vector<std::string> found;
-        for (const auto& entry : fs::directory_iterator(temp.Path)) found.push_back(entry.path().filename().string());
+        for (const auto& entry : fs::directory_iterator(temp.Path())) found.push_back(entry.path().filename().string());
         std::sort(found.begin(), found.end());
         return found;
     };
@@ -514,7 +507,7 @@ TEST(HostileProcessFaults, AStoppedExportLeavesTheOldFileAndNoTemporaryFile) {
         std::error_code error;
         for (const auto& entry : fs::directory_iterator("/proc/" + std::to_string(child) + "/fd", error)) {
             const std::string target = fs::read_symlink(entry.path(), error).string();
-            if (!target.starts_with(temp.Path.string() + "/") || target.find("export.tid") != std::string::npos)
+            if (!target.starts_with(temp.Path().string() + "/") || target.find("export.tid") != std::string::npos)
                 continue;
             struct stat info {};
             if (::stat(entry.path().c_str(), &info) == 0 && S_ISREG(info.st_mode)) return info.st_size;
@@ -533,7 +526,7 @@ TEST(HostileProcessFaults, AStoppedExportLeavesTheOldFileAndNoTemporaryFile) {
         };
         const Outcome o = RunProgram({.Parameters = With(Connect(mixer), {"-t", tidbit, "-e", "-n"}),
                                       .FileSizeLimit = 512u << 20,  // a bound if the stop were not noticed
-                                      .Folder = temp.Path.string(),
+                                      .Folder = temp.Path().string(),
                                       .During = stop});
         EXPECT_TRUE(grew) << strsignal(signal);
         EXPECT_EQ(during, before) << strsignal(signal);  // nothing named while it is written

@@ -24,6 +24,7 @@
 
 #include "support/bounded_wait.h"
 #include "support/fake_mixer.h"
+#include "support/scratch_folder.h"
 
 extern char** environ;
 
@@ -45,9 +46,8 @@ std::string Slurp(const std::filesystem::path& path) {
 // Runs the executable with standard input from /dev/null and its output in files, and waits at
 // most `limit` for it to end.
 Outcome RunBounded(const std::vector<std::string>& parameters, std::chrono::seconds limit = std::chrono::seconds(30)) {
-    const auto folder = std::filesystem::temp_directory_path() / ("qn-hostile-run-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    const std::string out = (folder / "out").string(), err = (folder / "err").string();
+    const ScratchFolder folder("hostile-run");
+    const std::string out = folder.File("out"), err = folder.File("err");
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
@@ -69,7 +69,6 @@ Outcome RunBounded(const std::vector<std::string>& parameters, std::chrono::seco
         o.Code = -2;
     o.Out = Slurp(out);
     o.Err = Slurp(err);
-    std::filesystem::remove_all(folder);
     return o;
 }
 
@@ -130,19 +129,12 @@ TEST(HostileProcess, AReadModifyWriteTakesOnlyAWholeFiniteAnswerFromTheConsole) 
     }
 }
 
-struct TempFolder {
-    std::filesystem::path Path =
-        std::filesystem::temp_directory_path() / ("qn-hostile-tidbit-" + std::to_string(::getpid()));
-    TempFolder() { std::filesystem::create_directories(Path); }
-    ~TempFolder() { std::filesystem::remove_all(Path); }
-};
-
 // A tidbit path that is no regular file is refused at once, saying what it is: nothing opens a FIFO
 // (which would wait for a writer forever), reads a device without end, or takes a folder for a file.
 TEST(HostileProcess, ATidbitPathThatIsNoRegularFileIsRefusedWithoutWaiting) {
-    TempFolder temp;
-    const std::string folder = (temp.Path / "folder.tid").string();
-    const std::string fifo = (temp.Path / "fifo.tid").string();
+    const ScratchFolder temp("hostile-tidbit");
+    const std::string folder = temp.File("folder.tid");
+    const std::string fifo = temp.File("fifo.tid");
     std::filesystem::create_directories(folder);
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const struct {
@@ -162,8 +154,8 @@ TEST(HostileProcess, ATidbitPathThatIsNoRegularFileIsRefusedWithoutWaiting) {
 
 // Lines of 1 MB are read whole and dealt with one by one; the normal line after them is still sent.
 TEST(HostileProcess, TidbitLinesOfOneMegabyteDoNotStopTheLinesAfterThem) {
-    TempFolder temp;
-    const std::string path = (temp.Path / "long.tid").string();
+    const ScratchFolder temp("hostile-tidbit");
+    const std::string path = temp.File("long.tid");
     const std::string megabyte(1 << 20, 'y');
     std::ofstream(path, std::ios::binary) << "/ch/01/mix/name ,s " << megabyte << "\n"  // too long for a datagram
                                           << megabyte << "\n"                           // no English word
@@ -181,8 +173,8 @@ TEST(HostileProcess, TidbitLinesOfOneMegabyteDoNotStopTheLinesAfterThem) {
 // A line over 4 MiB is left out with one error line, whatever it starts with and whatever ends it,
 // and the lines after it still run; its error comes after the lines of the messages before it.
 TEST(HostileProcess, TidbitLinesOverFourMegabytesAreLeftOut) {
-    TempFolder temp;
-    const std::string path = (temp.Path / "huge.tid").string();
+    const ScratchFolder temp("hostile-tidbit");
+    const std::string path = temp.File("huge.tid");
     const std::string over((4 << 20) + 1, 'y');
     std::ofstream(path, std::ios::binary) << "delay 0\n/ch/03/mix/on ,i 1\n"
                                           << "/ch/01/mix/name ,s " << over << "\r\n"

@@ -17,9 +17,14 @@
 #include <vector>
 
 #include "support/fake_mixer.h"
+#include "support/scratch_folder.h"
+#include "shell/version.h"
 
 namespace qn::test {
 namespace {
+
+// The version as the program prints it.
+const std::string kVersion(kVersionText);
 
 struct Finished {
     int Code = -1;
@@ -131,11 +136,6 @@ Finished RunProgram(const std::vector<std::string>& parameters, const std::strin
     return FinishProgram(p, input);
 }
 
-std::string TempFile(const std::string& name) {
-    return (std::filesystem::temp_directory_path() / ("qn-program-" + std::to_string(::getpid()) + "-" + name))
-        .string();
-}
-
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream s;
@@ -161,6 +161,7 @@ TEST(Program, OneCommandLikeTheSurfaceCheckSendsIt) {
 // a whole scene from a console that answers every node: one query for each node line, in the
 // template's order, and one line of the scene file for each answer (an X32's after its header).
 TEST(Program, EachShippedSceneTemplateExportsAWholeScene) {
+    const ScratchFolder scratch("program");
     const struct {
         const char* model;
         const char* templateName;
@@ -171,7 +172,7 @@ TEST(Program, EachShippedSceneTemplateExportsAWholeScene) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.templateName);
-        const std::filesystem::path folder = TempFile(std::string("scene-") + c.model);
+        const std::filesystem::path folder = scratch.File(std::string("scene-") + c.model);
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         const std::string source = std::string(QN_SOURCE_DIR) + "/scene_templates/" + c.templateName;
@@ -266,7 +267,7 @@ TEST(Program, TerminalReadsUntilExitAndPrintsPlainText) {
     auto f = RunProgram({"-h"}, "version\nexit\n");
     EXPECT_EQ(f.Code, 0);
     EXPECT_EQ(f.Out.find("\x1b["), std::string::npos);
-    const std::string tail = ">> QN_Command (ver 1.0.4.0)\n>> >> ** Bye Bye **\n>> Disconnected\n>> ";
+    const std::string tail = ">> QN_Command (ver " + kVersion + ")\n>> >> ** Bye Bye **\n>> Disconnected\n>> ";
     ASSERT_GE(f.Out.size(), tail.size());
     EXPECT_EQ(f.Out.substr(f.Out.size() - tail.size()), tail);
 }
@@ -279,6 +280,7 @@ TEST(Program, ClosedInputEndsTheTerminal) {
 
 // What the console lacks is refused: the run says so, sends nothing for it and ends with 2.
 TEST(Program, AOneShotRunNamingWhatTheConsoleLacksEndsWithTwo) {
+    const ScratchFolder scratch("program");
     struct Case {
         const char* command;
         const char* line;
@@ -288,7 +290,7 @@ TEST(Program, AOneShotRunNamingWhatTheConsoleLacksEndsWithTwo) {
     };
     for (const auto& c : cases) {
         FakeMixer mixer;
-        const std::string tidbit = TempFile("shape.tid");
+        const std::string tidbit = scratch.File("shape.tid");
         std::ofstream(tidbit) << "set mixer x32\n" << c.command << "\n";
         auto f = RunProgram({"-c", "-i", "127.0.0.1", "-p", std::to_string(mixer.Port()), "-t", tidbit, "-e"});
         EXPECT_EQ(f.Code, 2) << c.command;
@@ -322,9 +324,10 @@ bool AwaitDatagrams(FakeMixer& mixer, size_t count) {
 
 // After its clean-up the program ends by the signal itself, so a shell sees it was interrupted.
 TEST(Program, ATerminateSignalInAPauseStillWritesTheOutputAndClosesTheLog) {
+    const ScratchFolder scratch("program");
     FakeMixer mixer;
-    const std::string tidbit = TempFile("pause.tid");
-    const std::string log = TempFile("pause.log");
+    const std::string tidbit = scratch.File("pause.tid");
+    const std::string log = scratch.File("pause.log");
     std::filesystem::remove(log);
     std::ofstream(tidbit) << "/a ,ii 1\npause 60000\n";
     Started p = StartProgram(
@@ -344,8 +347,9 @@ TEST(Program, ATerminateSignalInAPauseStillWritesTheOutputAndClosesTheLog) {
 // keeps them ignored and ends only by a signal it was not started ignoring. Were the ignored ones
 // watched, the lowest pending (SIGHUP) would be read first and end it.
 TEST(Program, ASignalIgnoredAtStartStaysIgnored) {
+    const ScratchFolder scratch("program");
     FakeMixer mixer;
-    const std::string tidbit = TempFile("ignored.tid");
+    const std::string tidbit = scratch.File("ignored.tid");
     std::ofstream(tidbit) << "/a ,ii 1\npause 60000\n";
     Started p = StartProgram({"-c", "-i", "127.0.0.1", "-p", std::to_string(mixer.Port()), "-t", tidbit, "-e", "-n"}, "",
                              {SIGHUP, SIGINT, SIGQUIT});
@@ -370,7 +374,8 @@ bool ReadUntil(int master, std::string& text, const std::string& what) {
 }
 
 TEST(Program, CtrlCInTheTerminalEndsCleanlyAndResetsTheColours) {
-    const std::string log = TempFile("ctrlc.log");
+    const ScratchFolder scratch("program");
+    const std::string log = scratch.File("ctrlc.log");
     std::filesystem::remove(log);
     const std::vector<std::string> parameters = {"-l", log};
     const std::vector<char*> argv = ProgramArguments(parameters);
@@ -386,7 +391,7 @@ TEST(Program, CtrlCInTheTerminalEndsCleanlyAndResetsTheColours) {
     EXPECT_TRUE(ReadUntil(master, text, ">> ")) << text;
     const std::string typed = "version\n";
     [[maybe_unused]] ssize_t w = ::write(master, typed.data(), typed.size());
-    EXPECT_TRUE(ReadUntil(master, text, "QN_Command (ver 1.0.4.0)")) << text;
+    EXPECT_TRUE(ReadUntil(master, text, "QN_Command (ver " + kVersion + ")")) << text;
     w = ::write(master, "\x03", 1);  // Ctrl-C, turned into SIGINT by the terminal
     ReadUntil(master, text, "never written");
     ::close(master);
@@ -394,15 +399,16 @@ TEST(Program, CtrlCInTheTerminalEndsCleanlyAndResetsTheColours) {
     const std::string reset = "\x1b[0m";
     ASSERT_GE(text.size(), reset.size());
     EXPECT_EQ(text.substr(text.size() - reset.size()), reset) << text;
-    EXPECT_NE(ReadFile(log).find("\nQN_Command (ver 1.0.4.0)\n"), std::string::npos);
+    EXPECT_NE(ReadFile(log).find("\nQN_Command (ver " + kVersion + ")\n"), std::string::npos);
     std::filesystem::remove(log);
 }
 
 // Ctrl-C in a shell loop that runs the program ends the loop, as it would with any other
 // command: the program ends by SIGINT, and the shell, which waited for it, ends by it too.
 TEST(Program, CtrlCStopsAShellLoopThatRunsTheProgram) {
+    const ScratchFolder scratch("program");
     FakeMixer mixer;
-    const std::string tidbit = TempFile("loop.tid");
+    const std::string tidbit = scratch.File("loop.tid");
     std::ofstream(tidbit) << "/a ,ii 1\npause 60000\n";
     const std::string loop = std::string("for i in 1 2 3; do echo round $i; ") + QN_COMMAND_PATH +
                              " -c -i 127.0.0.1 -p " + std::to_string(mixer.Port()) + " -t " + tidbit +

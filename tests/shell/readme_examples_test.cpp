@@ -17,6 +17,7 @@
 #include "shell/application.h"
 #include "support/sentence_cases.h"
 #include "support/test_rig.h"
+#include "support/scratch_folder.h"
 
 namespace qn::test {
 namespace {
@@ -83,28 +84,10 @@ void ExpectSentAsWritten(const std::vector<std::string>& sent, const std::vector
 // and scene files are read and written there, as from the folder a user starts the program in.
 class ReadmeExamples : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("qn-readme-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        saved_ = fs::current_path();
-        fs::current_path(folder_);
-    }
-    void TearDown() override {
-        fs::current_path(saved_);
-        fs::remove_all(folder_);
-    }
-    static void Write(const std::string& name, const std::string& text) { std::ofstream(name, std::ios::binary) << text; }
-    static std::string Read(const std::string& name) {
-        std::ifstream in(name, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    void Write(const std::string& name, const std::string& text) { folder_.Write(name, text); }
+    std::string Read(const std::string& name) { return folder_.Read(name); }
 
-    fs::path folder_, saved_;
+    ScratchCurrentFolder folder_{"readme"};
 };
 
 // The refusal of a sentence that sends, shows and records nothing.

@@ -11,6 +11,7 @@
 #include "shell/application.h"
 #include "support/fake_console.h"
 #include "support/test_rig.h"
+#include "support/scratch_folder.h"
 
 namespace qn::test {
 namespace {
@@ -52,11 +53,9 @@ void ExpectOneShot(const Case& c, bool rigAddress, const std::string& family = "
 }
 
 TEST(Refusals, EachIsSaidAndEndsAOneShotRunWithItsCode) {
-    const fs::path folder = fs::temp_directory_path() / ("qn-refusals-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    const std::string missing = (folder / "none.tid").string();
-    const std::string bad = (folder / "bad.tid").string();
-    std::ofstream(bad) << "/ch/01/mix/on ,i x\n";
+    const ScratchFolder folder("refusals");
+    const std::string missing = folder.File("none.tid");
+    const std::string bad = folder.Write("bad.tid", "/ch/01/mix/on ,i x\n");
     const std::string fader = "/ch/01/mix/fader";
     const std::string name = "/ch/01/config/name";
     const Case cases[] = {
@@ -109,11 +108,10 @@ TEST(Refusals, EachIsSaidAndEndsAOneShotRunWithItsCode) {
          0},
     };
     for (const Case& c : cases) ExpectOneShot(c, true);
-    fs::remove_all(folder);
 }
 
 // Words, values and commands refused before anything goes out (or with only the bare query of the
-// address going out): each line as it was always said, and the run ends with 2.
+// address going out): each says its own line, and the run ends with 2.
 TEST(Refusals, CommandsMissingOrMisnamingAValueEndAOneShotRunWith2) {
     const Case cases[] = {
         {"an OSC line short of a value",

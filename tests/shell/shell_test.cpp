@@ -11,33 +11,24 @@
 #include "osc/engine.h"
 #include "shell/application.h"
 #include "support/test_rig.h"
+#include "support/scratch_folder.h"
+#include "shell/version.h"
 
 namespace qn::test {
 namespace {
+
+// The version as the program prints it.
+const std::string kVersion(kVersionText);
 
 namespace fs = std::filesystem;
 
 class Shell : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("qn-shell-" + std::to_string(::getpid()) + "-" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        rig_.Fake.Dirs.Exe = (folder_ / "QN_Command").string();
-    }
-    void TearDown() override { fs::remove_all(folder_); }
+    void SetUp() override { rig_.Fake.Dirs.Exe = folder_.File("QN_Command"); }
 
-    void WriteIni(const std::string& body) {
-        std::ofstream((folder_ / "QN_Command.ini").string(), std::ios::binary) << "[Details]\r\n" << body;
-    }
-    std::string File(const std::string& name) { return (folder_ / name).string(); }
-    static std::string Read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    void WriteIni(const std::string& body) { folder_.Write("QN_Command.ini", "[Details]\r\n" + body); }
+    std::string File(const std::string& name) { return folder_.File(name); }
+    std::string Read(const std::string& path) { return folder_.Read(path); }
     int Run(std::vector<std::string> parameters) {
         ::testing::internal::CaptureStderr();
         int code = ProgramMain(rig_.Shell, parameters);
@@ -47,8 +38,8 @@ protected:
     std::string Port() { return std::to_string(rig_.Mixer.Port()); }
     const std::string& Screen() { return rig_.Fake.Con.Text; }
 
+    ScratchFolder folder_{"shell"};
     TestRig rig_;
-    fs::path folder_;
     std::string errors_;
 };
 
@@ -171,7 +162,7 @@ TEST_F(Shell, HelpInAPipeWaitsForNoKey) {
     EXPECT_EQ(Screen().find("Press a key"), std::string::npos);
     EXPECT_NE(Screen().find("    QN_Command -s -o \"Toggle chan 1 mute\" -e -n\n\n"), std::string::npos);
     EXPECT_NE(Screen().find("Terminal commands:\n"), std::string::npos);
-    EXPECT_NE(Screen().find(">> QN_Command (ver 1.0.4.0)\n"), std::string::npos);
+    EXPECT_NE(Screen().find(">> QN_Command (ver " + kVersion + ")\n"), std::string::npos);
 }
 
 TEST_F(Shell, OptionValues) {
@@ -186,7 +177,7 @@ TEST_F(Shell, NoParametersShowTheHelpScreensBeforeTheTerminal) {
     Run({});
     EXPECT_EQ(rig_.Fake.Con.Clears, 2);
     EXPECT_EQ(rig_.Fake.Con.KeyWaits, 1);
-    EXPECT_NE(Screen().find("\n        QN_Command (version 1.0.4.0)\n\nCommandline:\n    -h   (this screen)\n"),
+    EXPECT_NE(Screen().find("\n        QN_Command (version " + kVersion + ")\n\nCommandline:\n    -h   (this screen)\n"),
               std::string::npos);
     EXPECT_NE(Screen().find("\n*** Press a key to continue ***\n"), std::string::npos);
     EXPECT_NE(Screen().find("      Launch tidbit \"c:\\Utils\\Tidbits\\Test 2.tid\"\n"), std::string::npos);
@@ -211,8 +202,7 @@ TEST_F(Shell, AGetWhoseLookUpIsUnansweredEndsWithTwo) {
 
 // A settings file that begins with a byte order mark keeps its first line, the section name.
 TEST_F(Shell, ASettingsFileWithAByteOrderMarkIsRead) {
-    std::ofstream((folder_ / "QN_Command.ini").string(), std::ios::binary)
-        << "\xEF\xBB\xBF[Details]\r\nDisplayIt=0\r\nAllDone=1\r\n";
+    folder_.Write("QN_Command.ini", "\xEF\xBB\xBF[Details]\r\nDisplayIt=0\r\nAllDone=1\r\n");
     EXPECT_EQ(Run({}), 0);
     EXPECT_EQ(rig_.Fake.Con.Clears, 0);
     EXPECT_EQ(Screen(), "");
@@ -227,8 +217,8 @@ TEST_F(Shell, TerminalKeywords) {
     const std::string terminal = screen.substr(screen.rfind("Exit     (exit from QN_Command)\n\n>> "));
     EXPECT_EQ(terminal,
               "Exit     (exit from QN_Command)\n\n>> "
-              ">> QN_Command (ver 1.0.4.0)\n>> "
-              ">> QN_Command (ver 1.0.4.0)\n>> "
+              ">> QN_Command (ver " + kVersion + ")\n>> "
+              ">> QN_Command (ver " + kVersion + ")\n>> "
               ">> Error: No IP address provided\n>> "
               ">> ** Bye Bye **\n>> Disconnected\n>> ");
     EXPECT_EQ(rig.Shell.IP, "");
@@ -305,7 +295,7 @@ TEST_F(Shell, LogFileTypedInTheTerminalAppends) {
     rig_.Fake.Con.Input = {"logfile " + log, "logf", "version", "exit"};
     Run({"-h"});
     EXPECT_EQ(Read(log), "old\n**Logged at " + FormatLogTime(rig_.Fake.Clock.Days) +
-                             "\nLog filename is required\nQN_Command (ver 1.0.4.0)\n** Bye Bye **\nDisconnected\n");
+                             "\nLog filename is required\nQN_Command (ver " + kVersion + ")\n** Bye Bye **\nDisconnected\n");
 }
 
 // A log that cannot take its lines (a full device): the screen keeps every line, the log's error
@@ -324,7 +314,7 @@ TEST_F(Shell, ALogThatCannotBeWrittenIsSaidOnceAndTheScreenKeepsEveryLine) {
     EXPECT_EQ(ProgramMain(typed.Shell, {"-h"}), 0);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(),
               "Error: Cannot write to the log file /dev/full: No space left on device\n");
-    EXPECT_NE(typed.Fake.Con.Text.find(">> QN_Command (ver 1.0.4.0)\n>> >> ** Bye Bye **\n"), std::string::npos)
+    EXPECT_NE(typed.Fake.Con.Text.find(">> QN_Command (ver " + kVersion + ")\n>> >> ** Bye Bye **\n"), std::string::npos)
         << typed.Fake.Con.Text;
 }
 
@@ -347,7 +337,7 @@ TEST_F(Shell, ALogThatCannotBeOpenedKeepsTheOldOne) {
               stamp + "\nError: Cannot open the log \"" + File("no/such/folder.log") + "\": No such file or directory" +
                   kept + "Error: Cannot open the log: its name holds a NUL byte" + kept +
                   "Error: Cannot open the log \"" + fifo + "\": no reader" + kept + "Error: Cannot open the log \"" +
-                  File("") + "\": Is a directory" + kept + "QN_Command (ver 1.0.4.0)\n** Bye Bye **\nDisconnected\n");
+                  File("") + "\": Is a directory" + kept + "QN_Command (ver " + kVersion + ")\n** Bye Bye **\nDisconnected\n");
     EXPECT_FALSE(fs::exists("a"));
 
     // From the settings file the name with a NUL ends the start-up like any log that cannot be opened.
@@ -378,7 +368,7 @@ TEST_F(Shell, ATerminalLineOverFourMebibytesIsLeftOut) {
     EXPECT_EQ(Run({"-l", log, "-i", "127.0.0.1", "-p", Port()}), 0);
     EXPECT_EQ(Read(log), "**Logged at " + FormatLogTime(rig_.Fake.Clock.Days) +
                              "\nError: A terminal line is longer than 4194304 bytes and is left out\n"
-                             "QN_Command (ver 1.0.4.0)\n** Bye Bye **\nDisconnected\n");
+                             "QN_Command (ver " + kVersion + ")\n** Bye Bye **\nDisconnected\n");
     EXPECT_EQ(rig_.SentText(1), (std::vector<std::string>{"/info ,"}));
 }
 

@@ -13,6 +13,7 @@
 #include "core/msg_box.h"
 #include "core/status_field.h"
 #include "core/text_rules.h"
+#include "support/scratch_folder.h"
 
 namespace vardel {
 namespace {
@@ -75,20 +76,9 @@ TEST(TextRules, PointSizeFromFontHeight) {
 
 class DiskFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ =
-            std::filesystem::temp_directory_path() / ("vardel_core_disk_" + std::to_string(::getpid()) + "_" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-    std::string Path(const char* name) const { return (dir_ / name).string(); }
-    static std::string Slurp(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    std::filesystem::path dir_;
+    std::string Path(const char* name) const { return dir_.File(name); }
+    std::string Slurp(const std::string& path) const { return dir_.Read(path); }
+    qn::test::ScratchFolder dir_{"vardel-core-disk"};
 };
 
 TEST_F(DiskFiles, ReplaceWritesExactBytes) {
