@@ -12,14 +12,14 @@
 
 namespace vardel {
 
-TFolderClaim::~TFolderClaim() { Release(); }
+FolderClaim::~FolderClaim() { Release(); }
 
-void TFolderClaim::Release() {
+void FolderClaim::Release() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
 }
 
-ClaimResult TFolderClaim::Claim(const std::string& folder) {
+ClaimResult FolderClaim::Claim(const std::string& folder) {
     Release();
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return ClaimResult::kNotPossible;
@@ -36,15 +36,15 @@ ClaimResult TFolderClaim::Claim(const std::string& folder) {
     return ClaimResult::kClaimed;
 }
 
-TConsoleClaim::~TConsoleClaim() { Release(); }
+ConsoleClaim::~ConsoleClaim() { Release(); }
 
-void TConsoleClaim::Release() {
+void ConsoleClaim::Release() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     held_.clear();
 }
 
-ClaimResult TConsoleClaim::Claim(const std::string& address) {
+ClaimResult ConsoleClaim::Claim(const std::string& address) {
     if (address.empty()) {
         Release();
         return ClaimResult::kClaimed;

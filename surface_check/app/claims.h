@@ -18,12 +18,12 @@ enum class ClaimResult {
 
 // An exclusive lock on the folder itself (flock on an open descriptor of the folder): it needs
 // no file in the folder and no write permission.
-class TFolderClaim {
+class FolderClaim {
 public:
-    TFolderClaim() = default;
-    ~TFolderClaim();
-    TFolderClaim(const TFolderClaim&) = delete;
-    TFolderClaim& operator=(const TFolderClaim&) = delete;
+    FolderClaim() = default;
+    ~FolderClaim();
+    FolderClaim(const FolderClaim&) = delete;
+    FolderClaim& operator=(const FolderClaim&) = delete;
 
     // Claims `folder`; a claim held before is given up first. kNotPossible when the folder does
     // not open or its file system takes no locks.
@@ -36,12 +36,12 @@ private:
 
 // A Unix socket bound to a name in the abstract namespace, made of `prefix` and the console's
 // address: one holder per name on the machine, whichever user runs it, and no file anywhere.
-class TConsoleClaim {
+class ConsoleClaim {
 public:
-    explicit TConsoleClaim(std::string prefix) : prefix_(std::move(prefix)) {}
-    ~TConsoleClaim();
-    TConsoleClaim(const TConsoleClaim&) = delete;
-    TConsoleClaim& operator=(const TConsoleClaim&) = delete;
+    explicit ConsoleClaim(std::string prefix) : prefix_(std::move(prefix)) {}
+    ~ConsoleClaim();
+    ConsoleClaim(const ConsoleClaim&) = delete;
+    ConsoleClaim& operator=(const ConsoleClaim&) = delete;
 
     // Claims the console at `address`, giving up the one held before once the new one is held;
     // when another holder has it, the claim held stays. An empty address names no console: the

@@ -7,11 +7,11 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    vardel::TRealSystemServices services;
+    vardel::RealSystemServices services;
     // The window ends only through File > Exit or a fatal error, never by closing.
     QApplication::setQuitOnLastWindowClosed(false);
-    vardel::TVardelShell shell(services);
-    QObject::connect(&shell, &vardel::TVardelShell::EndRequested, &app, &QApplication::exit);
+    vardel::VardelShell shell(services);
+    QObject::connect(&shell, &vardel::VardelShell::EndRequested, &app, &QApplication::exit);
     if (!shell.Start()) return *shell.EndCode();
     return app.exec();
 }

@@ -55,15 +55,15 @@ int ChecklistRowWidth(const QFont& font, const QString& text) {
 
 }  // namespace
 
-TPictureArea::TPictureArea(QWidget* parent) : QWidget(parent) { setFixedSize(kPictureWidth, kPictureHeight); }
+PictureArea::PictureArea(QWidget* parent) : QWidget(parent) { setFixedSize(kPictureWidth, kPictureHeight); }
 
-void TPictureArea::ShowImage(const QImage& image) {
+void PictureArea::ShowImage(const QImage& image) {
     image_ = image;
     // Painted at once, so that the picture is up while a check pauses.
     repaint();
 }
 
-void TPictureArea::paintEvent(QPaintEvent*) {
+void PictureArea::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     if (!image_.isNull()) painter.drawImage(QPoint(0, 0), image_);
@@ -77,14 +77,14 @@ int GetWindowFontSize(const QWidget* widget) {
     return static_cast<int>(std::lround(pixels * 72.0 / dpi));
 }
 
-TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     // A title bar only: no system menu, no close box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     SetBackground(this, ToColour(kWindowBackground));
 
     checklistFont_ = ArialFont(kChecklistFontPoints);
 
-    status_ = new TStatusField(statusBar());
+    status_ = new StatusField(statusBar());
     statusBar()->setSizeGripEnabled(false);
     statusBar()->addWidget(status_, 1);
     statusFont_ = ArialFont(GetWindowFontSize(statusBar()) + kStatusFontExtraPoints);
@@ -93,7 +93,7 @@ TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
 
     central_ = new QWidget(this);
     SetBackground(central_, ToColour(kWindowBackground));
-    picture_ = new TPictureArea(central_);
+    picture_ = new PictureArea(central_);
     picture_->move(0, 0);
     // The picture area and the checklist scroll when the screen is too small for the window; the
     // menu bar and the status field stay in view.
@@ -112,10 +112,10 @@ TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
     // F10 opens the menu bar at its first menu, from where the arrows reach every item.
     auto* openMenuBar = new QShortcut(QKeySequence(Qt::Key_F10), this);
     openMenuBar->setContext(Qt::WindowShortcut);
-    connect(openMenuBar, &QShortcut::activated, this, &TMainWindow::OpenMenuBar);
+    connect(openMenuBar, &QShortcut::activated, this, &MainWindow::OpenMenuBar);
 }
 
-void TMainWindow::BuildMenus(std::span<const MenuEntry> entries, const QIcon& icon) {
+void MainWindow::BuildMenus(std::span<const MenuEntry> entries, const QIcon& icon) {
     std::map<QString, std::map<QString, QMenu*>> submenus;
     for (const MenuEntry& entry : entries) {
         const QString title = Text(entry.Title);
@@ -144,11 +144,11 @@ void TMainWindow::BuildMenus(std::span<const MenuEntry> entries, const QIcon& ic
     FitToScreen();
 }
 
-QSize TMainWindow::NaturalSize() const {
+QSize MainWindow::NaturalSize() const {
     return {kWindowWidth, menuBar()->sizeHint().height() + central_->height() + statusBar()->height()};
 }
 
-QMargins TMainWindow::FrameMargins() const {
+QMargins MainWindow::FrameMargins() const {
     // Before the window is shown its frame is not known: a usual title bar and border are assumed.
     if (!isVisible()) return kAssumedFrame;
     const QRect frame = frameGeometry();
@@ -157,7 +157,7 @@ QMargins TMainWindow::FrameMargins() const {
             frame.bottom() - inner.bottom()};
 }
 
-void TMainWindow::FitToScreen() {
+void MainWindow::FitToScreen() {
     const QScreen* shownOn = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
     if (shownOn == nullptr) return;
     const QMargins frame = FrameMargins();
@@ -169,14 +169,14 @@ void TMainWindow::FitToScreen() {
     fittedFrame_ = frame;
 }
 
-void TMainWindow::OpenMenuBar() {
+void MainWindow::OpenMenuBar() {
     const QList<QAction*> titles = menuBar()->actions();
     if (titles.isEmpty()) return;
     menuBar()->setFocus(Qt::ShortcutFocusReason);
     menuBar()->setActiveAction(titles.front());
 }
 
-void TMainWindow::BuildChecklist(std::span<const std::string_view> rows) {
+void MainWindow::BuildChecklist(std::span<const std::string_view> rows) {
     for (QLabel* row : rows_) delete row;
     rows_.clear();
     int k = 0;
@@ -196,26 +196,26 @@ void TMainWindow::BuildChecklist(std::span<const std::string_view> rows) {
     }
 }
 
-void TMainWindow::SetChecklistRowColour(int number, const QColor& colour) {
+void MainWindow::SetChecklistRowColour(int number, const QColor& colour) {
     if (number < 1 || number > static_cast<int>(rows_.size())) return;
     QLabel* row = rows_[static_cast<std::size_t>(number - 1)];
     SetBackground(row, colour);
     row->repaint();
 }
 
-bool TMainWindow::SetMenuEnabled(int id, bool enabled) {
+bool MainWindow::SetMenuEnabled(int id, bool enabled) {
     const auto it = actions_.find(id);
     if (it == actions_.end()) return false;
     it->second->setEnabled(enabled);
     return true;
 }
 
-QAction* TMainWindow::MenuAction(int id) const {
+QAction* MainWindow::MenuAction(int id) const {
     const auto it = actions_.find(id);
     return it == actions_.end() ? nullptr : it->second;
 }
 
-QMenu* TMainWindow::TitleMenu(const QString& title) const {
+QMenu* MainWindow::TitleMenu(const QString& title) const {
     const auto it = titles_.find(title);
     return it == titles_.end() ? nullptr : it->second;
 }
@@ -231,26 +231,26 @@ QRect FitWindowToArea(QSize natural, QMargins frame, QRect available) {
     return {QPoint(x + frame.left(), y + frame.top()), size};
 }
 
-void TMainWindow::ShowCentred() {
+void MainWindow::ShowCentred() {
     FitToScreen();
     show();
     // Shown, the frame is known (or known to be none, without a window manager): placed again by
     // it. A window manager may add its frame a moment later, without moving the inside: looked at
     // again then, and whenever the window becomes active.
-    QTimer::singleShot(0, this, &TMainWindow::FitToScreen);
-    QTimer::singleShot(kFrameSettleMs, this, &TMainWindow::FitToNewFrame);
+    QTimer::singleShot(0, this, &MainWindow::FitToScreen);
+    QTimer::singleShot(kFrameSettleMs, this, &MainWindow::FitToNewFrame);
 }
 
-void TMainWindow::FitToNewFrame() {
+void MainWindow::FitToNewFrame() {
     if (isVisible() && !fitting_ && FrameMargins() != fittedFrame_) FitToScreen();
 }
 
-bool TMainWindow::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) QTimer::singleShot(0, this, &TMainWindow::FitToNewFrame);
+bool MainWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) QTimer::singleShot(0, this, &MainWindow::FitToNewFrame);
     return QMainWindow::event(event);
 }
 
-void TMainWindow::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     // The close request (a keyboard shortcut, the window manager) does nothing;
     // only File > Exit ends the program.
     if (allowClose_) {
@@ -260,11 +260,11 @@ void TMainWindow::closeEvent(QCloseEvent* event) {
     }
 }
 
-void TMainWindow::moveEvent(QMoveEvent* event) {
+void MainWindow::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
     // A window manager that puts its frame round the window after it is shown: fitted again, so
     // that the title bar stays on the screen.
-    QTimer::singleShot(0, this, &TMainWindow::FitToNewFrame);
+    QTimer::singleShot(0, this, &MainWindow::FitToNewFrame);
     if (isVisible() && event->spontaneous()) emit Moved();
 }
 

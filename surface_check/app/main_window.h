@@ -26,10 +26,10 @@ class QScrollArea;
 namespace vardel {
 
 // The rectangle (0, 0) to (676, 500) at the top left that shows a reference picture.
-class TPictureArea : public QWidget {
+class PictureArea : public QWidget {
     Q_OBJECT
 public:
-    explicit TPictureArea(QWidget* parent = nullptr);
+    explicit PictureArea(QWidget* parent = nullptr);
     void ShowImage(const QImage& image);
     const QImage& Image() const { return image_; }
 
@@ -56,10 +56,10 @@ inline constexpr int kFrameSettleMs = 300;
 // screen's vertical dots per inch, rounded; 0 when the widget reports no font.
 int GetWindowFontSize(const QWidget* widget);
 
-class TMainWindow : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TMainWindow(QWidget* parent = nullptr);
+    explicit MainWindow(QWidget* parent = nullptr);
 
     void BuildMenus(std::span<const MenuEntry> entries, const QIcon& icon);
     void BuildChecklist(std::span<const std::string_view> rows);
@@ -81,11 +81,11 @@ public:
     // Lets the window close: only the end of the program does this.
     void AllowClose() { allowClose_ = true; }
 
-    TPictureArea* PictureArea() const { return picture_; }
+    PictureArea* Picture() const { return picture_; }
     // The 900-pixel-wide panel of the picture area and the checklist, inside the scroll area.
     QWidget* Content() const { return central_; }
     QScrollArea* ContentScroller() const { return scroll_; }
-    TStatusField* StatusField() const { return status_; }
+    StatusField* Status() const { return status_; }
     const QFont& StatusFont() const { return statusFont_; }
     QAction* MenuAction(int id) const;
     QMenu* TitleMenu(const QString& title) const;
@@ -108,8 +108,8 @@ private:
     QScrollArea* scroll_ = nullptr;
     bool fitting_ = false;
     QMargins fittedFrame_;
-    TPictureArea* picture_ = nullptr;
-    TStatusField* status_ = nullptr;
+    PictureArea* picture_ = nullptr;
+    StatusField* status_ = nullptr;
     QFont statusFont_;
     QFont checklistFont_;
     std::vector<QLabel*> rows_;

@@ -63,7 +63,7 @@ QStringList MsgBoxShownLines(const QString& text, int width, bool wrap, const QF
     return shown;
 }
 
-TMsgBox::TMsgBox(const QString& text, const QString& caption, int buttons, int seconds, int defaultCode,
+MsgBox::MsgBox(const QString& text, const QString& caption, MsgBoxButtonSet buttons, int seconds, MsgBoxAnswer defaultAnswer,
                  QWidget* parent, int tickMs)
     : QDialog(parent), seconds_(seconds) {
     // A title bar without system menu; above all other windows while shown.
@@ -126,7 +126,7 @@ TMsgBox::TMsgBox(const QString& text, const QString& caption, int buttons, int s
         buttons_.push_back(button);
     }
 
-    defaultIndex_ = MsgBoxDefaultButton(defaultCode, ButtonCount()) - 1;
+    defaultIndex_ = MsgBoxDefaultButton(defaultAnswer, ButtonCount()) - 1;
     defaultCaption_ = captions[static_cast<std::size_t>(defaultIndex_)];
     SetFocusIndex(defaultIndex_);
 
@@ -134,10 +134,10 @@ TMsgBox::TMsgBox(const QString& text, const QString& caption, int buttons, int s
     move(layout_.X, layout_.Y);
 
     timer_.setInterval(tickMs);
-    connect(&timer_, &QTimer::timeout, this, &TMsgBox::Tick);
+    connect(&timer_, &QTimer::timeout, this, &MsgBox::Tick);
 }
 
-int TMsgBox::Run() {
+MsgBoxAnswer MsgBox::Run() {
     show();
     raise();
     activateWindow();
@@ -150,10 +150,10 @@ int TMsgBox::Run() {
         loop.exec(QEventLoop::DialogExec);
         loop_ = nullptr;
     }
-    return ResultCode();
+    return Answer();
 }
 
-void TMsgBox::Tick() {
+void MsgBox::Tick() {
     if (finished_ || seconds_ <= 0) return;
     elapsedMs_ += 1000;
     buttons_[static_cast<std::size_t>(defaultIndex_)]->setText(
@@ -165,25 +165,25 @@ void TMsgBox::Tick() {
     }
 }
 
-void TMsgBox::End() {
+void MsgBox::End() {
     finished_ = true;
     timer_.stop();
     if (loop_) loop_->quit();
 }
 
-void TMsgBox::SetFocusIndex(int index) {
+void MsgBox::SetFocusIndex(int index) {
     focusIndex_ = index;
     buttons_[static_cast<std::size_t>(index)]->setFocus(Qt::OtherFocusReason);
 }
 
-bool TMsgBox::focusNextPrevChild(bool next) {
+bool MsgBox::focusNextPrevChild(bool next) {
     // Tab goes round the buttons: from the last back to the first.
     const int count = ButtonCount();
     SetFocusIndex(next ? (focusIndex_ + 1) % count : (focusIndex_ + count - 1) % count);
     return true;
 }
 
-bool TMsgBox::eventFilter(QObject* watched, QEvent* event) {
+bool MsgBox::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
         for (int i = 0; i < ButtonCount(); ++i) {
             if (watched == buttons_[static_cast<std::size_t>(i)]) focusIndex_ = i;
@@ -196,7 +196,7 @@ bool TMsgBox::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void TMsgBox::keyPressEvent(QKeyEvent* event) {
+void MsgBox::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
@@ -217,7 +217,7 @@ void TMsgBox::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
-void TMsgBox::closeEvent(QCloseEvent* event) {
+void MsgBox::closeEvent(QCloseEvent* event) {
     // The close request ends the box; the window stays for the caller to close.
     event->ignore();
     End();

@@ -27,17 +27,17 @@ QFont MsgBoxFont();
 // into `width` pixels when `wrap` is set.
 QStringList MsgBoxShownLines(const QString& text, int width, bool wrap, const QFont& font);
 
-class TMsgBox : public QDialog {
+class MsgBox : public QDialog {
     Q_OBJECT
 public:
     // tickMs is the step of the window timer; every tick counts as 1,000 ms of the
     // countdown, whatever the step (tests make it short).
-    TMsgBox(const QString& text, const QString& caption, int buttons, int seconds, int defaultCode,
+    MsgBox(const QString& text, const QString& caption, MsgBoxButtonSet buttons, int seconds, MsgBoxAnswer defaultAnswer,
             QWidget* parent = nullptr, int tickMs = 1000);
 
-    // Shows the box, runs its event loop until it ends and returns the result code
-    // of the button that has the focus then. The window is left open.
-    int Run();
+    // Shows the box, runs its event loop until it ends and returns the answer of the
+    // button that has the focus then. The window is left open.
+    MsgBoxAnswer Run();
 
     // One timer tick: adds 1,000 ms to the elapsed time and updates the caption of
     // the default button; ends the box when the countdown is over.
@@ -50,7 +50,7 @@ public:
     int FocusIndex() const { return focusIndex_; }
     int DefaultIndex() const { return defaultIndex_; }
     bool Finished() const { return finished_; }
-    int ResultCode() const { return MsgBoxResult(focusIndex_ + 1); }
+    MsgBoxAnswer Answer() const { return MsgBoxResult(focusIndex_ + 1); }
     QTimer& CountdownTimer() { return timer_; }
 
 protected:

@@ -21,18 +21,18 @@ std::string Bytes(const QString& text) { return text.toUtf8().toStdString(); }
 
 }  // namespace
 
-TQtEnvironment::TQtEnvironment(TSystemServices& services, int msgBoxTickMs)
+QtEnvironment::QtEnvironment(SystemServices& services, int msgBoxTickMs)
     : services_(services), msgBoxTickMs_(msgBoxTickMs), consoleClaim_(services.ConsoleClaimPrefix()) {}
 
-TQtEnvironment::~TQtEnvironment() {
+QtEnvironment::~QtEnvironment() {
     if (window_) window_->AllowClose();
 }
 
-void TQtEnvironment::RunDialogHook(QDialog* dialog) {
+void QtEnvironment::RunDialogHook(QDialog* dialog) {
     if (dialogHook_) dialogHook_(dialog);
 }
 
-void TQtEnvironment::ReturnFocusToWindow() {
+void QtEnvironment::ReturnFocusToWindow() {
     // Without a window manager nobody else gives the focus back once a box has gone: the keys
     // would reach the window only while the pointer is over it.
     if (window_ && window_->isVisible()) window_->activateWindow();
@@ -40,89 +40,89 @@ void TQtEnvironment::ReturnFocusToWindow() {
 
 // ---- Processes -------------------------------------------------------------------------------
 
-void TQtEnvironment::EndStaleCommandProcesses() { services_.EndStaleCommandProcesses(); }
+void QtEnvironment::EndStaleCommandProcesses() { services_.EndStaleCommandProcesses(); }
 
-int TQtEnvironment::Launch(const std::string& program, const std::vector<std::string>& args, std::string& failure) {
+int QtEnvironment::Launch(const std::string& program, const std::vector<std::string>& args, std::string& failure) {
     return services_.Launch(program, args, CurrentFolder(), failure);
 }
 
-std::vector<EndedLaunch> TQtEnvironment::TakeEndedLaunches() { return services_.TakeEndedLaunches(); }
+std::vector<EndedLaunch> QtEnvironment::TakeEndedLaunches() { return services_.TakeEndedLaunches(); }
 
-void TQtEnvironment::EndLaunch(int launch) { services_.EndLaunch(launch); }
+void QtEnvironment::EndLaunch(int launch) { services_.EndLaunch(launch); }
 
-void TQtEnvironment::OpenWebPage(const std::string& address) { services_.OpenWebPage(address); }
+void QtEnvironment::OpenWebPage(const std::string& address) { services_.OpenWebPage(address); }
 
 // ---- Folders and files -----------------------------------------------------------------------
 
-bool TQtEnvironment::ClaimCurrentFolder() {
+bool QtEnvironment::ClaimCurrentFolder() {
     // Only another Vardel holding the folder stops this one; a folder that takes no lock (one
     // that does not open for reading, a file system without locks) does not.
     return folderClaim_.Claim(CurrentFolder()) != ClaimResult::kHeldByAnother;
 }
 
-bool TQtEnvironment::ClaimConsole(const std::string& address) {
+bool QtEnvironment::ClaimConsole(const std::string& address) {
     return consoleClaim_.Claim(address) != ClaimResult::kHeldByAnother;
 }
 
-std::string TQtEnvironment::CurrentFolder() { return Bytes(QDir::currentPath()); }
+std::string QtEnvironment::CurrentFolder() { return Bytes(QDir::currentPath()); }
 
-bool TQtEnvironment::FileOpensForReading(const std::string& path) { return DiskFileOpensForReading(path); }
+bool QtEnvironment::FileOpensForReading(const std::string& path) { return DiskFileOpensForReading(path); }
 
-std::optional<std::string> TQtEnvironment::ReadFile(const std::string& path) { return DiskReadFile(path); }
+std::optional<std::string> QtEnvironment::ReadFile(const std::string& path) { return DiskReadFile(path); }
 
-bool TQtEnvironment::ReplaceFile(const std::string& path, const std::string& bytes) {
+bool QtEnvironment::ReplaceFile(const std::string& path, const std::string& bytes) {
     // Written to a temporary file and renamed, so a failed write keeps the old file.
     return DiskReplaceFile(path, bytes);
 }
 
 // ---- Window ----------------------------------------------------------------------------------
 
-void TQtEnvironment::LoadPictures() {
+void QtEnvironment::LoadPictures() {
     pictures_ = LoadReferencePictures();
     menuIcon_ = LoadMenuIcon();
 }
 
-void TQtEnvironment::CreateMainWindow(const std::string& title) {
-    window_ = std::make_unique<TMainWindow>();
+void QtEnvironment::CreateMainWindow(const std::string& title) {
+    window_ = std::make_unique<MainWindow>();
     window_->setWindowTitle(Text(title));
-    connect(window_.get(), &TMainWindow::MenuItemChosen, this, &TQtEnvironment::MenuItemChosen);
-    connect(window_.get(), &TMainWindow::Moved, this, &TQtEnvironment::WindowMoved);
+    connect(window_.get(), &MainWindow::MenuItemChosen, this, &QtEnvironment::MenuItemChosen);
+    connect(window_.get(), &MainWindow::Moved, this, &QtEnvironment::WindowMoved);
 }
 
-void TQtEnvironment::BuildMenus(std::span<const MenuEntry> entries) {
+void QtEnvironment::BuildMenus(std::span<const MenuEntry> entries) {
     if (!window_) return;
     const QIcon icon(QPixmap::fromImage(menuIcon_));
     window_->BuildMenus(entries, icon);
 }
 
-void TQtEnvironment::BuildChecklist(std::span<const std::string_view> rows) {
+void QtEnvironment::BuildChecklist(std::span<const std::string_view> rows) {
     if (window_) window_->BuildChecklist(rows);
 }
 
-void TQtEnvironment::ShowMainWindow() {
+void QtEnvironment::ShowMainWindow() {
     if (window_) window_->ShowCentred();
 }
 
-void TQtEnvironment::DrawPicture(int image) {
+void QtEnvironment::DrawPicture(int image) {
     if (!window_ || image < 0 || image >= static_cast<int>(pictures_.size())) return;
-    window_->PictureArea()->ShowImage(pictures_[static_cast<std::size_t>(image)]);
+    window_->Picture()->ShowImage(pictures_[static_cast<std::size_t>(image)]);
 }
 
-bool TQtEnvironment::SetStatusField(int part, const std::string& text, Rgb textColour, Rgb backColour, int format) {
+bool QtEnvironment::SetStatusField(int part, const std::string& text, Rgb textColour, Rgb backColour, int format) {
     if (!window_) return false;
-    return window_->StatusField()->SetStatusField(part, Text(text), ColourValue(textColour), ColourValue(backColour),
+    return window_->Status()->SetStatusField(part, Text(text), ColourValue(textColour), ColourValue(backColour),
                                                   format, &window_->StatusFont());
 }
 
-void TQtEnvironment::SetChecklistRowColour(int number, Rgb colour) {
+void QtEnvironment::SetChecklistRowColour(int number, Rgb colour) {
     if (window_) window_->SetChecklistRowColour(number, QColor(colour.Red, colour.Green, colour.Blue));
 }
 
-void TQtEnvironment::SetMenuEnabled(int id, bool enabled) {
+void QtEnvironment::SetMenuEnabled(int id, bool enabled) {
     if (window_) window_->SetMenuEnabled(id, enabled);
 }
 
-void TQtEnvironment::DrainEvents() {
+void QtEnvironment::DrainEvents() {
     // Every pending event is handled; menu selections reach the core, which ignores
     // them while it is busy, all but "Stop Batch".
     QCoreApplication::sendPostedEvents();
@@ -131,7 +131,7 @@ void TQtEnvironment::DrainEvents() {
 
 // ---- Dialogs ---------------------------------------------------------------------------------
 
-void TQtEnvironment::ShowErrorBox(const std::string& caption, const std::string& text) {
+void QtEnvironment::ShowErrorBox(const std::string& caption, const std::string& text) {
     QMessageBox box(QMessageBox::NoIcon, Text(caption), Text(text), QMessageBox::Ok, window_ ? window_.get() : nullptr);
     RunDialogHook(&box);
     box.exec();
@@ -139,27 +139,27 @@ void TQtEnvironment::ShowErrorBox(const std::string& caption, const std::string&
     ReturnFocusToWindow();
 }
 
-int TQtEnvironment::ShowMsgBox(const std::string& text, const std::string& caption, int buttons, int seconds,
-                               int defaultCode) {
-    TMsgBox box(Text(text), Text(caption), buttons, seconds, defaultCode, window_ ? window_.get() : nullptr,
+MsgBoxAnswer QtEnvironment::ShowMsgBox(const std::string& text, const std::string& caption,
+                                       MsgBoxButtonSet buttons, int seconds, MsgBoxAnswer defaultAnswer) {
+    MsgBox box(Text(text), Text(caption), buttons, seconds, defaultAnswer, window_ ? window_.get() : nullptr,
                 msgBoxTickMs_);
     RunDialogHook(&box);
-    const int result = box.Run();
+    const MsgBoxAnswer result = box.Run();
     box.hide();
     ReturnFocusToWindow();
     return result;
 }
 
-void TQtEnvironment::RunIpDialog(const std::function<std::string(const std::string& entered)>& onSave) {
-    TIpDialog dialog([&onSave](const QString& entered) { return Text(onSave(Bytes(entered))); }, Text(kIpDialogPreset),
+void QtEnvironment::RunIpDialog(const std::function<std::string(const std::string& entered)>& onSave) {
+    IpDialog dialog([&onSave](const QString& entered) { return Text(onSave(Bytes(entered))); }, Text(kIpDialogPreset),
                      window_ ? window_.get() : nullptr);
     RunDialogHook(&dialog);
     dialog.exec();
     ReturnFocusToWindow();
 }
 
-void TQtEnvironment::ShowInfoWindow(const std::string& title, const std::string& text) {
-    TInfoWindow window(Text(title), Text(text), window_ ? window_.get() : nullptr);
+void QtEnvironment::ShowInfoWindow(const std::string& title, const std::string& text) {
+    InfoWindow window(Text(title), Text(text), window_ ? window_.get() : nullptr);
     RunDialogHook(&window);
     window.exec();
     ReturnFocusToWindow();
@@ -167,10 +167,10 @@ void TQtEnvironment::ShowInfoWindow(const std::string& title, const std::string&
 
 // ---- Time ------------------------------------------------------------------------------------
 
-LocalDateTime TQtEnvironment::Now() { return services_.Now(); }
+LocalDateTime QtEnvironment::Now() { return services_.Now(); }
 
-void TQtEnvironment::SleepMs(int ms) { services_.WaitMs(ms); }
+void QtEnvironment::SleepMs(int ms) { services_.WaitMs(ms); }
 
-long long TQtEnvironment::ElapsedMs() { return services_.ElapsedMs(); }
+long long QtEnvironment::ElapsedMs() { return services_.ElapsedMs(); }
 
 }  // namespace vardel

@@ -1,5 +1,5 @@
 // The core's environment built with Qt: the main window, its dialogs, the disk,
-// and (through TSystemServices) processes, web pages, the clock and pauses.
+// and (through SystemServices) processes, web pages, the clock and pauses.
 #pragma once
 
 #include <QIcon>
@@ -19,19 +19,19 @@ class QDialog;
 
 namespace vardel {
 
-class TQtEnvironment : public QObject, public VardelEnvironment {
+class QtEnvironment : public QObject, public VardelEnvironment {
     Q_OBJECT
 public:
     // msgBoxTickMs is the step of the message box's countdown timer (1,000 ms in
     // the program; tests make it short).
-    explicit TQtEnvironment(TSystemServices& services, int msgBoxTickMs = 1000);
-    ~TQtEnvironment() override;
+    explicit QtEnvironment(SystemServices& services, int msgBoxTickMs = 1000);
+    ~QtEnvironment() override;
 
     // Called with every dialog right before it runs (error boxes, the message box,
     // the IP dialog and the information windows); tests answer dialogs from here.
     void SetDialogHook(std::function<void(QDialog*)> hook) { dialogHook_ = std::move(hook); }
 
-    TMainWindow* Window() const { return window_.get(); }
+    MainWindow* Window() const { return window_.get(); }
     const std::vector<QImage>& Pictures() const { return pictures_; }
     const QImage& MenuIconImage() const { return menuIcon_; }
 
@@ -64,8 +64,8 @@ public:
 
     // Dialogs
     void ShowErrorBox(const std::string& caption, const std::string& text) override;
-    int ShowMsgBox(const std::string& text, const std::string& caption, int buttons, int seconds,
-                   int defaultCode) override;
+    MsgBoxAnswer ShowMsgBox(const std::string& text, const std::string& caption, MsgBoxButtonSet buttons,
+                            int seconds, MsgBoxAnswer defaultAnswer) override;
     void RunIpDialog(const std::function<std::string(const std::string& entered)>& onSave) override;
     void ShowInfoWindow(const std::string& title, const std::string& text) override;
 
@@ -83,14 +83,14 @@ private:
     // Makes the main window, when it is shown, the active window again after a box has closed.
     void ReturnFocusToWindow();
 
-    TSystemServices& services_;
+    SystemServices& services_;
     int msgBoxTickMs_;
-    std::unique_ptr<TMainWindow> window_;
+    std::unique_ptr<MainWindow> window_;
     std::vector<QImage> pictures_;
     QImage menuIcon_;
     std::function<void(QDialog*)> dialogHook_;
-    TFolderClaim folderClaim_;
-    TConsoleClaim consoleClaim_;
+    FolderClaim folderClaim_;
+    ConsoleClaim consoleClaim_;
 };
 
 }  // namespace vardel

@@ -6,19 +6,19 @@ namespace {
 constexpr int kExitItem = 71;
 }
 
-TVardelShell::TVardelShell(TSystemServices& services, int msgBoxTickMs) : env_(services, msgBoxTickMs), core_(env_) {
-    connect(&env_, &TQtEnvironment::MenuItemChosen, this, &TVardelShell::OnMenuItem);
-    connect(&env_, &TQtEnvironment::WindowMoved, this, &TVardelShell::OnWindowMoved);
-    connect(&launchWatch_, &QTimer::timeout, this, &TVardelShell::LookForEndedLaunches);
+VardelShell::VardelShell(SystemServices& services, int msgBoxTickMs) : env_(services, msgBoxTickMs), core_(env_) {
+    connect(&env_, &QtEnvironment::MenuItemChosen, this, &VardelShell::OnMenuItem);
+    connect(&env_, &QtEnvironment::WindowMoved, this, &VardelShell::OnWindowMoved);
+    connect(&launchWatch_, &QTimer::timeout, this, &VardelShell::LookForEndedLaunches);
     launchWatch_.start(kLaunchWatchMs);
 }
 
-void TVardelShell::LookForEndedLaunches() {
+void VardelShell::LookForEndedLaunches() {
     // A running check looks for itself; its pauses run timers, so this must not cut in.
     if (!endCode_ && !core_.Busy()) core_.CollectEndedLaunches();
 }
 
-bool TVardelShell::Start() {
+bool VardelShell::Start() {
     if (core_.StartUp() == Outcome::kEndProgram) {
         End(kExitFatal);
         return false;
@@ -26,7 +26,7 @@ bool TVardelShell::Start() {
     return true;
 }
 
-void TVardelShell::OnMenuItem(int id) {
+void VardelShell::OnMenuItem(int id) {
     if (endCode_) return;
     if (id == kStopBatchItem) {
         // Acts at once, also from inside the drains of a running check or batch.
@@ -38,13 +38,13 @@ void TVardelShell::OnMenuItem(int id) {
     }
 }
 
-void TVardelShell::OnWindowMoved() {
+void VardelShell::OnWindowMoved() {
     if (!endCode_) core_.WindowMoved();
 }
 
-void TVardelShell::End(int exitCode) {
+void VardelShell::End(int exitCode) {
     endCode_ = exitCode;
-    if (TMainWindow* window = env_.Window()) {
+    if (MainWindow* window = env_.Window()) {
         window->AllowClose();
         window->hide();
     }

@@ -17,10 +17,10 @@ namespace vardel {
 inline constexpr int kExitNormal = 0;
 inline constexpr int kExitFatal = 1;
 
-class TVardelShell : public QObject {
+class VardelShell : public QObject {
     Q_OBJECT
 public:
-    explicit TVardelShell(TSystemServices& services, int msgBoxTickMs = 1000);
+    explicit VardelShell(SystemServices& services, int msgBoxTickMs = 1000);
 
     // Runs the start-up; false when the program ends at once (the command program
     // is missing).
@@ -30,9 +30,9 @@ public:
     // same to whoever runs the event loop.
     std::optional<int> EndCode() const { return endCode_; }
 
-    TQtEnvironment& Environment() { return env_; }
+    QtEnvironment& Environment() { return env_; }
     VardelCore& Core() { return core_; }
-    TMainWindow* Window() const { return env_.Window(); }
+    MainWindow* Window() const { return env_.Window(); }
 
     // What the idle window does every kLaunchWatchMs: looks at the command programs a check left
     // running, reporting one that failed and ending one past its limit. Nothing while a check runs
@@ -48,7 +48,7 @@ private:
     void OnWindowMoved();
     void End(int exitCode);
 
-    TQtEnvironment env_;
+    QtEnvironment env_;
     VardelCore core_;
     std::optional<int> endCode_;
     // Runs LookForEndedLaunches, so that a program that failed is reported although no check runs.

@@ -50,7 +50,7 @@ void CentreOnScreen(QWidget* window) {
     }
 }
 
-TIpAddressEdit::TIpAddressEdit(QWidget* parent) : QWidget(parent) {
+IpAddressEdit::IpAddressEdit(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
@@ -76,24 +76,24 @@ TIpAddressEdit::TIpAddressEdit(QWidget* parent) : QWidget(parent) {
     }
 }
 
-int TIpAddressEdit::FieldIndex(const QObject* object) const {
+int IpAddressEdit::FieldIndex(const QObject* object) const {
     for (int i = 0; i < kIpParts; ++i) {
         if (fields_[static_cast<std::size_t>(i)] == object) return i;
     }
     return -1;
 }
 
-QString TIpAddressEdit::Text() const {
+QString IpAddressEdit::Text() const {
     IpEntryState state = state_;
     for (int i = 0; i < kIpParts; ++i) state.Parts[static_cast<std::size_t>(i)] = Bytes(Field(i)->text());
     return FromBytes(IpEntryText(state));
 }
 
-QString TIpAddressEdit::Message() const { return FromBytes(state_.Message); }
+QString IpAddressEdit::Message() const { return FromBytes(state_.Message); }
 
-QString TIpAddressEdit::PendingRefusal() const { return state_.Refused ? Message() : QString(); }
+QString IpAddressEdit::PendingRefusal() const { return state_.Refused ? Message() : QString(); }
 
-bool TIpAddressEdit::SetText(const QString& text) {
+bool IpAddressEdit::SetText(const QString& text) {
     const QStringList parts = text.split(QLatin1Char('.'));
     if (parts.size() != kIpParts) return false;
     const QRegularExpression pattern = OctetPattern();
@@ -105,7 +105,7 @@ bool TIpAddressEdit::SetText(const QString& text) {
     return true;
 }
 
-void TIpAddressEdit::TakeFields() {
+void IpAddressEdit::TakeFields() {
     for (int i = 0; i < kIpParts; ++i) state_.Parts[static_cast<std::size_t>(i)] = Bytes(Field(i)->text());
     int current = state_.Current;
     for (int i = 0; i < kIpParts; ++i) {
@@ -123,7 +123,7 @@ void TIpAddressEdit::TakeFields() {
     PlaceIpCaret(state_, current, anchor, caret);
 }
 
-void TIpAddressEdit::ShowState() {
+void IpAddressEdit::ShowState() {
     for (int i = 0; i < kIpParts; ++i) {
         const QString text = FromBytes(state_.Parts[static_cast<std::size_t>(i)]);
         if (Field(i)->text() != text) Field(i)->setText(text);
@@ -147,13 +147,13 @@ void TIpAddressEdit::ShowState() {
     emit MessageChanged(Message());
 }
 
-void TIpAddressEdit::Paste(const QString& text) {
+void IpAddressEdit::Paste(const QString& text) {
     TakeFields();
     PasteIntoIpEntry(state_, Bytes(text));
     ShowState();
 }
 
-QMenu* TIpAddressEdit::CreateContextMenu(int index) {
+QMenu* IpAddressEdit::CreateContextMenu(int index) {
     auto* menu = new QMenu(this);
     QLineEdit* field = Field(index);
     QAction* copy = menu->addAction(QStringLiteral("Copy"), field, &QLineEdit::copy);
@@ -170,7 +170,7 @@ QMenu* TIpAddressEdit::CreateContextMenu(int index) {
     return menu;
 }
 
-bool TIpAddressEdit::eventFilter(QObject* watched, QEvent* event) {
+bool IpAddressEdit::eventFilter(QObject* watched, QEvent* event) {
     const int index = FieldIndex(watched);
     if (index < 0) return QWidget::eventFilter(watched, event);
     switch (event->type()) {
@@ -251,14 +251,14 @@ bool TIpAddressEdit::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-TIpDialog::TIpDialog(std::function<QString(const QString&)> onSave, const QString& preset, QWidget* parent)
+IpDialog::IpDialog(std::function<QString(const QString&)> onSave, const QString& preset, QWidget* parent)
     : QDialog(parent), onSave_(std::move(onSave)) {
     setWindowFlags(kTitleOnly);
     setWindowTitle(QStringLiteral("Mixer IP..."));
     setModal(true);
     setFixedSize(180, 90);
 
-    entry_ = new TIpAddressEdit(this);
+    entry_ = new IpAddressEdit(this);
     entry_->setGeometry(10, 15, 160, 20);
 
     save_ = new QPushButton(QStringLiteral("Save"), this);
@@ -276,7 +276,7 @@ TIpDialog::TIpDialog(std::function<QString(const QString&)> onSave, const QStrin
     QPalette palette = message_->palette();
     palette.setColor(QPalette::WindowText, QColor(192, 0, 0));
     message_->setPalette(palette);
-    connect(entry_, &TIpAddressEdit::MessageChanged, message_, &QLabel::setText);
+    connect(entry_, &IpAddressEdit::MessageChanged, message_, &QLabel::setText);
     entry_->SetText(preset);
 
     connect(save_, &QPushButton::clicked, this, [this] {
@@ -298,9 +298,9 @@ TIpDialog::TIpDialog(std::function<QString(const QString&)> onSave, const QStrin
 }
 
 // The title bar has no close box; Escape (QDialog's own handling) cancels like Cancel.
-void TIpDialog::closeEvent(QCloseEvent* event) { event->ignore(); }
+void IpDialog::closeEvent(QCloseEvent* event) { event->ignore(); }
 
-TInfoWindow::TInfoWindow(const QString& title, const QString& text, QWidget* parent) : QDialog(parent) {
+InfoWindow::InfoWindow(const QString& title, const QString& text, QWidget* parent) : QDialog(parent) {
     setWindowFlags(kTitleOnly);
     setWindowTitle(title);
     setModal(true);
@@ -331,6 +331,6 @@ TInfoWindow::TInfoWindow(const QString& title, const QString& text, QWidget* par
 }
 
 // The title bar has no close box; Escape (QDialog's own handling) closes the window like OK.
-void TInfoWindow::closeEvent(QCloseEvent* event) { event->ignore(); }
+void InfoWindow::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 }  // namespace vardel

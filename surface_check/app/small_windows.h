@@ -25,10 +25,10 @@ namespace vardel {
 // (across into the neighbour fields); a dot moves on to the next field; a paste (Ctrl+V,
 // Shift+Insert, the context menu) fills the fields from a whole address or types its text; a
 // field over 255 stays as typed and is named in MessageChanged.
-class TIpAddressEdit : public QWidget {
+class IpAddressEdit : public QWidget {
     Q_OBJECT
 public:
-    explicit TIpAddressEdit(QWidget* parent = nullptr);
+    explicit IpAddressEdit(QWidget* parent = nullptr);
 
     // Dotted decimal text; an empty field stays empty ("192..1.16").
     QString Text() const;
@@ -69,12 +69,12 @@ private:
 // The "Mixer IP..." dialog. Save hands the entry's text to `onSave`; the dialog
 // closes when that returns an empty text and otherwise stays open and shows the
 // returned reason in its message line. Cancel and Escape close it.
-class TIpDialog : public QDialog {
+class IpDialog : public QDialog {
     Q_OBJECT
 public:
-    TIpDialog(std::function<QString(const QString&)> onSave, const QString& preset, QWidget* parent = nullptr);
+    IpDialog(std::function<QString(const QString&)> onSave, const QString& preset, QWidget* parent = nullptr);
 
-    TIpAddressEdit* Entry() const { return entry_; }
+    IpAddressEdit* Entry() const { return entry_; }
     QPushButton* SaveButton() const { return save_; }
     QPushButton* CancelButton() const { return cancel_; }
     QLabel* MessageLine() const { return message_; }
@@ -84,7 +84,7 @@ protected:
 
 private:
     std::function<QString(const QString&)> onSave_;
-    TIpAddressEdit* entry_ = nullptr;
+    IpAddressEdit* entry_ = nullptr;
     QPushButton* save_ = nullptr;
     QPushButton* cancel_ = nullptr;
     QLabel* message_ = nullptr;
@@ -92,10 +92,10 @@ private:
 
 // An information window: a read-only text (CR-separated lines) and an OK button, which has
 // the focus when it opens; OK, Space, Return and Escape close it.
-class TInfoWindow : public QDialog {
+class InfoWindow : public QDialog {
     Q_OBJECT
 public:
-    TInfoWindow(const QString& title, const QString& text, QWidget* parent = nullptr);
+    InfoWindow(const QString& title, const QString& text, QWidget* parent = nullptr);
 
     QPlainTextEdit* TextField() const { return text_; }
     QPushButton* OkButton() const { return ok_; }

@@ -49,13 +49,13 @@ QRect ToQRect(const Rect& rect) { return QRect(QPoint(rect.Left, rect.Top), QPoi
 
 }  // namespace
 
-TStatusField::TStatusField(QWidget* parent) : QWidget(parent) {
+StatusField::StatusField(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     blinkTimer_.setInterval(500);
-    connect(&blinkTimer_, &QTimer::timeout, this, &TStatusField::BlinkTick);
+    connect(&blinkTimer_, &QTimer::timeout, this, &StatusField::BlinkTick);
 }
 
-void TStatusField::SetParts(std::vector<int> rightEdges) {
+void StatusField::SetParts(std::vector<int> rightEdges) {
     if (rightEdges.empty()) rightEdges.push_back(-1);
     if (rightEdges.size() > static_cast<std::size_t>(StatusFieldTable::kParts)) {
         rightEdges.resize(StatusFieldTable::kParts);
@@ -64,7 +64,7 @@ void TStatusField::SetParts(std::vector<int> rightEdges) {
     update();
 }
 
-bool TStatusField::SetStatusField(int part, const QString& text, std::int64_t textColour, std::int64_t backColour,
+bool StatusField::SetStatusField(int part, const QString& text, std::int64_t textColour, std::int64_t backColour,
                                   int format, const QFont* font) {
     std::int64_t handle = 0;
     if (font != nullptr) {
@@ -82,19 +82,19 @@ bool TStatusField::SetStatusField(int part, const QString& text, std::int64_t te
     return true;
 }
 
-bool TStatusField::SetBlink(int part, int mode) {
+bool StatusField::SetBlink(int part, int mode) {
     if (!table_.SetBlink(part, mode)) return false;
     if (!blinkTimer_.isActive()) blinkTimer_.start();
     update();
     return true;
 }
 
-void TStatusField::BlinkTick() {
+void StatusField::BlinkTick() {
     if (!table_.TickBlink()) blinkTimer_.stop();
     update();
 }
 
-QRect TStatusField::PartRect(int part) const {
+QRect StatusField::PartRect(int part) const {
     if (part < 0 || part >= static_cast<int>(rightEdges_.size())) return {};
     const int left = part == 0 ? 0 : std::max(0, rightEdges_[static_cast<std::size_t>(part - 1)]);
     int right = rightEdges_[static_cast<std::size_t>(part)];
@@ -102,13 +102,13 @@ QRect TStatusField::PartRect(int part) const {
     return QRect(left, 0, std::max(0, right - left), height());
 }
 
-QSize TStatusField::sizeHint() const {
+QSize StatusField::sizeHint() const {
     int lineHeight = QFontMetrics(font()).height();
     for (const QFont& f : fonts_) lineHeight = std::max(lineHeight, QFontMetrics(f).height());
     return {200, lineHeight + 6};
 }
 
-void TStatusField::paintEvent(QPaintEvent*) {
+void StatusField::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     for (int part = 0; part < static_cast<int>(rightEdges_.size()); ++part) {
         const StatusFieldRec* rec = table_.Get(part);

@@ -17,10 +17,10 @@ namespace vardel {
 
 QColor QColourFromValue(std::int64_t value);
 
-class TStatusField : public QWidget {
+class StatusField : public QWidget {
     Q_OBJECT
 public:
-    explicit TStatusField(QWidget* parent = nullptr);
+    explicit StatusField(QWidget* parent = nullptr);
 
     // Right edges of the parts in pixels; -1 stretches a part to the right border.
     // By default there is one part that spans the whole width.

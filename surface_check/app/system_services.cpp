@@ -129,9 +129,9 @@ int EndProcessesNamed(const std::string& name) {
 
 std::string LaunchMarkValue(pid_t vardel) { return std::to_string(vardel); }
 
-void TRealSystemServices::EndStaleCommandProcesses() { EndProcessesNamed(kCommandProcessName); }
+void RealSystemServices::EndStaleCommandProcesses() { EndProcessesNamed(kCommandProcessName); }
 
-int TRealSystemServices::Launch(const std::string& program, const std::vector<std::string>& args,
+int RealSystemServices::Launch(const std::string& program, const std::vector<std::string>& args,
                                 const std::string& folder, std::string& failure) {
     // An argument vector, never a shell line.
     std::vector<char*> argv;
@@ -180,7 +180,7 @@ int TRealSystemServices::Launch(const std::string& program, const std::vector<st
     return launch;
 }
 
-std::vector<EndedLaunch> TRealSystemServices::TakeEndedLaunches() {
+std::vector<EndedLaunch> RealSystemServices::TakeEndedLaunches() {
     std::vector<EndedLaunch> ended;
     for (auto it = children_.begin(); it != children_.end();) {
         int status = 0;
@@ -202,7 +202,7 @@ std::vector<EndedLaunch> TRealSystemServices::TakeEndedLaunches() {
     return ended;
 }
 
-void TRealSystemServices::EndLaunch(int launch) {
+void RealSystemServices::EndLaunch(int launch) {
     // A child not yet waited for keeps its process id, also once it has exited, so the signal
     // reaches no other process.
     for (const Child& child : children_) {
@@ -210,23 +210,23 @@ void TRealSystemServices::EndLaunch(int launch) {
     }
 }
 
-void TRealSystemServices::OpenWebPage(const std::string& address) {
+void RealSystemServices::OpenWebPage(const std::string& address) {
     QDesktopServices::openUrl(QUrl(QString::fromStdString(address), QUrl::StrictMode));
 }
 
-LocalDateTime TRealSystemServices::Now() {
+LocalDateTime RealSystemServices::Now() {
     const QDateTime now = QDateTime::currentDateTime();
     const QDate date = now.date();
     const QTime time = now.time();
     return {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()};
 }
 
-long long TRealSystemServices::ElapsedMs() {
+long long RealSystemServices::ElapsedMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
-void TRealSystemServices::WaitMs(int ms) {
+void RealSystemServices::WaitMs(int ms) {
     if (ms <= 0) return;
     QEventLoop loop;
     QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);

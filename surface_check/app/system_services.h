@@ -14,9 +14,9 @@
 
 namespace vardel {
 
-class TSystemServices {
+class SystemServices {
 public:
-    virtual ~TSystemServices() = default;
+    virtual ~SystemServices() = default;
 
     // Ends the stale command processes that a Vardel of the same user started and that
     // Vardel has ended (see EndProcessesNamed).
@@ -35,7 +35,7 @@ public:
     // seen to end (its id cannot have passed to another process then); anything else is left alone.
     virtual void EndLaunch(int launch) = 0;
     virtual void OpenWebPage(const std::string& address) = 0;
-    // The prefix of the names under which the program claims its console (TConsoleClaim).
+    // The prefix of the names under which the program claims its console (ConsoleClaim).
     virtual std::string ConsoleClaimPrefix() const = 0;
     virtual LocalDateTime Now() = 0;
     // Waits `ms` milliseconds of real time. The real wait keeps the window painted
@@ -46,7 +46,7 @@ public:
 };
 
 // The real services of a running program.
-class TRealSystemServices : public TSystemServices {
+class RealSystemServices : public SystemServices {
 public:
     void EndStaleCommandProcesses() override;
     int Launch(const std::string& program, const std::vector<std::string>& args, const std::string& folder,

@@ -11,14 +11,14 @@ constexpr std::string_view kStoppingText = " Procedure Stopping.  Please Wait...
 }  // namespace
 
 void VardelCore::StopBatch() {
-    state_.RunFlag = 0;
+    state_.StopRequested = true;
     SetStatus(std::string(kStoppingText));
 }
 
 void VardelCore::RunBatch() {
     // A stop asked for while no batch ran does not carry over.
-    state_.RunFlag = 10;
-    state_.BatchFlag = 100;
+    state_.StopRequested = false;
+    state_.BatchRunning = true;
     Drain();
     env_.DrawPicture(kBatchPicture);
     InitMixerSurface();
@@ -26,16 +26,16 @@ void VardelCore::RunBatch() {
     Drain();
     state_.BatchStartTime = FormatTimeStamp();
     for (int number : kBatchOrder) {
-        if (state_.RunFlag != 0) RunCheck(number);
+        if (!state_.StopRequested) RunCheck(number);
     }
     Drain();
-    if (state_.RunFlag != 0) {
+    if (!state_.StopRequested) {
         SetStatus("Startd Test at" + state_.BatchStartTime + "   BATCH COMPLETE   at" + FormatTimeStamp());
     } else {
         SetStatus("Startd Test at" + state_.BatchStartTime + "   BATCH STOP   at" + FormatTimeStamp());
-        state_.RunFlag = 10;
+        state_.StopRequested = false;
     }
-    state_.BatchFlag = 0;
+    state_.BatchRunning = false;
     ResetMixer();
     Drain();
     ShowHomePicture();
@@ -49,7 +49,7 @@ void VardelCore::InitMixerSurface() {
         for (int id = range.First; id <= range.Last; ++id) SetMenu(id, true);
     }
     for (const InitCommand& step : kInitSequence) {
-        if (step.NeedsModelCompact && state_.ModelCode != 1) continue;
+        if (step.NeedsModelCompact && state_.Model != ConsoleModel::X32Compact) continue;
         LaunchCommandTool(std::string(step.Command));
         Pause(kInitPauseMs);
     }
@@ -59,7 +59,7 @@ void VardelCore::InitMixerSurface() {
 void VardelCore::ResetMixer() {
     for (std::size_t i = 1; i < kInitSequence.size(); ++i) {
         const InitCommand& step = kInitSequence[i];
-        if (step.NeedsModelCompact && state_.ModelCode != 1) continue;
+        if (step.NeedsModelCompact && state_.Model != ConsoleModel::X32Compact) continue;
         LaunchCommandTool(std::string(step.Command));
         Pause(kInitPauseMs);
     }

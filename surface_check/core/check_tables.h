@@ -227,7 +227,7 @@ inline constexpr std::array<int, 37> kBatchOrder = {1,  2,  3,  4,  5,  6,  7,  
                                                     27, 29, 30, 31, 32, 33, 34, 35, 36, 37, 28};
 
 // Mixer initialise sequence; the reset sequence is the same without the first command. The
-// group fader-bank command is sent only while ModelCode is 1.
+// group fader-bank command is sent only for the X32 Compact.
 struct InitCommand {
     std::string_view Command;
     bool NeedsModelCompact;

@@ -118,7 +118,7 @@ void VardelCore::TestInputs() {
     LaunchCommandTool("/-stat/chfaderbank ,i 0");
     Pause(t);
     Drain();
-    if (state_.ModelCode == 1) {
+    if (state_.Model == ConsoleModel::X32Compact) {
         LaunchCommandTool("/-stat/grpfaderbank ,i 0");
         Pause(t);
     }
@@ -135,7 +135,7 @@ void VardelCore::TestInputs() {
 void VardelCore::ReturnToFirstFaderBanks(int t) {
     LaunchCommandTool("/-stat/chfaderbank ,i 0");
     Pause(t / 2);
-    if (state_.ModelCode == 1) {
+    if (state_.Model == ConsoleModel::X32Compact) {
         LaunchCommandTool("/-stat/grpfaderbank ,i 5");
         Pause(t / 2);
     }

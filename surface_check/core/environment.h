@@ -67,10 +67,10 @@
 //                               while the core is busy is ignored by the core.
 //   Dialogs
 //     ShowErrorBox              the system's standard message window (one OK button), modal.
-//     ShowMsgBox                the program's own timed message box (buttons: 0 = OK,
-//                               4 = Yes/No, other = Yes/No/Cancel; seconds 0 = no countdown;
-//                               defaultCode 6/7/2 picks the default button) -> result code
-//                               6, 7, 2 or 0. The box is closed when the call returns.
+//     ShowMsgBox                the program's own timed message box (OK, Yes/No or
+//                               Yes/No/Cancel; seconds 0 = no countdown; the default answer
+//                               picks the default button) -> the answer of the button that has
+//                               the focus at its end. The box is closed when the call returns.
 //     RunIpDialog               the "Mixer IP..." dialog, entry preset to 192.168.1.16. On each
 //                               Save it calls `onSave(enteredText)`; when that returns an
 //                               empty text the dialog closes, otherwise it stays open and shows
@@ -90,6 +90,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/msg_box.h"
 
 namespace vardel {
 
@@ -153,8 +155,8 @@ public:
 
     // Dialogs
     virtual void ShowErrorBox(const std::string& caption, const std::string& text) = 0;
-    virtual int ShowMsgBox(const std::string& text, const std::string& caption, int buttons, int seconds,
-                           int defaultCode) = 0;
+    virtual MsgBoxAnswer ShowMsgBox(const std::string& text, const std::string& caption, MsgBoxButtonSet buttons,
+                                    int seconds, MsgBoxAnswer defaultAnswer) = 0;
     virtual void RunIpDialog(const std::function<std::string(const std::string& entered)>& onSave) = 0;
     virtual void ShowInfoWindow(const std::string& title, const std::string& text) = 0;
 

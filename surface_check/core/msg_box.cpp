@@ -2,29 +2,35 @@
 
 namespace vardel {
 
-std::vector<std::string> MsgBoxButtons(int buttonSet) {
-    if (buttonSet == 0) return {"OK"};
-    if (buttonSet == 4) return {"Yes", "No"};
+std::vector<std::string> MsgBoxButtons(MsgBoxButtonSet buttons) {
+    switch (buttons) {
+        case MsgBoxButtonSet::Ok:
+            return {"OK"};
+        case MsgBoxButtonSet::YesNo:
+            return {"Yes", "No"};
+        case MsgBoxButtonSet::YesNoCancel:
+            break;
+    }
     return {"Yes", "No", "Cancel"};
 }
 
-int MsgBoxDefaultButton(int defaultCode, int count) {
+int MsgBoxDefaultButton(MsgBoxAnswer defaultAnswer, int count) {
     int button = 1;
-    if (defaultCode == 7) button = 2;
-    if (defaultCode == 2) button = 3;
+    if (defaultAnswer == MsgBoxAnswer::No) button = 2;
+    if (defaultAnswer == MsgBoxAnswer::Cancel) button = 3;
     return button > count ? 1 : button;
 }
 
-int MsgBoxResult(int focusedButton) {
+MsgBoxAnswer MsgBoxResult(int focusedButton) {
     switch (focusedButton) {
         case 1:
-            return 6;
+            return MsgBoxAnswer::Yes;
         case 2:
-            return 7;
+            return MsgBoxAnswer::No;
         case 3:
-            return 2;
+            return MsgBoxAnswer::Cancel;
         default:
-            return 0;
+            return MsgBoxAnswer::None;
     }
 }
 
@@ -93,11 +99,11 @@ int CountWrappedLines(std::string_view text, int width, const std::function<int(
     return lines;
 }
 
-MsgBoxLayout LayOutMsgBox(std::string_view text, int buttonSet, int screenWidth, int screenHeight,
+MsgBoxLayout LayOutMsgBox(std::string_view text, MsgBoxButtonSet buttons, int screenWidth, int screenHeight,
                           const std::function<int(std::string_view)>& measure) {
     MsgBoxLayout layout;
     layout.Text = std::string(TrimBlanks(text));
-    const int count = static_cast<int>(MsgBoxButtons(buttonSet).size());
+    const int count = static_cast<int>(MsgBoxButtons(buttons).size());
     int w = kMsgBoxMinWidth;
     int bw = kMsgBoxButtonWidth;
     int gap = kMsgBoxButtonGap;

@@ -1,4 +1,4 @@
-// The timed message box without a toolkit: buttons, default button, result codes, countdown
+// The timed message box without a toolkit: buttons, default button, answers, countdown
 // captions and the window layout. The shell measures text and draws; this decides.
 #pragma once
 
@@ -24,15 +24,20 @@ inline constexpr int kMsgBoxLineHeight = 36;
 inline constexpr int kMsgBoxFontPoints = 8;  // Arial
 inline constexpr int kMsgBoxTextBackground[3] = {247, 247, 247};
 
-// Button captions for a button set: 0 "OK"; 4 "Yes", "No"; any other "Yes", "No", "Cancel".
-std::vector<std::string> MsgBoxButtons(int buttonSet);
+// The buttons a box offers.
+enum class MsgBoxButtonSet { Ok, YesNo, YesNoCancel };
+// What a box ends with: the button that has the focus then (OK counts as Yes), or none.
+enum class MsgBoxAnswer { None, Yes, No, Cancel };
 
-// The button (1-based) that a default code selects among `count` buttons: 6 -> 1, 7 -> 2,
-// 2 -> 3, anything else 1; a number beyond the buttons present becomes 1.
-int MsgBoxDefaultButton(int defaultCode, int count);
+// Button captions: "OK"; "Yes", "No"; "Yes", "No", "Cancel".
+std::vector<std::string> MsgBoxButtons(MsgBoxButtonSet buttons);
 
-// Result code for the button that has the focus at the end (1-based; 0 = none): 6, 7, 2 or 0.
-int MsgBoxResult(int focusedButton);
+// The button (1-based) that the default answer selects among `count` buttons: Yes 1, No 2,
+// Cancel 3, None 1; a button beyond the ones present becomes 1.
+int MsgBoxDefaultButton(MsgBoxAnswer defaultAnswer, int count);
+
+// The answer of the button that has the focus at the end (1-based; 0 = none): Yes, No, Cancel or None.
+MsgBoxAnswer MsgBoxResult(int focusedButton);
 
 // The caption shown: an empty caption becomes "MsgBox:".
 std::string MsgBoxCaption(std::string_view caption);
@@ -65,7 +70,7 @@ struct MsgBoxLayout {
 
 // Lays out a box. `measure` gives the width in pixels of a text set on one line in the box's
 // font. A text that fits on one line gets one line (not the ten line heights of the start value).
-MsgBoxLayout LayOutMsgBox(std::string_view text, int buttonSet, int screenWidth, int screenHeight,
+MsgBoxLayout LayOutMsgBox(std::string_view text, MsgBoxButtonSet buttons, int screenWidth, int screenHeight,
                           const std::function<int(std::string_view)>& measure);
 
 // Number of lines `text` takes when wrapped at blanks into `width` pixels; a word wider than the

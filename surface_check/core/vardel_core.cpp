@@ -96,8 +96,8 @@ Outcome VardelCore::StartUp() {
             return Outcome::kEndProgram;
         }
         state_.ConfigIp = address;
-        state_.ConfigLoaded = 1;
-        state_.ModelCode = 1;
+        state_.ConfigLoaded = true;
+        state_.Model = ConsoleModel::X32Compact;
         SelectChannel1();
         InitMixerSurface();
         EnableTestMenus();
@@ -112,9 +112,9 @@ Outcome VardelCore::StartUp() {
     // 11. "Stop Batch" reaches StopBatch through the shell.
     Drain();
     // 12.
-    if (state_.ConfigLoaded == 1) {
+    if (state_.ConfigLoaded) {
         EnableTestMenus();
-        state_.ModelCode = 1;
+        state_.Model = ConsoleModel::X32Compact;
     }
     // 13. The checklist: create, texts, font, background.
     env_.BuildChecklist(kChecklistRows);
@@ -123,8 +123,9 @@ Outcome VardelCore::StartUp() {
     env_.ShowMainWindow();
     ShowHomePicture();
     // 15.
-    if (state_.ConfigLoaded == 1) {
-        env_.ShowMsgBox(state_.ModelListText, std::string(kModelBoxCaption), 0, kModelBoxSeconds, 6);
+    if (state_.ConfigLoaded) {
+        env_.ShowMsgBox(state_.ModelListText, std::string(kModelBoxCaption), MsgBoxButtonSet::Ok, kModelBoxSeconds,
+                        MsgBoxAnswer::Yes);
     } else {
         env_.ShowErrorBox(std::string(kConfigErrorCaption), std::string(kCreateConfigText));
     }
@@ -187,7 +188,7 @@ Outcome VardelCore::RunMenuAction(const MenuEntry& entry) {
             return Outcome::kContinue;
         case MenuAction::kCheck:
             // A stop asked for outside a batch does not carry over into a later check.
-            state_.RunFlag = 10;
+            state_.StopRequested = false;
             Drain();  // BeginMenuTest
             RunCheck(entry.Check);
             Drain();  // FlushEvents
@@ -374,7 +375,7 @@ void VardelCore::BeginStepWith(const std::string& label, int checklistNumber, in
 }
 
 void VardelCore::ShowHomePicture() {
-    if (state_.BatchFlag == 0) {
+    if (!state_.BatchRunning) {
         Pause(state_.PictureDelay);
         env_.DrawPicture(kHomePicture);
         Drain();  // while the drawing is open
@@ -472,7 +473,7 @@ Outcome VardelCore::LoadConfigIni() {
         env_.ShowErrorBox(std::string(kErrorCaption), std::string(kConfigNoDataText));
         return Outcome::kEndProgram;
     }
-    state_.ConfigLoaded = 1;
+    state_.ConfigLoaded = true;
     return Outcome::kContinue;
 }
 
@@ -497,7 +498,7 @@ Outcome VardelCore::RunMixerIpDialog() {
     env_.RunIpDialog([this](const std::string& entered) { return SaveEnteredAddress(entered); });
     SetStatus(std::string(kAddressStatusPrefix) + state_.EnteredIp);
     if (LoadConfigIni() == Outcome::kEndProgram) return Outcome::kEndProgram;
-    state_.ModelCode = 1;
+    state_.Model = ConsoleModel::X32Compact;
     InitMixerSurface();
     EnableTestMenus();
     return Outcome::kContinue;

@@ -16,13 +16,17 @@
 
 namespace vardel {
 
+// The console model the checks are for: none chosen yet, or the X32 Compact (the group fader-bank
+// commands are sent only for it).
+enum class ConsoleModel { None, X32Compact };
+
 // The program-wide state; every member starts at its start-up value.
 struct VardelState {
     std::string ConfigIp;          // mixer IPv4 address, put into every command line
-    int ConfigLoaded = 0;          // 1 once an address has been read from "config.ini"
-    int ModelCode = 999;           // 999 none, 1 X32 Compact (group fader-bank commands only then)
-    int RunFlag = 10;              // 10 run, 0 stop requested
-    int BatchFlag = 0;             // 100 while a batch runs, else 0
+    bool ConfigLoaded = false;     // true once an address has been read from "config.ini"
+    ConsoleModel Model = ConsoleModel::None;
+    bool StopRequested = false;    // "Stop Batch" was chosen: the running checks end
+    bool BatchRunning = false;     // true while a batch runs
     std::string ModelListText;     // text of the model box, built at start-up
     std::string BatchStartTime;    // FormatTimeStamp() when the checks of a batch begin
     std::string EnteredIp;         // entry field text of the last Save that wrote "config.ini"
@@ -53,7 +57,7 @@ public:
     // "Stop Batch" is ignored. Unknown identifiers are ignored.
     Outcome SelectMenuItem(int id);
 
-    // "Stop Batch": RunFlag := 0 and the stopping text in the status field.
+    // "Stop Batch": StopRequested and the stopping text in the status field.
     void StopBatch();
 
     // The main window was moved: draws the home picture while idle; ignored while busy.
@@ -92,7 +96,7 @@ public:
         env_.DrainEvents();
         CollectEndedLaunches();
     }
-    bool Running() const { return state_.RunFlag != 0; }
+    bool Running() const { return !state_.StopRequested; }
 
     // ---- Procedures -------------------------------------------------------------------------
     void RunCheck(int number);  // one of the 37 checks, 1..37 (others ignored)

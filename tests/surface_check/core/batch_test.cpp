@@ -15,13 +15,16 @@ using testing::Call;
 using testing::Event;
 using testing::RecordingEnvironment;
 
+constexpr ConsoleModel kCompact = ConsoleModel::X32Compact;
+constexpr ConsoleModel kNone = ConsoleModel::None;
+
 struct Fixture {
     RecordingEnvironment Env;
     VardelCore Core{Env};
-    explicit Fixture(int model = 1) {
+    explicit Fixture(ConsoleModel model = ConsoleModel::X32Compact) {
         Core.MutableState().ConfigIp = "10.0.0.2";
-        Core.MutableState().ConfigLoaded = 1;
-        Core.MutableState().ModelCode = model;
+        Core.MutableState().ConfigLoaded = true;
+        Core.MutableState().Model = model;
         Core.MutableState().ToolPath = "/home/tech/vardel/qnk.exe";
     }
 };
@@ -37,7 +40,7 @@ std::vector<std::string> Tail(const std::vector<std::string>& v, std::size_t n) 
 TEST(MixerSequences, InitAndResetByModel) {
     struct Case {
         bool Reset;
-        int Model;
+        ConsoleModel Model;
         std::vector<std::string> Commands;
     };
     std::vector<std::string> initOther = kInitCompact;
@@ -45,9 +48,9 @@ TEST(MixerSequences, InitAndResetByModel) {
     std::vector<std::string> resetCompact(kInitCompact.begin() + 1, kInitCompact.end());
     std::vector<std::string> resetOther(initOther.begin() + 1, initOther.end());
     const Case cases[] = {
-        {false, 1, kInitCompact}, {false, 999, initOther}, {true, 1, resetCompact}, {true, 999, resetOther}};
+        {false, kCompact, kInitCompact}, {false, kNone, initOther}, {true, kCompact, resetCompact}, {true, kNone, resetOther}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.Reset) + "/" + std::to_string(c.Model));
+        SCOPED_TRACE(std::to_string(c.Reset) + (c.Model == kCompact ? "/compact" : "/none"));
         Fixture f(c.Model);
         if (c.Reset) {
             f.Core.ResetMixer();
@@ -109,19 +112,19 @@ TEST(Batch, RunsEveryCheckInOrderAndReportsCompletion) {
     const std::vector<std::string> status = f.Env.StatusTexts();
     EXPECT_EQ(status.front(), "LAST: TALKBACK -> TALK A - Time: 14:05 ");
     EXPECT_EQ(status.back(), "Startd Test atTime: 14:05    BATCH COMPLETE   atTime: 14:12 ");
-    EXPECT_EQ(f.Core.State().BatchFlag, 0);
-    EXPECT_EQ(f.Core.State().RunFlag, 10);
+    EXPECT_FALSE(f.Core.State().BatchRunning);
+    EXPECT_FALSE(f.Core.State().StopRequested);
 }
 
-TEST(Batch, BatchFlagHoldsWhileChecksRun) {
+TEST(Batch, BatchRunningHoldsWhileChecksRun) {
     Fixture f;
-    std::vector<int> flags;
-    f.Env.OnStatus = [&](const std::string&) { flags.push_back(f.Core.State().BatchFlag); };
+    std::vector<bool> flags;
+    f.Env.OnStatus = [&](const std::string&) { flags.push_back(f.Core.State().BatchRunning); };
     f.Core.RunBatch();
     ASSERT_GE(flags.size(), 2u);
-    EXPECT_TRUE(std::all_of(flags.begin(), flags.end() - 1, [](int v) { return v == 100; }));
-    // The closing status text is shown before BatchFlag is cleared.
-    EXPECT_EQ(flags.back(), 100);
+    EXPECT_TRUE(std::all_of(flags.begin(), flags.end() - 1, [](bool running) { return running; }));
+    // The closing status text is shown before BatchRunning is cleared.
+    EXPECT_TRUE(flags.back());
 }
 
 TEST(Batch, StopDuringCheckFiveFinishesItAndSkipsTheRest) {
@@ -131,7 +134,7 @@ TEST(Batch, StopDuringCheckFiveFinishesItAndSkipsTheRest) {
         if (text.rfind("LAST: CONFIG / PREAMP -> \xC3\x98 - ", 0) == 0) armed = true;
     };
     f.Env.OnDrain = [&] {
-        if (armed && f.Core.State().RunFlag != 0) {
+        if (armed && !f.Core.State().StopRequested) {
             f.Core.StopBatch();
             armed = false;
         }
@@ -149,7 +152,7 @@ TEST(Batch, StopDuringCheckFiveFinishesItAndSkipsTheRest) {
     ASSERT_GE(status.size(), 2u);
     EXPECT_EQ(status[status.size() - 2], " Procedure Stopping.  Please Wait... ");
     EXPECT_EQ(status.back(), "Startd Test atTime: 14:05    BATCH STOP   atTime: 14:05 ");
-    EXPECT_EQ(f.Core.State().RunFlag, 10);
+    EXPECT_FALSE(f.Core.State().StopRequested);
 }
 
 TEST(Batch, StopDuringAColourPassOfCheck24) {
@@ -159,7 +162,7 @@ TEST(Batch, StopDuringAColourPassOfCheck24) {
         if (text.rfind("CYAN COLOR - ", 0) == 0) armed = true;
     };
     f.Env.OnDrain = [&] {
-        if (armed && f.Core.State().RunFlag != 0) {
+        if (armed && !f.Core.State().StopRequested) {
             f.Core.StopBatch();
             armed = false;
         }
@@ -175,20 +178,20 @@ TEST(Batch, StopDuringAColourPassOfCheck24) {
     EXPECT_EQ(commands[commands.size() - 14], "set mainlr color To cyan");
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "set chan 1 color To iyellow"), 0);
     EXPECT_EQ(f.Env.StatusTexts().back().find("   BATCH STOP   at"), 26u);
-    EXPECT_EQ(f.Core.State().RunFlag, 10);
+    EXPECT_FALSE(f.Core.State().StopRequested);
 }
 
 TEST(Batch, AStopFromBeforeTheBatchDoesNotStick) {
     Fixture f;
     f.Core.StopBatch();
-    EXPECT_EQ(f.Core.State().RunFlag, 0);
+    EXPECT_TRUE(f.Core.State().StopRequested);
     f.Core.RunBatch();
     EXPECT_EQ(f.Env.RowsColoured().size(), 37u);
     EXPECT_NE(f.Env.StatusTexts().back().find("BATCH COMPLETE"), std::string::npos);
 }
 
-TEST(Batch, WholeBatchAsWithModel999SendsNoGroupBankCommands) {
-    Fixture f(999);
+TEST(Batch, WholeBatchWithNoModelSendsNoGroupBankCommands) {
+    Fixture f(ConsoleModel::None);
     f.Core.RunBatch();
     const std::vector<std::string> commands = f.Env.Commands();
     // Check 27 sends its own group bank commands whatever the model; nothing else does.

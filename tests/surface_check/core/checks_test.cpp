@@ -277,7 +277,7 @@ TEST(Checks, SelectSoloMuteSequences) {
 TEST(Checks, GroupFaderBankCommandsDependOnTheModel) {
     struct ModelCase {
         int Check;
-        int Model;
+        ConsoleModel Model;
         std::vector<std::string> Commands;
     };
     std::vector<std::string> inputsBanks;
@@ -296,21 +296,24 @@ TEST(Checks, GroupFaderBankCommandsDependOnTheModel) {
     std::vector<std::string> groupsCompact = groups;
     groupsCompact.push_back("/-stat/grpfaderbank ,i 5");
     const ModelCase cases[] = {
-        {21, 1, inputs(true)}, {21, 999, inputs(false)}, {22, 1, groupsCompact}, {22, 999, groups}};
+        {21, ConsoleModel::X32Compact, inputs(true)},
+        {21, ConsoleModel::None, inputs(false)},
+        {22, ConsoleModel::X32Compact, groupsCompact},
+        {22, ConsoleModel::None, groups}};
     for (const ModelCase& c : cases) {
-        SCOPED_TRACE(std::to_string(c.Check) + "/" + std::to_string(c.Model));
+        SCOPED_TRACE(std::to_string(c.Check) + (c.Model == ConsoleModel::X32Compact ? "/compact" : "/none"));
         Fixture f;
-        f.Core.MutableState().ModelCode = c.Model;
+        f.Core.MutableState().Model = c.Model;
         f.Core.RunCheck(c.Check);
         EXPECT_EQ(f.OwnCommands(), c.Commands);
     }
     // The model-free pause totals of the two checks.
     Fixture f21;
-    f21.Core.MutableState().ModelCode = 999;
+    f21.Core.MutableState().Model = ConsoleModel::None;
     f21.Core.RunCheck(21);
     EXPECT_EQ(f21.Env.TotalSleep(), 10130);
     Fixture f22;
-    f22.Core.MutableState().ModelCode = 999;
+    f22.Core.MutableState().Model = ConsoleModel::None;
     f22.Core.RunCheck(22);
     EXPECT_EQ(f22.Env.TotalSleep(), 6850);
 }
@@ -386,7 +389,7 @@ TEST(DisplayChecks, StopDuringWhitePassSkipsTheOtherPasses) {
     bool armed = false;
     f.Env.OnStatus = [&](const std::string& text) { armed = armed || text.rfind("WHITE COLOR", 0) == 0; };
     f.Env.OnDrain = [&] {
-        if (armed && f.Core.State().RunFlag != 0) f.Core.StopBatch();
+        if (armed && !f.Core.State().StopRequested) f.Core.StopBatch();
     };
     f.Core.RunCheck(24);
     const auto own = f.OwnCommands();
@@ -472,7 +475,7 @@ TEST(DisplayChecks, FadersByOneAndStopped) {
     {
         // With a stop asked for, the fast phases run and the by-one text shows, but no by-one fade.
         Fixture f;
-        f.Core.MutableState().RunFlag = 0;
+        f.Core.MutableState().StopRequested = true;
         f.Core.RunCheck(27);
         EXPECT_EQ(f.OwnCommands(), (std::vector<std::string>{"fade chan 1-16 10 1", "fade mainlr fader 10 1",
                                                              "/-action/initall ,i 1", "/-stat/grpfaderbank ,i 5"}));
@@ -515,7 +518,7 @@ TEST(DisplayChecks, ViewButtonsPhasesAndStop) {
     }
     {
         Fixture f;
-        f.Core.MutableState().RunFlag = 0;
+        f.Core.MutableState().StopRequested = true;
         f.Core.RunCheck(28);
         EXPECT_TRUE(f.OwnCommands().empty());
     }
@@ -534,7 +537,7 @@ TEST(DisplayChecks, ViewButtonsPhasesAndStop) {
 
 TEST(Checks, InsideABatchNoHomePicture) {
     Fixture f;
-    f.Core.MutableState().BatchFlag = 100;
+    f.Core.MutableState().BatchRunning = true;
     f.Core.RunCheck(11);
     EXPECT_EQ(Body(f.Env), (std::vector<std::string>{"L:/-stat/eqband ,i 1", "S:2520", "D", "D"}));
     EXPECT_EQ(f.Env.Of(Call::kDrawPicture).size(), 1u);

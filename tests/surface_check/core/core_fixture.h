@@ -17,8 +17,8 @@ struct CoreFixture {
     VardelCore Core{Env};
     CoreFixture() {
         Core.MutableState().ConfigIp = "192.168.1.16";
-        Core.MutableState().ConfigLoaded = 1;
-        Core.MutableState().ModelCode = 1;
+        Core.MutableState().ConfigLoaded = true;
+        Core.MutableState().Model = ConsoleModel::X32Compact;
         Core.MutableState().ToolPath = "/home/tech/vardel/qnk.exe";
     }
     // Commands of the check itself: what follows the select command of BeginTestStep.

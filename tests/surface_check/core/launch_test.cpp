@@ -249,7 +249,7 @@ TEST(FaderWaits, CheckTwentySevenNeverMovesAFaderTwoProgramsAtOnce) {
         for (bool hang : {false, true}) {
             SCOPED_TRACE(std::string(batch ? "in a batch" : "alone") + (hang ? ", programs hang" : ""));
             Core f;
-            f.Core.MutableState().BatchFlag = batch ? 100 : 0;
+            f.Core.MutableState().BatchRunning = batch;
             if (hang) f.Env.RunMs = [](const std::string&) { return kNeverEnds; };
             f.Core.RunCheck(27);
             // The commands and their order are the check's own.

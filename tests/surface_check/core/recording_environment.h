@@ -91,7 +91,7 @@ public:
     LocalDateTime Clock{2026, 12, 15, 14, 5, 0};
     bool ClockFollowsPauses = true;
     std::vector<std::string> DialogSaves;  // texts the IP dialog saves in turn, then Cancel
-    int MsgBoxResult = 6;
+    MsgBoxAnswer BoxAnswer = MsgBoxAnswer::Yes;  // what every message box ends with
     std::function<void()> OnDrain;  // runs inside every drain
     std::function<void(const std::string&)> OnStatus;
 
@@ -215,12 +215,14 @@ public:
     void ShowErrorBox(const std::string& caption, const std::string& text) override {
         Log.push_back({Call::kErrorBox, caption, text, {}, 0, false, {}});
     }
-    int ShowMsgBox(const std::string& text, const std::string& caption, int buttons, int seconds,
-                   int defaultCode) override {
+    MsgBoxAnswer ShowMsgBox(const std::string& text, const std::string& caption, MsgBoxButtonSet buttons,
+                            int seconds, MsgBoxAnswer defaultAnswer) override {
+        constexpr const char* kButtonSets[] = {"Ok", "YesNo", "YesNoCancel"};
+        constexpr const char* kAnswers[] = {"None", "Yes", "No", "Cancel"};
         Event e{Call::kMsgBox, caption, text, {}, seconds, false, {}};
-        e.Args = {std::to_string(buttons), std::to_string(defaultCode)};
+        e.Args = {kButtonSets[static_cast<int>(buttons)], kAnswers[static_cast<int>(defaultAnswer)]};
         Log.push_back(std::move(e));
-        return MsgBoxResult;
+        return BoxAnswer;
     }
     void RunIpDialog(const std::function<std::string(const std::string& entered)>& onSave) override {
         Log.push_back({Call::kIpDialog, "", "", {}, 0, false, {}});

@@ -166,15 +166,22 @@ TEST(StatusField, PaintPlan) {
 // ---- Message box -----------------------------------------------------------------------------
 
 TEST(MsgBox, ButtonsDefaultsAndResults) {
-    EXPECT_EQ(MsgBoxButtons(0), (std::vector<std::string>{"OK"}));
-    EXPECT_EQ(MsgBoxButtons(4), (std::vector<std::string>{"Yes", "No"}));
-    EXPECT_EQ(MsgBoxButtons(3), (std::vector<std::string>{"Yes", "No", "Cancel"}));
-    const int defaults[][3] = {{6, 3, 1}, {7, 3, 2}, {2, 3, 3}, {0, 3, 1}, {7, 1, 1}, {2, 2, 1}, {7, 2, 2}};
-    for (const auto& d : defaults) EXPECT_EQ(MsgBoxDefaultButton(d[0], d[1]), d[2]) << d[0] << "/" << d[1];
-    EXPECT_EQ(MsgBoxResult(1), 6);
-    EXPECT_EQ(MsgBoxResult(2), 7);
-    EXPECT_EQ(MsgBoxResult(3), 2);
-    EXPECT_EQ(MsgBoxResult(0), 0);
+    EXPECT_EQ(MsgBoxButtons(MsgBoxButtonSet::Ok), (std::vector<std::string>{"OK"}));
+    EXPECT_EQ(MsgBoxButtons(MsgBoxButtonSet::YesNo), (std::vector<std::string>{"Yes", "No"}));
+    EXPECT_EQ(MsgBoxButtons(MsgBoxButtonSet::YesNoCancel), (std::vector<std::string>{"Yes", "No", "Cancel"}));
+    using A = MsgBoxAnswer;
+    const struct {
+        MsgBoxAnswer answer;
+        int count, button;
+    } defaults[] = {{A::Yes, 3, 1}, {A::No, 3, 2}, {A::Cancel, 3, 3}, {A::None, 3, 1},
+                    {A::No, 1, 1},  {A::Cancel, 2, 1}, {A::No, 2, 2}};
+    for (const auto& d : defaults) {
+        EXPECT_EQ(MsgBoxDefaultButton(d.answer, d.count), d.button) << static_cast<int>(d.answer) << "/" << d.count;
+    }
+    EXPECT_EQ(MsgBoxResult(1), MsgBoxAnswer::Yes);
+    EXPECT_EQ(MsgBoxResult(2), MsgBoxAnswer::No);
+    EXPECT_EQ(MsgBoxResult(3), MsgBoxAnswer::Cancel);
+    EXPECT_EQ(MsgBoxResult(0), MsgBoxAnswer::None);
     EXPECT_EQ(MsgBoxCaption(""), "MsgBox:");
     EXPECT_EQ(MsgBoxCaption("Mixer Model Selected"), "Mixer Model Selected");
 }
@@ -190,13 +197,13 @@ TEST(MsgBox, CountdownCaptions) {
 int Measure(std::string_view text) { return static_cast<int>(text.size()) * 6; }
 
 TEST(MsgBox, WidthsByButtonCount) {
-    const MsgBoxLayout two = LayOutMsgBox("Hi", 4, 1920, 1080, Measure);
+    const MsgBoxLayout two = LayOutMsgBox("Hi", MsgBoxButtonSet::YesNo, 1920, 1080, Measure);
     EXPECT_EQ(two.Width, 205);
     EXPECT_EQ(two.Lines, 1);
-    const MsgBoxLayout three = LayOutMsgBox("Hi", 3, 1920, 1080, Measure);
+    const MsgBoxLayout three = LayOutMsgBox("Hi", MsgBoxButtonSet::YesNoCancel, 1920, 1080, Measure);
     EXPECT_EQ(three.Width, 300);
     EXPECT_EQ(three.ButtonWidth, 80);
-    const MsgBoxLayout one = LayOutMsgBox("  Hi  ", 0, 1920, 1080, Measure);
+    const MsgBoxLayout one = LayOutMsgBox("  Hi  ", MsgBoxButtonSet::Ok, 1920, 1080, Measure);
     EXPECT_EQ(one.Text, "Hi");
     EXPECT_EQ(one.Width, 120);
     EXPECT_EQ(one.TextLeft, (120 - 12) / 2);
@@ -215,7 +222,7 @@ TEST(MsgBox, WidthsByButtonCount) {
 TEST(MsgBox, WrappingAndScrolling) {
     // 60 characters: 360 px, wider than 300 - 40, so the box is 300 wide and the text wraps.
     const std::string text = "aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii jjjj kkkk llll";
-    const MsgBoxLayout wide = LayOutMsgBox(text, 0, 1920, 1080, Measure);
+    const MsgBoxLayout wide = LayOutMsgBox(text, MsgBoxButtonSet::Ok, 1920, 1080, Measure);
     EXPECT_EQ(wide.Width, 300);
     EXPECT_EQ(wide.Lines, 2);
     EXPECT_FALSE(wide.Scrolling);
@@ -224,11 +231,11 @@ TEST(MsgBox, WrappingAndScrolling) {
         "-----------------------------------\rFor: Behringer X32 Compact\r"
         "-----------------------------------\rBehringer X32 Producer\rBehringer X32\r"
         "Behringer Wing\rMidas M32\rMidas M32R\rMidas M32 Live\rMidas M32R Live";
-    const MsgBoxLayout model = LayOutMsgBox(list, 0, 1920, 1080, Measure);
+    const MsgBoxLayout model = LayOutMsgBox(list, MsgBoxButtonSet::Ok, 1920, 1080, Measure);
     EXPECT_EQ(model.Lines, 10);
     EXPECT_EQ(model.Width, 35 * 6 + 40);
     // A small screen: the text scrolls.
-    const MsgBoxLayout small = LayOutMsgBox(list, 0, 800, 600, Measure);
+    const MsgBoxLayout small = LayOutMsgBox(list, MsgBoxButtonSet::Ok, 800, 600, Measure);
     EXPECT_TRUE(small.Scrolling);
     EXPECT_EQ(small.Height, 300);
     EXPECT_EQ(small.Lines, (300 - 70) / 36);
@@ -240,7 +247,7 @@ TEST(MsgBox, WrappingAndScrolling) {
         int Lines;
     };
     for (const Small& c : {Small{400, 200, 3}, Small{300, 150, 2}, Small{200, 106, 1}, Small{100, 106, 1}}) {
-        const MsgBoxLayout tiny = LayOutMsgBox(list, 0, 640, c.ScreenHeight, Measure);
+        const MsgBoxLayout tiny = LayOutMsgBox(list, MsgBoxButtonSet::Ok, 640, c.ScreenHeight, Measure);
         EXPECT_TRUE(tiny.Scrolling) << c.ScreenHeight;
         EXPECT_EQ(tiny.Height, c.Height) << c.ScreenHeight;
         EXPECT_EQ(tiny.Lines, c.Lines) << c.ScreenHeight;

@@ -90,8 +90,8 @@ TEST(StartUp, WithAnAddressSendsSelectAndInitialiseThenShowsTheModelBox) {
     EXPECT_EQ(f.Core.StartUp(), Outcome::kContinue);
     const VardelState& s = f.Core.State();
     EXPECT_EQ(s.ConfigIp, "192.168.1.16");
-    EXPECT_EQ(s.ConfigLoaded, 1);
-    EXPECT_EQ(s.ModelCode, 1);
+    EXPECT_TRUE(s.ConfigLoaded);
+    EXPECT_EQ(s.Model, ConsoleModel::X32Compact);
     EXPECT_EQ(s.ToolPath, kTool);
     std::vector<std::string> want = {"/-stat/selidx ,i 0",       "/-stat/dcaspill ,i 0",  "/-action/initshow ,i 1",
                                      "/-action/initlib ,i 1",    "/-action/initall ,i 1", "/-stat/chfaderbank ,i 0",
@@ -119,7 +119,7 @@ TEST(StartUp, WithAnAddressSendsSelectAndInitialiseThenShowsTheModelBox) {
     ASSERT_EQ(box.Kind, Call::kMsgBox);
     EXPECT_EQ(box.Text, "Mixer Model Selected");
     EXPECT_EQ(box.Number, 5);
-    EXPECT_EQ(box.Args[0], "0");
+    EXPECT_EQ(box.Args[0], "Ok");
     EXPECT_EQ(box.Text2, s.ModelListText);
     EXPECT_TRUE(f.Env.Of(Call::kErrorBox).empty());
     // The home picture after a 500 ms settle, after the window shows.
@@ -148,8 +148,8 @@ TEST(StartUp, OrderOfTheSteps) {
 TEST(StartUp, WithoutAddressTheChecksStayDisabled) {
     Fixture f;
     f.Core.StartUp();
-    EXPECT_EQ(f.Core.State().ConfigLoaded, 0);
-    EXPECT_EQ(f.Core.State().ModelCode, 999);
+    EXPECT_FALSE(f.Core.State().ConfigLoaded);
+    EXPECT_EQ(f.Core.State().Model, ConsoleModel::None);
     EXPECT_TRUE(f.Env.Commands().empty());
     for (const auto& [id, enabled] : f.Env.MenuState) {
         if (IsAddressItem(id) || (id >= 116 && id <= 122)) {
@@ -170,7 +170,7 @@ TEST(StartUp, EmptyFirstLineCountsAsAnAddress) {
     Fixture f;
     f.Env.Files[kConfig] = "\r\n";
     f.Core.StartUp();
-    EXPECT_EQ(f.Core.State().ConfigLoaded, 1);
+    EXPECT_TRUE(f.Core.State().ConfigLoaded);
     ASSERT_EQ(f.Env.Commands().size(), 8u);
     EXPECT_EQ(f.Env.Of(Call::kLaunch)[0]->Args[2], "");
     EXPECT_EQ(f.Env.Log.back().Kind, Call::kMsgBox);
@@ -185,7 +185,7 @@ TEST(StartUp, AddressThatIsNotDottedIpv4IsRefused) {
         f.Env.Files[kConfig] = content;
         f.Core.StartUp();
         EXPECT_TRUE(f.Env.Commands().empty());
-        EXPECT_EQ(f.Core.State().ConfigLoaded, 0);
+        EXPECT_FALSE(f.Core.State().ConfigLoaded);
         EXPECT_EQ(f.Core.State().ConfigIp, "");
         const auto boxes = f.Env.Of(Call::kErrorBox);
         ASSERT_EQ(boxes.size(), 2u);
@@ -319,7 +319,7 @@ TEST(Menus, SelectionsDuringACheckAreDiscardedButStopActs) {
 TEST(Menus, AStaleStopDoesNotCutTheNextSingleCheckShort) {
     Started f;
     f.Core.SelectMenuItem(123);
-    EXPECT_EQ(f.Core.State().RunFlag, 0);
+    EXPECT_TRUE(f.Core.State().StopRequested);
     EXPECT_EQ(f.Env.StatusTexts().back(), " Procedure Stopping.  Please Wait... ");
     f.Env.Clear();
     f.Core.SelectMenuItem(37);  // View: guarded phases run
@@ -404,7 +404,7 @@ TEST(AddressFile, SaveWritesTheExactBytesAndEnablesTheChecks) {
     EXPECT_EQ(status[0], "The IP of the X32 Mixer is: ");
     EXPECT_EQ(status[1], "The IP of the X32 Mixer is: 192.168.1.16");
     EXPECT_EQ(f.Core.State().ConfigIp, "192.168.1.16");
-    EXPECT_EQ(f.Core.State().ModelCode, 1);
+    EXPECT_EQ(f.Core.State().Model, ConsoleModel::X32Compact);
     EXPECT_EQ(f.Env.Commands().size(), 7u);  // the initialise sequence
     EXPECT_TRUE(f.Core.MenuItemEnabled(11));
     EXPECT_TRUE(f.Core.MenuItemEnabled(115));
@@ -535,8 +535,8 @@ TEST(AddressFile, LoadConfigRules) {
         EXPECT_EQ(f.Core.SelectMenuItem(44), Outcome::kContinue);
         EXPECT_EQ(f.Env.StatusTexts().front(), "The IP of the X32 Mixer is: ");
         EXPECT_EQ(f.Core.State().ConfigIp, "10.9.8.7");
-        EXPECT_EQ(f.Core.State().ConfigLoaded, 1);
-        EXPECT_EQ(f.Core.State().ModelCode, 999);
+        EXPECT_TRUE(f.Core.State().ConfigLoaded);
+        EXPECT_EQ(f.Core.State().Model, ConsoleModel::None);
         EXPECT_TRUE(f.Env.Commands().empty());
         EXPECT_TRUE(f.Core.MenuItemEnabled(11));
         EXPECT_TRUE(f.Core.MenuItemEnabled(115));

@@ -45,7 +45,7 @@ TEST_F(AddressDialogTest, SaveWithThePresetWritesExactlyFourteenBytesAndEnablesT
     ASSERT_FALSE(services_.Launches.empty());
     EXPECT_EQ(services_.Launches.front().Args[2], "192.168.1.16");
     EXPECT_EQ(services_.Commands().front(), "/-stat/dcaspill ,i 0");
-    EXPECT_EQ(Window().StatusField()->Record(0)->Text, "The IP of the X32 Mixer is: 192.168.1.16");
+    EXPECT_EQ(Window().Status()->Record(0)->Text, "The IP of the X32 Mixer is: 192.168.1.16");
     // No temporary file is left beside it.
     EXPECT_EQ(QDir(folder_->Path(QString())).entryList(QDir::Files), (QStringList{"config.ini", "qnk.exe"}));
 }
@@ -53,7 +53,7 @@ TEST_F(AddressDialogTest, SaveWithThePresetWritesExactlyFourteenBytesAndEnablesT
 TEST_F(AddressDialogTest, SaveWritesTheEnteredAddressAndReplacesTheOldFile) {
     WithConfig("10.0.0.1\r\n");
     StartWithoutConfig();
-    ipAction_ = [](TIpDialog& dialog) {
+    ipAction_ = [](IpDialog& dialog) {
         // The dialog always opens at the preset, not at the address in use.
         EXPECT_EQ(dialog.Entry()->Text(), QStringLiteral("192.168.1.16"));
         ASSERT_TRUE(dialog.Entry()->SetText(QStringLiteral("127.0.0.1")));
@@ -66,7 +66,7 @@ TEST_F(AddressDialogTest, SaveWritesTheEnteredAddressAndReplacesTheOldFile) {
 
 TEST_F(AddressDialogTest, CancelWithoutAFileReportsBothErrorsAndEndsTheProgram) {
     StartWithoutConfig();
-    ipAction_ = [](TIpDialog& dialog) { dialog.CancelButton()->click(); };
+    ipAction_ = [](IpDialog& dialog) { dialog.CancelButton()->click(); };
     Item(62)->trigger();
     EXPECT_FALSE(folder_->Exists(QStringLiteral("config.ini")));
     EXPECT_EQ(DialogTexts("error"), (std::vector<std::string>{"Vardel Error...|Couldn't open config.ini",
@@ -82,14 +82,14 @@ TEST_F(AddressDialogTest, CancelWithAValidFileStillInitialisesWithItsAddress) {
     ASSERT_TRUE(shell_->Start());
     WithConfig("127.0.0.1\r\n");
     services_.Launches.clear();
-    ipAction_ = [](TIpDialog& dialog) { dialog.CancelButton()->click(); };
+    ipAction_ = [](IpDialog& dialog) { dialog.CancelButton()->click(); };
     Item(62)->trigger();
     EXPECT_FALSE(shell_->EndCode().has_value());
     EXPECT_TRUE(Item(10)->isEnabled());
     ASSERT_FALSE(services_.Launches.empty());
     EXPECT_EQ(services_.Launches.front().Args[2], "127.0.0.1");
     // Cancel shows the address of the last Save of this run: none.
-    EXPECT_EQ(Window().StatusField()->Record(0)->Text, "The IP of the X32 Mixer is: ");
+    EXPECT_EQ(Window().Status()->Record(0)->Text, "The IP of the X32 Mixer is: ");
 }
 
 TEST_F(AddressDialogTest, ASaveThatCannotWriteKeepsTheDialogOpen) {
@@ -97,7 +97,7 @@ TEST_F(AddressDialogTest, ASaveThatCannotWriteKeepsTheDialogOpen) {
     // A folder named "config.ini" cannot be replaced by a file.
     ASSERT_TRUE(QDir(folder_->Path(QString())).mkdir(QStringLiteral("config.ini")));
     bool stayedOpen = false;
-    ipAction_ = [&stayedOpen](TIpDialog& dialog) {
+    ipAction_ = [&stayedOpen](IpDialog& dialog) {
         dialog.SaveButton()->click();
         stayedOpen = dialog.isVisible();
         dialog.CancelButton()->click();
@@ -107,13 +107,13 @@ TEST_F(AddressDialogTest, ASaveThatCannotWriteKeepsTheDialogOpen) {
     EXPECT_TRUE(QFileInfo(folder_->Path(QStringLiteral("config.ini"))).isDir());
 }
 
-// A field left empty gives no address: Save is refused and the dialog stays open, where it used to
-// save the field as 0.
+// A field left empty gives no address: Save is refused and the dialog stays open; nothing is
+// saved, not even as 0.
 TEST_F(AddressDialogTest, AnEmptyFieldIsRefused) {
     StartWithoutConfig();
     bool stayedOpen = false;
     QString entered;
-    ipAction_ = [&](TIpDialog& dialog) {
+    ipAction_ = [&](IpDialog& dialog) {
         const QList<QLineEdit*> fields = dialog.Entry()->findChildren<QLineEdit*>();
         ASSERT_EQ(fields.size(), 4);
         fields[1]->clear();
@@ -130,7 +130,7 @@ TEST_F(AddressDialogTest, AnEmptyFieldIsRefused) {
 
 TEST_F(AddressDialogTest, SelectionsWhileTheDialogIsOpenAreDiscarded) {
     StartWithoutConfig();
-    ipAction_ = [this](TIpDialog& dialog) {
+    ipAction_ = [this](IpDialog& dialog) {
         Item(47)->trigger();  // "About"
         Item(51)->trigger();  // "Mixer reset"
         dialog.SaveButton()->click();
@@ -175,7 +175,7 @@ TEST_F(AddressDialogTest, InformationWindows) {
 
 TEST_F(AddressDialogTest, InformationWindowLayout) {
     EnsureApplication();
-    TInfoWindow window(QStringLiteral("About..."), QStringLiteral("  a\r  b"));
+    InfoWindow window(QStringLiteral("About..."), QStringLiteral("  a\r  b"));
     EXPECT_EQ(window.size(), QSize(350, 165));
     EXPECT_EQ(window.TextField()->geometry(), QRect(20, 8, 310, 100));
     EXPECT_TRUE(window.TextField()->isReadOnly());
@@ -184,9 +184,9 @@ TEST_F(AddressDialogTest, InformationWindowLayout) {
 }
 
 // Sends one key press to the field that has the caret.
-void PressKey(TIpDialog& dialog, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+void PressKey(IpDialog& dialog, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
               const QString& text = QString()) {
-    TIpAddressEdit* entry = dialog.Entry();
+    IpAddressEdit* entry = dialog.Entry();
     QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
     QCoreApplication::sendEvent(entry->Field(entry->CurrentField()), &press);
 }
@@ -195,7 +195,7 @@ void PressKey(TIpDialog& dialog, int key, Qt::KeyboardModifiers modifiers = Qt::
 // field that has the caret, "\r" Return, "\x1b" Escape, "\t" Tab; in brackets a named key
 // ("[Left]", "[S-Left]" with Shift, "[Home]", "[End]", "[Right]", "[BS]", "[Del]", "[Ctrl+V]",
 // "[Shift+Insert]") or "[Menu Paste]", the Paste of the field's context menu.
-void TypeKeys(TIpDialog& dialog, const QString& keys) {
+void TypeKeys(IpDialog& dialog, const QString& keys) {
     const std::pair<QString, int> named[] = {
         {QStringLiteral("Left"), Qt::Key_Left},    {QStringLiteral("Right"), Qt::Key_Right},
         {QStringLiteral("Home"), Qt::Key_Home},    {QStringLiteral("End"), Qt::Key_End},
@@ -203,7 +203,7 @@ void TypeKeys(TIpDialog& dialog, const QString& keys) {
     };
     for (qsizetype i = 0; i < keys.size(); ++i) {
         const QChar c = keys[i];
-        TIpAddressEdit* entry = dialog.Entry();
+        IpAddressEdit* entry = dialog.Entry();
         if (c == QLatin1Char('[')) {
             const qsizetype close = keys.indexOf(QLatin1Char(']'), i);
             QString token = keys.mid(i + 1, close - i - 1);
@@ -259,7 +259,7 @@ void TypeKeys(TIpDialog& dialog, const QString& keys) {
     }
 }
 
-void ClickField(TIpDialog& dialog, int index) {
+void ClickField(IpDialog& dialog, int index) {
     QLineEdit* field = dialog.Entry()->Field(index);
     const QPointF at(field->width() - 2, field->height() / 2);
     QMouseEvent press(QEvent::MouseButtonPress, at, field->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
@@ -300,7 +300,7 @@ TEST_F(AddressDialogTest, TheAddressTypedIsTheAddressSaved) {
         SCOPED_TRACE(c.Keys);
         StartWithoutConfig();
         QGuiApplication::clipboard()->setText(QStringLiteral("127.0.0.5"));
-        ipAction_ = [&c](TIpDialog& dialog) {
+        ipAction_ = [&c](IpDialog& dialog) {
             if (c.ClearFirst) {
                 for (int i = 0; i < 4; ++i) dialog.Entry()->Field(i)->clear();
                 ClickField(dialog, 0);
@@ -322,7 +322,7 @@ TEST_F(AddressDialogTest, AClickSelectsThePartAndAPartOver255IsRefusedWithItsNam
     QString shownWhileTyping;
     QString shownAfterSave;
     bool stayedOpen = false;
-    ipAction_ = [&](TIpDialog& dialog) {
+    ipAction_ = [&](IpDialog& dialog) {
         ClickField(dialog, 2);
         EXPECT_EQ(dialog.Entry()->Field(2)->selectedText(), QStringLiteral("1"));
         TypeKeys(dialog, QStringLiteral("7"));
@@ -351,7 +351,7 @@ TEST_F(AddressDialogTest, ARefusedFourthDigitIsShownAndHoldsSave) {
     StartWithoutConfig();
     QString shown;
     bool stayedOpen = false;
-    ipAction_ = [&](TIpDialog& dialog) {
+    ipAction_ = [&](IpDialog& dialog) {
         ClickField(dialog, 0);
         TypeKeys(dialog, QStringLiteral("127.0.0.1234"));
         EXPECT_EQ(dialog.Entry()->Text(), QStringLiteral("127.0.0.123"));
@@ -370,8 +370,8 @@ TEST_F(AddressDialogTest, ARefusedFourthDigitIsShownAndHoldsSave) {
 // Escape do.
 TEST_F(AddressDialogTest, TheCloseRequestDoesNotEndTheSmallWindows) {
     EnsureApplication();
-    TInfoWindow info(QStringLiteral("About..."), QStringLiteral("text"));
-    TIpDialog ip([](const QString&) { return QString(); }, QStringLiteral("192.168.1.16"));
+    InfoWindow info(QStringLiteral("About..."), QStringLiteral("text"));
+    IpDialog ip([](const QString&) { return QString(); }, QStringLiteral("192.168.1.16"));
     for (QDialog* dialog : {static_cast<QDialog*>(&info), static_cast<QDialog*>(&ip)}) {
         dialog->show();
         EXPECT_FALSE(dialog->close()) << dialog->windowTitle().toStdString();
@@ -396,7 +396,7 @@ TEST_F(AddressDialogTest, DonateOpensBothPagesFromEachOfItsThreeItems) {
 
 TEST(IpAddressEditTest, TakesOnlyFourNumbersUpTo255) {
     EnsureApplication();
-    TIpAddressEdit edit;
+    IpAddressEdit edit;
     ASSERT_TRUE(edit.SetText(QStringLiteral("192.168.1.16")));
     struct Case {
         const char* Text;
@@ -420,8 +420,8 @@ TEST(IpAddressEditTest, TakesOnlyFourNumbersUpTo255) {
 
 TEST(IpAddressEditTest, EmptyFieldsStayEmptyAndAPartOver255IsShownAsTyped) {
     EnsureApplication();
-    TIpDialog dialog([](const QString&) { return QString(); }, QStringLiteral("1.2.3.4"));
-    TIpAddressEdit& edit = *dialog.Entry();
+    IpDialog dialog([](const QString&) { return QString(); }, QStringLiteral("1.2.3.4"));
+    IpAddressEdit& edit = *dialog.Entry();
     // An empty field is no 0: the text shows the gap, and a Save of it is refused.
     edit.Field(2)->clear();
     EXPECT_EQ(edit.Text(), QStringLiteral("1.2..4"));
@@ -436,7 +436,7 @@ TEST(IpAddressEditTest, EmptyFieldsStayEmptyAndAPartOver255IsShownAsTyped) {
 
 TEST(IpDialogLayoutTest, SizesAndPlaces) {
     EnsureApplication();
-    TIpDialog dialog([](const QString&) { return QString(); }, QStringLiteral("192.168.1.16"));
+    IpDialog dialog([](const QString&) { return QString(); }, QStringLiteral("192.168.1.16"));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Mixer IP..."));
     EXPECT_EQ(dialog.size(), QSize(180, 90));
     EXPECT_EQ(dialog.Entry()->geometry(), QRect(10, 15, 160, 20));

@@ -56,15 +56,15 @@ protected:
 
 private:
     static bool IsFinishedMsgBox(QDialog* dialog) {
-        auto* msg = qobject_cast<TMsgBox*>(dialog);
+        auto* msg = qobject_cast<MsgBox*>(dialog);
         return msg != nullptr && msg->Finished();
     }
     static void CloseAnyway(QDialog* dialog) {
-        if (auto* msg = qobject_cast<TMsgBox*>(dialog)) {
+        if (auto* msg = qobject_cast<MsgBox*>(dialog)) {
             msg->Button(msg->FocusIndex())->click();
-        } else if (auto* ip = qobject_cast<TIpDialog*>(dialog)) {
+        } else if (auto* ip = qobject_cast<IpDialog*>(dialog)) {
             ip->CancelButton()->click();
-        } else if (auto* info = qobject_cast<TInfoWindow*>(dialog)) {
+        } else if (auto* info = qobject_cast<InfoWindow*>(dialog)) {
             info->OkButton()->click();
         } else {
             dialog->done(0);

@@ -1,5 +1,5 @@
 // The timed message box as a real window: countdown captions and the end of the
-// countdown, result codes from keys, clicks and the close request, and the layout
+// countdown, the answers from keys, clicks and the close request, and the layout
 // it gets from its text and buttons.
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -19,20 +19,25 @@
 namespace vardel::testing {
 namespace {
 
+constexpr MsgBoxButtonSet kOk = MsgBoxButtonSet::Ok, kYesNo = MsgBoxButtonSet::YesNo,
+                          kYesNoCancel = MsgBoxButtonSet::YesNoCancel;
+constexpr MsgBoxAnswer kYes = MsgBoxAnswer::Yes, kNo = MsgBoxAnswer::No, kCancel = MsgBoxAnswer::Cancel,
+                       kNone = MsgBoxAnswer::None;
+
 void PressKey(QWidget* target, int key) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &press);
 }
 
 // Runs the box and lets `act` work on it once its event loop runs.
-int RunBox(TMsgBox& box, std::function<void(TMsgBox&)> act) {
+MsgBoxAnswer RunBox(MsgBox& box, std::function<void(MsgBox&)> act) {
     QTimer::singleShot(0, &box, [&box, act] { act(box); });
     return box.Run();
 }
 
 TEST(MsgBoxTest, CountdownShowsTheRemainingSecondsAndEndsOnTheTickThatShowsZero) {
     EnsureApplication();
-    TMsgBox box(QStringLiteral("text"), QStringLiteral("Mixer Model Selected"), 0, 5, 6);
+    MsgBox box(QStringLiteral("text"), QStringLiteral("Mixer Model Selected"), kOk, 5, kYes);
     EXPECT_EQ(box.Button(0)->text(), QStringLiteral("OK"));
     const char* expected[] = {"OK (4)", "OK (3)", "OK (2)", "OK (1)"};
     for (const char* caption : expected) {
@@ -43,23 +48,23 @@ TEST(MsgBoxTest, CountdownShowsTheRemainingSecondsAndEndsOnTheTickThatShowsZero)
     box.Tick();
     EXPECT_EQ(box.Button(0)->text(), QStringLiteral("OK (0)"));
     EXPECT_TRUE(box.Finished());
-    EXPECT_EQ(box.ResultCode(), 6);
+    EXPECT_EQ(box.Answer(), kYes);
 }
 
 TEST(MsgBoxTest, CountdownPutsTheFocusBackOnTheDefaultButton) {
     EnsureApplication();
-    TMsgBox box(QStringLiteral("Go on?"), QStringLiteral("Question"), 4, 2, 7, nullptr, 1);
-    const int result = RunBox(box, [](TMsgBox& b) { PressKey(b.Button(1), Qt::Key_Tab); });
-    EXPECT_EQ(result, 7);
+    MsgBox box(QStringLiteral("Go on?"), QStringLiteral("Question"), kYesNo, 2, kNo, nullptr, 1);
+    const MsgBoxAnswer result = RunBox(box, [](MsgBox& b) { PressKey(b.Button(1), Qt::Key_Tab); });
+    EXPECT_EQ(result, kNo);
     EXPECT_EQ(box.Button(1)->text(), QStringLiteral("No (0)"));
     EXPECT_EQ(box.Button(0)->text(), QStringLiteral("Yes"));
 }
 
 TEST(MsgBoxTest, TheRealTimerCountsDown) {
     EnsureApplication();
-    TMsgBox box(QStringLiteral("text"), QString(), 0, 3, 6, nullptr, 1);
+    MsgBox box(QStringLiteral("text"), QString(), kOk, 3, kYes, nullptr, 1);
     EXPECT_EQ(box.CountdownTimer().interval(), 1);
-    EXPECT_EQ(box.Run(), 6);
+    EXPECT_EQ(box.Run(), kYes);
     EXPECT_TRUE(box.Finished());
     EXPECT_EQ(box.Button(0)->text(), QStringLiteral("OK (0)"));
     EXPECT_TRUE(box.isVisible());  // left open for the caller
@@ -68,28 +73,28 @@ TEST(MsgBoxTest, TheRealTimerCountsDown) {
 
 struct KeyCase {
     const char* Name;
-    int Buttons;
-    int DefaultCode;
+    MsgBoxButtonSet Buttons;
+    MsgBoxAnswer DefaultAnswer;
     std::vector<int> Keys;  // keys pressed on the focused button; the last one ends the box
-    int Result;
+    MsgBoxAnswer Result;
 };
 
-TEST(MsgBoxTest, KeysEndTheBoxWithTheCodeOfTheFocusedButton) {
+TEST(MsgBoxTest, KeysEndTheBoxWithTheAnswerOfTheFocusedButton) {
     EnsureApplication();
     const KeyCase cases[] = {
-        {"return on OK", 0, 6, {Qt::Key_Return}, 6},
-        {"space on OK", 0, 6, {Qt::Key_Space}, 6},
-        {"escape is not cancel", 4, 7, {Qt::Key_Escape}, 7},
-        {"tab from No wraps to Yes", 4, 7, {Qt::Key_Tab, Qt::Key_Escape}, 6},
-        {"default Cancel", 3, 2, {Qt::Key_Return}, 2},
-        {"tab from Cancel wraps to Yes", 3, 2, {Qt::Key_Tab, Qt::Key_Space}, 6},
-        {"tab twice from Yes", 3, 6, {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Escape}, 2},
-        {"default beyond the buttons is button 1", 4, 2, {Qt::Key_Return}, 6},
-        {"unknown default is button 1", 3, 99, {Qt::Key_Return}, 6},
+        {"return on OK", kOk, kYes, {Qt::Key_Return}, kYes},
+        {"space on OK", kOk, kYes, {Qt::Key_Space}, kYes},
+        {"escape is not cancel", kYesNo, kNo, {Qt::Key_Escape}, kNo},
+        {"tab from No wraps to Yes", kYesNo, kNo, {Qt::Key_Tab, Qt::Key_Escape}, kYes},
+        {"default Cancel", kYesNoCancel, kCancel, {Qt::Key_Return}, kCancel},
+        {"tab from Cancel wraps to Yes", kYesNoCancel, kCancel, {Qt::Key_Tab, Qt::Key_Space}, kYes},
+        {"tab twice from Yes", kYesNoCancel, kYes, {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Escape}, kCancel},
+        {"default beyond the buttons is button 1", kYesNo, kCancel, {Qt::Key_Return}, kYes},
+        {"no default is button 1", kYesNoCancel, kNone, {Qt::Key_Return}, kYes},
     };
     for (const KeyCase& c : cases) {
-        TMsgBox box(QStringLiteral("Question"), QStringLiteral("Q"), c.Buttons, 0, c.DefaultCode);
-        const int result = RunBox(box, [&c](TMsgBox& b) {
+        MsgBox box(QStringLiteral("Question"), QStringLiteral("Q"), c.Buttons, 0, c.DefaultAnswer);
+        const MsgBoxAnswer result = RunBox(box, [&c](MsgBox& b) {
             for (int key : c.Keys) PressKey(b.Button(b.FocusIndex()), key);
         });
         EXPECT_EQ(result, c.Result) << c.Name;
@@ -99,23 +104,23 @@ TEST(MsgBoxTest, KeysEndTheBoxWithTheCodeOfTheFocusedButton) {
 TEST(MsgBoxTest, ClickAndCloseRequest) {
     EnsureApplication();
     {
-        TMsgBox box(QStringLiteral("Question"), QStringLiteral("Q"), 3, 0, 6);
-        EXPECT_EQ(RunBox(box, [](TMsgBox& b) { b.Button(1)->click(); }), 7);
+        MsgBox box(QStringLiteral("Question"), QStringLiteral("Q"), kYesNoCancel, 0, kYes);
+        EXPECT_EQ(RunBox(box, [](MsgBox& b) { b.Button(1)->click(); }), kNo);
     }
     {
-        TMsgBox box(QStringLiteral("Question"), QStringLiteral("Q"), 3, 0, 6);
-        EXPECT_EQ(RunBox(box, [](TMsgBox& b) { b.Button(2)->click(); }), 2);
+        MsgBox box(QStringLiteral("Question"), QStringLiteral("Q"), kYesNoCancel, 0, kYes);
+        EXPECT_EQ(RunBox(box, [](MsgBox& b) { b.Button(2)->click(); }), kCancel);
     }
     {
-        TMsgBox box(QStringLiteral("Question"), QStringLiteral("Q"), 4, 0, 7);
-        EXPECT_EQ(RunBox(box, [](TMsgBox& b) { b.close(); }), 7);
+        MsgBox box(QStringLiteral("Question"), QStringLiteral("Q"), kYesNo, 0, kNo);
+        EXPECT_EQ(RunBox(box, [](MsgBox& b) { b.close(); }), kNo);
         EXPECT_TRUE(box.Finished());
     }
 }
 
 struct LayoutCase {
     const char* Name;
-    int Buttons;
+    MsgBoxButtonSet Buttons;
     int Width;
     int Lines;
     std::vector<int> ButtonX;
@@ -124,12 +129,12 @@ struct LayoutCase {
 TEST(MsgBoxTest, ShortTextsGetOneLineAndTheButtonsSetTheWidth) {
     EnsureApplication();
     const LayoutCase cases[] = {
-        {"one button", 0, 120, 1, {20}},
-        {"two buttons", 4, 205, 1, {15, 109}},
-        {"three buttons", 3, 300, 1, {15, 110, 205}},
+        {"one button", kOk, 120, 1, {20}},
+        {"two buttons", kYesNo, 205, 1, {15, 109}},
+        {"three buttons", kYesNoCancel, 300, 1, {15, 110, 205}},
     };
     for (const LayoutCase& c : cases) {
-        TMsgBox box(QStringLiteral("  Hi  "), QStringLiteral("Q"), c.Buttons, 0, 6);
+        MsgBox box(QStringLiteral("  Hi  "), QStringLiteral("Q"), c.Buttons, 0, kYes);
         const MsgBoxLayout& layout = box.Layout();
         EXPECT_EQ(layout.Width, c.Width) << c.Name;
         EXPECT_EQ(layout.Lines, c.Lines) << c.Name;
@@ -150,7 +155,7 @@ TEST(MsgBoxTest, ShortTextsGetOneLineAndTheButtonsSetTheWidth) {
 
 TEST(MsgBoxTest, EachCrSeparatedLineIsShownOnALineOfItsOwn) {
     EnsureApplication();
-    TMsgBox box(QStringLiteral("one\rtwo\rthree"), QStringLiteral("Q"), 0, 0, 6);
+    MsgBox box(QStringLiteral("one\rtwo\rthree"), QStringLiteral("Q"), kOk, 0, kYes);
     EXPECT_EQ(box.Layout().Lines, 3);
     auto* label = box.findChild<QLabel*>(QStringLiteral("MsgBoxText"));
     ASSERT_NE(label, nullptr);
@@ -162,7 +167,7 @@ TEST(MsgBoxTest, ALongTextIsWrappedAtBlanksIntoTheWidestBox) {
     EnsureApplication();
     const QString text =
         QStringLiteral("This is a rather long text that cannot possibly stand on one line of a small box");
-    TMsgBox box(text, QStringLiteral("Q"), 0, 0, 6);
+    MsgBox box(text, QStringLiteral("Q"), kOk, 0, kYes);
     const MsgBoxLayout& layout = box.Layout();
     EXPECT_EQ(layout.Width, 300);
     EXPECT_EQ(layout.TextLeft, 20);
@@ -180,7 +185,7 @@ TEST(MsgBoxTest, ATextTallerThanTheScreenAllowsScrolls) {
     EnsureApplication();
     QStringList lines;
     for (int i = 0; i < 40; ++i) lines.push_back(QString::number(i));
-    TMsgBox box(lines.join(QLatin1Char('\r')), QStringLiteral("Q"), 0, 0, 6);
+    MsgBox box(lines.join(QLatin1Char('\r')), QStringLiteral("Q"), kOk, 0, kYes);
     const int screenHeight = QGuiApplication::primaryScreen()->size().height();
     const MsgBoxLayout& layout = box.Layout();
     EXPECT_TRUE(layout.Scrolling);

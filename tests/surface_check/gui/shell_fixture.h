@@ -45,25 +45,25 @@ protected:
     void WithConfig(const QByteArray& bytes) { folder_->Write(QStringLiteral("config.ini"), bytes); }
 
     // Makes the shell; its message box counts down with 1 ms ticks.
-    TVardelShell& MakeShell() {
-        shell_ = std::make_unique<TVardelShell>(services_, 1);
+    VardelShell& MakeShell() {
+        shell_ = std::make_unique<VardelShell>(services_, 1);
         shell_->Environment().SetDialogHook([this](QDialog* dialog) { OnDialog(dialog); });
         return *shell_;
     }
 
     // Another Vardel, with services of its own, whose dialogs are answered and recorded like
     // those of the first.
-    std::unique_ptr<TVardelShell> MakeAnotherShell(FakeSystemServices& services) {
-        auto shell = std::make_unique<TVardelShell>(services, 1);
+    std::unique_ptr<VardelShell> MakeAnotherShell(FakeSystemServices& services) {
+        auto shell = std::make_unique<VardelShell>(services, 1);
         shell->Environment().SetDialogHook([this](QDialog* dialog) { OnDialog(dialog); });
         return shell;
     }
 
-    TMainWindow& Window() { return *shell_->Window(); }
+    MainWindow& Window() { return *shell_->Window(); }
     QAction* Item(int id) { return Window().MenuAction(id); }
 
     // What the IP dialog does when it opens: by default Save with the preset.
-    std::function<void(TIpDialog&)> ipAction_ = [](TIpDialog& dialog) { dialog.SaveButton()->click(); };
+    std::function<void(IpDialog&)> ipAction_ = [](IpDialog& dialog) { dialog.SaveButton()->click(); };
 
     std::vector<std::string> DialogTexts(const std::string& kind) const {
         std::vector<std::string> out;
@@ -75,7 +75,7 @@ protected:
 
     FakeSystemServices services_;
     std::unique_ptr<TemporaryCurrentFolder> folder_;
-    std::unique_ptr<TVardelShell> shell_;
+    std::unique_ptr<VardelShell> shell_;
     std::vector<ShownDialog> dialogs_;
 
 private:
@@ -88,7 +88,7 @@ private:
             shown.Kind = "error";
             shown.Text = box->text().toStdString();
             QTimer::singleShot(0, box, [box] { box->accept(); });
-        } else if (auto* msg = qobject_cast<TMsgBox*>(dialog)) {
+        } else if (auto* msg = qobject_cast<MsgBox*>(dialog)) {
             shown.Kind = "msgbox";
             if (auto* label = msg->findChild<QLabel*>(QStringLiteral("MsgBoxText"))) {
                 shown.Text = label->text().toStdString();
@@ -99,11 +99,11 @@ private:
             QObject::connect(&msg->CountdownTimer(), &QTimer::timeout, msg, [this, index, button] {
                 dialogs_[index].Countdown.push_back(button->text().toStdString());
             });
-        } else if (auto* ip = qobject_cast<TIpDialog*>(dialog)) {
+        } else if (auto* ip = qobject_cast<IpDialog*>(dialog)) {
             shown.Kind = "ip";
             shown.Text = ip->Entry()->Text().toStdString();
             QTimer::singleShot(0, ip, [this, ip] { ipAction_(*ip); });
-        } else if (auto* info = qobject_cast<TInfoWindow*>(dialog)) {
+        } else if (auto* info = qobject_cast<InfoWindow*>(dialog)) {
             shown.Kind = "info";
             shown.Text = info->TextField()->toPlainText().toStdString();
             QTimer::singleShot(0, info, [info] { info->OkButton()->click(); });

@@ -39,7 +39,7 @@ struct LaunchRecord {
     std::string Folder;
 };
 
-class FakeSystemServices : public TSystemServices {
+class FakeSystemServices : public SystemServices {
 public:
     void EndStaleCommandProcesses() override { ++KillCalls; }
     int Launch(const std::string& program, const std::vector<std::string>& args, const std::string& folder,

@@ -63,10 +63,10 @@ TEST_F(StartUpTest, WithoutConfigOpensWithChecksDisabledAndAsksForTheFile) {
               std::vector<std::string>{"Config Error|Please, first create your 'config.ini' configuration file."});
     EXPECT_TRUE(DialogTexts("msgbox").empty());
 
-    TMainWindow& window = Window();
+    MainWindow& window = Window();
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.windowTitle(), QStringLiteral(" Vardel 2022"));
-    EXPECT_EQ(window.PictureArea()->Image(), shell.Environment().Pictures().at(0));
+    EXPECT_EQ(window.Picture()->Image(), shell.Environment().Pictures().at(0));
 
     for (int id : AddressItems()) {
         ASSERT_NE(Item(id), nullptr) << id;
@@ -103,7 +103,7 @@ TEST_F(StartUpTest, WithConfigSendsTheInitialiseSequenceAndShowsTheModelBox) {
     for (int id : AddressItems()) EXPECT_TRUE(Item(id)->isEnabled()) << id;
     for (int id : kNeverItems) EXPECT_FALSE(Item(id)->isEnabled()) << id;
     for (int id : kAlwaysItems) EXPECT_TRUE(Item(id)->isEnabled()) << id;
-    EXPECT_EQ(shell.Core().State().ModelCode, 1);
+    EXPECT_EQ(shell.Core().State().Model, ConsoleModel::X32Compact);
 }
 
 // The real window learns how the command programs ended through the services: a failing
@@ -117,7 +117,7 @@ TEST_F(StartUpTest, AFailedCommandProgramIsShownInTheStatusField) {
     services_.ExitCode = 2;
     Item(11)->trigger();  // "Talk A"
     // The failure stands beside the check's label, not over it.
-    EXPECT_EQ(Window().StatusField()->Record(0)->Text,
+    EXPECT_EQ(Window().Status()->Record(0)->Text,
               "LAST: TALKBACK -> TALK A - Time: 14:05  | The console did not answer");
     EXPECT_EQ(services_.Commands().size(), 8u + 11u);
 
@@ -125,13 +125,13 @@ TEST_F(StartUpTest, AFailedCommandProgramIsShownInTheStatusField) {
     services_.ExitCode = 0;
     services_.Signal = 9;
     Item(39)->trigger();  // "Monitor DIM"
-    EXPECT_EQ(Window().StatusField()->Record(0)->Text,
+    EXPECT_EQ(Window().Status()->Record(0)->Text,
               "LAST: MONITOR -> DIM - Time: 14:05  | qnk.exe was stopped by signal 9");
 
     services_.Signal = 0;
     services_.LaunchFailure = "Permission denied";
     Item(12)->trigger();  // "Talk B"
-    EXPECT_EQ(Window().StatusField()->Record(0)->Text,
+    EXPECT_EQ(Window().Status()->Record(0)->Text,
               "LAST: TALKBACK -> TALK B - Time: 14:05  | Couldn't run qnk.exe: Permission denied");
 
     // While idle the window still looks at the programs now and then: its watch runs the look.
@@ -158,7 +158,7 @@ TEST_F(StartUpTest, CommandProgramsThatNeverEndAreEndedAtTheirLimits) {
     Item(28)->trigger();  // "Fader": its waits pass the limits of the programs before them
     const std::size_t launched = services_.Launches.size();
     EXPECT_FALSE(services_.EndedByVardel.empty());
-    EXPECT_NE(Window().StatusField()->Record(0)->Text.find(" | qnk.exe did not end: stopped after "),
+    EXPECT_NE(Window().Status()->Record(0)->Text.find(" | qnk.exe did not end: stopped after "),
               std::string::npos);
     // Idle, with the clock past every limit: the rest is ended too, each once.
     services_.ElapsedClockMs += 60000;
@@ -199,7 +199,7 @@ TEST_F(StartUpTest, ASecondVardelInTheSameFolderSaysSoAndLeavesTheFirstAlone) {
     Item(28)->trigger();  // "Fader"
     EXPECT_GT(services_.Launches.size(), firstLaunches);
     EXPECT_TRUE(services_.EndedByVardel.empty());
-    EXPECT_EQ(Window().StatusField()->Record(0)->Text.find(" | "), std::string::npos);
+    EXPECT_EQ(Window().Status()->Record(0)->Text.find(" | "), std::string::npos);
     EXPECT_EQ(services_.KillCalls, 1);
 
     shell_.reset();
@@ -264,13 +264,13 @@ TEST_F(StartUpTest, WindowLayout) {
     WithCommandProgram();
     auto& shell = MakeShell();
     ASSERT_TRUE(shell.Start());
-    TMainWindow& window = Window();
+    MainWindow& window = Window();
     // Inner size 900 x 540: the picture area and checklist above the status bar (the panel of the
     // two scrolls when the screen is smaller).
     EXPECT_EQ(window.Content()->width(), 900);
     EXPECT_EQ(window.Content()->height() + window.statusBar()->height(), 540);
     EXPECT_EQ(window.NaturalSize(), QSize(900, window.menuBar()->sizeHint().height() + 540));
-    EXPECT_EQ(window.PictureArea()->geometry(), QRect(0, 0, 676, 500));
+    EXPECT_EQ(window.Picture()->geometry(), QRect(0, 0, 676, 500));
 
     const auto& rows = window.ChecklistRows();
     ASSERT_EQ(rows.size(), 37u);
@@ -291,7 +291,7 @@ TEST_F(StartUpTest, WindowLayout) {
         EXPECT_EQ(RowBackground(rows[k]), QColor(255, 255, 255)) << k;
     }
     // The credits line stands in the status field until the first status text.
-    const StatusFieldRec* status = window.StatusField()->Record(0);
+    const StatusFieldRec* status = window.Status()->Record(0);
     ASSERT_NE(status, nullptr);
     EXPECT_FALSE(status->Text.empty());
     EXPECT_EQ(status->Format, 37);
@@ -358,7 +358,7 @@ TEST_F(StartUpTest, ACheckTurnsItsRowOrangeAndEndsOnTheHomePicture) {
     ASSERT_TRUE(shell.Start());
     services_.Launches.clear();
     std::vector<QImage> shownWhilePausing;
-    services_.OnWait = [&](int) { shownWhilePausing.push_back(Window().PictureArea()->Image()); };
+    services_.OnWait = [&](int) { shownWhilePausing.push_back(Window().Picture()->Image()); };
 
     Item(17)->trigger();  // "EQ Low": check 11
     EXPECT_EQ(services_.Commands(), (std::vector<std::string>{"/-stat/selidx ,i 0", "/-stat/eqband ,i 1"}));
@@ -366,8 +366,8 @@ TEST_F(StartUpTest, ACheckTurnsItsRowOrangeAndEndsOnTheHomePicture) {
     EXPECT_EQ(RowBackground(Window().ChecklistRows()[9]), QColor(255, 255, 255));
     ASSERT_FALSE(shownWhilePausing.empty());
     EXPECT_EQ(shownWhilePausing.front(), shell.Environment().Pictures().at(11));
-    EXPECT_EQ(Window().PictureArea()->Image(), shell.Environment().Pictures().at(0));
-    const StatusFieldRec* status = Window().StatusField()->Record(0);
+    EXPECT_EQ(Window().Picture()->Image(), shell.Environment().Pictures().at(0));
+    const StatusFieldRec* status = Window().Status()->Record(0);
     ASSERT_NE(status, nullptr);
     EXPECT_EQ(status->Text, "LAST: EQUALIZER -> LOW2 -> LOW - Time: 14:05 ");
 }
@@ -386,7 +386,7 @@ TEST_F(StartUpTest, SelectionsDuringACheckAreDiscardedButStopBatchActs) {
         Item(47)->trigger();   // "About": discarded
         Item(71)->trigger();   // "Exit": discarded
         Item(123)->trigger();  // "Stop Batch": acts
-        EXPECT_EQ(Window().StatusField()->Record(0)->Text, " Procedure Stopping.  Please Wait... ");
+        EXPECT_EQ(Window().Status()->Record(0)->Text, " Procedure Stopping.  Please Wait... ");
     };
     Item(18)->trigger();  // "EQ Low Mid": check 12
     EXPECT_TRUE(fired);
@@ -400,9 +400,9 @@ TEST_F(StartUpTest, AMoveWhileIdleBringsBackTheHomePicture) {
     auto& shell = MakeShell();
     ASSERT_TRUE(shell.Start());
     shell.Environment().DrawPicture(5);
-    EXPECT_EQ(Window().PictureArea()->Image(), shell.Environment().Pictures().at(5));
+    EXPECT_EQ(Window().Picture()->Image(), shell.Environment().Pictures().at(5));
     emit Window().Moved();
-    EXPECT_EQ(Window().PictureArea()->Image(), shell.Environment().Pictures().at(0));
+    EXPECT_EQ(Window().Picture()->Image(), shell.Environment().Pictures().at(0));
 }
 
 TEST_F(StartUpTest, AMoveDuringACheckDoesNotRepaint) {
@@ -415,7 +415,7 @@ TEST_F(StartUpTest, AMoveDuringACheckDoesNotRepaint) {
         if (moved) return;
         moved = true;
         emit Window().Moved();
-        EXPECT_EQ(Window().PictureArea()->Image(), shell.Environment().Pictures().at(13));
+        EXPECT_EQ(Window().Picture()->Image(), shell.Environment().Pictures().at(13));
     };
     Item(19)->trigger();  // "EQ High Mid": check 13
     EXPECT_TRUE(moved);
@@ -442,10 +442,10 @@ TEST_F(StartUpTest, StopBatchFromInsideTheBatchEndsItAfterTheCheckUnderWay) {
     const auto commands = services_.Commands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "/-stat/talk/A ,i 0"), 5);
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "/-stat/talk/B ,i 1"), 0);
-    EXPECT_EQ(Window().StatusField()->Record(0)->Text, "Startd Test atTime: 14:05    BATCH STOP   atTime: 14:05 ");
-    EXPECT_EQ(shell.Core().State().RunFlag, 10);
-    EXPECT_EQ(shell.Core().State().BatchFlag, 0);
-    EXPECT_EQ(Window().PictureArea()->Image(), shell.Environment().Pictures().at(0));
+    EXPECT_EQ(Window().Status()->Record(0)->Text, "Startd Test atTime: 14:05    BATCH STOP   atTime: 14:05 ");
+    EXPECT_FALSE(shell.Core().State().StopRequested);
+    EXPECT_FALSE(shell.Core().State().BatchRunning);
+    EXPECT_EQ(Window().Picture()->Image(), shell.Environment().Pictures().at(0));
 }
 
 TEST_F(StartUpTest, MixerResetWorksWithoutAnAddress) {
@@ -453,7 +453,7 @@ TEST_F(StartUpTest, MixerResetWorksWithoutAnAddress) {
     auto& shell = MakeShell();
     ASSERT_TRUE(shell.Start());
     Item(51)->trigger();
-    // Model code 999: no group fader-bank command; the address is empty.
+    // No model chosen: no group fader-bank command; the address is empty.
     EXPECT_EQ(services_.Commands(),
               (std::vector<std::string>{"/-action/initshow ,i 1", "/-action/initlib ,i 1", "/-action/initall ,i 1",
                                         "/-stat/chfaderbank ,i 0", "/-stat/selidx ,i 0"}));
@@ -515,12 +515,13 @@ TEST_F(StartUpTest, ScreenshotsForALookByEye) {
     Item(21)->trigger();  // "Select": check 16
     EXPECT_TRUE(grabbed);
 
-    TMsgBox box(QString::fromStdString(BuildModelListText()), QStringLiteral("Mixer Model Selected"), 0, 5, 6);
+    MsgBox box(QString::fromStdString(BuildModelListText()), QStringLiteral("Mixer Model Selected"), MsgBoxButtonSet::Ok, 5,
+               MsgBoxAnswer::Yes);
     box.Tick();
     EXPECT_TRUE(box.grab().save(dir + QStringLiteral("/vardel-msgbox.png")));
-    TIpDialog dialog([](const QString&) { return QString(); }, QStringLiteral("192.168.1.16"));
+    IpDialog dialog([](const QString&) { return QString(); }, QStringLiteral("192.168.1.16"));
     EXPECT_TRUE(dialog.grab().save(dir + QStringLiteral("/vardel-ip.png")));
-    TInfoWindow about(QStringLiteral("About..."),
+    InfoWindow about(QStringLiteral("About..."),
                       QString::fromUtf8(kAboutText.data(), static_cast<qsizetype>(kAboutText.size())));
     EXPECT_TRUE(about.grab().save(dir + QStringLiteral("/vardel-about.png")));
 }

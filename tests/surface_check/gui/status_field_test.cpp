@@ -21,7 +21,7 @@ class StatusFieldTest : public ::testing::Test {
 protected:
     void SetUp() override {
         EnsureApplication();
-        field_ = std::make_unique<TStatusField>();
+        field_ = std::make_unique<StatusField>();
         field_->resize(kWidth, kHeight);
         QPalette palette = field_->palette();
         palette.setColor(QPalette::Window, kBarColour);
@@ -46,7 +46,7 @@ protected:
         return true;
     }
 
-    std::unique_ptr<TStatusField> field_;  // made in SetUp, once the application exists
+    std::unique_ptr<StatusField> field_;  // made in SetUp, once the application exists
     QFont font_;
 };
 

@@ -139,7 +139,7 @@ QByteArray RunStandIn(TemporaryCurrentFolder& folder, const char* scriptBody, co
     std::vector<std::string> launchArgs = {folder.Folder() + "/out.txt"};
     launchArgs.insert(launchArgs.end(), args.begin(), args.end());
 
-    TRealSystemServices services;
+    RealSystemServices services;
     std::string failure;
     EXPECT_GT(services.Launch(script.toStdString(), launchArgs, folder.Folder(), failure), 0);
     QElapsedTimer waited;
@@ -197,7 +197,7 @@ TEST(LauncherTest, EveryLaunchCarriesTheMarkAndTheRestOfTheEnvironment) {
 TEST(LauncherTest, AProgramThatCannotStartGivesTheReason) {
     EnsureApplication();
     TemporaryCurrentFolder folder;
-    TRealSystemServices services;
+    RealSystemServices services;
     std::string failure;
     EXPECT_EQ(services.Launch(folder.Folder() + "/missing.exe", {"-c"}, folder.Folder(), failure), 0);
     EXPECT_EQ(failure, "No such file or directory");
@@ -209,7 +209,7 @@ TEST(LauncherTest, AProgramThatCannotStartGivesTheReason) {
 }
 
 // Waits (bounded) until the launcher has seen `count` programs end.
-std::vector<EndedLaunch> WaitForEnds(TRealSystemServices& services, std::size_t count) {
+std::vector<EndedLaunch> WaitForEnds(RealSystemServices& services, std::size_t count) {
     std::vector<EndedLaunch> ended;
     QElapsedTimer waited;
     waited.start();
@@ -230,7 +230,7 @@ void ExpectAStartedProgramKeepsNoClaim(const std::function<void()>& release,
     folder.Write(QStringLiteral("stand-in.sh"), "#!/bin/sh\nwhile [ ! -e \"$1\" ]; do sleep 0.01; done\n");
     const QString script = folder.Path(QStringLiteral("stand-in.sh"));
     ASSERT_TRUE(QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    TRealSystemServices services;
+    RealSystemServices services;
     std::string failure;
     ASSERT_GT(services.Launch(script.toStdString(), {folder.Folder() + "/go"}, folder.Folder(), failure), 0);
     release();
@@ -252,8 +252,8 @@ void ExpectAStartedProgramKeepsNoClaim(const std::function<void()>& release,
 TEST(FolderClaimTest, OneHolderAtATimeAndNoneLeftInTheProgramsItStarts) {
     EnsureApplication();
     TemporaryCurrentFolder folder;
-    TFolderClaim first;
-    TFolderClaim second;
+    FolderClaim first;
+    FolderClaim second;
     EXPECT_EQ(first.Claim(folder.Folder()), ClaimResult::kClaimed);
     EXPECT_EQ(second.Claim(folder.Folder()), ClaimResult::kHeldByAnother);
 
@@ -266,9 +266,9 @@ TEST(FolderClaimTest, OneHolderAtATimeAndNoneLeftInTheProgramsItStarts) {
 TEST(ConsoleClaimTest, OneHolderPerConsoleAndNoneLeftInTheProgramsItStarts) {
     EnsureApplication();
     const std::string prefix = "vardel test " + std::to_string(::getpid()) + " claim test ";
-    TConsoleClaim first(prefix);
-    TConsoleClaim second(prefix);
-    TConsoleClaim elsewhere("vardel test " + std::to_string(::getpid()) + " other prefix ");
+    ConsoleClaim first(prefix);
+    ConsoleClaim second(prefix);
+    ConsoleClaim elsewhere("vardel test " + std::to_string(::getpid()) + " other prefix ");
     EXPECT_EQ(first.Claim("10.0.0.1"), ClaimResult::kClaimed);
     EXPECT_EQ(first.Claim("10.0.0.1"), ClaimResult::kClaimed);  // held already
     EXPECT_EQ(second.Claim("10.0.0.1"), ClaimResult::kHeldByAnother);
@@ -298,7 +298,7 @@ TEST(LauncherTest, LearnsHowEachProgramEndedWithoutWaitingForIt) {
                  "if [ \"$2\" != 0 ]; then kill -s \"$2\" $$; fi\nexit \"$1\"\n");
     const QString script = folder.Path(QStringLiteral("stand-in.sh"));
     ASSERT_TRUE(QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    TRealSystemServices services;
+    RealSystemServices services;
     std::string failure;
     std::map<int, std::pair<int, int>> endOf;  // launch -> the exit code and signal it was asked for
     for (const auto& [code, signal] : {std::pair{0, 0}, {1, 0}, {2, 0}, {137, 0}, {0, 9}, {0, 15}}) {

@@ -63,7 +63,7 @@ protected:
         MakeShell();
         bool seen = false;
         shell_->Environment().SetDialogHook([this, &seen](QDialog* dialog) {
-            auto* box = qobject_cast<TMsgBox*>(dialog);
+            auto* box = qobject_cast<MsgBox*>(dialog);
             if (box == nullptr) return;
             QTimer::singleShot(0, box, [this, box, &seen] {
                 seen = true;
@@ -87,12 +87,12 @@ protected:
     }
 
     void CheckTheWindow() {
-        TMainWindow& window = Window();
+        MainWindow& window = Window();
         const QRect screen = window.screen()->availableGeometry();
         ExpectOnScreen(screen, window.frameGeometry(), "the window with its frame");
         ExpectOnScreen(screen, GlobalRect(window.menuBar()), "the menu bar");
         ExpectOnScreen(screen, GlobalRect(window.statusBar()), "the status bar");
-        ExpectOnScreen(screen, GlobalRect(window.StatusField()), "the status field");
+        ExpectOnScreen(screen, GlobalRect(window.Status()), "the status field");
         // What does not fit scrolls: every pixel of the picture area and the checklist can be
         // brought into view.
         const QScrollArea* scroller = window.ContentScroller();
