@@ -43,8 +43,8 @@ TEST(UnitValues, NumbersWithTheirUnits) {
         {"-10db", Unit::Hz, UnitRead::WrongUnit},
         {"10ms", Unit::Hz, UnitRead::WrongUnit},
         {"10db", Unit::Pan, UnitRead::WrongUnit},
-        // Without a unit of its own a parameter takes the unit words a number always carried, as
-        // they stand, and no scaled ones.
+        // Without a unit of its own a parameter takes the plain unit words after a number (db, ms),
+        // as they stand, and no scaled ones.
         {"10db", Unit::Any, UnitRead::Number, 10},
         {"10ms", Unit::Any, UnitRead::Number, 10},
         {"1k", Unit::Any, UnitRead::WrongUnit},

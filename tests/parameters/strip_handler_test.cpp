@@ -616,7 +616,7 @@ TEST(StripHandler, AGetOrAToggleRefusesAWordAfterItsParameter) {
         {"get chan 1 sends 1 level x", {}, {extra("x")}},
         {"get chan 1 peq 1 gain 3", {}, {extra("3")}},
         {"get bus 3 mute now", {}, {extra("now")}},
-        // Without the word, each asks as before (no console answers here).
+        // Without the word, each asks its query (no console answers here).
         {"get chan 1 fader", {OscQuery("/ch/01/mix/fader")}, {NoAnswerLine("/ch/01/mix/fader")}},
         {"toggle chan 1 mute", {OscBareQuery("/ch/01/mix/on")}, {NoAnswerLine("/ch/01/mix/on")}},
         {"get chan 1 name", {OscQuery("/ch/01/config/name")}, {NoAnswerLine("/ch/01/config/name")}},

@@ -1,5 +1,5 @@
 // The word lists and steps of every parameter handler, across the families: a value word that names
-// no entry sends nothing and says "Incorrect value" once; a number where a list takes numbers still
+// no entry sends nothing and says "Incorrect value" once; a number where a list takes numbers
 // works; every toggle and step wraps within its own parameter's choices, whatever range an earlier
 // command left; an FX number steps on its own scale from the console's float. Typed lines through the
 // shell's dispatcher, checked byte for byte against the loopback fake console.
