@@ -8,6 +8,7 @@
 
 #include "core/environment.h"
 #include "core/picture_numbers.h"
+#include "core/status_field.h"
 
 namespace vardel {
 
@@ -74,7 +75,7 @@ inline constexpr std::array<std::string_view, 37> kChecklistRows = {
 inline constexpr int kStatusPart = 0;
 inline constexpr Rgb kStatusTextColour{255, 255, 0};
 inline constexpr Rgb kStatusBackColour{15, 192, 208};
-inline constexpr int kStatusFormat = 37;          // centred horizontally (1) + vertically (4) + single line (32)
+inline constexpr int kStatusFormat = kFormatCentre | kFormatVerticalCentre | kFormatSingleLine;  // 37
 inline constexpr int kStatusFontExtraPoints = 4;  // Arial, status bar font size + 4
 inline constexpr std::string_view kCreditsLine = "Vardel 2022 - thanks to everyone who helped to test it";
 
