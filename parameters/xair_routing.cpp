@@ -103,18 +103,32 @@ bool HasStrip(SharedState& state, StripKind kind, int64_t n) {
 constexpr int32_t kChannelSourceMax = 18;  // channel input sources 0..18 (18: off)
 constexpr int32_t kUsbReturnMax = 17;      // a channel's USB return U01..U18: 0..17, no off
 constexpr int32_t kUsbPairMax = 8;         // USB pairs 1/2 .. 17/18
+// The numbers a source takes: inputs 1..18, USB returns 1..18 (a pair by either of its channels).
+constexpr int32_t kSourceNumbers = 18;
+
+// A set's value word that is an integer outside 1..kSourceNumbers names none of the list's
+// choices: refused with the numbers the list takes ("Error: An XR18 has channel input sources 1 to
+// 18"), nothing sent, and true. Any other word is left to the list's own look-up.
+bool RefuseNumberOffList(SharedState& state, std::string_view word, std::string_view things) {
+    if (state.Pending.Action != Verb::Set) return false;
+    const auto k = ParseInt(word);
+    if (!k || (*k >= 1 && *k <= kSourceNumbers)) return false;
+    RefuseIndex(state, things, 1, kSourceNumbers);
+    state.Pending.MessageReady = false;
+    state.Pending.Address.clear();
+    return true;
+}
 
 bool IsTapWord(std::string_view word) {
     return KeyMatches(word, 4, "tap") || KeyMatches(word, 4, "pos") || KeyMatches(word, 4, "posi");
 }
 
-// The pair value of a USB channel number: 1 or 2 give pair 0 (1/2), 3 or 4 pair 1 (3/4) ...; the
-// result stays within the eight pairs. A word that is not an integer names no pair.
+// The pair value of a USB channel number: 1 or 2 give pair 0 (1/2), 3 or 4 pair 1 (3/4) ... 17 or
+// 18 pair 8. A word that is not an integer, or a number outside 1..18, names no pair.
 std::optional<int32_t> UsbPairValue(std::string_view word) {
     const auto k = ParseInt(word);
-    if (!k) return std::nullopt;
-    const int64_t pair = *k >= 1 ? (int64_t{*k} - 1) / 2 : 0;
-    return static_cast<int32_t>(std::clamp<int64_t>(pair, 0, kUsbPairMax));
+    if (!k || *k < 1 || *k > kSourceNumbers) return std::nullopt;
+    return (*k - 1) / 2;
 }
 
 // The main or phones source that words 4 and 5 name: a USB pair, the monitor or main L/R.
@@ -155,14 +169,17 @@ void MainSource(SharedState& state, const std::string& text, const std::string& 
     SendOrCapture(state, slot);
 }
 
-// A channel's input or USB return source: a number k the source k - 1 (kept within 0..max); "off"
-// the input source 18 (a USB return has no off); any other word names none.
+// The value word of a channel's input or USB return source, "ch" dropped ('ch3' is 3).
+std::string ChannelSourceWord(const std::string& text) { return ReplaceAll(ToLowerAscii(NthWord(6, text)), "ch", ""); }
+
+// A channel's input or USB return source: a number k of 1..18 the source k - 1; "off" the input
+// source 18 (a USB return has no off); any other word names none.
 std::optional<int32_t> ChannelSourceValue(const std::string& text, int32_t max) {
-    const std::string word = ReplaceAll(ToLowerAscii(NthWord(6, text)), "ch", "");
+    const std::string word = ChannelSourceWord(text);
     if (word == "off") return max == kChannelSourceMax ? std::optional<int32_t>(max) : std::nullopt;
     const auto k = ParseInt(word);
-    if (!k) return std::nullopt;
-    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{*k} - 1, 0, max));
+    if (!k || *k < 1 || *k > kSourceNumbers) return std::nullopt;
+    return *k - 1;
 }
 
 // The input source or USB return source of each channel of the range in word 4.
@@ -187,6 +204,8 @@ void ChannelSources(SharedState& state, const std::string& text, const std::stri
         } else {
             state.Pending.Address = base + "/config/insrc";
         }
+        if (RefuseNumberOffList(state, ChannelSourceWord(text), usb ? "USB return sources" : "channel input sources"))
+            break;
         const int32_t max = usb ? kUsbReturnMax : kChannelSourceMax;
         SetChoiceValue(state, max + 1, [&] { return ChannelSourceValue(text, max); });
         SendOrCapture(state, slot);
@@ -202,6 +221,7 @@ void FxReturnSources(SharedState& state, const std::string& text, const std::str
     for (int64_t n = lo; n <= hi; ++n) {
         if (!HasStrip(state, StripKind::FxReturn, n) || !HasUsbReturn(state)) break;
         RunHandlerPrologue(state);
+        if (RefuseNumberOffList(state, NthWord(5, text), "USB return sources")) break;
         state.Pending.Address = "/rtn/" + ZeroPad(static_cast<int32_t>(n), 1) + "/config/rtnsrc";
         SetChoiceValue(state, kUsbPairMax + 1, [&] { return UsbPairValue(NthWord(5, text)); });
         SendOrCapture(state, slot);
@@ -211,6 +231,7 @@ void FxReturnSources(SharedState& state, const std::string& text, const std::str
 // The USB source of the aux return: one message.
 void AuxReturnSource(SharedState& state, const std::string& text, const std::string& slot) {
     if (RefuseWordAfterValue(state, text, 5) || !HasUsbReturn(state)) return;
+    if (RefuseNumberOffList(state, NthWord(5, text), "USB return sources")) return;
     state.Pending.Address = "/rtn/aux/config/rtnsrc";
     SetChoiceValue(state, kUsbPairMax + 1, [&] { return UsbPairValue(NthWord(5, text)); });
     SendOrCapture(state, slot);

@@ -80,6 +80,12 @@ TEST(EnumLookups, SetByName) {
         {"X32", "", "set chan 1 gate key in05", {OscInt("/ch/01/gate/keysrc", 5)}},
         {"X-Air", "", "set ch 1 gate key ch05", {OscInt("/ch/01/gate/keysrc", 5)}},
         {"X-Air", "", "set ch 1 dyn keysource self", {OscInt("/ch/01/dyn/keysrc", 0)}},
+        // The console's own parameter word keysrc, beside key and keysource.
+        {"X32", "", "set chan 1 gate keysrc in05", {OscInt("/ch/01/gate/keysrc", 5)}},
+        {"X32", "", "set bus 2 dyn keysrc in05", {OscInt("/bus/02/dyn/keysrc", 5)}},
+        {"X-Air", "", "set chan 1 gate keysrc bus1", {OscInt("/ch/01/gate/keysrc", 17)}},
+        {"X-Air", "", "set ch 1 dyn keysrc ch16", {OscInt("/ch/01/dyn/keysrc", 16)}},
+        {"X-Air", "", "set chan 1 dyn keysrc bus9", {}, {"Incorrect value"}},
         {"X32", "", "set chan 1 sends 3 tap postfader", {OscInt("/ch/01/mix/03/type", 4)}},
         {"X32", "", "set fxrtn 1 sends 1 tap group", {OscInt("/fxrtn/01/mix/01/type", 5)}},
         // Buses and the main strips have no GRP tap.

@@ -164,11 +164,12 @@ TEST(XAirRouting, MainAndPhonesSources) {
 TEST(XAirRouting, ChannelSources) {
     RunCases({
         {"set routing channel 1-2 input ch05", {OscInt("/ch/01/config/insrc", 4), OscInt("/ch/02/config/insrc", 4)}},
-        // A channel's USB return is one of U01..U18: it has no off, and a number past 18 is U18.
+        // A channel's USB return is one of U01..U18: it has no off.
         {"set routing channel 3 usb off", {}, {"Incorrect value"}},
-        {"set routing channel 3 usb 40", {OscInt("/ch/03/config/rtnsrc", 17)}},
-        {"set routing channel 3 input 40", {OscInt("/ch/03/config/insrc", 18)}},
-        {"set routing channel 3 analog 0", {OscInt("/ch/03/config/insrc", 0)}},
+        {"set routing channel 3 usb 18", {OscInt("/ch/03/config/rtnsrc", 17)}},
+        {"set routing channel 3 input 18", {OscInt("/ch/03/config/insrc", 17)}},
+        {"set routing channel 3 input off", {OscInt("/ch/03/config/insrc", 18)}},
+        {"set routing channel 3 analog 1", {OscInt("/ch/03/config/insrc", 0)}},
         {"set routing channel 3 usb CH12", {OscInt("/ch/03/config/rtnsrc", 11)}},
         {"set routing channel 3 input line", {}, {"Incorrect value"}},
         {"get routing chan 7 usb", {OscQuery("/ch/07/config/rtnsrc")}},
@@ -186,12 +187,41 @@ TEST(XAirRouting, ReturnSources) {
         // A pair is named by either of its numbers.
         {"set routing fxreturn 1 4", {OscInt("/rtn/1/config/rtnsrc", 1)}},
         {"set routing fxreturn 1 2", {OscInt("/rtn/1/config/rtnsrc", 0)}},
-        {"set routing fxreturn 1 40", {OscInt("/rtn/1/config/rtnsrc", 8)}},
+        {"set routing fxreturn 1 18", {OscInt("/rtn/1/config/rtnsrc", 8)}},
+        {"set routing aux usb 1", {OscInt("/rtn/aux/config/rtnsrc", 0)}},
         {"set routing fxreturn 1 x", {}, {"Incorrect value"}},
         {"set routing aux usb 17", {OscInt("/rtn/aux/config/rtnsrc", 8)}},
         {"set routing aux usb 5", {OscInt("/rtn/aux/config/rtnsrc", 2)}},
         {"get routing aux usb", {OscQuery("/rtn/aux/config/rtnsrc")}},
     });
+}
+
+// A typed number outside a source list names none of its choices: one line with the numbers the
+// list takes, nothing sent for any index of the range, and the command counts as refused.
+TEST(XAirRouting, NumbersOffTheSourceListAreRefused) {
+    const std::string inputs = "Error: An XR18 has channel input sources 1 to 18";
+    const std::string usb = "Error: An XR18 has USB return sources 1 to 18";
+    const std::vector<Case> cases = {
+        {"set routing chan 3 input 40", {}, {inputs}},
+        {"set routing chan 3 input 19", {}, {inputs}},
+        {"set routing chan 3 input 0", {}, {inputs}},
+        {"set routing chan 3 input -1", {}, {inputs}},
+        {"set routing chan 3 input ch19", {}, {inputs}},
+        {"set routing chan 1-4 input 2147483647", {}, {inputs}},
+        {"set routing chan 3 usb 19", {}, {usb}},
+        {"set routing chan 3 usb 0", {}, {usb}},
+        {"set routing fxreturn 1 40", {}, {usb}},
+        {"set routing fx 1-4 0", {}, {usb}},
+        {"set routing aux usb 19", {}, {usb}},
+        {"set routing aux usb -3", {}, {usb}},
+    };
+    for (const Case& c : cases) {
+        TestRig rig("X-Air");
+        rig.State.MixerModel = "XR18";
+        ExpectSentence(rig, {c.line}, c.expected, c.output);
+        EXPECT_FALSE(rig.State.Pending.MessageReady) << c.line;
+        EXPECT_EQ(rig.State.Outcomes.Count(Outcome::Refused), 1) << c.line;
+    }
 }
 
 TEST(XAirRouting, QueriesAndUnknownBlocks) {

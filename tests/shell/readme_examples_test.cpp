@@ -250,10 +250,14 @@ TEST_F(ReadmeExamples, EverySentenceSendsWhatTheReadmeSays) {
         {"set routing aux 1 send1", {}, {"/routing/aux/01/src ,i 32"}, {}, "X-Air", Written::Sentence, {"set mixer XR18"}},
         {"set routing main u0304", {}, {"/routing/main/01/src ,i 3"}, {}, "X-Air", Written::Sentence, {"set mixer XR18"}},
         {"set routing chan 3 usb off", {}, {}, {"Incorrect value"}, "X-Air", Written::All, {"set mixer XR18"}},
+        {"set routing chan 3 input 40", {}, {}, {"Error: An XR18 has channel input sources 1 to 18"}, "X-Air", Written::All, {"set mixer XR18"}},
+        {"set routing fxrtn 2 19", {}, {}, {"Error: An XR18 has USB return sources 1 to 18"}, "X-Air", Written::All, {"set mixer XR18"}},
         {"set chan 1 sends 1 tap postfader", {}, {"/ch/01/mix/01/tap ,i 4"}, {}, "X-Air", Written::Sentence, {"set mixer XR18"}},
         {"set chan 1 sends 1 tap post", {}, {"/ch/01/mix/01/tap ,i 4"}, {}, "X-Air", Written::Sentence, {"set mixer XR18"}},
         {"set fx 1 style rotary speaker", {}, {"/fx/1/type ,i 28"}, {}, "X-Air", Written::Sentence, {"set mixer XR18"}},
         {"set fx 1 style rotary speaker", {}, {"/fx/1/type ,i 18"}, {}, "X32", Written::Sentence},
+        {"set chan 1 gate keysrc in05", {}, {"/ch/01/gate/keysrc ,i 5"}, {}, "X32", Written::Sentence},
+        {"set chan 1 gate key in05", {}, {"/ch/01/gate/keysrc ,i 5"}, {}, "X32", Written::Sentence},
     };
     for (const SentenceExample& e : examples) {
         SCOPED_TRACE(e.readme);
