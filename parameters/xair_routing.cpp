@@ -6,7 +6,6 @@
 // line that names what it has.
 #include "parameters/xair_routing.h"
 
-#include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>

@@ -25,6 +25,17 @@ void RunCases(const std::vector<Case>& cases, const char* family = "X-Air") {
     }
 }
 
+// Each line on an XR18, refused once (whatever part of a range went out before).
+void RunRefusedOnXR18(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+        TestRig rig("X-Air");
+        rig.State.MixerModel = "XR18";
+        ExpectSentence(rig, {c.line}, c.expected, c.output);
+        EXPECT_FALSE(rig.State.Pending.MessageReady) << c.line;
+        EXPECT_EQ(rig.State.Outcomes.Count(Outcome::Refused), 1) << c.line;
+    }
+}
+
 TEST(XAirRouting, OutputSourcesAndTaps) {
     RunCases({
         {"set routing p16 1-2 ch05", {OscInt("/routing/p16/01/src", 4), OscInt("/routing/p16/02/src", 4)}},
@@ -100,13 +111,7 @@ TEST(XAirRouting, IndexesTheConsoleLacksAreRefused) {
         {"decrease routing fxreturn 0", {}, {fxReturns}},
         {"store routing p16 17 3", {}, {p16}},
     };
-    for (const Case& c : cases) {
-        TestRig rig("X-Air");
-        rig.State.MixerModel = "XR18";
-        ExpectSentence(rig, {c.line}, c.expected, c.output);
-        EXPECT_FALSE(rig.State.Pending.MessageReady) << c.line;
-        EXPECT_EQ(rig.State.Outcomes.Count(Outcome::Refused), 1) << c.line;
-    }
+    RunRefusedOnXR18(cases);
 }
 
 // Without a model word the line names the family.
@@ -215,13 +220,7 @@ TEST(XAirRouting, NumbersOffTheSourceListAreRefused) {
         {"set routing aux usb 19", {}, {usb}},
         {"set routing aux usb -3", {}, {usb}},
     };
-    for (const Case& c : cases) {
-        TestRig rig("X-Air");
-        rig.State.MixerModel = "XR18";
-        ExpectSentence(rig, {c.line}, c.expected, c.output);
-        EXPECT_FALSE(rig.State.Pending.MessageReady) << c.line;
-        EXPECT_EQ(rig.State.Outcomes.Count(Outcome::Refused), 1) << c.line;
-    }
+    RunRefusedOnXR18(cases);
 }
 
 TEST(XAirRouting, QueriesAndUnknownBlocks) {
