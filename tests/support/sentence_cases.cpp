@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "helpers/words.h"
+#include "language/verb_dispatcher.h"
 #include "osc/engine.h"
 #include "parameters/object_dispatcher.h"
 
@@ -21,16 +22,8 @@ std::vector<Answer> IntAnswers(const std::vector<std::pair<std::string, int32_t>
 }
 
 void SayToObjectStage(TestRig& rig, const std::string& sentence) {
-    static constexpr std::pair<std::string_view, std::string_view> kVerbs[] = {
-        {"set", "S"},      {"get", "G"},   {"toggle", "T"}, {"increase", "I"},
-        {"decrease", "D"}, {"store", "O"}, {"change", "C"},
-    };
-    const std::string verb = ToLowerAscii(NthWord(1, sentence));
     ClearOscState(rig.State);
-    rig.State.Pending.Action = Verb::None;
-    for (const auto& [word, letter] : kVerbs) {
-        if (verb == word) rig.State.Pending.Action = VerbFromLetter(letter);
-    }
+    rig.State.Pending.Action = VerbFor(NthWordView(1, sentence));
     RunObjectCommand(rig.State, ParsedSentence::Read(sentence, rig.State.StripCommandLine));
 }
 

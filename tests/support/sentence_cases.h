@@ -19,8 +19,8 @@ Answer Int(const std::string& address, int32_t v);
 Answer Float(const std::string& address, float v);
 std::vector<Answer> IntAnswers(const std::vector<std::pair<std::string, int32_t>>& answers);
 
-// What the verb stage does before the object stage (a fresh pending message and the verb's action
-// letter), then the object stage alone.
+// What the verb stage does before the object stage (a fresh pending message and the action the
+// verb table gives the first word), then the object stage alone with the sentence read once.
 void SayToObjectStage(TestRig& rig, const std::string& sentence);
 
 enum class Stage {
