@@ -150,6 +150,8 @@ struct OutputCall {
     const std::string& text;
     const std::string& slot;
     std::string base;  // prefix + two-digit output number
+    // A source set with its tap: the source's value, sent before the tap's message.
+    std::optional<int32_t> sourceFirst;
     std::string Word(int32_t n) const { return NthWord(n, text); }
 };
 
@@ -198,8 +200,11 @@ void SetSource(OutputCall& call) {
     if (state.Pending.Action != Verb::Set || !state.Pending.MessageReady) return;
     const int32_t tapAt = TapWordAt(call.text);
     if (IsTapWord(call.Word(tapAt))) {
-        SendOrCapture(state, call.slot);
+        // The tap is judged before the source goes out: a tap word that names none sends nothing.
+        const int32_t source = state.Pending.Int;
         state.Pending.Int = LookupEnumValue(state, "routt", NameWord(call.Word(tapAt + 1)));
+        if (!state.Pending.MessageReady) return;
+        call.sourceFirst = source;
         state.Pending.Address = call.base + "/pos";
     }
 }
@@ -423,8 +428,9 @@ std::string WithArticle(std::string_view noun) {
     return (vowel ? "an " : "a ") + std::string(noun);
 }
 
-// One output: builds its message (or messages) and hands each on.
-void OneOutput(OutputCall& call, Param param) {
+// One output: builds its message (a source set with its tap: the tap's, the source held in
+// sourceFirst), judging every value word, and sends nothing.
+void BuildOutput(OutputCall& call, Param param) {
     SharedState& state = call.state;
     const bool set = state.Pending.Action == Verb::Set;
     const std::string word6 = call.Word(6);
@@ -468,6 +474,21 @@ void OneOutput(OutputCall& call, Param param) {
             // Refused before the first output.
             return;
     }
+}
+
+// One output: builds its message (or messages) and hands each on.
+void OneOutput(OutputCall& call, Param param) {
+    SharedState& state = call.state;
+    BuildOutput(call, param);
+    if (call.sourceFirst && state.Pending.MessageReady) {
+        const int32_t tap = state.Pending.Int;
+        const std::string tapAddress = state.Pending.Address;
+        state.Pending.Int = *call.sourceFirst;
+        state.Pending.Address = call.base + "/src";
+        SendOrCapture(state, call.slot);
+        state.Pending.Int = tap;
+        state.Pending.Address = tapAddress;
+    }
     SendOrCapture(state, call.slot);
 }
 
@@ -490,19 +511,28 @@ void DoX32OutputSettings(SharedState& state, const std::string& sentence, const 
         return;
     }
     if (param == Param::Source && state.Pending.Action == Verb::Set && SourceNumberRefused(state, text)) return;
-    if (RefuseWordAfterLast(state, text, LastWordTaken(text, param, state.Pending.Action))) return;
-
     const std::string range = NthWord(4, text);
     const int32_t lo = RangeBound(range, 1);
     const int32_t hi = RangeBound(range, 2);
     const std::string slot = state.Pending.Action == Verb::Store ? StoreBufferOf(text) : std::string();
+    const int32_t last = LastWordTaken(text, param, state.Pending.Action);
+    // A set's value words are judged before a word after them, so that the line names the first
+    // word that cannot be used ('invert maybe now' names "maybe"). The iQ model's value needs the
+    // speaker type read first: its extra word is refused before that query.
+    if (state.Pending.Action == Verb::Set && param != Param::Model && !NthWord(last + 1, text).empty() && lo >= 1 &&
+        lo <= kind.count) {
+        OutputCall first{state, text, slot, prefix + ZeroPad(lo, 2), std::nullopt};
+        BuildOutput(first, param);
+        if (!state.Pending.MessageReady) return;
+    }
+    if (RefuseWordAfterLast(state, text, last)) return;
     for (int64_t n = lo; n <= hi; ++n) {
         if (n < 1 || n > kind.count) {
             // The first output the console does not have ends the range.
             RefuseIndex(state, kind.things, 1, kind.count);
             break;
         }
-        OutputCall call{state, text, slot, prefix + ZeroPad(static_cast<int32_t>(n), 2)};
+        OutputCall call{state, text, slot, prefix + ZeroPad(static_cast<int32_t>(n), 2), std::nullopt};
         OneOutput(call, param);
     }
     state.Pending.MessageReady = false;

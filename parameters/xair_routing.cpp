@@ -277,15 +277,22 @@ void DoXAirOutputRouting(SharedState& state, const std::string& sentence, const 
             } else {
                 // The whole word when it names a source ("send1"), else its first four letters ("auxleft").
                 const bool whole = EnumWordKnown(state, "rout1", word5);
-                state.Pending.Int = LookupEnumValue(state, "rout1", whole ? word5 : KeyPrefix(word5, 4));
-                if (state.Pending.Int >= block.Sources) {
+                const int32_t source = LookupEnumValue(state, "rout1", whole ? word5 : KeyPrefix(word5, 4));
+                if (!state.Pending.MessageReady) continue;
+                if (source >= block.Sources) {
                     RefuseValue(state);
                     break;
                 }
+                // The tap is judged before the source goes out: a tap word that names none sends
+                // nothing.
+                const bool withTap = IsTapWord(word6);
+                const int32_t tap = withTap ? LookupEnumValue(state, "routt", KeyPrefix(NthWord(7, text), 8)) : 0;
+                if (!state.Pending.MessageReady) continue;
+                state.Pending.Int = source;
                 if (n == lo && wordsRefused()) break;
-                if (IsTapWord(word6)) {
+                if (withTap) {
                     SendOrCapture(state, slot);
-                    state.Pending.Int = LookupEnumValue(state, "routt", KeyPrefix(NthWord(7, text), 8));
+                    state.Pending.Int = tap;
                     state.Pending.Address = base + "/pos";
                 }
             }

@@ -83,7 +83,7 @@ TEST(X32Outputs, RangesTapsAndBlocks) {
         {"set routing output 3 pos in/lc", {OscInt("/outputs/main/03/pos", 0)}},
         {"set routing output 3 tap nowhere", {}, {"Incorrect value"}},
         {"set routing output 1-2 tap nowhere", {}, {"Incorrect value", "Incorrect value"}},
-        {"set routing output 3 src bus 5 tap nowhere", {OscInt("/outputs/main/03/src", 8)}, {"Incorrect value"}},
+        {"set routing output 3 src bus 5 tap nowhere", {}, {"Incorrect value"}},
         {"set routing output 3 invert on", {OscInt("/outputs/main/03/invert", 1)}},
         {"set routing output 1 invert off", {OscInt("/outputs/main/01/invert", 0)}},
         {"set routing output 1 invert", {OscInt("/outputs/main/01/invert", 0)}},

@@ -142,9 +142,10 @@ TEST(XAirRouting, UnknownSourceOrTapWords) {
         {"set routing p16 4 ch1", {}, {"Incorrect value"}},
         {"set routing p16 1-2 xyz", {}, {"Incorrect value", "Incorrect value"}},
         {"set routing p16 4 tap middle", {}, {"Incorrect value"}},
-        // Only the rejected message of a pair is dropped.
-        {"set routing p16 4 ch1 tap pre", {OscInt("/routing/p16/04/pos", 8)}, {"Incorrect value"}},
-        {"set routing p16 4 ch01 tap nowhere", {OscInt("/routing/p16/04/src", 0)}, {"Incorrect value"}},
+        // A pair is sent whole or not at all.
+        {"set routing p16 4 ch1 tap pre", {}, {"Incorrect value"}},
+        {"set routing p16 4 ch01 tap nowhere", {}, {"Incorrect value"}},
+        {"set routing p16 1-2 ch01 tap nowhere", {}, {"Incorrect value", "Incorrect value"}},
     });
 }
 

@@ -179,6 +179,39 @@ TEST(Refusals, AFadeOfFadersNoConsoleHasEndsAOneShotRunWith2) {
     ExpectOneShot(c, true, "");
 }
 
+// A sentence is done in full or refused: a word refused after a pair's first value sends nothing of
+// the pair, and the line names the first word that cannot be used, the value before a word after it.
+TEST(Refusals, ASentenceWithARefusedLaterWordSendsNothing) {
+    struct Whole {
+        const char* family;
+        const char* command;
+        Lines sent;  // OSC text of the datagrams after the start-up's /info
+        Lines lines;
+        int code;
+    };
+    const Whole cases[] = {
+        {"X32", "set routing output 3 src mc tap nowhere", {}, {"Incorrect value"}, 2},
+        {"X32", "set routing output 1-2 src bus 5 tap nowhere", {}, {"Incorrect value", "Incorrect value"}, 2},
+        {"X32", "set routing output 1 invert maybe now", {}, {"Incorrect value"}, 2},
+        {"X32", "set routing p16 1 group c now", {}, {"Incorrect value"}, 2},
+        {"X32", "set routing output 1 invert on now", {}, {"Error: \"now\" comes after the value: a parameter takes no more words"}, 2},
+        {"X32", "set routing output 3 src mc tap pre", {"/outputs/main/03/src ,i 3", "/outputs/main/03/pos ,i 6"}, {}, 0},
+        {"X-Air", "set routing p16 4 ch01 tap nowhere", {}, {"Incorrect value"}, 2},
+        {"X-Air", "set routing p16 4 ch1 tap pre", {}, {"Incorrect value"}, 2},
+        {"X-Air", "set routing p16 4 ch01 tap pre", {"/routing/p16/04/src ,i 0", "/routing/p16/04/pos ,i 8"}, {}, 0},
+    };
+    for (const Whole& c : cases) {
+        TestRig rig(c.family);
+        const std::vector<std::string> options{"-i", "127.0.0.1", "-p", std::to_string(rig.Mixer.Port()),
+                                               "-o", c.command, "-e"};
+        EXPECT_EQ(ProgramMain(rig.Shell, options), c.code) << c.command;
+        EXPECT_EQ(ScreenLines(rig.Fake.Con.Text), c.lines) << c.command;
+        Lines sent = rig.SentText();
+        std::erase_if(sent, [](const std::string& d) { return d.rfind("/info", 0) == 0; });
+        EXPECT_EQ(sent, c.sent) << c.command;
+    }
+}
+
 // The start-up's own refusals: the options give no usable address.
 TEST(Refusals, AStartUpConnectWithoutAUsableAddressEndsAOneShotRunWith2) {
     const Case cases[] = {
