@@ -53,7 +53,7 @@ void RunTidbitLines(SharedState& state, TextLineReader& lines, const std::string
         ClearOscState(state);
         if (StartsWith(line, "/")) {
             bool parsed = ParseOscText(state, line);
-            if (parsed && BuildUnpacedMessage(state, unpaced)) {
+            if (parsed && BuildUnpacedMessage(state, state.Pending, unpaced)) {
                 sentLine.assign("Sent: ").append(line);
                 batch.Add(state, unpaced, sentLine);
                 continue;

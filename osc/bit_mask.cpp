@@ -13,13 +13,12 @@ IntRange MaskRange(int32_t bits) {
     return {0, static_cast<int32_t>((uint32_t{1} << std::max(bits, 0)) - 1)};
 }
 
-std::optional<int32_t> SetParameterBit(SharedState& s, const std::string& address, uint8_t bit, int32_t mode,
-                                       int32_t bits) {
+std::optional<int32_t> SetParameterBit(SharedState& s, const std::string& address, Verb action, uint8_t bit,
+                                       int32_t mode, int32_t bits) {
     const auto current = ReadBackIntWithin(s, address, MaskRange(bits));
     if (!current) return std::nullopt;
     int64_t value = *current;
     const bool wasSet = BitTest(value, bit);
-    const Verb action = s.Pending.Action;
     if (action == Verb::Toggle || action == Verb::Increase || action == Verb::Decrease) {
         if (wasSet)
             BitClear(value, bit);

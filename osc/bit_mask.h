@@ -13,10 +13,10 @@ namespace qn {
 IntRange MaskRange(int32_t bits);
 
 // Reads the current value of a bit-mask parameter of `bits` bits and returns it with one bit changed
-// by Pending.Action (Toggle/Increase/Decrease flip; Set with mode 0 clears, with mode 1 sets). The caller sends the value.
+// by action (Toggle/Increase/Decrease flip; Set with mode 0 clears, with mode 1 sets). The caller sends the value.
 // Nothing when the console did not answer or answered a value outside the mask's bits (the
 // no-answer or the outside-range line is added).
-std::optional<int32_t> SetParameterBit(SharedState& state, const std::string& address, uint8_t bit, int32_t mode,
-                                       int32_t bits);
+std::optional<int32_t> SetParameterBit(SharedState& state, const std::string& address, Verb action, uint8_t bit,
+                                       int32_t mode, int32_t bits);
 
 }  // namespace qn

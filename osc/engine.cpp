@@ -403,7 +403,7 @@ std::optional<AnswerValue> SendLookUp(SharedState& s, const std::string& address
 
 bool SendOscValues(SharedState& s, const std::string& address, const std::string& types,
                    std::span<const std::string> values) {
-    PendingMessage& m = s.Pending;
+    PendingMessage m;
     m.Address = address;
     SetTypes(m, types);
     m.Value.clear();
@@ -419,8 +419,7 @@ bool SendOscValues(SharedState& s, const std::string& address, const std::string
     return SendBuilt(s, m, message, !complete);
 }
 
-bool BuildUnpacedMessage(SharedState& s, OscMessage& message) {
-    const PendingMessage& m = s.Pending;
+bool BuildUnpacedMessage(SharedState& s, const PendingMessage& m, OscMessage& message) {
     if (m.Address.empty() || m.Address == "/node" || PauseAfterSendUs(s) != 0) return false;
     if (m.Types.size() != 1 || !s.Link.HasSocket()) return false;
     const char type = m.Types.front();

@@ -44,13 +44,13 @@ bool SendOscMessage(SharedState& state, Answers answers = Answers::Kept);
 // back (nothing when the query did not leave or no answer came). It is counted as a look-up, which
 // is no outcome of the sentence of its own.
 std::optional<AnswerValue> SendLookUp(SharedState& state, const std::string& address);
-// For messages sent in a batch: builds the pending message into message (in the storage it already
-// has) when it can go out without SendOscMessage's wait and pause. That is a message of one int,
+// For messages sent in a batch: builds source into message (in the storage it already has) when it
+// can go out without SendOscMessage's wait and pause. That is a message of one int,
 // finite float or string value (no step, read-back or query, not the node command) while the link
 // has a socket and the send delay is 0. ExpectedReplyAddress is set as a send sets it. False, with
 // nothing built, for every other message. The caller sends the message with the link's SendMany,
 // reports each result as SendOscMessage would, then calls TakeArrivedAnswers (see SendBatch).
-bool BuildUnpacedMessage(SharedState& state, OscMessage& message);
+bool BuildUnpacedMessage(SharedState& state, const PendingMessage& source, OscMessage& message);
 // The event pass after messages that ask for nothing, and the look for a stop signal that the pause
 // after a send makes: what already arrived for ExpectedReplyAddress is taken into the reply slot.
 void TakeArrivedAnswers(SharedState& state);

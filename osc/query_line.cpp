@@ -7,12 +7,17 @@
 namespace qn {
 
 std::string QueryLine(SharedState& s, const std::string& command, const AnswerRule& rule) {
-    if (!ParseOscText(s, command)) return "";
-    const std::string address = s.Pending.Address;
+    PendingMessage query;
+    if (!ParseOscText(query, command)) return "";
+    return QueryLine(s, query, rule);
+}
+
+std::string QueryLine(SharedState& s, PendingMessage& query, const AnswerRule& rule) {
+    const std::string address = query.Address;
     s.Reply.Text.clear();
     s.Reply.Answered = false;
     s.Reply.Unwritable.clear();
-    SendOscMessage(s);
+    SendOscMessage(s, query);
     // Only an answer is kept, and only one the text form reads back as the same message: values of
     // the kinds it writes (integers, floats, strings; NaN and infinity are no answer at all).
     const AnswerValue& answer = s.Reply.Last;

@@ -17,9 +17,10 @@ void CaptureLine(SharedState& state, const std::string& buffer, const std::strin
         if (index >= 0) state.CaptureBuffers[static_cast<size_t>(index)].clear();
         return;
     }
-    if (!ParseOscText(state, command)) return;
+    PendingMessage query;
+    if (!ParseOscText(query, command)) return;
     if (index < 0) return;
-    std::string line = QueryLine(state, command, rule);
+    std::string line = QueryLine(state, query, rule);
     if (line.empty()) return;  // no answer to keep: QueryLine has said why
     state.CaptureBuffers[static_cast<size_t>(index)].push_back(std::move(line));
 }
@@ -29,14 +30,14 @@ std::string StoreBufferOf(std::string_view sentence) {
     return ParseInt(buffer) ? buffer : std::string(1, '0');
 }
 
-void SendOrCapture(SharedState& state, const std::string& buffer) {
-    if (!state.Pending.MessageReady || state.Pending.Address.empty()) return;
-    if (state.Pending.Action == Verb::Store) {
-        const AnswerRule rule = state.Pending.ExpectedAnswer;
-        CaptureLine(state, buffer, state.Pending.Address, rule);
+void SendOrCapture(SharedState& state, PendingMessage& message, const std::string& buffer) {
+    if (!message.MessageReady || message.Address.empty()) return;
+    if (message.Action == Verb::Store) {
+        const AnswerRule rule = message.ExpectedAnswer;
+        CaptureLine(state, buffer, message.Address, rule);
     } else {
         // The answer to a get is shown: it is what the user asked for.
-        SendOscMessage(state, state.Pending.Action == Verb::Get ? Answers::Shown : Answers::Kept);
+        SendOscMessage(state, message, message.Action == Verb::Get ? Answers::Shown : Answers::Kept);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The capture of one OSC line into a capture buffer, and the hand-on of a finished message: captured
 // under the store verb, sent otherwise.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,9 +21,14 @@ void CaptureLine(SharedState& state, const std::string& buffer, const std::strin
                  const AnswerRule& rule = {});
 // The capture buffer a store sentence names: its last word when that is an integer, else "0".
 std::string StoreBufferOf(std::string_view sentence);
-// Captures (Pending.Action Store, with the answer the parameter takes: ExpectedAnswer) or sends the pending message; the answers to a get (Pending.Action Get)
-// are shown. A message whose value word was rejected (MessageReady off) or that has no address goes
-// nowhere.
-void SendOrCapture(SharedState& state, const std::string& buffer);
+// Captures (Action Store, with the answer the parameter takes: ExpectedAnswer) or sends message; the
+// answers to a get (Action Get) are shown. A message whose value word was rejected (MessageReady
+// off) or that has no address goes nowhere.
+void SendOrCapture(SharedState& state, PendingMessage& message, const std::string& buffer);
+
+// The one owner of what becomes of a finished message (SendOrCapture, into buffer under the store
+// verb). The object stage makes it and hands it every message a handler finishes: its own at the
+// end of each index, and each message of a strip's send and EQ-band loops.
+using MessageOwner = std::function<void(PendingMessage& message, const std::string& buffer)>;
 
 }  // namespace qn

@@ -207,8 +207,8 @@ bool RefuseObjectWords(SharedState& state, const std::string& text, const Object
 
 // Runs the object's action for one index. False when nothing is built at all for this family; lacking
 // is set when the strip handler found that the console does not have what the words named.
-bool ApplyObject(SharedState& state, const ObjectRow& row, const std::string& text, const std::string& indexText,
-                 bool& lacking) {
+bool ApplyObject(SharedState& state, PendingMessage& message, const MessageOwner& handOn, const ObjectRow& row,
+                 const std::string& text, const std::string& indexText, bool& lacking) {
     const bool x32 = state.MixerFamily == Family::X32;
     const StripKind kind = ShapeOfRow(state, row).value_or(Channel);
     switch (row.Kind) {
@@ -220,8 +220,8 @@ bool ApplyObject(SharedState& state, const ObjectRow& row, const std::string& te
             return true;
         case Action::FxSendXAir:
             if (state.MixerFamily != Family::XAir) return false;
-            lacking = !DoStripCommand(state, std::string(AddressOfRow(state, kind).Base) + indexText, text, indexText,
-                                      kind);
+            lacking = !DoStripCommand(state, message, handOn, std::string(AddressOfRow(state, kind).Base) + indexText,
+                                      text, indexText, kind);
             return true;
         case Action::Rta:
             DoRtaCommand(state, text);
@@ -236,9 +236,9 @@ bool ApplyObject(SharedState& state, const ObjectRow& row, const std::string& te
         case Action::MuteGroup:
             // The message starts afresh for every group number, so a range never inherits the type
             // tags or the value of the group before it.
-            state.Pending.MessageReady = true;
-            ClearTypes(state.Pending);
-            state.Pending.Int = 0;
+            message.MessageReady = true;
+            ClearTypes(message);
+            message.Int = 0;
             SetSwitchValue(state, SwitchSense::Plain, KeyPrefix(NthWord(4, text), 3),
                            std::string(AddressOfRow(state, kind).Base) + indexText);
             return true;
@@ -248,7 +248,7 @@ bool ApplyObject(SharedState& state, const ObjectRow& row, const std::string& te
             const bool headamp = kind == Headamp;
             const std::string handedIndex = noIndex ? std::string() : indexText;
             const std::string address = std::string(strip.Base) + (noIndex || headamp ? std::string() : indexText);
-            lacking = !DoStripCommand(state, address, text, handedIndex, kind);
+            lacking = !DoStripCommand(state, message, handOn, address, text, handedIndex, kind);
             return true;
         }
         case Action::Prefs:
@@ -271,15 +271,12 @@ bool ApplyObject(SharedState& state, const ObjectRow& row, const std::string& te
     return false;
 }
 
-// Sends the finished message, or for the store verb hands its address to the capture buffer.
-void FinishIndex(SharedState& state, const std::string& captureSlot) { SendOrCapture(state, captureSlot); }
-
 // Asks whether the pair n, n+1 is linked, by a look-up of its own: the message under construction
 // is left as it is but for its integer, which a value left by an earlier message must not keep.
-bool PairIsLinked(SharedState& state, const std::string& linkPrefix, int32_t n) {
+bool PairIsLinked(SharedState& state, PendingMessage& message, const std::string& linkPrefix, int32_t n) {
     const auto answer =
         SendLookUp(state, linkPrefix + std::to_string(n) + "-" + std::to_string(int64_t{n} + 1));
-    state.Pending.Int = 0;
+    message.Int = 0;
     return answer && answer->Int == 1;
 }
 
@@ -339,7 +336,13 @@ void RunObjectCommand(SharedState& state, const ParsedSentence& sentence) {
     const std::string objectKey = KeyPrefix(objectWord, kObjectKeyLength);
     const std::string indexWord = NthWord(3, text);
 
-    const std::string captureSlot = state.Pending.Action == Verb::Store ? StoreBufferOf(text) : std::string();
+    // The message the handlers build, and the one owner of what becomes of each finished one: sent,
+    // or captured under the store verb.
+    PendingMessage& message = state.Pending;
+    const MessageOwner handOn = [&state](PendingMessage& finished, const std::string& buffer) {
+        SendOrCapture(state, finished, buffer);
+    };
+    const std::string captureSlot = message.Action == Verb::Store ? StoreBufferOf(text) : std::string();
 
     // A setting of the program sends nothing; when it refused nothing either, it was done.
     if (RunToolSetting(state, objectKey, text, indexWord)) {
@@ -369,8 +372,9 @@ void RunObjectCommand(SharedState& state, const ParsedSentence& sentence) {
     // word 3 holds.
     if (!kind && row->Kind != Action::Fx) {
         bool lacking = false;
-        if (ApplyObject(state, *row, valueText, ObjectIndexText(state, objectKey, RangeBound(indexWord, 1)), lacking))
-            FinishIndex(state, captureSlot);
+        if (ApplyObject(state, message, handOn, *row, valueText,
+                        ObjectIndexText(state, objectKey, RangeBound(indexWord, 1)), lacking))
+            handOn(message, captureSlot);
         return;
     }
     const int32_t lastSlot = row->Kind == Action::Fx ? FxSlotCount(state) : 0;
@@ -401,7 +405,7 @@ void RunObjectCommand(SharedState& state, const ParsedSentence& sentence) {
                 state.Context.IndexInRange = true;
                 if (!linkPrefix.empty()) {
                     if (n % 2 != 0) {
-                        linked = PairIsLinked(state, linkPrefix, n);
+                        linked = PairIsLinked(state, message, linkPrefix, n);
                     } else if (linked && n - 1 >= lo) {
                         // A linked pair is addressed through its odd member.
                         continue;
@@ -410,7 +414,7 @@ void RunObjectCommand(SharedState& state, const ParsedSentence& sentence) {
             }
             const std::string indexText = ObjectIndexText(state, objectKey, n);
             bool lacking = false;
-            if (ApplyObject(state, *row, valueText, indexText, lacking)) FinishIndex(state, captureSlot);
+            if (ApplyObject(state, message, handOn, *row, valueText, indexText, lacking)) handOn(message, captureSlot);
             // What the strip kind lacks, no other index of it has either.
             if (lacking) return;
         }

@@ -261,7 +261,7 @@ void ChangeMaskBit(SharedState& state, std::string_view address, std::optional<u
     }
     const int32_t bits = address == kX32MaskAddress ? kX32MaskBits : kXAirMaskBits;
     const auto mask =
-        SetParameterBit(state, state.Pending.Address, static_cast<uint8_t>(state.Context.PrefsBitIndex), mode, bits);
+        SetParameterBit(state, state.Pending.Address, state.Pending.Action, static_cast<uint8_t>(state.Context.PrefsBitIndex), mode, bits);
     if (!mask) {
         state.Pending.MessageReady = false;
         return;

@@ -422,6 +422,8 @@ constexpr std::array SoloPrefixes{
 // Everything one call works from.
 struct StripCall {
     SharedState& state;
+    PendingMessage& message;     // the message under construction
+    const MessageOwner& handOn;  // the owner each message of a send or EQ-band loop goes to
     const std::string& base;
     const std::string& text;
     const std::string& indexText;
@@ -442,8 +444,7 @@ struct StripCall {
     }
 };
 
-bool IsStepVerb(const SharedState& state) {
-    const Verb verb = state.Pending.Action;
+bool IsStepVerb(Verb verb) {
     return verb == Verb::Toggle || verb == Verb::Increase || verb == Verb::Decrease;
 }
 
@@ -491,8 +492,8 @@ void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_vie
 // Nothing is sent for what the console lacks; the object stage stops its walk of the indexes.
 void Lacking(StripCall& call) {
     call.lacking = true;
-    call.state.Pending.MessageReady = false;
-    call.state.Pending.Address.clear();
+    call.message.MessageReady = false;
+    call.message.Address.clear();
 }
 
 std::string SendInfix(int32_t send) { return "/mix/" + ZeroPad(send, 2); }
@@ -526,7 +527,7 @@ void ApplyLadder(StripCall& call, const Ladder& ladder, int32_t parentPosition, 
     const Found found = FindRow(call.state, ladder, call.Word(position));
     const Row* row = found.row;
     if (row == nullptr && ladder.valueWords) {
-        if (call.state.Pending.Action == Verb::Set) return RefuseValue(call.state);
+        if (call.message.Action == Verb::Set) return RefuseValue(call.state);
         row = &ladder.rows.front();
     }
     if (row != nullptr) return ApplyRow(call, *row, position, inheritedSuffix, infix);
@@ -548,7 +549,7 @@ bool IsInvertedWord(std::string_view word) {
 void RefuseExtraWord(StripCall& call, std::string_view word) {
     Refuse(call.state, ExtraWordLine(word));
     Lacking(call);
-    ClearTypes(call.state.Pending);
+    ClearTypes(call.message);
 }
 
 // Whether the verb takes a value word after the parameter (a set's value, a step's size).
@@ -556,13 +557,14 @@ bool TakesValueWord(Verb verb) { return verb == Verb::Set || verb == Verb::Incre
 
 // The word after the last one a set, step, get or toggle took; empty when there is none (or another verb).
 std::string ExtraWord(const StripCall& call) {
-    const Verb verb = call.state.Pending.Action;
+    const Verb verb = call.message.Action;
     if (call.used >= kEveryWord || (!TakesValueWord(verb) && verb != Verb::Get && verb != Verb::Toggle)) return {};
     return NthWord(call.firstWord + call.used + 1, call.text);
 }
 
-// The send and EQ-band loops: one message per number of the range in V1, each sent (or captured
-// under the store verb) here; MessageReady is cleared at the end so the caller sends nothing more.
+// The send and EQ-band loops: one message per number of the range in V1, each handed to the object
+// stage's owner of the send as it is built; MessageReady is cleared at the end so the caller hands
+// on nothing more.
 void RunLoop(StripCall& call, const Ladder& ladder, bool sendBuses) {
     SharedState& state = call.state;
     const std::string& range = call.Word(1);
@@ -585,19 +587,19 @@ void RunLoop(StripCall& call, const Ladder& ladder, bool sendBuses) {
         ApplyLadder(call, ladder, 0, {}, infix);
         if (call.lacking) break;
         if (const std::string extra = ExtraWord(call);
-            !extra.empty() && state.Pending.MessageReady && !state.Pending.Address.empty()) {
+            !extra.empty() && call.message.MessageReady && !call.message.Address.empty()) {
             RefuseExtraWord(call, extra);
             break;
         }
         if (call.passOver) {
             call.passOver = false;
-            state.Pending.MessageReady = false;
+            call.message.MessageReady = false;
             continue;
         }
-        SendOrCapture(state, StoreBufferOf(call.text));
+        call.handOn(call.message, StoreBufferOf(call.text));
     }
     call.send = 0;
-    state.Pending.MessageReady = false;
+    call.message.MessageReady = false;
 }
 
 void ApplySolo(StripCall& call, const std::string& value) {
@@ -617,7 +619,7 @@ void ApplySolo(StripCall& call, const std::string& value) {
         RefuseValue(state);
         return;
     }
-    state.Pending.MessageReady = true;
+    call.message.MessageReady = true;
     SetSwitchValue(state, SwitchSense::Plain, value, "/-stat/solosw/" + ZeroPad(position, 2));
 }
 
@@ -632,10 +634,10 @@ std::string HeadampAddress(StripCall& call, std::string_view suffix, int32_t& nu
     if (!StartsWith(call.base, "/ch/")) return {};
     const int32_t headamp = QueryHeadampIndex(state, number);
     // The headamp message starts with no address and no value.
-    state.Pending.Address.clear();
-    state.Pending.Int = 0;
+    call.message.Address.clear();
+    call.message.Int = 0;
     if (headamp < 0) {
-        state.Pending.MessageReady = false;
+        call.message.MessageReady = false;
         return {};
     }
     number = headamp;
@@ -676,10 +678,10 @@ void ApplySendTap(StripCall& call, const std::string& value, const std::string& 
     SharedState& state = call.state;
     SetEnumValue(state, "sends", value, address);
     const StripShape* shape = StripShapeOf(state, call.kind);
-    if (shape == nullptr || !state.Pending.MessageReady) return;
+    if (shape == nullptr || !call.message.MessageReady) return;
     const int32_t top = shape->TapChoices - 1;
-    if (state.Pending.Action == Verb::Set && state.Pending.Int > top) return RefuseValue(state);
-    state.Pending.Step.WrapMax = std::min(state.Pending.Step.WrapMax, top);
+    if (call.message.Action == Verb::Set && call.message.Int > top) return RefuseValue(state);
+    call.message.Step.WrapMax = std::min(call.message.Step.WrapMax, top);
 }
 
 // A membership bit: the DCA or mute group number must be one the console has; the mask is as wide
@@ -689,7 +691,7 @@ void ApplyMaskBit(StripCall& call, const std::string& word, const std::string& b
     SharedState& state = call.state;
     const int32_t count = dca ? DcaCount(state) : MuteGroupCount(state);
     int32_t bit = 0;
-    const Verb verb = state.Pending.Action;
+    const Verb verb = call.message.Action;
     if (count > 0 && (verb == Verb::Set || verb == Verb::Toggle) && TryInt(bitText, bit) && (bit < 1 || bit > count)) {
         RefuseIndex(state, dca ? "DCAs" : "mute groups", 1, count);
         return Lacking(call);
@@ -720,7 +722,7 @@ void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_vie
     const std::string address = call.base + rowInfix + std::string(suffix);
 
     // A set or step takes a value word after the parameter; a get or toggle takes none.
-    const int32_t valueWord = TakesValueWord(state.Pending.Action) ? 1 : 0;
+    const int32_t valueWord = TakesValueWord(call.message.Action) ? 1 : 0;
     std::string value;
     switch (row.val) {
         case Val::Next:
@@ -810,7 +812,7 @@ void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_vie
         }
         case Kind::Gain: {
             // A gain has no on/off state to toggle: a toggle is refused (and asks nothing).
-            if (state.Pending.Action == Verb::Toggle) {
+            if (call.message.Action == Verb::Toggle) {
                 RefuseValue(state);
                 break;
             }
@@ -822,32 +824,32 @@ void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_vie
         }
         case Kind::Name:
             // A name is text: toggle, increase and decrease have nothing to step.
-            if (IsStepVerb(state)) {
+            if (IsStepVerb(call.message.Action)) {
                 RefuseValue(state);
                 break;
             }
-            state.Pending.Address = address;
-            state.Pending.ExpectedAnswer = StringAnswer();
-            call.used = state.Pending.Action == Verb::Set ? kEveryWord : std::max(call.used, position);
-            if (state.Pending.Action == Verb::Set) {
+            call.message.Address = address;
+            call.message.ExpectedAnswer = StringAnswer();
+            call.used = call.message.Action == Verb::Set ? kEveryWord : std::max(call.used, position);
+            if (call.message.Action == Verb::Set) {
                 // The name is the rest of the sentence as typed, or the text of one quoted word.
                 const std::string rest(WordsFrom(call.firstWord + position + 1, call.text));
                 if (!rest.empty() && rest.front() == '"' && FindQuoted(rest).close + 1 < rest.size()) {
                     RefuseExtraWord(call, NthWord(2, rest));
                     break;
                 }
-                state.Pending.Types = "s";
-                state.Pending.Value = !rest.empty() && rest.front() == '"' ? StripQuotes(rest) : rest;
+                call.message.Types = "s";
+                call.message.Value = !rest.empty() && rest.front() == '"' ? StripQuotes(rest) : rest;
             }
             break;
         case Kind::Icon: {
             // Icons are numbered without a range the program knows: nothing to step through.
-            if (IsStepVerb(state)) {
+            if (IsStepVerb(call.message.Action)) {
                 RefuseValue(state);
                 break;
             }
-            state.Pending.Address = address;
-            if (state.Pending.Action == Verb::Set) {
+            call.message.Address = address;
+            if (call.message.Action == Verb::Set) {
                 const std::string icon = KeyPrefix(value, 3) == "off" ? std::string("1") : value;
                 // A word that is no icon number names no icon.
                 TakeChoice(state, ParseInt(icon));
@@ -858,7 +860,7 @@ void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_vie
             ApplyLink(call, value);
             break;
         case Kind::Choice:
-            state.Pending.Address = address;
+            call.message.Address = address;
             SetWordChoice(state, row.choices, 4, value);
             break;
     }
@@ -913,11 +915,11 @@ bool StripTakesWords(const SharedState& state, const std::string& text, bool ind
     return LadderTakesWords(state, Parameters, StripWords{text, indexWord ? 4 : 3}, 0);
 }
 
-bool DoStripCommand(SharedState& state, const std::string& base, const std::string& text, const std::string& indexText,
-                    StripKind kind) {
+bool DoStripCommand(SharedState& state, PendingMessage& message, const MessageOwner& handOn, const std::string& base,
+                    const std::string& text, const std::string& indexText, StripKind kind) {
     RunHandlerPrologue(state);
 
-    StripCall call{state, base, text, indexText, kind, KeyPrefix(NthWord(2, text), 4), {}, {}};
+    StripCall call{state, message, handOn, base, text, indexText, kind, KeyPrefix(NthWord(2, text), 4), {}, {}};
     // The strips without an index word have their parameter one word earlier.
     call.firstWord = indexText.empty() ? 3 : 4;
     for (int32_t i = 0; i < 4; ++i) call.words[i] = NthWord(call.firstWord + i, text);
@@ -925,7 +927,7 @@ bool DoStripCommand(SharedState& state, const std::string& base, const std::stri
     ApplyLadder(call, Parameters, 0, {}, std::string());
     // A set or step uses every word up to its value, a get or toggle every word up to its parameter;
     // a word after them is no part of the command.
-    if (!call.lacking && state.Pending.MessageReady && !state.Pending.Address.empty()) {
+    if (!call.lacking && message.MessageReady && !message.Address.empty()) {
         if (const std::string extra = ExtraWord(call); !extra.empty()) RefuseExtraWord(call, extra);
     }
     return !call.lacking;

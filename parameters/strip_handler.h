@@ -5,6 +5,7 @@
 #include <string>
 
 #include "parameters/console_shape.h"
+#include "parameters/message_hand_on.h"
 #include "state/shared_state.h"
 
 namespace qn {
@@ -15,12 +16,13 @@ namespace qn {
 // ("01", "3", "000"), empty for the strips without an index.
 // kind: the strip kind of the object word, whose shape on the console in use says which parameters,
 // EQ bands, sends and taps the strip has.
-// Leaves the message in the pending slots with MessageReady set for the caller to send (or capture);
-// the send and EQ-band loops send (or capture) each message themselves and clear MessageReady.
+// Builds the parameter into message and leaves it with MessageReady set for the caller to hand on;
+// the send and EQ-band loops hand each of their messages to handOn (the object stage's owner of
+// the send) as it is built, and clear MessageReady at the end.
 // False when the words named what the console does not have (the line is said, nothing is left to
 // send): the caller then walks no further indexes.
-bool DoStripCommand(SharedState& state, const std::string& base, const std::string& text, const std::string& indexText,
-                    StripKind kind);
+bool DoStripCommand(SharedState& state, PendingMessage& message, const MessageOwner& handOn, const std::string& base,
+                    const std::string& text, const std::string& indexText, StripKind kind);
 
 // Whether the parameter words of the sentence are all words the strip ladders take (their values
 // and what the console has aside), so that a walk of a range can be refused before it asks the

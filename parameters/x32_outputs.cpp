@@ -485,11 +485,11 @@ void OneOutput(OutputCall& call, Param param) {
         const std::string tapAddress = state.Pending.Address;
         state.Pending.Int = *call.sourceFirst;
         state.Pending.Address = call.base + "/src";
-        SendOrCapture(state, call.slot);
+        SendOrCapture(state, state.Pending, call.slot);
         state.Pending.Int = tap;
         state.Pending.Address = tapAddress;
     }
-    SendOrCapture(state, call.slot);
+    SendOrCapture(state, state.Pending, call.slot);
 }
 
 }  // namespace

@@ -165,7 +165,7 @@ void MainSource(SharedState& state, const std::string& text, const std::string& 
     if (RefuseWordAfterLast(state, text, state.Pending.Action == Verb::Set ? last : 3)) return;
     state.Pending.Address = address;
     SetChoiceValue(state, state.Names.XAirMainRoutingNames.size(), [&] { return MainOrNamedSourceValue(state, text); });
-    SendOrCapture(state, slot);
+    SendOrCapture(state, state.Pending, slot);
 }
 
 // The value word of a channel's input or USB return source, "ch" dropped ('ch3' is 3).
@@ -207,7 +207,7 @@ void ChannelSources(SharedState& state, const std::string& text, const std::stri
             break;
         const int32_t max = usb ? kUsbReturnMax : kChannelSourceMax;
         SetChoiceValue(state, max + 1, [&] { return ChannelSourceValue(text, max); });
-        SendOrCapture(state, slot);
+        SendOrCapture(state, state.Pending, slot);
     }
 }
 
@@ -223,7 +223,7 @@ void FxReturnSources(SharedState& state, const std::string& text, const std::str
         if (RefuseNumberOffList(state, NthWord(5, text), "USB return sources")) break;
         state.Pending.Address = "/rtn/" + ZeroPad(static_cast<int32_t>(n), 1) + "/config/rtnsrc";
         SetChoiceValue(state, kUsbPairMax + 1, [&] { return UsbPairValue(NthWord(5, text)); });
-        SendOrCapture(state, slot);
+        SendOrCapture(state, state.Pending, slot);
     }
 }
 
@@ -233,7 +233,7 @@ void AuxReturnSource(SharedState& state, const std::string& text, const std::str
     if (RefuseNumberOffList(state, NthWord(5, text), "USB return sources")) return;
     state.Pending.Address = "/rtn/aux/config/rtnsrc";
     SetChoiceValue(state, kUsbPairMax + 1, [&] { return UsbPairValue(NthWord(5, text)); });
-    SendOrCapture(state, slot);
+    SendOrCapture(state, state.Pending, slot);
 }
 
 // The source or tap point of each output of the range in word 4, under the block's prefix
@@ -291,14 +291,14 @@ void DoXAirOutputRouting(SharedState& state, const std::string& sentence, const 
                 state.Pending.Int = source;
                 if (n == lo && wordsRefused()) break;
                 if (withTap) {
-                    SendOrCapture(state, slot);
+                    SendOrCapture(state, state.Pending, slot);
                     state.Pending.Int = tap;
                     state.Pending.Address = base + "/pos";
                 }
             }
         }
         if (n == lo && wordsRefused()) break;
-        SendOrCapture(state, slot);
+        SendOrCapture(state, state.Pending, slot);
     }
 }
 

@@ -643,9 +643,10 @@ TEST(OscEngine, SetParameterBitChangesOneBitOfTheAnsweredValue) {
     for (const auto& c : cases) {
         TestRig rig;
         rig.Mixer.AnswerInt("/-prefs/bits", c.answer);
-        rig.State.Pending.Action = VerbFromLetter(c.action);
         rig.State.Pending.Types = "i";
-        EXPECT_EQ(SetParameterBit(rig.State, "/-prefs/bits", static_cast<uint8_t>(c.bit), c.mode, 8), c.result)
+        EXPECT_EQ(SetParameterBit(rig.State, "/-prefs/bits", VerbFromLetter(c.action), static_cast<uint8_t>(c.bit),
+                                  c.mode, 8),
+                  c.result)
             << c.action << c.mode;
         EXPECT_EQ(rig.State.Pending.Types, "i");
     }
@@ -663,8 +664,8 @@ TEST(OscEngine, SetParameterBitTakesOnlyAnAnswerInsideTheMask) {
     for (const auto& c : cases) {
         TestRig rig;
         rig.Mixer.AnswerInt("/-prefs/bits", c.answer);
-        rig.State.Pending.Action = Verb::Toggle;
-        EXPECT_EQ(SetParameterBit(rig.State, "/-prefs/bits", 0, 0, c.bits), c.result) << c.bits << " " << c.answer;
+        EXPECT_EQ(SetParameterBit(rig.State, "/-prefs/bits", Verb::Toggle, 0, 0, c.bits), c.result)
+            << c.bits << " " << c.answer;
         const std::vector<std::string> lines =
             c.result ? std::vector<std::string>{}
                      : std::vector<std::string>{OutsideRangeLine("/-prefs/bits", c.answer, MaskRange(c.bits))};
