@@ -60,7 +60,7 @@ bool IsScopeSwitchWord(const std::string& word) {
 constexpr int32_t kScopeBits = 4;
 
 void SetScopeBit(SharedState& state, const std::string& word, std::string_view bit) {
-    SetMaskBitValue(state, word, std::string(bit), std::string(kScopeAddress), kScopeBits);
+    SetMaskBitValue(state, state.Pending, word, std::string(bit), std::string(kScopeAddress), kScopeBits);
 }
 
 // The whole scope: "all" of it or "none"; no word is none.
@@ -89,7 +89,7 @@ bool IndexRefused(SharedState& state, int32_t n, std::string_view things, int32_
 // A set takes the value word at valueAt, the other verbs end at the word before it; a word after
 // them is refused: true.
 bool RefuseWordAfterValue(SharedState& state, const std::string& text, int32_t valueAt) {
-    return RefuseWordAfterLast(state, text, state.Pending.Action == Verb::Set ? valueAt : valueAt - 1);
+    return RefuseWordAfterLast(state, state.Pending, text, state.Pending.Action == Verb::Set ? valueAt : valueAt - 1);
 }
 
 }  // namespace
@@ -107,7 +107,7 @@ void DoRtaCommand(SharedState& state, const std::string& sentence) {
 }
 
 void DoDp48Command(SharedState& state, const std::string& sentence) {
-    RunHandlerPrologue(state);
+    RunHandlerPrologue(state.Pending);
     state.Pending.Address = std::string(kScopeAddress);
 
     const std::string key = NthWord(3, sentence);
@@ -132,7 +132,7 @@ void DoDp48Command(SharedState& state, const std::string& sentence) {
     switch (row->Kind) {
         case Dp48Key::Scope:
             if (refuseAfterScopeBit()) return;
-            SetWordChoice(state, kScopeWords, 3, word4);
+            SetWordChoice(state, state.Pending, kScopeWords, 3, word4);
             return;
         case Dp48Key::Pan:
             if (refuseAfterScopeBit()) return;
@@ -177,7 +177,7 @@ void DoDp48Command(SharedState& state, const std::string& sentence) {
                 return;
             }
             // A group 1..12, or 0 for none.
-            SetChoiceValue(state, kAssignChoices, [&]() -> std::optional<int32_t> {
+            SetChoiceValue(state, state.Pending, kAssignChoices, [&]() -> std::optional<int32_t> {
                 const int32_t group = StrictInt(word5);
                 if (group < 0 || group >= kAssignChoices) return std::nullopt;
                 return group;
@@ -189,7 +189,7 @@ void DoDp48Command(SharedState& state, const std::string& sentence) {
             const int32_t portAt = KeyMatches(word4, 4, "port") ? 5 : 4;
             if (RefuseWordAfterValue(state, sentence, portAt)) return;
             state.Pending.Address = std::string(kAesAbAddress);
-            SetWordChoice(state, kPortWords, 1, NthWord(portAt, sentence));
+            SetWordChoice(state, state.Pending, kPortWords, 1, NthWord(portAt, sentence));
             return;
         }
     }

@@ -128,7 +128,7 @@ TableMember InputSourceMember(const SharedState& state) {
                                                    : &EnumNameTables::XAirInputSourceNames;
 }
 
-Selection SelectTable(const SharedState& state, const std::string& keyword) {
+Selection SelectTable(const SharedState& state, const PendingMessage& message, const std::string& keyword) {
     const KeywordRow* row = nullptr;
     for (const KeywordRow& candidate : kKeywordRows) {
         if (KeyMatches(keyword, kKeywordLength, candidate.Key)) {
@@ -163,11 +163,11 @@ Selection SelectTable(const SharedState& state, const std::string& keyword) {
             if (x32) {
                 member = row->First;
             } else if (xair) {
-                member = StartsWith(state.Pending.Address, "/lr") ? row->Second : row->Third;
+                member = StartsWith(message.Address, "/lr") ? row->Second : row->Third;
             }
             break;
         case Choice::ByMainAddress:
-            member = xair ? row->Third : StartsWith(state.Pending.Address, "/m") ? row->First : row->Second;
+            member = xair ? row->Third : StartsWith(message.Address, "/m") ? row->First : row->Second;
             break;
         case Choice::EqModeWords:
             return {nullptr, &kEqModeWords};
@@ -382,12 +382,12 @@ std::string OneDecimal(double value) {
     return std::string(buf, end);
 }
 
-std::optional<std::string> DelayTimeLabel(const SharedState& state) {
+std::optional<std::string> DelayTimeLabel(const SharedState& state, const PendingMessage& message) {
     // Before any get named a unit the time is in milliseconds, the console's own unit.
     const std::string_view asked = state.Context.DelayUnit.empty() ? "ms" : std::string_view(state.Context.DelayUnit);
     for (const DelayUnitRow& unit : kDelayUnits) {
         if (asked != unit.Unit) continue;
-        const float ms = LinFromUnit(state.Pending.Float, 0.3f, 500.0f);
+        const float ms = LinFromUnit(message.Float, 0.3f, 500.0f);
         return OneDecimal(static_cast<double>(ms) * unit.Factor) + std::string(unit.Suffix);
     }
     return std::nullopt;
@@ -406,8 +406,8 @@ std::optional<std::string> OutputLabel(const SharedState& state, int32_t value, 
     return label;
 }
 
-std::optional<std::string> RowLabel(const SharedState& state, const LabelRow& row, int32_t value,
-                                    const std::string& address) {
+std::optional<std::string> RowLabel(const SharedState& state, const PendingMessage& message, const LabelRow& row,
+                                    int32_t value, const std::string& address) {
     const EnumNameTables& names = state.Names;
     switch (row.How) {
         case Label::Table:
@@ -443,7 +443,7 @@ std::optional<std::string> RowLabel(const SharedState& state, const LabelRow& ro
         case Label::DelaySwitch:
             return FixedLabel(kDelaySwitchLabels, value);
         case Label::DelayTime:
-            return DelayTimeLabel(state);
+            return DelayTimeLabel(state, message);
         case Label::SendTap: {
             // A bus's or main strip's sends tap at five positions, no GROUP.
             const bool fiveTaps = StartsWith(address, "/bus/") || StartsWith(address, "/main/");
@@ -457,25 +457,26 @@ std::optional<std::string> RowLabel(const SharedState& state, const LabelRow& ro
 
 }  // namespace
 
-int32_t LookupEnumValue(SharedState& state, const std::string& keyword, const std::string& word) {
-    ClearTypes(state.Pending);
-    state.Pending.Int = 0;
-    const Verb verb = state.Pending.Action;
+int32_t LookupEnumValue(SharedState& state, PendingMessage& message, const std::string& keyword,
+                        const std::string& word) {
+    ClearTypes(message);
+    message.Int = 0;
+    const Verb verb = message.Action;
     // The table's own choices are the values the parameter can have: the range of a step, and of
     // the answer a store keeps.
-    const Selection selection = SelectTable(state, keyword);
+    const Selection selection = SelectTable(state, message, keyword);
     const size_t choices = selection.Words != nullptr   ? size_t{kFixedWordsTop + 1}
                            : selection.Table != nullptr ? selection.Table->size()
                                                         : 0;
-    ExpectChoice(state, choices);
+    ExpectChoice(message, choices);
 
     if (verb == Verb::Toggle || verb == Verb::Increase || verb == Verb::Decrease) {
         // No table (or one without entries) gives none to step through, and is refused as a set
         // refuses a word it cannot find.
-        StepWithinChoices(state, choices);
+        StepWithinChoices(state, message, choices);
         if (choices == 0) return 0;
-        PendStep(state.Pending, verb == Verb::Decrease ? StepKind::WrapDown : StepKind::WrapUp);
-        state.Pending.MessageReady = true;
+        PendStep(message, verb == Verb::Decrease ? StepKind::WrapDown : StepKind::WrapUp);
+        message.MessageReady = true;
         return 0;
     }
 
@@ -489,19 +490,20 @@ int32_t LookupEnumValue(SharedState& state, const std::string& keyword, const st
             if (x32 >= 0 && x32 == xair) {
                 position = x32;
             } else if (x32 >= 0 || xair >= 0) {
-                RefuseValue(state, "Error: " + QuotedWord(word) +
-                                       " is another choice on an X32 than on an X-Air: name the console first"
-                                       " (set mixer X32, set mixer XR18, ...)");
+                RefuseValue(state, message,
+                            "Error: " + QuotedWord(word) +
+                                " is another choice on an X32 than on an X-Air: name the console first"
+                                " (set mixer X32, set mixer XR18, ...)");
                 return -1;
             }
         }
         if (position < 0) {
             // Also a keyword that selects no table here: an integer nothing looked up never goes out.
-            RefuseValue(state);
+            RefuseValue(state, message);
             return -1;
         }
-        state.Pending.Types = "i";
-        state.Pending.MessageReady = true;
+        message.Types = "i";
+        message.MessageReady = true;
         return position;
     }
 
@@ -509,24 +511,27 @@ int32_t LookupEnumValue(SharedState& state, const std::string& keyword, const st
     return 0;
 }
 
-bool EnumWordKnown(const SharedState& state, const std::string& keyword, const std::string& word) {
-    const Selection selection = SelectTable(state, keyword);
+bool EnumWordKnown(const SharedState& state, const PendingMessage& message, const std::string& keyword,
+                   const std::string& word) {
+    const Selection selection = SelectTable(state, message, keyword);
     return !selection.Empty() && PositionOf(state, selection, word) >= 0;
 }
 
-void SetEnumValue(SharedState& state, const std::string& keyword, const std::string& word, const std::string& address) {
-    state.Pending.Address = address;
-    if (state.Pending.Action != Verb::Get) state.Pending.Int = LookupEnumValue(state, keyword, word);
+void SetEnumValue(SharedState& state, PendingMessage& message, const std::string& keyword, const std::string& word,
+                  const std::string& address) {
+    message.Address = address;
+    if (message.Action != Verb::Get) message.Int = LookupEnumValue(state, message, keyword, word);
 }
 
-std::string FormatEnumValue(const SharedState& state, int32_t value, const std::string& address) {
+std::string FormatEnumValue(const SharedState& state, const PendingMessage& message, int32_t value,
+                            const std::string& address) {
     std::string label;
     for (const LabelRow& row : kLabelRows) {
         if (!HoldsAny(address, row.AnyOf)) continue;
         if (!row.AlsoHolds.empty() && !ContainsNoCase(address, row.AlsoHolds)) continue;
         if (!row.Unless.empty() && ContainsNoCase(address, row.Unless)) continue;
         if (row.Choices > 0 && value >= row.Choices) continue;
-        if (auto text = RowLabel(state, row, value, address)) label = std::move(*text);
+        if (auto text = RowLabel(state, message, row, value, address)) label = std::move(*text);
     }
     return label;
 }

@@ -217,7 +217,7 @@ std::optional<int32_t> ListedInteger(const FxCoding& coding, const FxCommandWord
 // load the list's first choice). A toggle or step goes through the parameter's own choices, from the
 // console's value.
 void ApplyValueList(SharedState& state, const FxCoding& coding, size_t choices, const FxCommandWords& words) {
-    SetChoiceValue(state, choices, [&] { return ListedInteger(coding, words); });
+    SetChoiceValue(state, state.Pending, choices, [&] { return ListedInteger(coding, words); });
 }
 
 // A number on the parameter's own scale and bounds: a set writes it, an increase or decrease steps
@@ -231,11 +231,11 @@ void ApplyNumber(SharedState& state, const FxEffectParameter& console, const std
     const int32_t parameter = address.size() >= 2 ? LenientInt(std::string_view(address).substr(address.size() - 2)) : 0;
     const Unit unit = FxParameterUnit(CommonFxType(state, slotNumber, state.Context.CurrentFxType), parameter);
     if (state.Pending.Action == Verb::Toggle || console.Scale == FxScale::Choices) {
-        RefuseValue(state);
+        RefuseValue(state, state.Pending);
     } else if (console.Scale == FxScale::Logarithmic) {
-        SetLogValue(state, console.Lo, console.Hi, value, address, unit);
+        SetLogValue(state, state.Pending, console.Lo, console.Hi, value, address, unit);
     } else {
-        SetLinearValue(state, console.Lo, console.Hi, value, address, unit);
+        SetLinearValue(state, state.Pending, console.Lo, console.Hi, value, address, unit);
     }
 }
 
@@ -248,13 +248,13 @@ void ApplyCoding(SharedState& state, const FxCoding& coding, std::string_view ke
             ApplyNumber(state, console, words.Value);
             return;
         case FxCodingKind::Switch:
-            SetSwitchValue(state, SwitchSense::Plain, KeyPrefix(words.Value, 3), address);
+            SetSwitchValue(state, state.Pending, SwitchSense::Plain, KeyPrefix(words.Value, 3), address);
             return;
         case FxCodingKind::SwitchInverted:
-            SetSwitchValue(state, SwitchSense::Inverted, KeyPrefix(words.Value, 3), address);
+            SetSwitchValue(state, state.Pending, SwitchSense::Inverted, KeyPrefix(words.Value, 3), address);
             return;
         case FxCodingKind::KeywordSwitch:
-            SetSwitchValue(state, SwitchSense::Plain, std::string(keyword), address);
+            SetSwitchValue(state, state.Pending, SwitchSense::Plain, std::string(keyword), address);
             return;
         case FxCodingKind::Values:
         case FxCodingKind::ExactValues:
@@ -290,7 +290,7 @@ void SelectEffect(SharedState& state, const std::string& slot, int32_t slotNumbe
     // The effect is found by its name in the slot's own list, which numbers it as the slot does.
     const NameTable& list = SlotFxTypeNames(state, slotNumber);
     // A toggle or step goes through the slot's own list of effects.
-    StepWithinChoices(state, list.size());
+    StepWithinChoices(state, state.Pending, list.size());
     if (state.Pending.Action != Verb::Set) return;
     state.Pending.Types = "i";
     const std::string k5 = KeyPrefix(words.Word5, 4);
@@ -307,7 +307,7 @@ void SelectEffect(SharedState& state, const std::string& slot, int32_t slotNumbe
     }
     // Words that name no effect of this slot: loading the list's first effect instead would replace
     // the slot's effect with one nobody asked for.
-    RefuseValue(state);
+    RefuseValue(state, state.Pending);
 }
 
 // The band number of a graphic EQ command ('/fx/5/par/18' for "a 1k"), 0 when the words name no band.
@@ -398,7 +398,7 @@ bool NameDecides(int32_t type, int32_t parameter, const NamedParameter& named) {
 // names it.
 void ApplyNamedValue(SharedState& state, const FxEffectParameter& console, const std::string& value) {
     if (console.Scale != FxScale::Choices) return ApplyNumber(state, console, value);
-    SetChoiceValue(state, FxChoiceCount(console), [&] { return NamedChoice(console, value); });
+    SetChoiceValue(state, state.Pending, FxChoiceCount(console), [&] { return NamedChoice(console, value); });
 }
 
 }  // namespace
@@ -415,7 +415,7 @@ const FxParameterRow* FindFxParameter(int32_t type, const FxCommandWords& words,
 }
 
 void DoFxCommand(SharedState& state, const std::string& sentence, const std::string& slot) {
-    RunHandlerPrologue(state, "f");
+    RunHandlerPrologue(state.Pending, "f");
     const int32_t slotNumber = LenientInt(slot);
 
     // "delay + chamber" reads as 'delay chamber'.

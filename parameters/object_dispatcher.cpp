@@ -239,7 +239,7 @@ bool ApplyObject(SharedState& state, PendingMessage& message, const MessageOwner
             message.MessageReady = true;
             ClearTypes(message);
             message.Int = 0;
-            SetSwitchValue(state, SwitchSense::Plain, KeyPrefix(NthWord(4, text), 3),
+            SetSwitchValue(state, state.Pending, SwitchSense::Plain, KeyPrefix(NthWord(4, text), 3),
                            std::string(AddressOfRow(state, kind).Base) + indexText);
             return true;
         case Action::Strip: {

@@ -241,7 +241,7 @@ void ChangeMaskBit(SharedState& state, std::string_view address, std::optional<u
     // this one meant, and a reply would be named after it.
     if (!bit) {
         state.Context.PrefsBitIndex = -1;
-        RefuseValue(state);
+        RefuseValue(state, state.Pending);
         return;
     }
     state.Pending.Address = std::string(address);
@@ -254,7 +254,7 @@ void ChangeMaskBit(SharedState& state, std::string_view address, std::optional<u
         const auto onOff = ValueOfWord(kOnOffWords, valueWord, 2);
         if (!onOff) {
             // A set whose word says neither on nor off changes no bit: nothing is sent.
-            RefuseValue(state);
+            RefuseValue(state, state.Pending);
             return;
         }
         mode = *onOff;
@@ -303,7 +303,7 @@ ChoiceWords ChoiceWordsOf(Value kind) {
 std::optional<std::string> TextValue(SharedState& state, const std::string& text) {
     const std::string first = NthWord(4, text);
     if (first.empty() || first.front() != '"') return std::string(WordsFrom(4, text));
-    if (RefuseWordAfterLast(state, text, 4)) return std::nullopt;
+    if (RefuseWordAfterLast(state, state.Pending, text, 4)) return std::nullopt;
     return StripQuotes(first);
 }
 
@@ -329,15 +329,15 @@ void ApplyPrefsRow(SharedState& state, const PrefsRow& row, const PrefsWords& w,
     if (row.Kind == Value::Bit) {
         const std::optional<MaskBit> found = bitOf(row, w);
         const int32_t valueAt = 4 + (found ? found->Words : 0);
-        if (found && RefuseWordAfterLast(state, text, LastWordTaken(state, valueAt))) return;
+        if (found && RefuseWordAfterLast(state, state.Pending, text, LastWordTaken(state, valueAt))) return;
         ChangeMaskBit(state, row.Address, found ? std::optional<uint8_t>(found->Bit) : std::nullopt,
                       KeyPrefix(NthWord(valueAt, text), kSubWordLength));
         return;
     }
     const int32_t valueAt = ValueWordAt(row, text);
     if (row.Kind == Value::Text) {
-        if (state.Pending.Action != Verb::Set && RefuseWordAfterLast(state, text, 3)) return;
-    } else if (RefuseWordAfterLast(state, text, LastWordTaken(state, valueAt))) {
+        if (state.Pending.Action != Verb::Set && RefuseWordAfterLast(state, state.Pending, text, 3)) return;
+    } else if (RefuseWordAfterLast(state, state.Pending, text, LastWordTaken(state, valueAt))) {
         return;
     }
     state.Pending.Address = std::string(row.Address);
@@ -358,7 +358,8 @@ void ApplyPrefsRow(SharedState& state, const PrefsRow& row, const PrefsWords& w,
         return;
     }
     const ChoiceWords choice = ChoiceWordsOf(row.Kind);
-    SetWordChoice(state, choice.Words, choice.Letters, KeyPrefix(NthWord(valueAt, text), kSubWordLength));
+    SetWordChoice(state, state.Pending, choice.Words, choice.Letters,
+                  KeyPrefix(NthWord(valueAt, text), kSubWordLength));
 }
 
 template <size_t N>
@@ -375,7 +376,7 @@ void DoX32PrefsCommand(SharedState& state, const std::string& sentence) {
     std::string text = sentence;
     for (std::string_view filler : kX32FillerWords) ReplaceOutsideQuotesIn(text, filler, " ");
     const PrefsWords w = ReadWords(text);
-    RunHandlerPrologue(state);
+    RunHandlerPrologue(state.Pending);
 
     const PrefsRow* row = FindRow(kX32Keys, w.Key);
     if (row == nullptr) return RefusePrefsWord(state, text);
@@ -386,7 +387,7 @@ void DoX32PrefsCommand(SharedState& state, const std::string& sentence) {
 
 void DoXAirPrefsCommand(SharedState& state, const std::string& sentence) {
     const PrefsWords w = ReadWords(sentence);
-    RunHandlerPrologue(state);
+    RunHandlerPrologue(state.Pending);
 
     const PrefsRow* row = FindRow(kXAirKeys, w.Key);
     // While no family is known, a word of the X32's preferences is no stranger: it builds nothing
@@ -406,7 +407,7 @@ void DoXAirPrefsCommand(SharedState& state, const std::string& sentence) {
 }
 
 void DoConfigCommand(SharedState& state, const std::string& sentence) {
-    RunHandlerPrologue(state);
+    RunHandlerPrologue(state.Pending);
     // The configuration object holds the USB player's play mode alone.
     if (KeyPrefix(NthWord(3, sentence), kKeyLength) != "usb") {
         RefuseParameterWord(state, NthWord(3, sentence), NthWord(2, sentence), "the configuration");
@@ -421,7 +422,9 @@ void DoConfigCommand(SharedState& state, const std::string& sentence) {
         return;
     }
     // 'single' and 'folder' take no word after them, 'auto' its value under a set.
-    if (RefuseWordAfterLast(state, sentence, item == "auto" && state.Pending.Action == Verb::Set ? 5 : 4)) return;
+    if (RefuseWordAfterLast(state, state.Pending, sentence,
+                            item == "auto" && state.Pending.Action == Verb::Set ? 5 : 4))
+        return;
     if (!HoldsModelPart(state, ModelPart::UsbRecorder)) {
         state.Pending.MessageReady = false;
         return;
@@ -429,10 +432,10 @@ void DoConfigCommand(SharedState& state, const std::string& sentence) {
     state.Pending.Address = state.MixerFamily == Family::X32 ? "/config/tape/autoplay" : "/-prefs/playnext";
     // 'single' and 'folder' alone say 0; 'auto' takes its value from word 5.
     if (item != "auto") {
-        SetChoiceValue(state, kPlayNextChoices, [] { return std::optional<int32_t>(0); });
+        SetChoiceValue(state, state.Pending, kPlayNextChoices, [] { return std::optional<int32_t>(0); });
         return;
     }
-    SetWordChoice(state, kAutoPlayWords, kKeyLength, NthWord(5, sentence));
+    SetWordChoice(state, state.Pending, kAutoPlayWords, kKeyLength, NthWord(5, sentence));
 }
 
 }  // namespace qn

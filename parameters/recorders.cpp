@@ -106,11 +106,11 @@ void SetUsbMode(SharedState& state, const std::string& word4, const std::string&
             return;
         }
         state.Pending.Address = std::string(kXAirUsbModeAddress);
-        SetWordChoice(state, kXAirUsbModeWords, 1, word4);
+        SetWordChoice(state, state.Pending, kXAirUsbModeWords, 1, word4);
         return;
     }
     state.Pending.Address = std::string(kUsbModeAddress);
-    SetChoiceValue(state, kUsbModeChoices, [&] { return UsbModeValue(word4, word5); });
+    SetChoiceValue(state, state.Pending, kUsbModeChoices, [&] { return UsbModeValue(word4, word5); });
 }
 
 // A recorder position: a word with a "." is seconds, any other word an integer of milliseconds; a
@@ -121,18 +121,18 @@ void SetMillisecondValue(SharedState& state, const std::string& word, const std:
     int32_t milliseconds = 0;
     const auto number = ParseNumber(word);
     const UnitValue withUnit = number ? UnitValue{} : ReadUnitValue(word, Unit::Ms);
-    if (withUnit.Read == UnitRead::WrongUnit) return RefuseValue(state, WrongUnitLine(word, Unit::Ms));
+    if (withUnit.Read == UnitRead::WrongUnit) return RefuseValue(state, state.Pending, WrongUnitLine(word, Unit::Ms));
     if (withUnit.Read == UnitRead::Number) {
         const double ms = std::nearbyint(withUnit.Value);
         if (!(ms >= std::numeric_limits<int32_t>::min() && ms <= std::numeric_limits<int32_t>::max()))
-            return RefuseValue(state);
-        return SetIntValue(state, static_cast<int32_t>(ms), address);
+            return RefuseValue(state, state.Pending);
+        return SetIntValue(state, state.Pending, static_cast<int32_t>(ms), address);
     }
     const double scaled = !number                               ? 0.0
                           : word.find('.') != std::string::npos ? std::nearbyint(*number * 1000.0)
                                                                 : *number;
     if (number && !(scaled >= std::numeric_limits<int32_t>::min() && scaled <= std::numeric_limits<int32_t>::max()))
-        return RefuseValue(state);
+        return RefuseValue(state, state.Pending);
     if (word.find('.') != std::string::npos && number) {
         milliseconds = static_cast<int32_t>(scaled);
     } else if (!TryInt(word, milliseconds)) {
@@ -140,7 +140,7 @@ void SetMillisecondValue(SharedState& state, const std::string& word, const std:
         ClearTypes(state.Pending);
         return;
     }
-    SetIntValue(state, milliseconds, address);
+    SetIntValue(state, state.Pending, milliseconds, address);
 }
 
 // ---- USB recorder ------------------------------------------------------------------------------
@@ -154,7 +154,7 @@ std::optional<float> TapeGain(SharedState& state, const std::string& word4, cons
         const UnitValue read = ReadUnitValue(*word, Unit::Db);
         if (read.Read == UnitRead::Number) return static_cast<float>(read.Value);
         if (read.Read == UnitRead::WrongUnit) {
-            RefuseValue(state, WrongUnitLine(*word, Unit::Db));
+            RefuseValue(state, state.Pending, WrongUnitLine(*word, Unit::Db));
             return std::nullopt;
         }
         if (word == &word4 && word5.empty()) break;
@@ -177,7 +177,7 @@ void SetTapeGain(SharedState& state, const char* address, const std::string& wor
         const std::optional<float> read = TapeGain(state, word4, word5);
         if (!read) return;
         const float gain = *read;
-        if (!AcceptFloat(state, gain)) return;
+        if (!AcceptFloat(state, state.Pending, gain)) return;
         state.Pending.Types = "f";
         state.Pending.Float = LinToUnit(KeepInRange(gain, kTapeGainLow, kTapeGainHigh), kTapeGainLow, kTapeGainHigh);
     }
@@ -196,12 +196,12 @@ constexpr std::array<std::string_view, 4> kNumberWords{"num", "no", "ind", "#"};
 
 void SetTracks(SharedState& state, const std::string& word) {
     state.Pending.Address = "/-prefs/card/URECtracks";
-    SetWordChoice(state, kTrackWords, 2, word);
+    SetWordChoice(state, state.Pending, kTrackWords, 2, word);
 }
 
 void SetCardSlot(SharedState& state, const std::string& word) {
     state.Pending.Address = "/-prefs/card/URECsdsel";
-    SetWordChoice(state, kCardWords, 1, word);
+    SetWordChoice(state, state.Pending, kCardWords, 1, word);
 }
 
 // "number" of a session or marker: the position under get, the selection under set; the other
@@ -252,13 +252,13 @@ int32_t DoSessionCommand(SharedState& state, const std::string& text, const std:
     }
     if (KeyMatches(word4, 3, "spa")) {
         state.Pending.Address = "/-urec/sessionspan";
-        SetWordChoice(state, kSpanWords, 1, word5);
+        SetWordChoice(state, state.Pending, kSpanWords, 1, word5);
         return ValueWordLast(state, 5);
     }
     if (KeyMatches(word4, 3, "sam") || KeyMatches(word4, 3, "rat")) {
         state.Pending.Address = "/-urec/srate";
         const int32_t rateAt = StartsWith(ToLowerAscii(word5), "rat") ? 6 : 5;
-        SetWordChoice(state, kRateWords, 2, NthWord(rateAt, text));
+        SetWordChoice(state, state.Pending, kRateWords, 2, NthWord(rateAt, text));
         return ValueWordLast(state, rateAt);
     }
     if (KeyMatches(word4, 3, "off")) {
@@ -291,7 +291,7 @@ int32_t DoMarkerCommand(SharedState& state, const std::string& text) {
         state.Pending.Address = address;
         const bool value = !IsGet(state) && state.Pending.Action != Verb::Toggle;
         // A step reads the time back: a word after its amount is refused before that.
-        if (RefuseWordAfterLast(state, text, value ? 6 : 5)) return 0;
+        if (RefuseWordAfterLast(state, state.Pending, text, value ? 6 : 5)) return 0;
         if (value) SetMillisecondValue(state, NthWord(6, text), address);
         return value ? 6 : 5;
     }
@@ -343,12 +343,12 @@ using XLiveStep = int32_t (*)(XLiveCall&);
 
 int32_t XLiveUsbMode(XLiveCall& c) {
     const int32_t last = UsbModeLastWord(c.state, c.word4, c.word5);
-    if (!RefuseWordAfterLast(c.state, c.text, last)) SetUsbMode(c.state, c.word4, c.word5);
+    if (!RefuseWordAfterLast(c.state, c.state.Pending, c.text, last)) SetUsbMode(c.state, c.word4, c.word5);
     return kFinished;
 }
 
 int32_t XLiveState(XLiveCall& c) {
-    SetWordChoice(c.state, kStateWords, 2, c.word4);
+    SetWordChoice(c.state, c.state.Pending, kStateWords, 2, c.word4);
     return ValueWordLast(c.state, 4);
 }
 
@@ -404,7 +404,7 @@ int32_t XLiveSaveMarker(XLiveCall& c) {
 
 int32_t XLiveRouting(XLiveCall& c) {
     const int32_t valueAt = StartsWith(ToLowerAscii(c.word4), "rout") ? 5 : 4;
-    SetWordChoice(c.state, kRoutingWords, 3, NthWord(valueAt, c.text));
+    SetWordChoice(c.state, c.state.Pending, kRoutingWords, 3, NthWord(valueAt, c.text));
     return ValueWordLast(c.state, valueAt);
 }
 
@@ -412,13 +412,13 @@ int32_t XLivePosition(XLiveCall& c) {
     SharedState& state = c.state;
     const bool value = !IsGet(state) && state.Pending.Action != Verb::Toggle;
     // A step reads the position back: a word after its amount is refused before that.
-    if (RefuseWordAfterLast(state, c.text, value ? 4 : 3)) return kFinished;
+    if (RefuseWordAfterLast(state, state.Pending, c.text, value ? 4 : 3)) return kFinished;
     if (value) SetMillisecondValue(state, c.word4, "/-stat/urec/etime");
     return value ? 4 : 3;
 }
 
 int32_t XLivePlayback(XLiveCall& c) {
-    SetWordChoice(c.state, kPlaybackWords, 2, c.word4);
+    SetWordChoice(c.state, c.state.Pending, kPlaybackWords, 2, c.word4);
     return ValueWordLast(c.state, 4);
 }
 
@@ -482,7 +482,7 @@ bool HasCardRecorder(SharedState& state) {
 }
 
 void DoTapeCommand(SharedState& state, const std::string& sentence) {
-    RunHandlerPrologue(state);
+    RunHandlerPrologue(state.Pending);
 
     const std::string text = ReplaceAllNoCase(sentence, " in ", " ");
     const std::string key = KeyPrefix(NthWord(3, text), kKeyLength);
@@ -509,7 +509,7 @@ void DoTapeCommand(SharedState& state, const std::string& sentence) {
         RefuseRecorderWord(state, text, 3, "the USB recorder");
         return;
     }
-    if (RefuseWordAfterLast(state, text, last)) return;
+    if (RefuseWordAfterLast(state, state.Pending, text, last)) return;
 
     if (key == "righ") {
         SetTapeGain(state, "/config/tape/gainR", word4, word5);
@@ -525,12 +525,12 @@ void DoTapeCommand(SharedState& state, const std::string& sentence) {
         state.Pending.Address = "/-stat/tape/etime";
     } else if (key == "auto") {
         state.Pending.Address = state.MixerFamily == Family::X32 ? "/config/tape/autoplay" : "/-prefs/playnext";
-        SetWordChoice(state, kPlayNextWords, 4, word4);
+        SetWordChoice(state, state.Pending, kPlayNextWords, 4, word4);
     }
 }
 
 void DoXLiveCommand(SharedState& state, const std::string& sentence) {
-    RunHandlerPrologue(state);
+    RunHandlerPrologue(state.Pending);
     if (!HasCardRecorder(state)) {
         state.Pending.MessageReady = false;
         return;
@@ -555,7 +555,8 @@ void DoXLiveCommand(SharedState& state, const std::string& sentence) {
     if (last == kFinished) return;
 
     // A word after the last one taken: refused, unless the words were refused already.
-    if (last > 0 && !state.Pending.Address.empty() && state.Pending.MessageReady) RefuseWordAfterLast(state, text, last);
+    if (last > 0 && !state.Pending.Address.empty() && state.Pending.MessageReady)
+        RefuseWordAfterLast(state, state.Pending, text, last);
 
     // The card actions (format, delete, save or add a marker) run only when set: a toggle or step
     // would read a number back from the console and fire the action with it.

@@ -495,7 +495,8 @@ void FormatReplyValue(SharedState& state) {
     // float.
     const bool delayTime = ContainsNoCase(address, "/delay/time");
     std::string text;
-    if (state.Pending.Types == (delayTime ? "f" : "i")) text = FormatEnumValue(state, state.Pending.Int, address);
+    if (state.Pending.Types == (delayTime ? "f" : "i"))
+        text = FormatEnumValue(state, state.Pending, state.Pending.Int, address);
     // A delay time answered as an int is written as stored.
     if (text.empty() && !delayTime) {
         if (StartsWith(address, "/fx/")) {

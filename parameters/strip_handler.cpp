@@ -527,7 +527,7 @@ void ApplyLadder(StripCall& call, const Ladder& ladder, int32_t parentPosition, 
     const Found found = FindRow(call.state, ladder, call.Word(position));
     const Row* row = found.row;
     if (row == nullptr && ladder.valueWords) {
-        if (call.message.Action == Verb::Set) return RefuseValue(call.state);
+        if (call.message.Action == Verb::Set) return RefuseValue(call.state, call.state.Pending);
         row = &ladder.rows.front();
     }
     if (row != nullptr) return ApplyRow(call, *row, position, inheritedSuffix, infix);
@@ -575,7 +575,7 @@ void RunLoop(StripCall& call, const Ladder& ladder, bool sendBuses) {
     for (int64_t k = first; k <= last; ++k) {
         // Each pass starts from the prologue again: the previous send leaves its own type tags and
         // value behind (a wrap step comes back as "i" with the value sent).
-        RunHandlerPrologue(state);
+        RunHandlerPrologue(state.Pending);
         const auto n = static_cast<int32_t>(k);
         // The range stops at the first send or band the strip does not have.
         if (sendBuses ? !HoldsSends(state, call.kind, n, n) : !HoldsEqBand(state, call.kind, n)) {
@@ -616,11 +616,11 @@ void ApplySolo(StripCall& call, const std::string& value) {
         break;
     }
     if (position < 0) {
-        RefuseValue(state);
+        RefuseValue(state, state.Pending);
         return;
     }
     call.message.MessageReady = true;
-    SetSwitchValue(state, SwitchSense::Plain, value, "/-stat/solosw/" + ZeroPad(position, 2));
+    SetSwitchValue(state, state.Pending, SwitchSense::Plain, value, "/-stat/solosw/" + ZeroPad(position, 2));
 }
 
 // The headamp address of the strip + suffix, or empty when no headamp feeds it; number is the
@@ -670,17 +670,17 @@ void ApplyLink(StripCall& call, const std::string& value) {
     }
     // Within a range a linked pair is addressed once, through its odd member.
     if (state.Context.IndexInRange && n % 2 == 0) return;
-    SetSwitchValue(state, SwitchSense::Plain, value, std::string(prefix) + pair);
+    SetSwitchValue(state, state.Pending, SwitchSense::Plain, value, std::string(prefix) + pair);
 }
 
 // The tap of a send, within the tap positions its strip kind offers (an X32 bus has no GRP).
 void ApplySendTap(StripCall& call, const std::string& value, const std::string& address) {
     SharedState& state = call.state;
-    SetEnumValue(state, "sends", value, address);
+    SetEnumValue(state, state.Pending, "sends", value, address);
     const StripShape* shape = StripShapeOf(state, call.kind);
     if (shape == nullptr || !call.message.MessageReady) return;
     const int32_t top = shape->TapChoices - 1;
-    if (call.message.Action == Verb::Set && call.message.Int > top) return RefuseValue(state);
+    if (call.message.Action == Verb::Set && call.message.Int > top) return RefuseValue(state, state.Pending);
     call.message.Step.WrapMax = std::min(call.message.Step.WrapMax, top);
 }
 
@@ -696,7 +696,7 @@ void ApplyMaskBit(StripCall& call, const std::string& word, const std::string& b
         RefuseIndex(state, dca ? "DCAs" : "mute groups", 1, count);
         return Lacking(call);
     }
-    SetMaskBitValue(state, word, bitText, address, count > 0 ? count : kWidestMask);
+    SetMaskBitValue(state, state.Pending, word, bitText, address, count > 0 ? count : kWidestMask);
 }
 
 void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_view inheritedSuffix,
@@ -741,19 +741,19 @@ void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_vie
 
     switch (row.kind) {
         case Kind::Linear:
-            SetLinearValue(state, row.lo, row.hi, value, address, row.unit);
+            SetLinearValue(state, state.Pending, row.lo, row.hi, value, address, row.unit);
             break;
         case Kind::Log:
-            SetLogValue(state, row.lo, row.hi, value, address, row.unit);
+            SetLogValue(state, state.Pending, row.lo, row.hi, value, address, row.unit);
             break;
         case Kind::Fader:
-            SetFaderValue(state, value, address);
+            SetFaderValue(state, state.Pending, value, address);
             break;
         case Kind::SwitchPlain:
-            SetSwitchValue(state, SwitchSense::Plain, value, address);
+            SetSwitchValue(state, state.Pending, SwitchSense::Plain, value, address);
             break;
         case Kind::SwitchInverted:
-            SetSwitchValue(state, SwitchSense::Inverted, value, address);
+            SetSwitchValue(state, state.Pending, SwitchSense::Inverted, value, address);
             break;
         case Kind::Enum:
             // "red inverted": the inverted colour, as the console names it ("IRED").
@@ -761,7 +761,7 @@ void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_vie
                 value = "i" + value;
                 call.used = std::max(call.used, position + 1 + valueWord);
             }
-            SetEnumValue(state, std::string(row.enumKey), value, address);
+            SetEnumValue(state, state.Pending, std::string(row.enumKey), value, address);
             break;
         case Kind::SendTap:
             ApplySendTap(call, value, address);
@@ -769,14 +769,14 @@ void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_vie
         case Kind::SourceEnum:
             if (call.kind == StripKind::AuxReturn || call.kind == StripKind::FxReturn) {
                 if (!HoldsStripPart(state, call.kind, StripPart::ReturnSource)) return Lacking(call);
-                SetEnumValue(state, "auxsr", value, call.base + "/config/rtnsrc");
+                SetEnumValue(state, state.Pending, "auxsr", value, call.base + "/config/rtnsrc");
                 break;
             }
             if (!HoldsStripPart(state, call.kind, StripPart::Source)) return Lacking(call);
-            SetEnumValue(state, "insrc", value, address);
+            SetEnumValue(state, state.Pending, "insrc", value, address);
             break;
         case Kind::ReturnSource:
-            SetEnumValue(state, call.kind == StripKind::Channel ? "rtnsr" : "auxsr", value, address);
+            SetEnumValue(state, state.Pending, call.kind == StripKind::Channel ? "rtnsr" : "auxsr", value, address);
             break;
         case Kind::MaskBit:
             call.used = std::max(call.used, position + 1 + valueWord);
@@ -807,25 +807,26 @@ void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_vie
                 Lacking(call);
                 break;
             }
-            SetSwitchValue(state, SwitchSense::Plain, value, headamp);
+            SetSwitchValue(state, state.Pending, SwitchSense::Plain, value, headamp);
             break;
         }
         case Kind::Gain: {
             // A gain has no on/off state to toggle: a toggle is refused (and asks nothing).
             if (call.message.Action == Verb::Toggle) {
-                RefuseValue(state);
+                RefuseValue(state, state.Pending);
                 break;
             }
             int32_t number = 0;
             const std::string headamp = HeadampAddress(call, suffix, number);
             if (!headamp.empty())
-                SetLinearValue(state, -12.0f, IsXAirTrim(state, number) ? 20.0f : 60.0f, value, headamp, Unit::Db);
+                SetLinearValue(state, state.Pending, -12.0f, IsXAirTrim(state, number) ? 20.0f : 60.0f, value, headamp,
+                               Unit::Db);
             break;
         }
         case Kind::Name:
             // A name is text: toggle, increase and decrease have nothing to step.
             if (IsStepVerb(call.message.Action)) {
-                RefuseValue(state);
+                RefuseValue(state, state.Pending);
                 break;
             }
             call.message.Address = address;
@@ -845,14 +846,14 @@ void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_vie
         case Kind::Icon: {
             // Icons are numbered without a range the program knows: nothing to step through.
             if (IsStepVerb(call.message.Action)) {
-                RefuseValue(state);
+                RefuseValue(state, state.Pending);
                 break;
             }
             call.message.Address = address;
             if (call.message.Action == Verb::Set) {
                 const std::string icon = KeyPrefix(value, 3) == "off" ? std::string("1") : value;
                 // A word that is no icon number names no icon.
-                TakeChoice(state, ParseInt(icon));
+                TakeChoice(state, state.Pending, ParseInt(icon));
             }
             break;
         }
@@ -861,7 +862,7 @@ void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_vie
             break;
         case Kind::Choice:
             call.message.Address = address;
-            SetWordChoice(state, row.choices, 4, value);
+            SetWordChoice(state, state.Pending, row.choices, 4, value);
             break;
     }
 }
@@ -917,7 +918,7 @@ bool StripTakesWords(const SharedState& state, const std::string& text, bool ind
 
 bool DoStripCommand(SharedState& state, PendingMessage& message, const MessageOwner& handOn, const std::string& base,
                     const std::string& text, const std::string& indexText, StripKind kind) {
-    RunHandlerPrologue(state);
+    RunHandlerPrologue(state.Pending);
 
     StripCall call{state, message, handOn, base, text, indexText, kind, KeyPrefix(NthWord(2, text), 4), {}, {}};
     // The strips without an index word have their parameter one word earlier.

@@ -65,7 +65,7 @@ constexpr std::array<std::string_view, 3> kTriggerFillers{" for ", " to ", " do 
 std::optional<bool> SwitchWord(SharedState& state, std::string_view word, int32_t letters) {
     const auto value = ValueOfWord(OnOffWords(), word, letters);
     if (!value) {
-        RefuseValue(state);
+        RefuseValue(state, state.Pending);
         return std::nullopt;
     }
     return *value == 1;
@@ -76,7 +76,7 @@ std::optional<bool> SwitchWord(SharedState& state, std::string_view word, int32_
 bool RefuseExtraWord(SharedState& state, const std::string& workingText) {
     const Verb verb = state.Pending.Action;
     const bool value = verb == Verb::Set || verb == Verb::Increase || verb == Verb::Decrease;
-    return RefuseWordAfterLast(state, workingText, value ? 3 : 2);
+    return RefuseWordAfterLast(state, state.Pending, workingText, value ? 3 : 2);
 }
 
 // The line of a verb the setting does not take ('toggle delay', 'get pause'): nothing changes.
@@ -256,7 +256,7 @@ void RunTrigger(SharedState& state, TriggerKind kind, const std::string& working
 
     if (verb == Verb::Get) {
         // A get takes the slot number alone.
-        if (RefuseWordAfterLast(state, text, 3)) return;
+        if (RefuseWordAfterLast(state, state.Pending, text, 3)) return;
         state.OutputList.push_back(TriggerLine(rec, indexWord));
         return;
     }

@@ -17,9 +17,11 @@ namespace {
 
 using ScaleFunction = float (*)(float, float, float);
 
-bool VerbIs(const SharedState& state, Verb verb) { return state.Pending.Action == verb; }
+bool VerbIs(const PendingMessage& message, Verb verb) { return message.Action == verb; }
 
-bool IsStepVerb(const SharedState& state) { return VerbIs(state, Verb::Increase) || VerbIs(state, Verb::Decrease); }
+bool IsStepVerb(const PendingMessage& message) {
+    return VerbIs(message, Verb::Increase) || VerbIs(message, Verb::Decrease);
+}
 
 // The fader's travel in dB.
 constexpr float kFaderLowDb = -90.0f;
@@ -42,70 +44,72 @@ float KeepWithin(float x, float low, float high) {
 }
 
 // A change that found no current value to work from: nothing goes out after the query.
-void WriteNothing(SharedState& state) {
-    state.Pending.MessageReady = false;
-    state.Pending.Address.clear();
-    ClearTypes(state.Pending);
+void WriteNothing(PendingMessage& message) {
+    message.MessageReady = false;
+    message.Address.clear();
+    ClearTypes(message);
 }
 
 // Shared body of the linear and logarithmic encoders.
-void SetRangeValue(SharedState& state, float lo, float hi, const std::string& word, const std::string& address,
-                   ScaleFunction toUnit, ScaleFunction fromUnit, Unit unit) {
-    if (VerbIs(state, Verb::Toggle)) return RefuseValue(state);  // a number has no next value to toggle to
-    state.Pending.Address = address;
-    state.Pending.ExpectedAnswer = FloatAnswer();
-    ClearTypes(state.Pending);
-    state.Pending.Float = 0.0f;
+void SetRangeValue(SharedState& state, PendingMessage& message, float lo, float hi, const std::string& word,
+                   const std::string& address, ScaleFunction toUnit, ScaleFunction fromUnit, Unit unit) {
+    if (VerbIs(message, Verb::Toggle)) return RefuseValue(state, message);  // a number has no next value to toggle to
+    message.Address = address;
+    message.ExpectedAnswer = FloatAnswer();
+    ClearTypes(message);
+    message.Float = 0.0f;
 
     // Only a set or a step uses the number; every other verb leaves a query of the address.
-    if (!VerbIs(state, Verb::Set) && !IsStepVerb(state)) return;
+    if (!VerbIs(message, Verb::Set) && !IsStepVerb(message)) return;
     float v = 0.0f;
-    if (!ReadValueWord(state, word, unit, v)) return;
-    if (VerbIs(state, Verb::Set)) {
+    if (!ReadValueWord(state, message, word, unit, v)) return;
+    if (VerbIs(message, Verb::Set)) {
         const float unit = toUnit(KeepInRange(v, lo, hi), lo, hi);
-        if (!AcceptFloat(state, unit)) return;
-        state.Pending.Types = "f";
-        state.Pending.Float = unit;
-    } else if (IsStepVerb(state)) {
+        if (!AcceptFloat(state, message, unit)) return;
+        message.Types = "f";
+        message.Float = unit;
+    } else if (IsStepVerb(message)) {
         const auto read = ReadBackFloat(state, address);
-        if (!read) return WriteNothing(state);
-        state.Pending.Types = "f";
+        if (!read) return WriteNothing(message);
+        message.Types = "f";
         const float current = fromUnit(*read, lo, hi);
         // The step itself is not clamped (a threshold range of -80..0 must still move by 3);
         // the result is, so it stays on the parameter's scale.
-        float x = VerbIs(state, Verb::Increase) ? current + v : current - v;
+        float x = VerbIs(message, Verb::Increase) ? current + v : current - v;
         x = KeepInRange(x, lo, hi);
         const float unit = toUnit(x, lo, hi);
-        if (!AcceptFloat(state, unit)) return;
-        state.Pending.Float = unit;
+        if (!AcceptFloat(state, message, unit)) return;
+        message.Float = unit;
     }
 }
 
 }  // namespace
 
-void RefuseValue(SharedState& state, std::string line) {
+void RefuseValue(SharedState& state, PendingMessage& message, std::string line) {
     Refuse(state, std::move(line));
-    state.Pending.MessageReady = false;
-    state.Pending.Address.clear();
-    ClearTypes(state.Pending);
+    message.MessageReady = false;
+    message.Address.clear();
+    ClearTypes(message);
 }
 
-void RefuseValue(SharedState& state) { RefuseValue(state, std::string(IncorrectValueLine)); }
+void RefuseValue(SharedState& state, PendingMessage& message) {
+    RefuseValue(state, message, std::string(IncorrectValueLine));
+}
 
-bool ReadValueWord(SharedState& state, const std::string& word, Unit unit, float& value) {
+bool ReadValueWord(SharedState& state, PendingMessage& message, const std::string& word, Unit unit, float& value) {
     const UnitValue read = ReadUnitValue(word, unit);
     if (read.Read == UnitRead::Number) {
         const auto v = static_cast<float>(read.Value);
-        if (!AcceptFloat(state, v)) return false;
+        if (!AcceptFloat(state, message, v)) return false;
         value = v;
         return true;
     }
     if (word.empty()) {
-        RefuseValue(state, std::string(MissingValueLine));
+        RefuseValue(state, message, std::string(MissingValueLine));
     } else if (read.Read == UnitRead::WrongUnit) {
-        RefuseValue(state, WrongUnitLine(word, unit));
+        RefuseValue(state, message, WrongUnitLine(word, unit));
     } else {
-        RefuseValue(state);
+        RefuseValue(state, message);
     }
     return false;
 }
@@ -114,11 +118,11 @@ std::string ExtraWordLine(std::string_view word) {
     return "Error: \"" + std::string(word) + "\" comes after the value: a parameter takes no more words";
 }
 
-bool RefuseWordAfterLast(SharedState& state, const std::string& text, int32_t last) {
-    if (state.Pending.Action == Verb::Store) return false;
+bool RefuseWordAfterLast(SharedState& state, PendingMessage& message, const std::string& text, int32_t last) {
+    if (message.Action == Verb::Store) return false;
     const std::string_view extra = NthWordView(last + 1, text);
     if (extra.empty()) return false;
-    RefuseValue(state, ExtraWordLine(extra));
+    RefuseValue(state, message, ExtraWordLine(extra));
     return true;
 }
 
@@ -128,30 +132,29 @@ std::string WrongUnitLine(std::string_view word, Unit unit) {
     return "Error: \"" + std::string(word) + "\" is in a unit this value does not take: it is in " + std::string(name);
 }
 
-void ExpectChoice(SharedState& state, size_t choices) {
+void ExpectChoice(PendingMessage& message, size_t choices) {
     if (choices == 0) return;
-    state.Pending.ExpectedAnswer =
+    message.ExpectedAnswer =
         IntAnswer(0, static_cast<int32_t>(std::min<size_t>(choices - 1, std::numeric_limits<int32_t>::max())));
 }
 
-void StepWithinChoices(SharedState& state, size_t choices) {
-    if (!VerbIs(state, Verb::Toggle) && !IsStepVerb(state)) return;
+void StepWithinChoices(SharedState& state, PendingMessage& message, size_t choices) {
+    if (!VerbIs(message, Verb::Toggle) && !IsStepVerb(message)) return;
     if (choices == 0) {
-        RefuseValue(state);
+        RefuseValue(state, message);
         return;
     }
-    state.Pending.Step.WrapMin = 0;
-    state.Pending.Step.WrapMax =
-        static_cast<int32_t>(std::min<size_t>(choices - 1, std::numeric_limits<int32_t>::max()));
+    message.Step.WrapMin = 0;
+    message.Step.WrapMax = static_cast<int32_t>(std::min<size_t>(choices - 1, std::numeric_limits<int32_t>::max()));
 }
 
-void TakeChoice(SharedState& state, std::optional<int32_t> value) {
+void TakeChoice(SharedState& state, PendingMessage& message, std::optional<int32_t> value) {
     if (!value) {
-        RefuseValue(state);
+        RefuseValue(state, message);
         return;
     }
-    state.Pending.Types = "i";
-    state.Pending.Int = *value;
+    message.Types = "i";
+    message.Int = *value;
 }
 
 size_t ChoicesOf(std::span<const WordValue> words) {
@@ -160,8 +163,9 @@ size_t ChoicesOf(std::span<const WordValue> words) {
     return static_cast<size_t>(top + 1);
 }
 
-void SetWordChoice(SharedState& state, std::span<const WordValue> words, int32_t letters, std::string_view word) {
-    SetChoiceValue(state, ChoicesOf(words), [&] { return ValueOfWord(words, word, letters); });
+void SetWordChoice(SharedState& state, PendingMessage& message, std::span<const WordValue> words, int32_t letters,
+                   std::string_view word) {
+    SetChoiceValue(state, message, ChoicesOf(words), [&] { return ValueOfWord(words, word, letters); });
 }
 
 namespace {
@@ -172,140 +176,141 @@ std::span<const WordValue> OnOffWords() { return kOnOffWords; }
 
 float KeepInRange(float v, float lo, float hi) { return KeepWithin(v, std::min(lo, hi), std::max(lo, hi)); }
 
-bool AcceptFloat(SharedState& state, float value) {
+bool AcceptFloat(SharedState& state, PendingMessage& message, float value) {
     if (std::isfinite(value)) return true;
-    RefuseValue(state);
+    RefuseValue(state, message);
     return false;
 }
 
-NumberWord ReadNumberWord(SharedState& state, const std::string& word, float& value) {
+NumberWord ReadNumberWord(SharedState& state, PendingMessage& message, const std::string& word, float& value) {
     float v = 0.0f;
     if (!TryFloat(word, v)) return NumberWord::NotANumber;
-    if (!AcceptFloat(state, v)) return NumberWord::Refused;
+    if (!AcceptFloat(state, message, v)) return NumberWord::Refused;
     value = v;
     return NumberWord::Number;
 }
 
-void RunHandlerPrologue(SharedState& state, std::string_view setTypes) {
-    state.Pending.MessageReady = true;
-    state.Pending.Address.clear();
-    state.Pending.Int = 0;
-    state.Pending.Step.WrapMin = 0;
-    state.Pending.Step.WrapMax = -1;
-    state.Pending.ExpectedAnswer = AnswerRule{};
-    const Verb verb = state.Pending.Action;
+void RunHandlerPrologue(PendingMessage& message, std::string_view setTypes) {
+    message.MessageReady = true;
+    message.Address.clear();
+    message.Int = 0;
+    message.Step.WrapMin = 0;
+    message.Step.WrapMax = -1;
+    message.ExpectedAnswer = AnswerRule{};
+    const Verb verb = message.Action;
     if (verb == Verb::Toggle || verb == Verb::Increase) {
-        PendStep(state.Pending, StepKind::WrapUp);
+        PendStep(message, StepKind::WrapUp);
     } else if (verb == Verb::Set) {
-        SetTypes(state.Pending, setTypes);
+        SetTypes(message, setTypes);
     } else if (verb == Verb::Store || verb == Verb::Get) {
-        ClearTypes(state.Pending);
+        ClearTypes(message);
     } else if (verb == Verb::Decrease) {
-        PendStep(state.Pending, StepKind::WrapDown);
+        PendStep(message, StepKind::WrapDown);
     }
     // C, or no verb: the type tags (or the step) stay as they are.
 }
 
-void SetLinearValue(SharedState& state, float lo, float hi, const std::string& word, const std::string& address,
-                    Unit unit) {
-    SetRangeValue(state, lo, hi, word, address, LinToUnit, LinFromUnit, unit);
+void SetLinearValue(SharedState& state, PendingMessage& message, float lo, float hi, const std::string& word,
+                    const std::string& address, Unit unit) {
+    SetRangeValue(state, message, lo, hi, word, address, LinToUnit, LinFromUnit, unit);
 }
 
-void SetLogValue(SharedState& state, float lo, float hi, const std::string& word, const std::string& address,
-                 Unit unit) {
-    SetRangeValue(state, lo, hi, word, address, LogToUnit, LogFromUnit, unit);
+void SetLogValue(SharedState& state, PendingMessage& message, float lo, float hi, const std::string& word,
+                 const std::string& address, Unit unit) {
+    SetRangeValue(state, message, lo, hi, word, address, LogToUnit, LogFromUnit, unit);
 }
 
-void SetFaderValue(SharedState& state, const std::string& word, const std::string& address) {
-    if (VerbIs(state, Verb::Toggle)) return RefuseValue(state);
-    state.Pending.Address = address;
-    state.Pending.ExpectedAnswer = FloatAnswer();
-    ClearTypes(state.Pending);
-    state.Pending.Float = 0.0f;
+void SetFaderValue(SharedState& state, PendingMessage& message, const std::string& word, const std::string& address) {
+    if (VerbIs(message, Verb::Toggle)) return RefuseValue(state, message);
+    message.Address = address;
+    message.ExpectedAnswer = FloatAnswer();
+    ClearTypes(message);
+    message.Float = 0.0f;
 
-    if (!VerbIs(state, Verb::Set) && !IsStepVerb(state)) return;
+    if (!VerbIs(message, Verb::Set) && !IsStepVerb(message)) return;
     float v = 0.0f;
     // The bottom and unity have words of their own (a set only: a step is a number of dB).
-    const std::optional<int32_t> level = VerbIs(state, Verb::Set) ? ValueOfWord(kFaderWords, ToLowerAscii(word), 8)
-                                                                  : std::nullopt;
+    const std::optional<int32_t> level =
+        VerbIs(message, Verb::Set) ? ValueOfWord(kFaderWords, ToLowerAscii(word), 8) : std::nullopt;
     if (level) {
         v = static_cast<float>(*level);
-    } else if (!ReadValueWord(state, word, Unit::Db, v)) {
+    } else if (!ReadValueWord(state, message, word, Unit::Db, v)) {
         return;
     }
 
     // The fader runs from -90 to +10 dB; neither a set nor a step leaves that.
-    if (VerbIs(state, Verb::Set)) {
-        state.Pending.Types = "f";
-        state.Pending.Float = DbToFader(KeepWithin(v, kFaderLowDb, kFaderHighDb));
-    } else if (IsStepVerb(state)) {
+    if (VerbIs(message, Verb::Set)) {
+        message.Types = "f";
+        message.Float = DbToFader(KeepWithin(v, kFaderLowDb, kFaderHighDb));
+    } else if (IsStepVerb(message)) {
         const auto read = ReadBackFloat(state, address);
-        if (!read) return WriteNothing(state);
-        state.Pending.Types = "f";
+        if (!read) return WriteNothing(message);
+        message.Types = "f";
         const float current = FaderToDb(*read);
-        const float level = VerbIs(state, Verb::Increase) ? current + v : current - v;
-        state.Pending.Float = DbToFader(KeepWithin(level, kFaderLowDb, kFaderHighDb));
+        const float level = VerbIs(message, Verb::Increase) ? current + v : current - v;
+        message.Float = DbToFader(KeepWithin(level, kFaderLowDb, kFaderHighDb));
     }
 }
 
-void SetIntValue(SharedState& state, int32_t step, const std::string& address) {
-    if (VerbIs(state, Verb::Toggle)) return RefuseValue(state);
-    state.Pending.Address = address;
-    state.Pending.ExpectedAnswer = IntAnswer();
-    ClearTypes(state.Pending);
-    state.Pending.Int = 0;
+void SetIntValue(SharedState& state, PendingMessage& message, int32_t step, const std::string& address) {
+    if (VerbIs(message, Verb::Toggle)) return RefuseValue(state, message);
+    message.Address = address;
+    message.ExpectedAnswer = IntAnswer();
+    ClearTypes(message);
+    message.Int = 0;
 
-    if (VerbIs(state, Verb::Set)) {
-        state.Pending.Types = "i";
-        state.Pending.Int = step;
-    } else if (IsStepVerb(state)) {
+    if (VerbIs(message, Verb::Set)) {
+        message.Types = "i";
+        message.Int = step;
+    } else if (IsStepVerb(message)) {
         const auto read = ReadBackInt(state, address);
-        if (!read) return WriteNothing(state);
-        state.Pending.Types = "i";
+        if (!read) return WriteNothing(message);
+        message.Types = "i";
         const int64_t current = *read;
-        int64_t next = VerbIs(state, Verb::Increase) ? current + step : current - step;
+        int64_t next = VerbIs(message, Verb::Increase) ? current + step : current - step;
         // Kept within 32 bits: the wire integer cannot hold more.
         next = std::clamp<int64_t>(next, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
-        state.Pending.Int = static_cast<int32_t>(next);
+        message.Int = static_cast<int32_t>(next);
     }
 }
 
-void SetSwitchValue(SharedState& state, SwitchSense sense, const std::string& word, const std::string& address) {
-    state.Pending.Address = address;
-    state.Pending.ExpectedAnswer = IntAnswer(0, 1);
-    const bool toggle = VerbIs(state, Verb::Toggle);
+void SetSwitchValue(SharedState& state, PendingMessage& message, SwitchSense sense, const std::string& word,
+                    const std::string& address) {
+    message.Address = address;
+    message.ExpectedAnswer = IntAnswer(0, 1);
+    const bool toggle = VerbIs(message, Verb::Toggle);
 
-    if (toggle) PendStep(state.Pending, StepKind::WrapUp);
-    if (VerbIs(state, Verb::Set)) {
-        state.Pending.Types = "i";
+    if (toggle) PendStep(message, StepKind::WrapUp);
+    if (VerbIs(message, Verb::Set)) {
+        message.Types = "i";
         const bool inverted = sense == SwitchSense::Inverted;
         const std::string lowered = ToLowerAscii(word);
         if (lowered == "on" || lowered.empty()) {
-            state.Pending.Int = inverted ? 0 : 1;
+            message.Int = inverted ? 0 : 1;
         } else if (lowered == "off") {
-            state.Pending.Int = inverted ? 1 : 0;
+            message.Int = inverted ? 1 : 0;
         } else {
             // A word that says neither on nor off names no state: sending 0 would switch (or,
             // for a mute, unmute) what nobody asked to change.
-            RefuseValue(state);
+            RefuseValue(state, message);
             return;
         }
     }
-    if (VerbIs(state, Verb::Store) || VerbIs(state, Verb::Get)) ClearTypes(state.Pending);
+    if (VerbIs(message, Verb::Store) || VerbIs(message, Verb::Get)) ClearTypes(message);
     // I, D and C keep the prologue's step (up, down, or as left).
-    if (toggle || IsStepVerb(state)) {
+    if (toggle || IsStepVerb(message)) {
         // A switch steps between 0 and 1, whatever range an earlier enumeration left behind.
-        state.Pending.Step.WrapMin = 0;
-        state.Pending.Step.WrapMax = 1;
+        message.Step.WrapMin = 0;
+        message.Step.WrapMax = 1;
     }
     state.Context.MuteSense = sense;
 }
 
-void SetMaskBitValue(SharedState& state, const std::string& word, const std::string& bitText,
+void SetMaskBitValue(SharedState& state, PendingMessage& message, const std::string& word, const std::string& bitText,
                      const std::string& address, int32_t bits) {
-    state.Pending.Address = address;
-    const bool set = VerbIs(state, Verb::Set);
-    const bool toggle = VerbIs(state, Verb::Toggle);
+    message.Address = address;
+    const bool set = VerbIs(message, Verb::Set);
+    const bool toggle = VerbIs(message, Verb::Toggle);
 
     if (set || toggle) {
         const std::string lowered = ToLowerAscii(word);
@@ -315,13 +320,13 @@ void SetMaskBitValue(SharedState& state, const std::string& word, const std::str
         // The bit number and the word are checked before anything goes out: a wrong one sends nothing.
         const int32_t bitNumber = StrictInt(bitText);
         if (bitNumber < 1 || bitNumber > std::min(bits, kWidestMask) || (set && !wordNamesState)) {
-            RefuseValue(state);
+            RefuseValue(state, message);
             return;
         }
         const uint32_t mask = uint32_t{1} << (bitNumber - 1);
 
         const auto read = ReadBackIntWithin(state, address, MaskRange(bits));
-        if (!read) return WriteNothing(state);
+        if (!read) return WriteNothing(message);
         const auto current = static_cast<uint32_t>(*read);
 
         uint32_t next = current;
@@ -330,10 +335,10 @@ void SetMaskBitValue(SharedState& state, const std::string& word, const std::str
         } else {
             next = current ^ mask;
         }
-        state.Pending.Types = "i";
-        state.Pending.Int = static_cast<int32_t>(next);
-    } else if (VerbIs(state, Verb::Store) || VerbIs(state, Verb::Get)) {
-        ClearTypes(state.Pending);
+        message.Types = "i";
+        message.Int = static_cast<int32_t>(next);
+    } else if (VerbIs(message, Verb::Store) || VerbIs(message, Verb::Get)) {
+        ClearTypes(message);
     }
     // I, D and C keep the prologue's type tags.
 }

@@ -196,13 +196,13 @@ int32_t TapWordAt(const std::string& text) {
 // The output source (under "S") and, after 'tap' or 'pos' right after the source, its tap point.
 void SetSource(OutputCall& call) {
     SharedState& state = call.state;
-    SetChoiceValue(state, kSourceCount, [&] { return SourceValue(call); });
+    SetChoiceValue(state, state.Pending, kSourceCount, [&] { return SourceValue(call); });
     if (state.Pending.Action != Verb::Set || !state.Pending.MessageReady) return;
     const int32_t tapAt = TapWordAt(call.text);
     if (IsTapWord(call.Word(tapAt))) {
         // The tap is judged before the source goes out: a tap word that names none sends nothing.
         const int32_t source = state.Pending.Int;
-        state.Pending.Int = LookupEnumValue(state, "routt", NameWord(call.Word(tapAt + 1)));
+        state.Pending.Int = LookupEnumValue(state, state.Pending, "routt", NameWord(call.Word(tapAt + 1)));
         if (!state.Pending.MessageReady) return;
         call.sourceFirst = source;
         state.Pending.Address = call.base + "/pos";
@@ -249,11 +249,11 @@ DelayWord DelayTime(OutputCall& call, DelayUse use, float& ms) {
     const UnitValue read = ReadUnitValue(value, Unit::Ms);
     if (read.Read == UnitRead::NotANumber) return DelayWord::NotANumber;
     if (read.Read == UnitRead::WrongUnit) {
-        RefuseValue(call.state, WrongUnitLine(value, Unit::Ms));
+        RefuseValue(call.state, call.state.Pending, WrongUnitLine(value, Unit::Ms));
         return DelayWord::Refused;
     }
     const auto v = static_cast<float>(read.Value);
-    if (!AcceptFloat(call.state, v)) return DelayWord::Refused;
+    if (!AcceptFloat(call.state, call.state.Pending, v)) return DelayWord::Refused;
     ms = v;
     if (ParseNumber(value)) {
         if (const Distance* distance = DistanceOf(call.Word(7))) {
@@ -279,7 +279,7 @@ int32_t DelayLastWord(const std::string& text, Verb verb) {
 // A toggle of the delay's on/off switch.
 void ToggleDelay(OutputCall& call) {
     call.state.Pending.Address += "/on";
-    StepWithinChoices(call.state, 2);
+    StepWithinChoices(call.state, call.state.Pending, 2);
 }
 
 // A set: "on" or "off" sets the switch, a time sets the time.
@@ -294,7 +294,7 @@ void SetDelay(OutputCall& call) {
     float ms = 0.0f;
     const DelayWord read = DelayTime(call, DelayUse::Set, ms);
     // Neither on/off nor a time: the word names no delay setting.
-    if (read == DelayWord::NotANumber) return RefuseValue(state);
+    if (read == DelayWord::NotANumber) return RefuseValue(state, state.Pending);
     if (read == DelayWord::Refused) return;
     state.Pending.Address += "/time";
     state.Pending.Types = "f";
@@ -309,7 +309,7 @@ void StepDelay(OutputCall& call) {
     if (read == DelayWord::Refused) return;
     if (read == DelayWord::NotANumber) {
         // A word that is no amount names no step.
-        if (!call.Word(6).empty()) return RefuseValue(state);
+        if (!call.Word(6).empty()) return RefuseValue(state, state.Pending);
         // No amount: a step of the delay's on/off switch, as a toggle is.
         return ToggleDelay(call);
     }
@@ -354,7 +354,7 @@ void QueryDelay(OutputCall& call) {
         return;
     }
     // '/delay' itself is no parameter of the console.
-    RefuseValue(state);
+    RefuseValue(state, state.Pending);
 }
 
 // Delay on/off and time; the time in milliseconds (or with its unit), metres or feet.
@@ -372,7 +372,7 @@ void Delay(OutputCall& call) {
         case Verb::Store:
             return QueryDelay(call);
         default:
-            return RefuseValue(call.state);
+            return RefuseValue(call.state, call.state.Pending);
     }
 }
 
@@ -396,11 +396,11 @@ void Model(OutputCall& call) {
     }
     const int32_t type = state.Context.IqSpeakerType;
     if (type >= 1 && type <= static_cast<int32_t>(kModelKeywords.size())) {
-        state.Pending.Int =
-            LookupEnumValue(state, std::string(kModelKeywords[static_cast<size_t>(type - 1)]), NameWord(call.Word(6)));
+        state.Pending.Int = LookupEnumValue(
+            state, state.Pending, std::string(kModelKeywords[static_cast<size_t>(type - 1)]), NameWord(call.Word(6)));
     } else {
         // A speaker type without a model table: no model to set or step through.
-        RefuseValue(state);
+        RefuseValue(state, state.Pending);
     }
 }
 
@@ -435,17 +435,17 @@ void BuildOutput(OutputCall& call, Param param) {
     const bool set = state.Pending.Action == Verb::Set;
     const std::string word6 = call.Word(6);
     const EnumNameTables& names = state.Names;
-    RunHandlerPrologue(state);
+    RunHandlerPrologue(state.Pending);
     switch (param) {
         case Param::Tap:
             state.Pending.Address = call.base + "/pos";
-            StepWithinChoices(state, names.X32OutputTapNames.size());
-            if (set) state.Pending.Int = LookupEnumValue(state, "routt", NameWord(word6));
+            StepWithinChoices(state, state.Pending, names.X32OutputTapNames.size());
+            if (set) state.Pending.Int = LookupEnumValue(state, state.Pending, "routt", NameWord(word6));
             break;
         case Param::Speaker:
             state.Pending.Address = call.base + "/iQ/speaker";
-            StepWithinChoices(state, names.IqSpeakerNames.size());
-            if (set) state.Pending.Int = LookupEnumValue(state, "iQspk", NameWord(word6));
+            StepWithinChoices(state, state.Pending, names.IqSpeakerNames.size());
+            if (set) state.Pending.Int = LookupEnumValue(state, state.Pending, "iQspk", NameWord(word6));
             break;
         case Param::Source:
             state.Pending.Address = call.base + "/src";
@@ -456,16 +456,16 @@ void BuildOutput(OutputCall& call, Param param) {
             break;
         case Param::Invert:
             state.Pending.Address = call.base + "/invert";
-            SetWordChoice(state, kInvertWords, 3, word6);
+            SetWordChoice(state, state.Pending, kInvertWords, 3, word6);
             break;
         case Param::Group:
             state.Pending.Address = call.base + "/iQ/group";
-            SetWordChoice(state, kGroupWords, 3, word6);
+            SetWordChoice(state, state.Pending, kGroupWords, 3, word6);
             break;
         case Param::Eq:
             state.Pending.Address = call.base + "/iQ/eq";
-            StepWithinChoices(state, names.IqEqNames.size());
-            if (set) state.Pending.Int = LookupEnumValue(state, "iQeq", NameWord(word6));
+            StepWithinChoices(state, state.Pending, names.IqEqNames.size());
+            if (set) state.Pending.Int = LookupEnumValue(state, state.Pending, "iQeq", NameWord(word6));
             break;
         case Param::Delay:
             Delay(call);
@@ -525,7 +525,7 @@ void DoX32OutputSettings(SharedState& state, const std::string& sentence, const 
         BuildOutput(first, param);
         if (!state.Pending.MessageReady) return;
     }
-    if (RefuseWordAfterLast(state, text, last)) return;
+    if (RefuseWordAfterLast(state, state.Pending, text, last)) return;
     for (int64_t n = lo; n <= hi; ++n) {
         if (n < 1 || n > kind.count) {
             // The first output the console does not have ends the range.

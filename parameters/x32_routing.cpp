@@ -286,7 +286,8 @@ void RefuseShapeAndDrop(SharedState& state, const std::string& what) {
 // The last word a block command takes: the block's word (4), and under a set its source word
 // (5, once the source's words are joined). A word after it is refused.
 bool RefuseWordAfterSource(SharedState& state, const std::string& joined, int32_t sourceAt) {
-    return RefuseWordAfterLast(state, joined, state.Pending.Action == Verb::Set ? sourceAt : sourceAt - 1);
+    return RefuseWordAfterLast(state, state.Pending, joined,
+                               state.Pending.Action == Verb::Set ? sourceAt : sourceAt - 1);
 }
 
 // SetChoiceValue for a lookup that says itself why it names nothing: under S the value found is
@@ -294,7 +295,7 @@ bool RefuseWordAfterSource(SharedState& state, const std::string& joined, int32_
 template <typename Lookup>
 void SetCheckedChoice(SharedState& state, size_t choices, Lookup&& lookup) {
     if (state.Pending.Address.empty()) return;
-    StepWithinChoices(state, choices);
+    StepWithinChoices(state, state.Pending, choices);
     if (state.Pending.Action != Verb::Set) return;
     if (const std::optional<int32_t> value = lookup()) {
         state.Pending.Types = "i";
@@ -368,7 +369,7 @@ std::optional<int32_t> BlockValue(SharedState& state, const std::string& text, B
         RefuseIndex(state, std::string(shape.noun) + " sources", 1, choices);
         return std::nullopt;
     }
-    RefuseValue(state);
+    RefuseValue(state, state.Pending);
     return std::nullopt;
 }
 
@@ -377,7 +378,7 @@ std::optional<int32_t> RoutSwitchValue(SharedState& state, const std::string& te
     const std::string word = NthWord(5, text);
     if (KeyMatches(word, 4, "reco") || KeyMatches(word, 4, "rec") || word == "1") return 0;
     if (KeyMatches(word, 4, "play") || word == "2") return 1;
-    RefuseValue(state);
+    RefuseValue(state, state.Pending);
     return std::nullopt;
 }
 
@@ -471,7 +472,7 @@ void UserRouting(SharedState& state, const std::string& text) {
     }
     // The source is a kind word and its number (word 7), or "off" alone.
     const int32_t last = state.Pending.Action != Verb::Set ? 5 : NthWord(6, text) == "off" ? 6 : 7;
-    if (RefuseWordAfterLast(state, text, last)) return;
+    if (RefuseWordAfterLast(state, state.Pending, text, last)) return;
     state.Pending.Address = std::string("/config/userrout/") + (output ? "out/" : "in/") + ZeroPad(slot, 2);
     SetCheckedChoice(state, output ? kUserOutputSources : kUserInputSources,
                      [&] { return ParseUserRoutingSource(state, text, output); });
@@ -480,7 +481,7 @@ void UserRouting(SharedState& state, const std::string& text) {
 void AuxInRemap(SharedState& state, const std::string& text) {
     if (RefuseWordAfterSource(state, RewriteAfterWord(text, 3, kAuxInRemapRewrites), 4)) return;
     state.Pending.Address = "/config/routing/IN/AUX";
-    SetChoiceValue(state, kAuxInRemapCount, [&] { return ParseAuxInRemap(text); });
+    SetChoiceValue(state, state.Pending, kAuxInRemapCount, [&] { return ParseAuxInRemap(text); });
 }
 
 // Record and AES outputs: 'left' and 'right' in word 4 name outputs 1 and 2.
@@ -522,7 +523,7 @@ std::optional<int32_t> ParseUserRoutingSource(SharedState& state, const std::str
     // Off is the first source of both lists (value 0), a word with no number after it.
     if (kind == "off") {
         if (number.empty()) return 0;
-        RefuseValue(state);
+        RefuseValue(state, state.Pending);
         return std::nullopt;
     }
     kind = ApplyRewrites(kind, kUserKindRewrites);
@@ -547,7 +548,7 @@ std::optional<int32_t> ParseUserRoutingSource(SharedState& state, const std::str
     }
     const std::optional<int32_t> n = ParseInt(number);
     if (row == nullptr || !n) {
-        RefuseValue(state);
+        RefuseValue(state, state.Pending);
         return std::nullopt;
     }
     // A source past the user inputs' list, or a number past its kind's count (which would land on
@@ -564,7 +565,7 @@ std::optional<int32_t> ParseUserRoutingSource(SharedState& state, const std::str
 }
 
 void DoX32Routing(SharedState& state, const std::string& sentence) {
-    RunHandlerPrologue(state);
+    RunHandlerPrologue(state.Pending);
     std::string text = ToLowerAscii(sentence);
     text = ReplaceAll(text, " remap ", " ");
     text = ReplaceAll(text, " bank ", " ");

@@ -155,16 +155,17 @@ std::optional<int32_t> MainOrNamedSourceValue(const SharedState& state, const st
 // The last word a routing command takes: its value word (valueAt) under a set, the word before it
 // under the other verbs. A word after it is refused: true.
 bool RefuseWordAfterValue(SharedState& state, const std::string& text, int32_t valueAt) {
-    return RefuseWordAfterLast(state, text, state.Pending.Action == Verb::Set ? valueAt : valueAt - 1);
+    return RefuseWordAfterLast(state, state.Pending, text, state.Pending.Action == Verb::Set ? valueAt : valueAt - 1);
 }
 
 // The source of the main (main/01) or phones (main/02) output: one message.
 void MainSource(SharedState& state, const std::string& text, const std::string& address, const std::string& slot) {
     // A USB pair is 'usb 3/4'; the monitor and main L/R are one word.
     const int32_t last = KeyMatches(NthWord(4, text), 3, "usb") ? 5 : 4;
-    if (RefuseWordAfterLast(state, text, state.Pending.Action == Verb::Set ? last : 3)) return;
+    if (RefuseWordAfterLast(state, state.Pending, text, state.Pending.Action == Verb::Set ? last : 3)) return;
     state.Pending.Address = address;
-    SetChoiceValue(state, state.Names.XAirMainRoutingNames.size(), [&] { return MainOrNamedSourceValue(state, text); });
+    SetChoiceValue(state, state.Pending, state.Names.XAirMainRoutingNames.size(),
+                   [&] { return MainOrNamedSourceValue(state, text); });
     SendOrCapture(state, state.Pending, slot);
 }
 
@@ -195,7 +196,7 @@ void ChannelSources(SharedState& state, const std::string& text, const std::stri
     const int32_t hi = RangeBound(range, 2);
     for (int64_t n = lo; n <= hi; ++n) {
         if (!HasStrip(state, StripKind::Channel, n)) break;
-        RunHandlerPrologue(state);
+        RunHandlerPrologue(state.Pending);
         const std::string base = "/ch/" + ZeroPad(static_cast<int32_t>(n), 2);
         if (usb) {
             if (!HasUsbReturn(state)) break;
@@ -206,7 +207,7 @@ void ChannelSources(SharedState& state, const std::string& text, const std::stri
         if (RefuseNumberOffList(state, ChannelSourceWord(text), usb ? "USB return sources" : "channel input sources"))
             break;
         const int32_t max = usb ? kUsbReturnMax : kChannelSourceMax;
-        SetChoiceValue(state, max + 1, [&] { return ChannelSourceValue(text, max); });
+        SetChoiceValue(state, state.Pending, max + 1, [&] { return ChannelSourceValue(text, max); });
         SendOrCapture(state, state.Pending, slot);
     }
 }
@@ -219,10 +220,10 @@ void FxReturnSources(SharedState& state, const std::string& text, const std::str
     const int32_t hi = RangeBound(range, 2);
     for (int64_t n = lo; n <= hi; ++n) {
         if (!HasStrip(state, StripKind::FxReturn, n) || !HasUsbReturn(state)) break;
-        RunHandlerPrologue(state);
+        RunHandlerPrologue(state.Pending);
         if (RefuseNumberOffList(state, NthWord(5, text), "USB return sources")) break;
         state.Pending.Address = "/rtn/" + ZeroPad(static_cast<int32_t>(n), 1) + "/config/rtnsrc";
-        SetChoiceValue(state, kUsbPairMax + 1, [&] { return UsbPairValue(NthWord(5, text)); });
+        SetChoiceValue(state, state.Pending, kUsbPairMax + 1, [&] { return UsbPairValue(NthWord(5, text)); });
         SendOrCapture(state, state.Pending, slot);
     }
 }
@@ -232,7 +233,7 @@ void AuxReturnSource(SharedState& state, const std::string& text, const std::str
     if (RefuseWordAfterValue(state, text, 5) || !HasUsbReturn(state)) return;
     if (RefuseNumberOffList(state, NthWord(5, text), "USB return sources")) return;
     state.Pending.Address = "/rtn/aux/config/rtnsrc";
-    SetChoiceValue(state, kUsbPairMax + 1, [&] { return UsbPairValue(NthWord(5, text)); });
+    SetChoiceValue(state, state.Pending, kUsbPairMax + 1, [&] { return UsbPairValue(NthWord(5, text)); });
     SendOrCapture(state, state.Pending, slot);
 }
 
@@ -261,32 +262,35 @@ void DoXAirOutputRouting(SharedState& state, const std::string& sentence, const 
             state.Pending.MessageReady = false;
             return true;
         }
-        return state.Pending.MessageReady && RefuseWordAfterLast(state, text, last);
+        return state.Pending.MessageReady && RefuseWordAfterLast(state, state.Pending, text, last);
     };
     const int32_t lo = RangeBound(range, 1);
     const int32_t hi = RangeBound(range, 2);
     for (int64_t n = lo; n <= hi; ++n) {
         if (!HasOutput(state, block, n)) break;
         const std::string base = std::string(block.Prefix) + ZeroPad(static_cast<int32_t>(n), 2);
-        RunHandlerPrologue(state);
+        RunHandlerPrologue(state.Pending);
         state.Pending.Address = base + (tapOnly ? "/pos" : "/src");
-        StepWithinChoices(state, tapOnly ? state.Names.XAirRoutingTapNames.size() : static_cast<size_t>(block.Sources));
+        StepWithinChoices(state, state.Pending,
+                          tapOnly ? state.Names.XAirRoutingTapNames.size() : static_cast<size_t>(block.Sources));
         if (set) {
             if (tapOnly) {
-                state.Pending.Int = LookupEnumValue(state, "routt", KeyPrefix(word6, 8));
+                state.Pending.Int = LookupEnumValue(state, state.Pending, "routt", KeyPrefix(word6, 8));
             } else {
                 // The whole word when it names a source ("send1"), else its first four letters ("auxleft").
-                const bool whole = EnumWordKnown(state, "rout1", word5);
-                const int32_t source = LookupEnumValue(state, "rout1", whole ? word5 : KeyPrefix(word5, 4));
+                const bool whole = EnumWordKnown(state, state.Pending, "rout1", word5);
+                const int32_t source =
+                    LookupEnumValue(state, state.Pending, "rout1", whole ? word5 : KeyPrefix(word5, 4));
                 if (!state.Pending.MessageReady) continue;
                 if (source >= block.Sources) {
-                    RefuseValue(state);
+                    RefuseValue(state, state.Pending);
                     break;
                 }
                 // The tap is judged before the source goes out: a tap word that names none sends
                 // nothing.
                 const bool withTap = IsTapWord(word6);
-                const int32_t tap = withTap ? LookupEnumValue(state, "routt", KeyPrefix(NthWord(7, text), 8)) : 0;
+                const int32_t tap =
+                    withTap ? LookupEnumValue(state, state.Pending, "routt", KeyPrefix(NthWord(7, text), 8)) : 0;
                 if (!state.Pending.MessageReady) continue;
                 state.Pending.Int = source;
                 if (n == lo && wordsRefused()) break;
@@ -305,7 +309,7 @@ void DoXAirOutputRouting(SharedState& state, const std::string& sentence, const 
 }  // namespace
 
 void DoXAirRouting(SharedState& state, const std::string& sentence) {
-    RunHandlerPrologue(state);
+    RunHandlerPrologue(state.Pending);
     std::string text = ToLowerAscii(ReplaceAllNoCase(sentence, " out ", " "));
     text = ReplaceAll(text, " send ", " ");
     text = ReplaceAll(text, " sends ", " ");

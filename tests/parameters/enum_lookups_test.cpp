@@ -251,7 +251,7 @@ TEST(EnumLookups, LookupByKeyword) {
         s.Pending.MessageReady = true;
         s.Pending.Int = 99;
         const std::string label = std::string(c.family) + " " + c.keyword + " " + c.word;
-        EXPECT_EQ(LookupEnumValue(s, c.keyword, c.word), c.result) << label;
+        EXPECT_EQ(LookupEnumValue(s, s.Pending, c.keyword, c.word), c.result) << label;
         // A word that is not found leaves nothing to send: no type tags either.
         EXPECT_EQ(s.Pending.Types, c.result >= 0 ? "i" : "") << label;
         EXPECT_EQ(s.Pending.Int, 0) << label;  // the caller stores the result
@@ -286,7 +286,7 @@ TEST(EnumLookups, LookupByVerb) {
         s.Pending.Step.WrapMax = 99;
         s.Pending.MessageReady = true;
         const std::string label = std::string(c.letter) + " " + c.keyword;
-        EXPECT_EQ(LookupEnumValue(s, c.keyword, "red"), 0) << label;
+        EXPECT_EQ(LookupEnumValue(s, s.Pending, c.keyword, "red"), 0) << label;
         // A step takes the place of the type tags; any other verb leaves a query.
         EXPECT_EQ(s.Pending.Types, "") << label;
         EXPECT_EQ(s.Pending.Step.Kind, c.step) << label;
@@ -328,7 +328,7 @@ TEST(EnumLookups, OutputAndIqKeywordsReadTheirTables) {
         s.Pending.MessageReady = true;
         s.OutputList.clear();
         const std::string label = std::string(c.letter) + " " + c.keyword + " " + c.word;
-        EXPECT_EQ(LookupEnumValue(s, c.keyword, c.word), c.result) << label;
+        EXPECT_EQ(LookupEnumValue(s, s.Pending, c.keyword, c.word), c.result) << label;
         EXPECT_EQ(s.Pending.Step.WrapMax, c.wrapMax) << label;
         EXPECT_EQ(s.Pending.MessageReady, c.ready) << label;
         EXPECT_EQ(s.OutputList.size(), c.ready ? 0u : 1u) << label;
@@ -341,20 +341,20 @@ TEST(EnumLookups, SetEnumValueSetsTheAddressFirst) {
     s.Pending.Action = Verb::Set;
     s.Pending.Address = "/ch/01/insert/sel";
     // The main strip's insert table is chosen by the new address, not the one left before.
-    SetEnumValue(s, "insel", "fx4", "/lr/insert/sel");
+    SetEnumValue(s, s.Pending, "insel", "fx4", "/lr/insert/sel");
     EXPECT_EQ(s.Pending.Address, "/lr/insert/sel");
     EXPECT_EQ(s.Pending.Int, 4);
     // A get leaves the prepared message alone.
     s.Pending.Action = Verb::Get;
     s.Pending.Types.clear();
     s.Pending.Int = 0;
-    SetEnumValue(s, "color", "red", "/ch/01/config/color");
+    SetEnumValue(s, s.Pending, "color", "red", "/ch/01/config/color");
     EXPECT_EQ(s.Pending.Address, "/ch/01/config/color");
     EXPECT_EQ(s.Pending.Int, 0);
     EXPECT_EQ(s.Pending.Types, "");
     // A wrong word leaves -1 in the message, which is not sent.
     s.Pending.Action = Verb::Set;
-    SetEnumValue(s, "color", "pink", "/ch/01/config/color");
+    SetEnumValue(s, s.Pending, "color", "pink", "/ch/01/config/color");
     EXPECT_EQ(s.Pending.Int, -1);
     EXPECT_FALSE(s.Pending.MessageReady);
 }
@@ -426,7 +426,7 @@ TEST(EnumLookups, ReplyLabels) {
     for (const auto& c : cases) {
         TestRig rig(c.family);
         rig.State.MixerModel = c.model;
-        EXPECT_EQ(FormatEnumValue(rig.State, c.value, c.address), c.label)
+        EXPECT_EQ(FormatEnumValue(rig.State, rig.State.Pending, c.value, c.address), c.label)
             << c.family << " " << c.model << " " << c.address << " " << c.value;
     }
 }
@@ -466,7 +466,7 @@ TEST(EnumLookups, X32RoutingAndOutputLabels) {
         {"/outputs/main/02/iQ/eq", 0, "EqA"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(FormatEnumValue(s, c.value, c.address), c.label) << c.address << " " << c.value;
+        EXPECT_EQ(FormatEnumValue(s, s.Pending, c.value, c.address), c.label) << c.address << " " << c.value;
     }
 }
 
@@ -489,7 +489,8 @@ TEST(EnumLookups, DelayTimeLabels) {
         TestRig rig("X32");
         rig.State.Context.DelayUnit = c.unit;
         rig.State.Pending.Float = c.position;
-        EXPECT_EQ(FormatEnumValue(rig.State, 0, "/outputs/main/01/delay/time"), c.label) << c.unit << " " << c.position;
+        EXPECT_EQ(FormatEnumValue(rig.State, rig.State.Pending, 0, "/outputs/main/01/delay/time"), c.label)
+            << c.unit << " " << c.position;
     }
 }
 

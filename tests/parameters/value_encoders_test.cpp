@@ -23,7 +23,7 @@ std::vector<std::string> Encode(TestRig& rig, const std::string& verb, const std
                                 size_t expected = 0) {
     ClearOscState(rig.State);
     rig.State.Pending.Action = VerbFromLetter(verb);
-    RunHandlerPrologue(rig.State);
+    RunHandlerPrologue(rig.State.Pending);
     encoder(rig.State);
     if (rig.State.Pending.MessageReady) SendOscMessage(rig.State);
     return rig.Sent(expected);
@@ -44,7 +44,7 @@ TEST(HandlerPrologue, TypeTagsByVerb) {
         rig.State.Pending.Address = "/old";
         rig.State.Pending.Int = 9;
         rig.State.Pending.MessageReady = false;
-        RunHandlerPrologue(rig.State);
+        RunHandlerPrologue(rig.State.Pending);
         EXPECT_EQ(rig.State.Pending.Types, c.types) << c.verb;
         EXPECT_EQ(rig.State.Pending.Step.Kind, c.step) << c.verb;
         EXPECT_TRUE(rig.State.Pending.MessageReady);
@@ -53,7 +53,7 @@ TEST(HandlerPrologue, TypeTagsByVerb) {
     }
     TestRig rig;
     rig.State.Pending.Action = Verb::Set;
-    RunHandlerPrologue(rig.State, "f");
+    RunHandlerPrologue(rig.State.Pending, "f");
     EXPECT_EQ(rig.State.Pending.Types, "f");
 }
 
@@ -79,9 +79,9 @@ void RunNumberCases(const std::string& address, const std::vector<NumberCase>& c
         const auto sent = Encode(
             rig, c.verb,
             [&](SharedState& s) {
-                if (c.kind == 'l') SetLinearValue(s, c.lo, c.hi, c.word, address);
-                if (c.kind == 'g') SetLogValue(s, c.lo, c.hi, c.word, address);
-                if (c.kind == 'f') SetFaderValue(s, c.word, address);
+                if (c.kind == 'l') SetLinearValue(s, s.Pending, c.lo, c.hi, c.word, address);
+                if (c.kind == 'g') SetLogValue(s, s.Pending, c.lo, c.hi, c.word, address);
+                if (c.kind == 'f') SetFaderValue(s, s.Pending, c.word, address);
             },
             c.expected.size());
         ExpectDatagrams(sent, c.expected, c.label);
@@ -161,7 +161,7 @@ TEST(ValueEncoders, LogarithmicRange) {
     } near[] = {{10, 0.3f, "2", 0.45898f}, {20, 20000, "1000", 0.56632f}};
     for (const auto& c : near) {
         TestRig rig;
-        Encode(rig, "S", [&](SharedState& s) { SetLogValue(s, c.lo, c.hi, c.word, "/a"); });
+        Encode(rig, "S", [&](SharedState& s) { SetLogValue(s, s.Pending, c.lo, c.hi, c.word, "/a"); });
         EXPECT_EQ(rig.State.Pending.Types, "f");
         EXPECT_NEAR(rig.State.Pending.Float, c.unit, 1e-5) << c.word;
     }
@@ -210,9 +210,10 @@ TEST(ValueEncoders, IntegerStep) {
     for (const auto& c : cases) {
         TestRig rig;
         if (c.answer) rig.Mixer.AnswerInt(a, *c.answer);
-        ExpectDatagrams(Encode(
-                            rig, c.verb, [&](SharedState& s) { SetIntValue(s, c.step, a); }, c.expected.size()),
-                        c.expected, std::string(c.verb) + " " + std::to_string(c.step));
+        ExpectDatagrams(
+            Encode(
+                rig, c.verb, [&](SharedState& s) { SetIntValue(s, s.Pending, c.step, a); }, c.expected.size()),
+            c.expected, std::string(c.verb) + " " + std::to_string(c.step));
     }
 }
 
@@ -260,10 +261,10 @@ TEST(ValueEncoders, Switch) {
         if (c.answer) rig.Mixer.AnswerInt(a, *c.answer);
         const std::string label =
             std::string(c.verb) + (c.sense == kPlain ? " plain" : " inverted") + " '" + c.word + "'";
-        ExpectDatagrams(
-            Encode(
-                rig, c.verb, [&](SharedState& s) { SetSwitchValue(s, c.sense, c.word, a); }, c.expected.size()),
-            c.expected, label);
+        ExpectDatagrams(Encode(
+                            rig, c.verb, [&](SharedState& s) { SetSwitchValue(s, s.Pending, c.sense, c.word, a); },
+                            c.expected.size()),
+                        c.expected, label);
         EXPECT_EQ(rig.State.Context.MuteSense, c.setsSense ? c.sense : other) << label;
     }
 }
@@ -300,10 +301,11 @@ TEST(ValueEncoders, MaskBit) {
         TestRig rig;
         if (c.answer) rig.Mixer.AnswerInt(a, *c.answer);
         const std::string label = std::string(c.verb) + " '" + c.word + "' bit " + c.bit;
-        ExpectDatagrams(Encode(
-                            rig, c.verb, [&](SharedState& s) { SetMaskBitValue(s, c.word, c.bit, a, kWidestMask); },
-                            c.expected.size()),
-                        c.expected, label);
+        ExpectDatagrams(
+            Encode(
+                rig, c.verb, [&](SharedState& s) { SetMaskBitValue(s, s.Pending, c.word, c.bit, a, kWidestMask); },
+                c.expected.size()),
+            c.expected, label);
         const bool unanswered = !c.answer && (std::string(c.verb) == "S" || std::string(c.verb) == "T");
         EXPECT_EQ(rig.Output(), unanswered ? std::vector<std::string>{NoAnswerLine(a)} : std::vector<std::string>{})
             << label;
@@ -343,10 +345,10 @@ TEST(ValueEncoders, MaskBitWithinItsBitsAndWords) {
         const std::string label = std::string(c.verb) + " '" + c.word + "' " + std::to_string(c.bits) + " bits";
         // Bit 3, except where the mask is too narrow for it.
         const std::string bit = c.bits == 4 && c.expected.empty() ? "5" : "3";
-        ExpectDatagrams(
-            Encode(
-                rig, c.verb, [&](SharedState& s) { SetMaskBitValue(s, c.word, bit, a, c.bits); }, c.expected.size()),
-            c.expected, label);
+        ExpectDatagrams(Encode(
+                            rig, c.verb, [&](SharedState& s) { SetMaskBitValue(s, s.Pending, c.word, bit, a, c.bits); },
+                            c.expected.size()),
+                        c.expected, label);
         EXPECT_EQ(rig.Output(), c.output) << label;
         EXPECT_EQ(rig.State.Outcomes.AllDone(), c.output.empty()) << label;
     }
@@ -356,7 +358,8 @@ TEST(ValueEncoders, MaskBitNumberOutsideTheMaskIsRefused) {
     for (const char* bit : {"0", "33", "-1"}) {
         for (const char* verb : {"S", "T"}) {
             TestRig rig;
-            Encode(rig, verb, [&](SharedState& s) { SetMaskBitValue(s, "on", bit, "/ch/01/grp/dca", kWidestMask); });
+            Encode(rig, verb,
+                   [&](SharedState& s) { SetMaskBitValue(s, s.Pending, "on", bit, "/ch/01/grp/dca", kWidestMask); });
             EXPECT_TRUE(rig.Sent().empty()) << verb << " bit " << bit;
             EXPECT_FALSE(rig.State.Pending.MessageReady);
             EXPECT_EQ(rig.Output(), std::vector<std::string>{"Incorrect value"});
@@ -367,9 +370,9 @@ TEST(ValueEncoders, MaskBitNumberOutsideTheMaskIsRefused) {
 TEST(ValueEncoders, MaskBitNumberThatIsNoIntegerEndsTheCommand) {
     TestRig rig;
     rig.State.Pending.Action = Verb::Set;
-    RunHandlerPrologue(rig.State);
+    RunHandlerPrologue(rig.State.Pending);
     try {
-        SetMaskBitValue(rig.State, "on", "x", "/ch/01/grp/dca", kWidestMask);
+        SetMaskBitValue(rig.State, rig.State.Pending, "on", "x", "/ch/01/grp/dca", kWidestMask);
         FAIL() << "no error";
     } catch (const ConversionError& e) {
         EXPECT_STREQ(e.what(), "\"x\" is an invalid integer");

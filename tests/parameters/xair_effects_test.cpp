@@ -241,7 +241,8 @@ TEST(XAirEffects, GateModesAreTheXAirsOwn) {
         TestRig rig("X-Air");
         ExpectSentenceText(rig, {"set chan 1 gate mode " + ToLowerAscii(mode->choices[i])},
                            {"/ch/01/gate/mode ,i " + std::to_string(i)});
-        EXPECT_EQ(FormatEnumValue(rig.State, static_cast<int32_t>(i), "/ch/01/gate/mode"), mode->choices[i]);
+        EXPECT_EQ(FormatEnumValue(rig.State, rig.State.Pending, static_cast<int32_t>(i), "/ch/01/gate/mode"),
+                  mode->choices[i]);
     }
     ExpectSent({"set chan 1 gate mode gate", {"/ch/01/gate/mode ,i 3"}}, "X32");
     ExpectSent({"set chan 1 gate mode exp2", {"/ch/01/gate/mode ,i 0"}}, "X32");
