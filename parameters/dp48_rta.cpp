@@ -59,8 +59,8 @@ bool IsScopeSwitchWord(const std::string& word) {
 // The scope has four bits; the word says on or off (none is on), any other word is refused.
 constexpr int32_t kScopeBits = 4;
 
-void SetScopeBit(SharedState& state, const std::string& word, std::string_view bit) {
-    SetMaskBitValue(state, state.Pending, word, std::string(bit), std::string(kScopeAddress), kScopeBits);
+void SetScopeBit(SharedState& state, PendingMessage& message, const std::string& word, std::string_view bit) {
+    SetMaskBitValue(state, message, word, std::string(bit), std::string(kScopeAddress), kScopeBits);
 }
 
 // The whole scope: "all" of it or "none"; no word is none.
@@ -78,106 +78,106 @@ constexpr int32_t kAssignChoices = kGroups + 1;
 bool IsX32(const SharedState& state) { return state.MixerFamily == Family::X32; }
 
 // An index past the X32's count: its refusal line, and nothing sent.
-bool IndexRefused(SharedState& state, int32_t n, std::string_view things, int32_t count) {
+bool IndexRefused(SharedState& state, PendingMessage& message, int32_t n, std::string_view things, int32_t count) {
     if (!IsX32(state) || (n >= 1 && n <= count)) return false;
     RefuseIndex(state, things, 1, count);
-    state.Pending.MessageReady = false;
-    state.Pending.Address.clear();
+    message.MessageReady = false;
+    message.Address.clear();
     return true;
 }
 
 // A set takes the value word at valueAt, the other verbs end at the word before it; a word after
 // them is refused: true.
-bool RefuseWordAfterValue(SharedState& state, const std::string& text, int32_t valueAt) {
-    return RefuseWordAfterLast(state, state.Pending, text, state.Pending.Action == Verb::Set ? valueAt : valueAt - 1);
+bool RefuseWordAfterValue(SharedState& state, PendingMessage& message, const std::string& text, int32_t valueAt) {
+    return RefuseWordAfterLast(state, message, text, message.Action == Verb::Set ? valueAt : valueAt - 1);
 }
 
 }  // namespace
 
 // The analyser has no parameters the program reaches: every word after it names nothing, and
 // nothing is sent.
-void DoRtaCommand(SharedState& state, const std::string& sentence) {
+void DoRtaCommand(SharedState& state, PendingMessage& message, const std::string& sentence) {
     const std::string word = NthWord(3, sentence);
     if (word.empty()) {
-        Refuse(state, "Error: The analyser has no parameters to " + std::string(VerbWord(state.Pending.Action)));
+        Refuse(state, "Error: The analyser has no parameters to " + std::string(VerbWord(message.Action)));
     } else {
         RefuseParameterWord(state, word, NthWord(2, sentence), "the analyser");
     }
-    state.Pending.MessageReady = false;
+    message.MessageReady = false;
 }
 
-void DoDp48Command(SharedState& state, const std::string& sentence) {
-    RunHandlerPrologue(state.Pending);
-    state.Pending.Address = std::string(kScopeAddress);
+void DoDp48Command(SharedState& state, PendingMessage& message, const std::string& sentence) {
+    RunHandlerPrologue(message);
+    message.Address = std::string(kScopeAddress);
 
     const std::string key = NthWord(3, sentence);
     const std::string word4 = NthWord(4, sentence);
     const std::string word5 = NthWord(5, sentence);
-    const bool set = state.Pending.Action == Verb::Set;
+    const bool set = message.Action == Verb::Set;
 
     const Dp48Row* row = FindDp48Key(key);
     if (row == nullptr) {
         // No word: a get asks for the scope, and so does a store (its last word names its buffer).
         // A word that names no DP48 setting is refused, and nothing is set or stepped (a set would
         // clear the whole scope).
-        if ((key.empty() && state.Pending.Action == Verb::Get) || state.Pending.Action == Verb::Store) return;
+        if ((key.empty() && message.Action == Verb::Get) || message.Action == Verb::Store) return;
         RefuseParameterWord(state, key, NthWord(2, sentence), "the DP48 settings");
-        state.Pending.MessageReady = false;
-        state.Pending.Address.clear();
+        message.MessageReady = false;
+        message.Address.clear();
         return;
     }
     // A scope bit's set takes its on/off word (word 4); a toggle and a get none.
-    const auto refuseAfterScopeBit = [&] { return RefuseWordAfterValue(state, sentence, 4); };
+    const auto refuseAfterScopeBit = [&] { return RefuseWordAfterValue(state, message, sentence, 4); };
 
     switch (row->Kind) {
         case Dp48Key::Scope:
             if (refuseAfterScopeBit()) return;
-            SetWordChoice(state, state.Pending, kScopeWords, 3, word4);
+            SetWordChoice(state, message, kScopeWords, 3, word4);
             return;
         case Dp48Key::Pan:
             if (refuseAfterScopeBit()) return;
-            SetScopeBit(state, word4, kPansBit);
+            SetScopeBit(state, message, word4, kPansBit);
             return;
         case Dp48Key::Level:
             if (refuseAfterScopeBit()) return;
-            SetScopeBit(state, word4, kLevelsBit);
+            SetScopeBit(state, message, word4, kLevelsBit);
             return;
         case Dp48Key::Name: {
             if (IsScopeSwitchWord(word4)) {
                 if (refuseAfterScopeBit()) return;
-                SetScopeBit(state, word4, kGroupNamesBit);
+                SetScopeBit(state, message, word4, kGroupNamesBit);
                 return;
             }
             // A get takes the group number; a set's name is the rest of the sentence as typed, or
             // one quoted word.
             const std::string name(WordsFrom(5, sentence));
             const bool quoted = !name.empty() && name.front() == '"';
-            if ((!set || quoted) && RefuseWordAfterValue(state, sentence, 5)) return;
+            if ((!set || quoted) && RefuseWordAfterValue(state, message, sentence, 5)) return;
             const int32_t group = StrictInt(word4);
-            if (IndexRefused(state, group, "DP48 groups", kGroups)) return;
-            state.Pending.Address = "/config/dp48/grpname/" + ZeroPad(group, 2);
+            if (IndexRefused(state, message, group, "DP48 groups", kGroups)) return;
+            message.Address = "/config/dp48/grpname/" + ZeroPad(group, 2);
             if (set) {
-                state.Pending.Types = "s";
-                state.Pending.Value = quoted ? StripQuotes(word5) : name;
+                message.Types = "s";
+                message.Value = quoted ? StripQuotes(word5) : name;
             }
             return;
         }
         case Dp48Key::Assign: {
             if (IsScopeSwitchWord(word4)) {
                 if (refuseAfterScopeBit()) return;
-                SetScopeBit(state, word4, kAssignmentsBit);
+                SetScopeBit(state, message, word4, kAssignmentsBit);
                 return;
             }
-            if (RefuseWordAfterValue(state, sentence, 5)) return;
+            if (RefuseWordAfterValue(state, message, sentence, 5)) return;
             const int32_t input = StrictInt(word4);
-            if (IndexRefused(state, input, "DP48 channels", kChannels)) return;
-            state.Pending.Address = "/config/dp48/assign/" + ZeroPad(input, 2);
+            if (IndexRefused(state, message, input, "DP48 channels", kChannels)) return;
+            message.Address = "/config/dp48/assign/" + ZeroPad(input, 2);
             if (!IsX32(state)) {
-                if (set) state.Pending.Int = StrictInt(word5);
+                if (set) message.Int = StrictInt(word5);
                 return;
             }
             // A group 1..12, or 0 for none.
-            SetChoiceValue(state, state.Pending, kAssignChoices, [&]() -> std::optional<int32_t> {
+            SetChoiceValue(state, message, kAssignChoices, [&]() -> std::optional<int32_t> {
                 const int32_t group = StrictInt(word5);
                 if (group < 0 || group >= kAssignChoices) return std::nullopt;
                 return group;
@@ -187,9 +187,9 @@ void DoDp48Command(SharedState& state, const std::string& sentence) {
         case Dp48Key::Broadcast: {
             // 'set dp48 broadcast a' or, with the word port between, 'set dp48 broadcast port b'.
             const int32_t portAt = KeyMatches(word4, 4, "port") ? 5 : 4;
-            if (RefuseWordAfterValue(state, sentence, portAt)) return;
-            state.Pending.Address = std::string(kAesAbAddress);
-            SetWordChoice(state, state.Pending, kPortWords, 1, NthWord(portAt, sentence));
+            if (RefuseWordAfterValue(state, message, sentence, portAt)) return;
+            message.Address = std::string(kAesAbAddress);
+            SetWordChoice(state, message, kPortWords, 1, NthWord(portAt, sentence));
             return;
         }
     }

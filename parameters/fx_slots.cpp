@@ -216,58 +216,60 @@ std::optional<int32_t> ListedInteger(const FxCoding& coding, const FxCommandWord
 // word that matches no listed word names no value: "Incorrect value", and nothing is sent (a 0 would
 // load the list's first choice). A toggle or step goes through the parameter's own choices, from the
 // console's value.
-void ApplyValueList(SharedState& state, const FxCoding& coding, size_t choices, const FxCommandWords& words) {
-    SetChoiceValue(state, state.Pending, choices, [&] { return ListedInteger(coding, words); });
+void ApplyValueList(SharedState& state, PendingMessage& message, const FxCoding& coding, size_t choices,
+                    const FxCommandWords& words) {
+    SetChoiceValue(state, message, choices, [&] { return ListedInteger(coding, words); });
 }
 
 // A number on the parameter's own scale and bounds: a set writes it, an increase or decrease steps
 // the console's float value in the parameter's units, both kept within its bounds and sent as the
 // float the parameter is. A number has no on and off: a toggle of it is refused.
 // The number may carry its unit, the one the console shows the parameter in ("2s", "300 ms").
-void ApplyNumber(SharedState& state, const FxEffectParameter& console, const std::string& value) {
-    const std::string address = state.Pending.Address;
+void ApplyNumber(SharedState& state, PendingMessage& message, const FxEffectParameter& console,
+                 const std::string& value) {
+    const std::string address = message.Address;
     // "/fx/<slot>/par/<nn>": the slot's effect in the common numbering, and the parameter.
     const int32_t slotNumber = LenientInt(NthWord(1, ReplaceAll(address.substr(std::min<size_t>(4, address.size())), "/", " ")));
     const int32_t parameter = address.size() >= 2 ? LenientInt(std::string_view(address).substr(address.size() - 2)) : 0;
     const Unit unit = FxParameterUnit(CommonFxType(state, slotNumber, state.Context.CurrentFxType), parameter);
-    if (state.Pending.Action == Verb::Toggle || console.Scale == FxScale::Choices) {
-        RefuseValue(state, state.Pending);
+    if (message.Action == Verb::Toggle || console.Scale == FxScale::Choices) {
+        RefuseValue(state, message);
     } else if (console.Scale == FxScale::Logarithmic) {
-        SetLogValue(state, state.Pending, console.Lo, console.Hi, value, address, unit);
+        SetLogValue(state, message, console.Lo, console.Hi, value, address, unit);
     } else {
-        SetLinearValue(state, state.Pending, console.Lo, console.Hi, value, address, unit);
+        SetLinearValue(state, message, console.Lo, console.Hi, value, address, unit);
     }
 }
 
 // The value of the parameter at Pending.Address by the row's coding; `keyword` is the row's keyword.
-void ApplyCoding(SharedState& state, const FxCoding& coding, std::string_view keyword, const FxEffectParameter& console,
-                 const FxCommandWords& words) {
-    const std::string address = state.Pending.Address;
+void ApplyCoding(SharedState& state, PendingMessage& message, const FxCoding& coding, std::string_view keyword,
+                 const FxEffectParameter& console, const FxCommandWords& words) {
+    const std::string address = message.Address;
     switch (coding.Kind) {
         case FxCodingKind::Number:
-            ApplyNumber(state, console, words.Value);
+            ApplyNumber(state, message, console, words.Value);
             return;
         case FxCodingKind::Switch:
-            SetSwitchValue(state, state.Pending, SwitchSense::Plain, KeyPrefix(words.Value, 3), address);
+            SetSwitchValue(state, message, SwitchSense::Plain, KeyPrefix(words.Value, 3), address);
             return;
         case FxCodingKind::SwitchInverted:
-            SetSwitchValue(state, state.Pending, SwitchSense::Inverted, KeyPrefix(words.Value, 3), address);
+            SetSwitchValue(state, message, SwitchSense::Inverted, KeyPrefix(words.Value, 3), address);
             return;
         case FxCodingKind::KeywordSwitch:
-            SetSwitchValue(state, state.Pending, SwitchSense::Plain, std::string(keyword), address);
+            SetSwitchValue(state, message, SwitchSense::Plain, std::string(keyword), address);
             return;
         case FxCodingKind::Values:
         case FxCodingKind::ExactValues:
         case FxCodingKind::Word5Values:
-            ApplyValueList(state, coding, FxChoiceCount(console), words);
+            ApplyValueList(state, message, coding, FxChoiceCount(console), words);
             return;
     }
 }
 
 // "Error: An X32 Hall has no parameter "tail"": the effect loaded has no parameter that the words
 // after the slot name (the value word left out where the verb takes one). Nothing is sent.
-void RefuseParameter(SharedState& state, int32_t type, const std::string& text) {
-    const Verb verb = state.Pending.Action;
+void RefuseParameter(SharedState& state, PendingMessage& message, int32_t type, const std::string& text) {
+    const Verb verb = message.Action;
     const bool valued = verb == Verb::Set || verb == Verb::Increase || verb == Verb::Decrease;
     std::string named;
     std::string word;
@@ -280,19 +282,20 @@ void RefuseParameter(SharedState& state, int32_t type, const std::string& text) 
                                    ? std::string(names[static_cast<size_t>(type)])
                                    : "effect " + std::to_string(type);
     RefuseShape(state, effect + " has no parameter \"" + named + "\"");
-    state.Pending.MessageReady = false;
-    state.Pending.Address.clear();
-    ClearTypes(state.Pending);
+    message.MessageReady = false;
+    message.Address.clear();
+    ClearTypes(message);
 }
 
-void SelectEffect(SharedState& state, const std::string& slot, int32_t slotNumber, const FxCommandWords& words) {
-    state.Pending.Address = "/fx/" + slot + "/type";
+void SelectEffect(SharedState& state, PendingMessage& message, const std::string& slot, int32_t slotNumber,
+                  const FxCommandWords& words) {
+    message.Address = "/fx/" + slot + "/type";
     // The effect is found by its name in the slot's own list, which numbers it as the slot does.
     const NameTable& list = SlotFxTypeNames(state, slotNumber);
     // A toggle or step goes through the slot's own list of effects.
-    StepWithinChoices(state, state.Pending, list.size());
-    if (state.Pending.Action != Verb::Set) return;
-    state.Pending.Types = "i";
+    StepWithinChoices(state, message, list.size());
+    if (message.Action != Verb::Set) return;
+    message.Types = "i";
     const std::string k5 = KeyPrefix(words.Word5, 4);
     const std::string k6 = KeyPrefix(words.Word6, 4);
     const std::string k7 = KeyPrefix(words.Word7, 4);
@@ -302,12 +305,12 @@ void SelectEffect(SharedState& state, const std::string& slot, int32_t slotNumbe
         if (!row.Key7.empty() && row.Key7 != k7) continue;
         const int32_t position = NamePosition(list, row.Effect);
         if (position < 0) break;  // an effect the slot's own list does not hold
-        state.Pending.Int = position;
+        message.Int = position;
         return;
     }
     // Words that name no effect of this slot: loading the list's first effect instead would replace
     // the slot's effect with one nobody asked for.
-    RefuseValue(state, state.Pending);
+    RefuseValue(state, message);
 }
 
 // The band number of a graphic EQ command ('/fx/5/par/18' for "a 1k"), 0 when the words name no band.
@@ -353,10 +356,11 @@ struct NamedParameter {
 // the same filter as the sentence (so "20.0 Hz A" loses its unit word as typed words do). After the
 // name comes the value word: exactly one under set, at most one under increase, decrease and store
 // (a step or a buffer), none under the other verbs. The longest name that fits wins.
-std::optional<NamedParameter> FindNamedParameter(const SharedState& state, int32_t type, const std::string& text) {
+std::optional<NamedParameter> FindNamedParameter(const SharedState& state, const PendingMessage& message, int32_t type,
+                                                 const std::string& text) {
     std::vector<std::string> words;
     for (int32_t n = 4; !NthWordView(n, text).empty(); ++n) words.push_back(NthWord(n, text));
-    const Verb verb = state.Pending.Action;
+    const Verb verb = message.Action;
     const size_t fewestAfter = verb == Verb::Set ? 1 : 0;
     const size_t mostAfter = verb == Verb::Set || verb == Verb::Increase || verb == Verb::Decrease || verb == Verb::Store ? 1 : 0;
     const size_t count = FxEffectParameters(type).size();
@@ -396,9 +400,10 @@ bool NameDecides(int32_t type, int32_t parameter, const NamedParameter& named) {
 
 // The value of a parameter reached by its name: a number on its scale, or a choice as the console
 // names it.
-void ApplyNamedValue(SharedState& state, const FxEffectParameter& console, const std::string& value) {
-    if (console.Scale != FxScale::Choices) return ApplyNumber(state, console, value);
-    SetChoiceValue(state, state.Pending, FxChoiceCount(console), [&] { return NamedChoice(console, value); });
+void ApplyNamedValue(SharedState& state, PendingMessage& message, const FxEffectParameter& console,
+                     const std::string& value) {
+    if (console.Scale != FxScale::Choices) return ApplyNumber(state, message, console, value);
+    SetChoiceValue(state, message, FxChoiceCount(console), [&] { return NamedChoice(console, value); });
 }
 
 }  // namespace
@@ -414,8 +419,8 @@ const FxParameterRow* FindFxParameter(int32_t type, const FxCommandWords& words,
     return nullptr;
 }
 
-void DoFxCommand(SharedState& state, const std::string& sentence, const std::string& slot) {
-    RunHandlerPrologue(state.Pending, "f");
+void DoFxCommand(SharedState& state, PendingMessage& message, const std::string& sentence, const std::string& slot) {
+    RunHandlerPrologue(message, "f");
     const int32_t slotNumber = LenientInt(slot);
 
     // "delay + chamber" reads as 'delay chamber'.
@@ -435,9 +440,9 @@ void DoFxCommand(SharedState& state, const std::string& sentence, const std::str
     // A set or step of the style changes the effect: it needs no type read first (a step reads the
     // type it steps from itself).
     const bool style = KeyPrefix(words.Parameter, 4) == "styl";
-    const Verb verb = state.Pending.Action;
+    const Verb verb = message.Action;
     if (style && (verb == Verb::Set || verb == Verb::Toggle || verb == Verb::Increase || verb == Verb::Decrease)) {
-        SelectEffect(state, slot, slotNumber, words);
+        SelectEffect(state, message, slot, slotNumber, words);
         return;
     }
     // Which parameter a word names depends on the effect in the slot, and the reply texts (and an
@@ -450,32 +455,32 @@ void DoFxCommand(SharedState& state, const std::string& sentence, const std::str
     state.Context.CurrentFxType = reported;
     state.Context.CurrentFxSlot = slot;
     if (style) {
-        SelectEffect(state, slot, slotNumber, words);
+        SelectEffect(state, message, slot, slotNumber, words);
         return;
     }
 
     // The graphic EQs take a band and its gain in dB; every other effect its parameter words.
     const bool graphic = type >= kFirstGeqType && type <= kLastGeqType;
-    const FxParameterRow* row = graphic ? nullptr : FindFxParameter(type, words, state.Pending.Action == Verb::Set);
+    const FxParameterRow* row = graphic ? nullptr : FindFxParameter(type, words, message.Action == Verb::Set);
     int32_t parameter = graphic ? GeqBandNumber(words) : row == nullptr ? 0 : row->Parameter;
     // Beside the program's own words, every parameter answers to the name the console gives it.
-    std::optional<NamedParameter> named = FindNamedParameter(state, type, text);
+    std::optional<NamedParameter> named = FindNamedParameter(state, message, type, text);
     if (named && !NameDecides(type, parameter, *named)) named.reset();
     if (named) parameter = named->Parameter;
     const FxEffectParameter* console = FxEffectParameterOf(type, parameter);
     if (console == nullptr) {
-        RefuseParameter(state, type, text);
+        RefuseParameter(state, message, type, text);
         return;
     }
-    state.Pending.Address = "/fx/" + slot + "/par/" + ZeroPad(parameter, 2);
-    if (state.Pending.Action == Verb::Get) return;
-    if (named) return ApplyNamedValue(state, *console, named->Value);
+    message.Address = "/fx/" + slot + "/par/" + ZeroPad(parameter, 2);
+    if (message.Action == Verb::Get) return;
+    if (named) return ApplyNamedValue(state, message, *console, named->Value);
     if (graphic) {
-        ApplyNumber(state, *console, words.Value);
+        ApplyNumber(state, message, *console, words.Value);
         return;
     }
     size_t pos = 0;
-    ApplyCoding(state, row->Coding, NextToken(row->Form, pos), *console, words);
+    ApplyCoding(state, message, row->Coding, NextToken(row->Form, pos), *console, words);
 }
 
 }  // namespace qn

@@ -10,7 +10,7 @@
 namespace qn {
 
 // FX slots; slot is the index text of the slot.
-void DoFxCommand(SharedState& state, const std::string& sentence, const std::string& slot);
+void DoFxCommand(SharedState& state, PendingMessage& message, const std::string& sentence, const std::string& slot);
 
 // The words of an FX command that decide which parameter row applies.
 struct FxCommandWords {

@@ -180,7 +180,7 @@ std::string LinkPrefixOfRow(const ObjectRow& row) {
 }
 
 // Says why the words name no object, or no index of it, and gives true; false when they do.
-bool RefuseObjectWords(SharedState& state, const std::string& text, const ObjectRow* row) {
+bool RefuseObjectWords(SharedState& state, PendingMessage& message, const std::string& text, const ObjectRow* row) {
     const std::string objectWord = NthWord(2, text);
     if (objectWord.empty()) {
         Refuse(state, "Error: An object is missing after " + QuotedWord(NthWord(1, text)));
@@ -188,7 +188,7 @@ bool RefuseObjectWords(SharedState& state, const std::string& text, const Object
     }
     if (row == nullptr) {
         Refuse(state, "Error: " + QuotedWord(objectWord) + " is nothing the program can " +
-                          std::string(VerbWord(state.Pending.Action)));
+                          std::string(VerbWord(message.Action)));
         return true;
     }
     if (!TakesIndex(state, *row)) return false;
@@ -213,10 +213,10 @@ bool ApplyObject(SharedState& state, PendingMessage& message, const MessageOwner
     const StripKind kind = ShapeOfRow(state, row).value_or(Channel);
     switch (row.Kind) {
         case Action::XLive:
-            DoXLiveCommand(state, text);
+            DoXLiveCommand(state, message, text);
             return true;
         case Action::Tape:
-            DoTapeCommand(state, text);
+            DoTapeCommand(state, message, text);
             return true;
         case Action::FxSendXAir:
             if (state.MixerFamily != Family::XAir) return false;
@@ -224,13 +224,13 @@ bool ApplyObject(SharedState& state, PendingMessage& message, const MessageOwner
                                       text, indexText, kind);
             return true;
         case Action::Rta:
-            DoRtaCommand(state, text);
+            DoRtaCommand(state, message, text);
             return true;
         case Action::Routing:
             if (x32) {
-                DoX32Routing(state, text);
+                DoX32Routing(state, message, text);
             } else {
-                DoXAirRouting(state, text);
+                DoXAirRouting(state, message, text);
             }
             return true;
         case Action::MuteGroup:
@@ -239,7 +239,7 @@ bool ApplyObject(SharedState& state, PendingMessage& message, const MessageOwner
             message.MessageReady = true;
             ClearTypes(message);
             message.Int = 0;
-            SetSwitchValue(state, state.Pending, SwitchSense::Plain, KeyPrefix(NthWord(4, text), 3),
+            SetSwitchValue(state, message, SwitchSense::Plain, KeyPrefix(NthWord(4, text), 3),
                            std::string(AddressOfRow(state, kind).Base) + indexText);
             return true;
         case Action::Strip: {
@@ -253,19 +253,19 @@ bool ApplyObject(SharedState& state, PendingMessage& message, const MessageOwner
         }
         case Action::Prefs:
             if (x32) {
-                DoX32PrefsCommand(state, text);
+                DoX32PrefsCommand(state, message, text);
             } else {
-                DoXAirPrefsCommand(state, text);
+                DoXAirPrefsCommand(state, message, text);
             }
             return true;
         case Action::Fx:
-            DoFxCommand(state, text, indexText);
+            DoFxCommand(state, message, text, indexText);
             return true;
         case Action::Dp48:
-            DoDp48Command(state, text);
+            DoDp48Command(state, message, text);
             return true;
         case Action::Config:
-            DoConfigCommand(state, text);
+            DoConfigCommand(state, message, text);
             return true;
     }
     return false;
@@ -345,7 +345,7 @@ void RunObjectCommand(SharedState& state, const ParsedSentence& sentence) {
     const std::string captureSlot = message.Action == Verb::Store ? StoreBufferOf(text) : std::string();
 
     // A setting of the program sends nothing; when it refused nothing either, it was done.
-    if (RunToolSetting(state, objectKey, text, indexWord)) {
+    if (RunToolSetting(state, message, objectKey, text, indexWord)) {
         RecordDone(state);
         return;
     }
@@ -353,7 +353,7 @@ void RunObjectCommand(SharedState& state, const ParsedSentence& sentence) {
     // An object word that names nothing, or an index word that is no number, is refused before
     // anything is sent, not even a link query.
     const ObjectRow* row = FindObject(objectWord);
-    if (RefuseObjectWords(state, text, row)) return;
+    if (RefuseObjectWords(state, message, text, row)) return;
     const std::string valueText = ReadsUnits(*row) ? ObjectSentence(sentence.Glued()) : text;
     const std::optional<StripKind> kind = ShapeOfRow(state, *row);
     if (kind && !HoldsStripKind(state, *kind)) return;
@@ -365,7 +365,7 @@ void RunObjectCommand(SharedState& state, const ParsedSentence& sentence) {
     const StripShape* shape = kind ? StripShapeOf(state, *kind) : nullptr;
     const bool strip = row->Kind == Action::Strip || (row->Kind == Action::FxSendXAir && state.MixerFamily == Family::XAir);
     const bool linkable = (shape == nullptr || shape->Has(StripPart::Link)) &&
-                          (!strip || StripTakesWords(state, valueText, TakesIndex(state, *row)));
+                          (!strip || StripTakesWords(state, message, valueText, TakesIndex(state, *row)));
     const std::string linkPrefix = linkable ? LinkPrefixOfRow(*row) : std::string();
 
     // The objects that take no index (routing, preferences, recorders ...) run once, whatever

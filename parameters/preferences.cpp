@@ -185,9 +185,9 @@ struct MaskBit {
 };
 
 // A word that names no preference: said, and nothing is sent.
-void RefusePrefsWord(SharedState& state, const std::string& text) {
+void RefusePrefsWord(SharedState& state, PendingMessage& message, const std::string& text) {
     RefuseParameterWord(state, NthWord(3, text), NthWord(2, text), "the preferences");
-    state.Pending.MessageReady = false;
+    message.MessageReady = false;
 }
 
 PrefsWords ReadWords(const std::string& text) {
@@ -235,18 +235,18 @@ std::optional<MaskBit> XAirMidiBit(const PrefsWords& w) {
 // read the mask and send it whole with the bit set, cleared (set, by the value word) or flipped.
 // The mask is written back only when the console answered the read: a mask rebuilt from nothing
 // would switch off every other preference in it.
-void ChangeMaskBit(SharedState& state, std::string_view address, std::optional<uint8_t> bit,
+void ChangeMaskBit(SharedState& state, PendingMessage& message, std::string_view address, std::optional<uint8_t> bit,
                    const std::string& valueWord) {
     // Words that name no bit build nothing: a bit named by an earlier command is no guide to what
     // this one meant, and a reply would be named after it.
     if (!bit) {
         state.Context.PrefsBitIndex = -1;
-        RefuseValue(state, state.Pending);
+        RefuseValue(state, message);
         return;
     }
-    state.Pending.Address = std::string(address);
+    message.Address = std::string(address);
     state.Context.PrefsBitIndex = *bit;
-    const Verb verb = state.Pending.Action;
+    const Verb verb = message.Action;
     if (verb == Verb::Get || verb == Verb::Store) return;
 
     int32_t mode = 0;
@@ -254,21 +254,21 @@ void ChangeMaskBit(SharedState& state, std::string_view address, std::optional<u
         const auto onOff = ValueOfWord(kOnOffWords, valueWord, 2);
         if (!onOff) {
             // A set whose word says neither on nor off changes no bit: nothing is sent.
-            RefuseValue(state, state.Pending);
+            RefuseValue(state, message);
             return;
         }
         mode = *onOff;
     }
     const int32_t bits = address == kX32MaskAddress ? kX32MaskBits : kXAirMaskBits;
-    const auto mask =
-        SetParameterBit(state, state.Pending.Address, state.Pending.Action, static_cast<uint8_t>(state.Context.PrefsBitIndex), mode, bits);
+    const auto mask = SetParameterBit(state, message.Address, message.Action,
+                                      static_cast<uint8_t>(state.Context.PrefsBitIndex), mode, bits);
     if (!mask) {
-        state.Pending.MessageReady = false;
+        message.MessageReady = false;
         return;
     }
-    state.Pending.Address = std::string(address);
-    state.Pending.Int = *mask;
-    state.Pending.Types = "i";
+    message.Address = std::string(address);
+    message.Int = *mask;
+    message.Types = "i";
 }
 
 // The words of a key whose value is one of a list, compared on their first Letters letters.
@@ -300,10 +300,10 @@ ChoiceWords ChoiceWordsOf(Value kind) {
 // The text of a name or clock setting: the first quoted text of the sentence, else word 4.
 // The text of a name or clock setting: the quoted word 4, else the rest of the sentence from
 // word 4 as typed. Words after a quoted text are refused.
-std::optional<std::string> TextValue(SharedState& state, const std::string& text) {
+std::optional<std::string> TextValue(SharedState& state, PendingMessage& message, const std::string& text) {
     const std::string first = NthWord(4, text);
     if (first.empty() || first.front() != '"') return std::string(WordsFrom(4, text));
-    if (RefuseWordAfterLast(state, state.Pending, text, 4)) return std::nullopt;
+    if (RefuseWordAfterLast(state, message, text, 4)) return std::nullopt;
     return StripQuotes(first);
 }
 
@@ -318,48 +318,47 @@ int32_t ValueWordAt(const PrefsRow& row, const std::string& text) {
 }
 
 // A set takes the value word, the other verbs end at the word before it.
-int32_t LastWordTaken(const SharedState& state, int32_t valueAt) {
-    return state.Pending.Action == Verb::Set ? valueAt : valueAt - 1;
+int32_t LastWordTaken(const PendingMessage& message, int32_t valueAt) {
+    return message.Action == Verb::Set ? valueAt : valueAt - 1;
 }
 
 // Fills the pending message for one preference row. bitOf names the bit of a Bit row.
 template <typename BitFinder>
-void ApplyPrefsRow(SharedState& state, const PrefsRow& row, const PrefsWords& w, const std::string& text,
-                   BitFinder bitOf) {
+void ApplyPrefsRow(SharedState& state, PendingMessage& message, const PrefsRow& row, const PrefsWords& w,
+                   const std::string& text, BitFinder bitOf) {
     if (row.Kind == Value::Bit) {
         const std::optional<MaskBit> found = bitOf(row, w);
         const int32_t valueAt = 4 + (found ? found->Words : 0);
-        if (found && RefuseWordAfterLast(state, state.Pending, text, LastWordTaken(state, valueAt))) return;
-        ChangeMaskBit(state, row.Address, found ? std::optional<uint8_t>(found->Bit) : std::nullopt,
+        if (found && RefuseWordAfterLast(state, message, text, LastWordTaken(message, valueAt))) return;
+        ChangeMaskBit(state, message, row.Address, found ? std::optional<uint8_t>(found->Bit) : std::nullopt,
                       KeyPrefix(NthWord(valueAt, text), kSubWordLength));
         return;
     }
     const int32_t valueAt = ValueWordAt(row, text);
     if (row.Kind == Value::Text) {
-        if (state.Pending.Action != Verb::Set && RefuseWordAfterLast(state, state.Pending, text, 3)) return;
-    } else if (RefuseWordAfterLast(state, state.Pending, text, LastWordTaken(state, valueAt))) {
+        if (message.Action != Verb::Set && RefuseWordAfterLast(state, message, text, 3)) return;
+    } else if (RefuseWordAfterLast(state, message, text, LastWordTaken(message, valueAt))) {
         return;
     }
-    state.Pending.Address = std::string(row.Address);
+    message.Address = std::string(row.Address);
     if (row.Kind == Value::Text) {
         // T, I and D find no range for a text and send nothing; G and O ask for it.
-        if (state.Pending.Action != Verb::Set) return;
-        const std::optional<std::string> typed = TextValue(state, text);
+        if (message.Action != Verb::Set) return;
+        const std::optional<std::string> typed = TextValue(state, message, text);
         if (!typed) return;
         const std::string& value = *typed;
         if (value.empty()) {
             // No text given: nothing is sent (a query in its place would answer a question
             // nobody asked, and an empty text would wipe the console's).
-            state.Pending.MessageReady = false;
+            message.MessageReady = false;
         } else {
-            state.Pending.Types = "s";
-            state.Pending.Value = value;
+            message.Types = "s";
+            message.Value = value;
         }
         return;
     }
     const ChoiceWords choice = ChoiceWordsOf(row.Kind);
-    SetWordChoice(state, state.Pending, choice.Words, choice.Letters,
-                  KeyPrefix(NthWord(valueAt, text), kSubWordLength));
+    SetWordChoice(state, message, choice.Words, choice.Letters, KeyPrefix(NthWord(valueAt, text), kSubWordLength));
 }
 
 template <size_t N>
@@ -372,70 +371,68 @@ const PrefsRow* FindRow(const std::array<PrefsRow, N>& rows, const std::string& 
 
 }  // namespace
 
-void DoX32PrefsCommand(SharedState& state, const std::string& sentence) {
+void DoX32PrefsCommand(SharedState& state, PendingMessage& message, const std::string& sentence) {
     std::string text = sentence;
     for (std::string_view filler : kX32FillerWords) ReplaceOutsideQuotesIn(text, filler, " ");
     const PrefsWords w = ReadWords(text);
-    RunHandlerPrologue(state.Pending);
+    RunHandlerPrologue(message);
 
     const PrefsRow* row = FindRow(kX32Keys, w.Key);
-    if (row == nullptr) return RefusePrefsWord(state, text);
-    ApplyPrefsRow(state, *row, w, text, [](const PrefsRow& r, const PrefsWords& words) {
+    if (row == nullptr) return RefusePrefsWord(state, message, text);
+    ApplyPrefsRow(state, message, *row, w, text, [](const PrefsRow& r, const PrefsWords& words) {
         return r.Key == "midi" ? X32MidiBit(words) : XTouchBit(words);
     });
 }
 
-void DoXAirPrefsCommand(SharedState& state, const std::string& sentence) {
+void DoXAirPrefsCommand(SharedState& state, PendingMessage& message, const std::string& sentence) {
     const PrefsWords w = ReadWords(sentence);
-    RunHandlerPrologue(state.Pending);
+    RunHandlerPrologue(message);
 
     const PrefsRow* row = FindRow(kXAirKeys, w.Key);
     // While no family is known, a word of the X32's preferences is no stranger: it builds nothing
     // here, and the sentence is refused as one that did nothing.
     if (row == nullptr && state.MixerFamily == Family::Unknown && FindRow(kX32Keys, w.Key) != nullptr) {
-        state.Pending.MessageReady = false;
+        message.MessageReady = false;
         return;
     }
-    if (row == nullptr) return RefusePrefsWord(state, sentence);
+    if (row == nullptr) return RefusePrefsWord(state, message, sentence);
     // The USB interface mode is one model's.
     if (row->Kind == Value::UsbMode && !HoldsModelPart(state, ModelPart::UsbInterfaceMode)) {
-        state.Pending.MessageReady = false;
+        message.MessageReady = false;
         return;
     }
-    ApplyPrefsRow(state, *row, w, sentence,
+    ApplyPrefsRow(state, message, *row, w, sentence,
                   [](const PrefsRow&, const PrefsWords& words) { return XAirMidiBit(words); });
 }
 
-void DoConfigCommand(SharedState& state, const std::string& sentence) {
-    RunHandlerPrologue(state.Pending);
+void DoConfigCommand(SharedState& state, PendingMessage& message, const std::string& sentence) {
+    RunHandlerPrologue(message);
     // The configuration object holds the USB player's play mode alone.
     if (KeyPrefix(NthWord(3, sentence), kKeyLength) != "usb") {
         RefuseParameterWord(state, NthWord(3, sentence), NthWord(2, sentence), "the configuration");
-        state.Pending.MessageReady = false;
+        message.MessageReady = false;
         return;
     }
 
     const std::string item = KeyPrefix(NthWord(4, sentence), kKeyLength);
     if (item != "sing" && item != "fold" && item != "auto") {
         RefuseParameterWord(state, NthWord(4, sentence), NthWord(3, sentence), "the configuration's USB player");
-        state.Pending.MessageReady = false;
+        message.MessageReady = false;
         return;
     }
     // 'single' and 'folder' take no word after them, 'auto' its value under a set.
-    if (RefuseWordAfterLast(state, state.Pending, sentence,
-                            item == "auto" && state.Pending.Action == Verb::Set ? 5 : 4))
-        return;
+    if (RefuseWordAfterLast(state, message, sentence, item == "auto" && message.Action == Verb::Set ? 5 : 4)) return;
     if (!HoldsModelPart(state, ModelPart::UsbRecorder)) {
-        state.Pending.MessageReady = false;
+        message.MessageReady = false;
         return;
     }
-    state.Pending.Address = state.MixerFamily == Family::X32 ? "/config/tape/autoplay" : "/-prefs/playnext";
+    message.Address = state.MixerFamily == Family::X32 ? "/config/tape/autoplay" : "/-prefs/playnext";
     // 'single' and 'folder' alone say 0; 'auto' takes its value from word 5.
     if (item != "auto") {
-        SetChoiceValue(state, state.Pending, kPlayNextChoices, [] { return std::optional<int32_t>(0); });
+        SetChoiceValue(state, message, kPlayNextChoices, [] { return std::optional<int32_t>(0); });
         return;
     }
-    SetWordChoice(state, state.Pending, kAutoPlayWords, kKeyLength, NthWord(5, sentence));
+    SetWordChoice(state, message, kAutoPlayWords, kKeyLength, NthWord(5, sentence));
 }
 
 }  // namespace qn

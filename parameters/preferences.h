@@ -6,8 +6,8 @@
 
 namespace qn {
 
-void DoX32PrefsCommand(SharedState& state, const std::string& sentence);
-void DoXAirPrefsCommand(SharedState& state, const std::string& sentence);
-void DoConfigCommand(SharedState& state, const std::string& sentence);
+void DoX32PrefsCommand(SharedState& state, PendingMessage& message, const std::string& sentence);
+void DoXAirPrefsCommand(SharedState& state, PendingMessage& message, const std::string& sentence);
+void DoConfigCommand(SharedState& state, PendingMessage& message, const std::string& sentence);
 
 }  // namespace qn

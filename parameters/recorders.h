@@ -8,9 +8,9 @@
 namespace qn {
 
 // The card recorder's settings, sessions and markers.
-void DoXLiveCommand(SharedState& state, const std::string& sentence);
+void DoXLiveCommand(SharedState& state, PendingMessage& message, const std::string& sentence);
 // The USB recorder's settings.
-void DoTapeCommand(SharedState& state, const std::string& sentence);
+void DoTapeCommand(SharedState& state, PendingMessage& message, const std::string& sentence);
 // True when the console may have a card recorder; an X-Air has none: "Error: An XR18 has no card
 // recorder" is said (a refusal) and the result is false.
 bool HasCardRecorder(SharedState& state);

@@ -527,7 +527,7 @@ void ApplyLadder(StripCall& call, const Ladder& ladder, int32_t parentPosition, 
     const Found found = FindRow(call.state, ladder, call.Word(position));
     const Row* row = found.row;
     if (row == nullptr && ladder.valueWords) {
-        if (call.message.Action == Verb::Set) return RefuseValue(call.state, call.state.Pending);
+        if (call.message.Action == Verb::Set) return RefuseValue(call.state, call.message);
         row = &ladder.rows.front();
     }
     if (row != nullptr) return ApplyRow(call, *row, position, inheritedSuffix, infix);
@@ -575,7 +575,7 @@ void RunLoop(StripCall& call, const Ladder& ladder, bool sendBuses) {
     for (int64_t k = first; k <= last; ++k) {
         // Each pass starts from the prologue again: the previous send leaves its own type tags and
         // value behind (a wrap step comes back as "i" with the value sent).
-        RunHandlerPrologue(state.Pending);
+        RunHandlerPrologue(call.message);
         const auto n = static_cast<int32_t>(k);
         // The range stops at the first send or band the strip does not have.
         if (sendBuses ? !HoldsSends(state, call.kind, n, n) : !HoldsEqBand(state, call.kind, n)) {
@@ -616,11 +616,11 @@ void ApplySolo(StripCall& call, const std::string& value) {
         break;
     }
     if (position < 0) {
-        RefuseValue(state, state.Pending);
+        RefuseValue(state, call.message);
         return;
     }
     call.message.MessageReady = true;
-    SetSwitchValue(state, state.Pending, SwitchSense::Plain, value, "/-stat/solosw/" + ZeroPad(position, 2));
+    SetSwitchValue(state, call.message, SwitchSense::Plain, value, "/-stat/solosw/" + ZeroPad(position, 2));
 }
 
 // The headamp address of the strip + suffix, or empty when no headamp feeds it; number is the
@@ -670,17 +670,17 @@ void ApplyLink(StripCall& call, const std::string& value) {
     }
     // Within a range a linked pair is addressed once, through its odd member.
     if (state.Context.IndexInRange && n % 2 == 0) return;
-    SetSwitchValue(state, state.Pending, SwitchSense::Plain, value, std::string(prefix) + pair);
+    SetSwitchValue(state, call.message, SwitchSense::Plain, value, std::string(prefix) + pair);
 }
 
 // The tap of a send, within the tap positions its strip kind offers (an X32 bus has no GRP).
 void ApplySendTap(StripCall& call, const std::string& value, const std::string& address) {
     SharedState& state = call.state;
-    SetEnumValue(state, state.Pending, "sends", value, address);
+    SetEnumValue(state, call.message, "sends", value, address);
     const StripShape* shape = StripShapeOf(state, call.kind);
     if (shape == nullptr || !call.message.MessageReady) return;
     const int32_t top = shape->TapChoices - 1;
-    if (call.message.Action == Verb::Set && call.message.Int > top) return RefuseValue(state, state.Pending);
+    if (call.message.Action == Verb::Set && call.message.Int > top) return RefuseValue(state, call.message);
     call.message.Step.WrapMax = std::min(call.message.Step.WrapMax, top);
 }
 
@@ -696,7 +696,7 @@ void ApplyMaskBit(StripCall& call, const std::string& word, const std::string& b
         RefuseIndex(state, dca ? "DCAs" : "mute groups", 1, count);
         return Lacking(call);
     }
-    SetMaskBitValue(state, state.Pending, word, bitText, address, count > 0 ? count : kWidestMask);
+    SetMaskBitValue(state, call.message, word, bitText, address, count > 0 ? count : kWidestMask);
 }
 
 void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_view inheritedSuffix,
@@ -741,19 +741,19 @@ void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_vie
 
     switch (row.kind) {
         case Kind::Linear:
-            SetLinearValue(state, state.Pending, row.lo, row.hi, value, address, row.unit);
+            SetLinearValue(state, call.message, row.lo, row.hi, value, address, row.unit);
             break;
         case Kind::Log:
-            SetLogValue(state, state.Pending, row.lo, row.hi, value, address, row.unit);
+            SetLogValue(state, call.message, row.lo, row.hi, value, address, row.unit);
             break;
         case Kind::Fader:
-            SetFaderValue(state, state.Pending, value, address);
+            SetFaderValue(state, call.message, value, address);
             break;
         case Kind::SwitchPlain:
-            SetSwitchValue(state, state.Pending, SwitchSense::Plain, value, address);
+            SetSwitchValue(state, call.message, SwitchSense::Plain, value, address);
             break;
         case Kind::SwitchInverted:
-            SetSwitchValue(state, state.Pending, SwitchSense::Inverted, value, address);
+            SetSwitchValue(state, call.message, SwitchSense::Inverted, value, address);
             break;
         case Kind::Enum:
             // "red inverted": the inverted colour, as the console names it ("IRED").
@@ -761,7 +761,7 @@ void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_vie
                 value = "i" + value;
                 call.used = std::max(call.used, position + 1 + valueWord);
             }
-            SetEnumValue(state, state.Pending, std::string(row.enumKey), value, address);
+            SetEnumValue(state, call.message, std::string(row.enumKey), value, address);
             break;
         case Kind::SendTap:
             ApplySendTap(call, value, address);
@@ -769,14 +769,14 @@ void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_vie
         case Kind::SourceEnum:
             if (call.kind == StripKind::AuxReturn || call.kind == StripKind::FxReturn) {
                 if (!HoldsStripPart(state, call.kind, StripPart::ReturnSource)) return Lacking(call);
-                SetEnumValue(state, state.Pending, "auxsr", value, call.base + "/config/rtnsrc");
+                SetEnumValue(state, call.message, "auxsr", value, call.base + "/config/rtnsrc");
                 break;
             }
             if (!HoldsStripPart(state, call.kind, StripPart::Source)) return Lacking(call);
-            SetEnumValue(state, state.Pending, "insrc", value, address);
+            SetEnumValue(state, call.message, "insrc", value, address);
             break;
         case Kind::ReturnSource:
-            SetEnumValue(state, state.Pending, call.kind == StripKind::Channel ? "rtnsr" : "auxsr", value, address);
+            SetEnumValue(state, call.message, call.kind == StripKind::Channel ? "rtnsr" : "auxsr", value, address);
             break;
         case Kind::MaskBit:
             call.used = std::max(call.used, position + 1 + valueWord);
@@ -807,26 +807,26 @@ void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_vie
                 Lacking(call);
                 break;
             }
-            SetSwitchValue(state, state.Pending, SwitchSense::Plain, value, headamp);
+            SetSwitchValue(state, call.message, SwitchSense::Plain, value, headamp);
             break;
         }
         case Kind::Gain: {
             // A gain has no on/off state to toggle: a toggle is refused (and asks nothing).
             if (call.message.Action == Verb::Toggle) {
-                RefuseValue(state, state.Pending);
+                RefuseValue(state, call.message);
                 break;
             }
             int32_t number = 0;
             const std::string headamp = HeadampAddress(call, suffix, number);
             if (!headamp.empty())
-                SetLinearValue(state, state.Pending, -12.0f, IsXAirTrim(state, number) ? 20.0f : 60.0f, value, headamp,
+                SetLinearValue(state, call.message, -12.0f, IsXAirTrim(state, number) ? 20.0f : 60.0f, value, headamp,
                                Unit::Db);
             break;
         }
         case Kind::Name:
             // A name is text: toggle, increase and decrease have nothing to step.
             if (IsStepVerb(call.message.Action)) {
-                RefuseValue(state, state.Pending);
+                RefuseValue(state, call.message);
                 break;
             }
             call.message.Address = address;
@@ -846,14 +846,14 @@ void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_vie
         case Kind::Icon: {
             // Icons are numbered without a range the program knows: nothing to step through.
             if (IsStepVerb(call.message.Action)) {
-                RefuseValue(state, state.Pending);
+                RefuseValue(state, call.message);
                 break;
             }
             call.message.Address = address;
             if (call.message.Action == Verb::Set) {
                 const std::string icon = KeyPrefix(value, 3) == "off" ? std::string("1") : value;
                 // A word that is no icon number names no icon.
-                TakeChoice(state, state.Pending, ParseInt(icon));
+                TakeChoice(state, call.message, ParseInt(icon));
             }
             break;
         }
@@ -862,7 +862,7 @@ void ApplyRow(StripCall& call, const Row& row, int32_t position, std::string_vie
             break;
         case Kind::Choice:
             call.message.Address = address;
-            SetWordChoice(state, state.Pending, row.choices, 4, value);
+            SetWordChoice(state, call.message, row.choices, 4, value);
             break;
     }
 }
@@ -875,8 +875,8 @@ struct StripWords {
 };
 
 // The last word position a row takes, as ApplyRow counts it (kEveryWord: a name, which takes them all).
-int32_t LastPositionOfRow(const SharedState& state, const Row& row, int32_t position, const StripWords& words) {
-    const int32_t valueWord = TakesValueWord(state.Pending.Action) ? 1 : 0;
+int32_t LastPositionOfRow(const PendingMessage& message, const Row& row, int32_t position, const StripWords& words) {
+    const int32_t valueWord = TakesValueWord(message.Action) ? 1 : 0;
     if (row.kind == Kind::Name) return kEveryWord;
     if (row.kind == Kind::MaskBit) return position + 1 + valueWord;
     if (row.val != Val::Next) return position;
@@ -888,37 +888,38 @@ int32_t LastPositionOfRow(const SharedState& state, const Row& row, int32_t posi
 // Whether the ladder takes the words from the one `offset` places after parentPosition on, as
 // ApplyLadder walks them, without looking at the console or the values: every word names a row,
 // and no word comes after the last one the row takes.
-bool LadderTakesWords(const SharedState& state, const Ladder& ladder, const StripWords& words, int32_t parentPosition) {
+bool LadderTakesWords(const SharedState& state, const PendingMessage& message, const Ladder& ladder,
+                      const StripWords& words, int32_t parentPosition) {
     const int32_t position = parentPosition + ladder.offset;
     const Found found = FindRow(state, ladder, words.Word(position));
     if (found.row == nullptr) {
         if (ladder.valueWords || found.keyKnown) return true;
-        return ladder.fallback != nullptr && LadderTakesWords(state, *ladder.fallback, words, parentPosition);
+        return ladder.fallback != nullptr && LadderTakesWords(state, message, *ladder.fallback, words, parentPosition);
     }
     switch (found.row->kind) {
         case Kind::Sub:
-            return LadderTakesWords(state, *found.row->sub, words, position);
+            return LadderTakesWords(state, message, *found.row->sub, words, position);
         case Kind::SendLoop:
         case Kind::BandLoop:
-            return LadderTakesWords(state, *found.row->sub, words, 0);
+            return LadderTakesWords(state, message, *found.row->sub, words, 0);
         default:
             break;
     }
-    const Verb verb = state.Pending.Action;
+    const Verb verb = message.Action;
     if (!TakesValueWord(verb) && verb != Verb::Get && verb != Verb::Toggle) return true;
-    const int32_t last = LastPositionOfRow(state, *found.row, position, words);
+    const int32_t last = LastPositionOfRow(message, *found.row, position, words);
     return last >= kEveryWord || words.Word(last + 1).empty();
 }
 
 }  // namespace
 
-bool StripTakesWords(const SharedState& state, const std::string& text, bool indexWord) {
-    return LadderTakesWords(state, Parameters, StripWords{text, indexWord ? 4 : 3}, 0);
+bool StripTakesWords(const SharedState& state, const PendingMessage& message, const std::string& text, bool indexWord) {
+    return LadderTakesWords(state, message, Parameters, StripWords{text, indexWord ? 4 : 3}, 0);
 }
 
 bool DoStripCommand(SharedState& state, PendingMessage& message, const MessageOwner& handOn, const std::string& base,
                     const std::string& text, const std::string& indexText, StripKind kind) {
-    RunHandlerPrologue(state.Pending);
+    RunHandlerPrologue(message);
 
     StripCall call{state, message, handOn, base, text, indexText, kind, KeyPrefix(NthWord(2, text), 4), {}, {}};
     // The strips without an index word have their parameter one word earlier.

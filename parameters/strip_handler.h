@@ -27,6 +27,6 @@ bool DoStripCommand(SharedState& state, PendingMessage& message, const MessageOw
 // Whether the parameter words of the sentence are all words the strip ladders take (their values
 // and what the console has aside), so that a walk of a range can be refused before it asks the
 // console anything; indexWord: the object has an index word before its parameter.
-bool StripTakesWords(const SharedState& state, const std::string& text, bool indexWord);
+bool StripTakesWords(const SharedState& state, const PendingMessage& message, const std::string& text, bool indexWord);
 
 }  // namespace qn

@@ -62,10 +62,10 @@ constexpr std::array<std::string_view, 3> kTriggerFillers{" for ", " to ", " do 
 
 // The on/off word of a switch setting; a word that says neither is refused ("Incorrect value") and
 // changes nothing.
-std::optional<bool> SwitchWord(SharedState& state, std::string_view word, int32_t letters) {
+std::optional<bool> SwitchWord(SharedState& state, PendingMessage& message, std::string_view word, int32_t letters) {
     const auto value = ValueOfWord(OnOffWords(), word, letters);
     if (!value) {
-        RefuseValue(state, state.Pending);
+        RefuseValue(state, message);
         return std::nullopt;
     }
     return *value == 1;
@@ -73,10 +73,10 @@ std::optional<bool> SwitchWord(SharedState& state, std::string_view word, int32_
 
 // A setting's set or step takes its value in word 3; a get or toggle takes no word after the
 // setting's own. A word after them is refused and changes nothing.
-bool RefuseExtraWord(SharedState& state, const std::string& workingText) {
-    const Verb verb = state.Pending.Action;
+bool RefuseExtraWord(SharedState& state, PendingMessage& message, const std::string& workingText) {
+    const Verb verb = message.Action;
     const bool value = verb == Verb::Set || verb == Verb::Increase || verb == Verb::Decrease;
-    return RefuseWordAfterLast(state, state.Pending, workingText, value ? 3 : 2);
+    return RefuseWordAfterLast(state, message, workingText, value ? 3 : 2);
 }
 
 // The line of a verb the setting does not take ('toggle delay', 'get pause'): nothing changes.
@@ -85,24 +85,27 @@ void RefuseVerb(SharedState& state, const std::string& workingText, std::string_
                       " setting");
 }
 
-void RunStrip(SharedState& state, const std::string& workingText, const std::string& indexWord) {
-    if (RefuseExtraWord(state, workingText)) return;
-    if (state.Pending.Action == Verb::Set) {
+void RunStrip(SharedState& state, PendingMessage& message, const std::string& workingText,
+              const std::string& indexWord) {
+    if (RefuseExtraWord(state, message, workingText)) return;
+    if (message.Action == Verb::Set) {
         if (indexWord.empty()) {
             state.StripCommandLine = !state.StripCommandLine;
-        } else if (const auto on = SwitchWord(state, indexWord, 4)) {
+        } else if (const auto on = SwitchWord(state, message, indexWord, 4)) {
             state.StripCommandLine = *on;
         }
     }
     state.OutputList.push_back(state.StripCommandLine ? "Strip commandline is on" : "Strip commandline is off");
 }
 
-void RunReal(SharedState& state, const std::string& workingText, const std::string& indexWord) {
-    const Verb verb = state.Pending.Action;
-    if ((verb == Verb::Set || verb == Verb::Toggle || verb == Verb::Get) && RefuseExtraWord(state, workingText))
+void RunReal(SharedState& state, PendingMessage& message, const std::string& workingText,
+             const std::string& indexWord) {
+    const Verb verb = message.Action;
+    if ((verb == Verb::Set || verb == Verb::Toggle || verb == Verb::Get) &&
+        RefuseExtraWord(state, message, workingText))
         return;
     if (verb == Verb::Set) {
-        const auto on = SwitchWord(state, indexWord, static_cast<int32_t>(indexWord.size()));
+        const auto on = SwitchWord(state, message, indexWord, static_cast<int32_t>(indexWord.size()));
         if (!on) return;
         state.RealWorldValues = *on;
     } else if (verb == Verb::Toggle) {
@@ -136,12 +139,13 @@ std::optional<int32_t> HeldMilliseconds(SharedState& state, const std::string& w
 
 namespace {
 
-void RunPause(SharedState& state, const std::string& workingText, const std::string& indexWord) {
-    if (state.Pending.Action != Verb::Set) {
+void RunPause(SharedState& state, PendingMessage& message, const std::string& workingText,
+              const std::string& indexWord) {
+    if (message.Action != Verb::Set) {
         RefuseVerb(state, workingText, "pause");
         return;
     }
-    if (RefuseExtraWord(state, workingText)) return;
+    if (RefuseExtraWord(state, message, workingText)) return;
     const auto ms = HeldMilliseconds(state, indexWord);
     if (!ms) return;
     state.OutputList.push_back("Pause is set to " + std::to_string(*ms) + " ms");
@@ -149,16 +153,17 @@ void RunPause(SharedState& state, const std::string& workingText, const std::str
     RestartPacing(state);
 }
 
-void RunMixer(SharedState& state, const std::string& workingText, const std::string& indexWord) {
-    if ((state.Pending.Action == Verb::Get || state.Pending.Action == Verb::Set) && RefuseExtraWord(state, workingText))
+void RunMixer(SharedState& state, PendingMessage& message, const std::string& workingText,
+              const std::string& indexWord) {
+    if ((message.Action == Verb::Get || message.Action == Verb::Set) && RefuseExtraWord(state, message, workingText))
         return;
-    if (state.Pending.Action == Verb::Get) {
+    if (message.Action == Verb::Get) {
         // The model once it is set; before that the family the port gave, if any.
         const std::string name = ConsoleName(state);
         state.OutputList.push_back("Mixer is currently " + (name.empty() ? std::string("unknown") : name));
         return;
     }
-    if (state.Pending.Action != Verb::Set) {
+    if (message.Action != Verb::Set) {
         RefuseVerb(state, workingText, "mixer");
         return;
     }
@@ -192,11 +197,11 @@ bool SetMilliseconds(SharedState& state, int32_t& setting, const std::string& wo
 
 // The delay and buffer settings: set, step up or down (5 ms when no amount is given; a step stops
 // at 0 and at the longest the setting holds), or report. Every change prints the setting's line.
-void RunMilliseconds(SharedState& state, int32_t& setting, const std::string& workingText,
+void RunMilliseconds(SharedState& state, PendingMessage& message, int32_t& setting, const std::string& workingText,
                      const std::string& indexWord, std::string_view label) {
-    const Verb verb = state.Pending.Action;
+    const Verb verb = message.Action;
     if ((verb == Verb::Get || verb == Verb::Set || verb == Verb::Increase || verb == Verb::Decrease) &&
-        RefuseExtraWord(state, workingText))
+        RefuseExtraWord(state, message, workingText))
         return;
     if (verb == Verb::Get) {
         state.OutputList.push_back(MillisecondsLine(label, setting));
@@ -235,8 +240,9 @@ std::string RepeatWordsRefusal(const std::string& word) {
     return line + ")";
 }
 
-void RunTrigger(SharedState& state, TriggerKind kind, const std::string& workingText, const std::string& indexWord) {
-    const Verb verb = state.Pending.Action;
+void RunTrigger(SharedState& state, PendingMessage& message, TriggerKind kind, const std::string& workingText,
+                const std::string& indexWord) {
+    const Verb verb = message.Action;
     const bool countdown = kind == TriggerKind::Countdown;
     if (verb != Verb::Set && verb != Verb::Get) {
         RefuseVerb(state, workingText, countdown ? "countdown" : "trigger");
@@ -256,7 +262,7 @@ void RunTrigger(SharedState& state, TriggerKind kind, const std::string& working
 
     if (verb == Verb::Get) {
         // A get takes the slot number alone.
-        if (RefuseWordAfterLast(state, state.Pending, text, 3)) return;
+        if (RefuseWordAfterLast(state, message, text, 3)) return;
         state.OutputList.push_back(TriggerLine(rec, indexWord));
         return;
     }
@@ -298,34 +304,35 @@ void RunTrigger(SharedState& state, TriggerKind kind, const std::string& working
 
 }  // namespace
 
-bool RunToolSetting(SharedState& state, std::string_view objectKey, const std::string& workingText,
-                    const std::string& indexWord) {
+bool RunToolSetting(SharedState& state, PendingMessage& message, std::string_view objectKey,
+                    const std::string& workingText, const std::string& indexWord) {
     for (const ToolKey& key : kToolKeys) {
         if (objectKey != key.Key) continue;
         switch (key.Setting) {
             case Tool::Trigger:
             case Tool::Countdown:
-                RunTrigger(state, key.Setting == Tool::Countdown ? TriggerKind::Countdown : TriggerKind::Trigger,
-                           workingText, indexWord);
+                RunTrigger(state, message,
+                           key.Setting == Tool::Countdown ? TriggerKind::Countdown : TriggerKind::Trigger, workingText,
+                           indexWord);
                 break;
             case Tool::Strip:
-                RunStrip(state, workingText, indexWord);
+                RunStrip(state, message, workingText, indexWord);
                 break;
             case Tool::Real:
-                RunReal(state, workingText, indexWord);
+                RunReal(state, message, workingText, indexWord);
                 break;
             case Tool::Pause:
-                RunPause(state, workingText, indexWord);
+                RunPause(state, message, workingText, indexWord);
                 break;
             case Tool::Mixer:
-                RunMixer(state, workingText, indexWord);
+                RunMixer(state, message, workingText, indexWord);
                 break;
             case Tool::Delay:
-                RunMilliseconds(state, state.SendDelay, workingText, indexWord, "Delay");
-                if (state.Pending.Action != Verb::Get) RestartPacing(state);
+                RunMilliseconds(state, message, state.SendDelay, workingText, indexWord, "Delay");
+                if (message.Action != Verb::Get) RestartPacing(state);
                 break;
             case Tool::Buffer:
-                RunMilliseconds(state, state.BufferDelay, workingText, indexWord, "Buffer");
+                RunMilliseconds(state, message, state.BufferDelay, workingText, indexWord, "Buffer");
                 break;
         }
         return true;

@@ -15,8 +15,8 @@ namespace qn {
 // for Pending.Action and returns true; otherwise returns false and changes nothing.
 // workingText is the normalised sentence; indexWord is its word 3 as typed.
 // Throws ConversionError for a trigger slot word that is not an integer.
-bool RunToolSetting(SharedState& state, std::string_view objectKey, const std::string& workingText,
-                    const std::string& indexWord);
+bool RunToolSetting(SharedState& state, PendingMessage& message, std::string_view objectKey,
+                    const std::string& workingText, const std::string& indexWord);
 
 // The milliseconds a word gives when a pause can hold them: a whole number from 0 to 65535 (the
 // sleep takes 16 bits). Any other word is refused with its line, 'Error: "70000" is no number of

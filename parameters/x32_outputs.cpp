@@ -147,6 +147,7 @@ std::string NameWord(const std::string& word) { return ToUpperAscii(KeyPrefix(wo
 
 struct OutputCall {
     SharedState& state;
+    PendingMessage& message;  // the message under construction
     const std::string& text;
     const std::string& slot;
     std::string base;  // prefix + two-digit output number
@@ -196,16 +197,16 @@ int32_t TapWordAt(const std::string& text) {
 // The output source (under "S") and, after 'tap' or 'pos' right after the source, its tap point.
 void SetSource(OutputCall& call) {
     SharedState& state = call.state;
-    SetChoiceValue(state, state.Pending, kSourceCount, [&] { return SourceValue(call); });
-    if (state.Pending.Action != Verb::Set || !state.Pending.MessageReady) return;
+    SetChoiceValue(state, call.message, kSourceCount, [&] { return SourceValue(call); });
+    if (call.message.Action != Verb::Set || !call.message.MessageReady) return;
     const int32_t tapAt = TapWordAt(call.text);
     if (IsTapWord(call.Word(tapAt))) {
         // The tap is judged before the source goes out: a tap word that names none sends nothing.
-        const int32_t source = state.Pending.Int;
-        state.Pending.Int = LookupEnumValue(state, state.Pending, "routt", NameWord(call.Word(tapAt + 1)));
-        if (!state.Pending.MessageReady) return;
+        const int32_t source = call.message.Int;
+        call.message.Int = LookupEnumValue(state, call.message, "routt", NameWord(call.Word(tapAt + 1)));
+        if (!call.message.MessageReady) return;
         call.sourceFirst = source;
-        state.Pending.Address = call.base + "/pos";
+        call.message.Address = call.base + "/pos";
     }
 }
 
@@ -249,11 +250,11 @@ DelayWord DelayTime(OutputCall& call, DelayUse use, float& ms) {
     const UnitValue read = ReadUnitValue(value, Unit::Ms);
     if (read.Read == UnitRead::NotANumber) return DelayWord::NotANumber;
     if (read.Read == UnitRead::WrongUnit) {
-        RefuseValue(call.state, call.state.Pending, WrongUnitLine(value, Unit::Ms));
+        RefuseValue(call.state, call.message, WrongUnitLine(value, Unit::Ms));
         return DelayWord::Refused;
     }
     const auto v = static_cast<float>(read.Value);
-    if (!AcceptFloat(call.state, call.state.Pending, v)) return DelayWord::Refused;
+    if (!AcceptFloat(call.state, call.message, v)) return DelayWord::Refused;
     ms = v;
     if (ParseNumber(value)) {
         if (const Distance* distance = DistanceOf(call.Word(7))) {
@@ -278,8 +279,8 @@ int32_t DelayLastWord(const std::string& text, Verb verb) {
 
 // A toggle of the delay's on/off switch.
 void ToggleDelay(OutputCall& call) {
-    call.state.Pending.Address += "/on";
-    StepWithinChoices(call.state, call.state.Pending, 2);
+    call.message.Address += "/on";
+    StepWithinChoices(call.state, call.message, 2);
 }
 
 // A set: "on" or "off" sets the switch, a time sets the time.
@@ -287,18 +288,18 @@ void SetDelay(OutputCall& call) {
     SharedState& state = call.state;
     const std::string lower = ToLowerAscii(call.Word(6));
     if (lower == "on" || lower == "off") {
-        state.Pending.Address += "/on";
-        state.Pending.Int = lower == "on" ? 1 : 0;
+        call.message.Address += "/on";
+        call.message.Int = lower == "on" ? 1 : 0;
         return;
     }
     float ms = 0.0f;
     const DelayWord read = DelayTime(call, DelayUse::Set, ms);
     // Neither on/off nor a time: the word names no delay setting.
-    if (read == DelayWord::NotANumber) return RefuseValue(state, state.Pending);
+    if (read == DelayWord::NotANumber) return RefuseValue(state, call.message);
     if (read == DelayWord::Refused) return;
-    state.Pending.Address += "/time";
-    state.Pending.Types = "f";
-    state.Pending.Float = DelayPosition(ms);
+    call.message.Address += "/time";
+    call.message.Types = "f";
+    call.message.Float = DelayPosition(ms);
 }
 
 // An increase or decrease: a time steps the time from the console's; no amount steps the switch.
@@ -309,21 +310,21 @@ void StepDelay(OutputCall& call) {
     if (read == DelayWord::Refused) return;
     if (read == DelayWord::NotANumber) {
         // A word that is no amount names no step.
-        if (!call.Word(6).empty()) return RefuseValue(state, state.Pending);
+        if (!call.Word(6).empty()) return RefuseValue(state, call.message);
         // No amount: a step of the delay's on/off switch, as a toggle is.
         return ToggleDelay(call);
     }
-    state.Pending.Address += "/time";
-    const auto time = ReadBackFloat(state, state.Pending.Address);
+    call.message.Address += "/time";
+    const auto time = ReadBackFloat(state, call.message.Address);
     if (!time) {
         // No time read: a step from nothing would write a time nobody chose.
-        state.Pending.MessageReady = false;
-        state.Pending.Address.clear();
+        call.message.MessageReady = false;
+        call.message.Address.clear();
         return;
     }
     const float current = LinFromUnit(*time, kDelayLow, kDelayHigh);
-    state.Pending.Types = "f";
-    state.Pending.Float = DelayPosition(state.Pending.Action == Verb::Increase ? current + v : current - v);
+    call.message.Types = "f";
+    call.message.Float = DelayPosition(call.message.Action == Verb::Increase ? current + v : current - v);
 }
 
 // The units a get of the delay time may name, by their first three letters, and the reply's unit.
@@ -341,26 +342,26 @@ constexpr std::array<DelayUnitWord, 3> kDelayUnitWords{{
 // buffer, no unit.
 void QueryDelay(OutputCall& call) {
     SharedState& state = call.state;
-    const bool slotWord = state.Pending.Action == Verb::Store && call.Word(7).empty();
+    const bool slotWord = call.message.Action == Verb::Store && call.Word(7).empty();
     const std::string key = slotWord ? std::string() : KeyPrefix(call.Word(6), 3);
     if (key == "on" || key.empty()) {
-        state.Pending.Address += "/on";
+        call.message.Address += "/on";
         return;
     }
     for (const DelayUnitWord& unit : kDelayUnitWords) {
         if (key != unit.Keys[0] && key != unit.Keys[1]) continue;
-        state.Pending.Address += "/time";
+        call.message.Address += "/time";
         state.Context.DelayUnit = std::string(unit.Unit);
         return;
     }
     // '/delay' itself is no parameter of the console.
-    RefuseValue(state, state.Pending);
+    RefuseValue(state, call.message);
 }
 
 // Delay on/off and time; the time in milliseconds (or with its unit), metres or feet.
 void Delay(OutputCall& call) {
-    call.state.Pending.Address = call.base + "/delay";
-    switch (call.state.Pending.Action) {
+    call.message.Address = call.base + "/delay";
+    switch (call.message.Action) {
         case Verb::Toggle:
             return ToggleDelay(call);
         case Verb::Set:
@@ -372,7 +373,7 @@ void Delay(OutputCall& call) {
         case Verb::Store:
             return QueryDelay(call);
         default:
-            return RefuseValue(call.state, call.state.Pending);
+            return RefuseValue(call.state, call.message);
     }
 }
 
@@ -384,23 +385,23 @@ void Model(OutputCall& call) {
         ReadBackIntWithin(state, call.base + "/iQ/speaker", IntRange{0, static_cast<int32_t>(kModelKeywords.size())});
     state.Context.IqSpeakerType = speaker.value_or(0);
     // As a query leaves it: the answer stands in the reply slot's integer.
-    if (speaker) state.Pending.Int = *speaker;
-    state.Pending.Address = call.base + "/iQ/model";
-    if (state.Pending.Action == Verb::Get) return;
-    if (!speaker && state.Pending.Action != Verb::Store) {
+    if (speaker) call.message.Int = *speaker;
+    call.message.Address = call.base + "/iQ/model";
+    if (call.message.Action == Verb::Get) return;
+    if (!speaker && call.message.Action != Verb::Store) {
         // The model numbers belong to the speaker type: without it a number would name no model,
         // and a step would work within no list (the read-back has said why).
-        state.Pending.MessageReady = false;
-        state.Pending.Address.clear();
+        call.message.MessageReady = false;
+        call.message.Address.clear();
         return;
     }
     const int32_t type = state.Context.IqSpeakerType;
     if (type >= 1 && type <= static_cast<int32_t>(kModelKeywords.size())) {
-        state.Pending.Int = LookupEnumValue(
-            state, state.Pending, std::string(kModelKeywords[static_cast<size_t>(type - 1)]), NameWord(call.Word(6)));
+        call.message.Int = LookupEnumValue(
+            state, call.message, std::string(kModelKeywords[static_cast<size_t>(type - 1)]), NameWord(call.Word(6)));
     } else {
         // A speaker type without a model table: no model to set or step through.
-        RefuseValue(state, state.Pending);
+        RefuseValue(state, call.message);
     }
 }
 
@@ -432,40 +433,40 @@ std::string WithArticle(std::string_view noun) {
 // sourceFirst), judging every value word, and sends nothing.
 void BuildOutput(OutputCall& call, Param param) {
     SharedState& state = call.state;
-    const bool set = state.Pending.Action == Verb::Set;
+    const bool set = call.message.Action == Verb::Set;
     const std::string word6 = call.Word(6);
     const EnumNameTables& names = state.Names;
-    RunHandlerPrologue(state.Pending);
+    RunHandlerPrologue(call.message);
     switch (param) {
         case Param::Tap:
-            state.Pending.Address = call.base + "/pos";
-            StepWithinChoices(state, state.Pending, names.X32OutputTapNames.size());
-            if (set) state.Pending.Int = LookupEnumValue(state, state.Pending, "routt", NameWord(word6));
+            call.message.Address = call.base + "/pos";
+            StepWithinChoices(state, call.message, names.X32OutputTapNames.size());
+            if (set) call.message.Int = LookupEnumValue(state, call.message, "routt", NameWord(word6));
             break;
         case Param::Speaker:
-            state.Pending.Address = call.base + "/iQ/speaker";
-            StepWithinChoices(state, state.Pending, names.IqSpeakerNames.size());
-            if (set) state.Pending.Int = LookupEnumValue(state, state.Pending, "iQspk", NameWord(word6));
+            call.message.Address = call.base + "/iQ/speaker";
+            StepWithinChoices(state, call.message, names.IqSpeakerNames.size());
+            if (set) call.message.Int = LookupEnumValue(state, call.message, "iQspk", NameWord(word6));
             break;
         case Param::Source:
-            state.Pending.Address = call.base + "/src";
+            call.message.Address = call.base + "/src";
             SetSource(call);
             break;
         case Param::Model:
             Model(call);
             break;
         case Param::Invert:
-            state.Pending.Address = call.base + "/invert";
-            SetWordChoice(state, state.Pending, kInvertWords, 3, word6);
+            call.message.Address = call.base + "/invert";
+            SetWordChoice(state, call.message, kInvertWords, 3, word6);
             break;
         case Param::Group:
-            state.Pending.Address = call.base + "/iQ/group";
-            SetWordChoice(state, state.Pending, kGroupWords, 3, word6);
+            call.message.Address = call.base + "/iQ/group";
+            SetWordChoice(state, call.message, kGroupWords, 3, word6);
             break;
         case Param::Eq:
-            state.Pending.Address = call.base + "/iQ/eq";
-            StepWithinChoices(state, state.Pending, names.IqEqNames.size());
-            if (set) state.Pending.Int = LookupEnumValue(state, state.Pending, "iQeq", NameWord(word6));
+            call.message.Address = call.base + "/iQ/eq";
+            StepWithinChoices(state, call.message, names.IqEqNames.size());
+            if (set) call.message.Int = LookupEnumValue(state, call.message, "iQeq", NameWord(word6));
             break;
         case Param::Delay:
             Delay(call);
@@ -480,22 +481,23 @@ void BuildOutput(OutputCall& call, Param param) {
 void OneOutput(OutputCall& call, Param param) {
     SharedState& state = call.state;
     BuildOutput(call, param);
-    if (call.sourceFirst && state.Pending.MessageReady) {
-        const int32_t tap = state.Pending.Int;
-        const std::string tapAddress = state.Pending.Address;
-        state.Pending.Int = *call.sourceFirst;
-        state.Pending.Address = call.base + "/src";
-        SendOrCapture(state, state.Pending, call.slot);
-        state.Pending.Int = tap;
-        state.Pending.Address = tapAddress;
+    if (call.sourceFirst && call.message.MessageReady) {
+        const int32_t tap = call.message.Int;
+        const std::string tapAddress = call.message.Address;
+        call.message.Int = *call.sourceFirst;
+        call.message.Address = call.base + "/src";
+        SendOrCapture(state, call.message, call.slot);
+        call.message.Int = tap;
+        call.message.Address = tapAddress;
     }
-    SendOrCapture(state, state.Pending, call.slot);
+    SendOrCapture(state, call.message, call.slot);
 }
 
 }  // namespace
 
-void DoX32OutputSettings(SharedState& state, const std::string& sentence, const std::string& prefix) {
-    state.Pending.MessageReady = false;
+void DoX32OutputSettings(SharedState& state, PendingMessage& message, const std::string& sentence,
+                         const std::string& prefix) {
+    message.MessageReady = false;
     // The source words are joined only after the index word, so the index stays as typed.
     const std::string text = RewriteAfterWord(sentence, 4, kSourceRewrites);
     const OutputKind& kind = KindOf(prefix);
@@ -510,32 +512,32 @@ void DoX32OutputSettings(SharedState& state, const std::string& sentence, const 
         RefuseShape(state, std::string(kind.noun) + " has no " + std::string(missing));
         return;
     }
-    if (param == Param::Source && state.Pending.Action == Verb::Set && SourceNumberRefused(state, text)) return;
+    if (param == Param::Source && message.Action == Verb::Set && SourceNumberRefused(state, text)) return;
     const std::string range = NthWord(4, text);
     const int32_t lo = RangeBound(range, 1);
     const int32_t hi = RangeBound(range, 2);
-    const std::string slot = state.Pending.Action == Verb::Store ? StoreBufferOf(text) : std::string();
-    const int32_t last = LastWordTaken(text, param, state.Pending.Action);
+    const std::string slot = message.Action == Verb::Store ? StoreBufferOf(text) : std::string();
+    const int32_t last = LastWordTaken(text, param, message.Action);
     // A set's value words are judged before a word after them, so that the line names the first
     // word that cannot be used ('invert maybe now' names "maybe"). The iQ model's value needs the
     // speaker type read first: its extra word is refused before that query.
-    if (state.Pending.Action == Verb::Set && param != Param::Model && !NthWord(last + 1, text).empty() && lo >= 1 &&
+    if (message.Action == Verb::Set && param != Param::Model && !NthWord(last + 1, text).empty() && lo >= 1 &&
         lo <= kind.count) {
-        OutputCall first{state, text, slot, prefix + ZeroPad(lo, 2), std::nullopt};
+        OutputCall first{state, message, text, slot, prefix + ZeroPad(lo, 2), std::nullopt};
         BuildOutput(first, param);
-        if (!state.Pending.MessageReady) return;
+        if (!message.MessageReady) return;
     }
-    if (RefuseWordAfterLast(state, state.Pending, text, last)) return;
+    if (RefuseWordAfterLast(state, message, text, last)) return;
     for (int64_t n = lo; n <= hi; ++n) {
         if (n < 1 || n > kind.count) {
             // The first output the console does not have ends the range.
             RefuseIndex(state, kind.things, 1, kind.count);
             break;
         }
-        OutputCall call{state, text, slot, prefix + ZeroPad(static_cast<int32_t>(n), 2), std::nullopt};
+        OutputCall call{state, message, text, slot, prefix + ZeroPad(static_cast<int32_t>(n), 2), std::nullopt};
         OneOutput(call, param);
     }
-    state.Pending.MessageReady = false;
+    message.MessageReady = false;
 }
 
 }  // namespace qn

@@ -10,6 +10,7 @@ namespace qn {
 // sentence: the routing sentence, lower-cased, with word 4 the output index or range.
 // prefix: "/outputs/main/", "/outputs/aux/", "/outputs/p16/", "/outputs/aes/" or "/outputs/rec/".
 // Sends every message itself (or captures it, for the store verb) and leaves MessageReady off.
-void DoX32OutputSettings(SharedState& state, const std::string& sentence, const std::string& prefix);
+void DoX32OutputSettings(SharedState& state, PendingMessage& message, const std::string& sentence,
+                         const std::string& prefix);
 
 }  // namespace qn

@@ -271,37 +271,36 @@ std::string ReplaceWord(const std::string& text, int32_t n, const std::string& w
 }
 
 // Nothing goes out for this command: its refusal has been said.
-void DropMessage(SharedState& state) {
-    state.Pending.MessageReady = false;
-    state.Pending.Address.clear();
-    ClearTypes(state.Pending);
+void DropMessage(PendingMessage& message) {
+    message.MessageReady = false;
+    message.Address.clear();
+    ClearTypes(message);
 }
 
 // A refusal line of what the console does not have, and nothing sent.
-void RefuseShapeAndDrop(SharedState& state, const std::string& what) {
+void RefuseShapeAndDrop(SharedState& state, PendingMessage& message, const std::string& what) {
     RefuseShape(state, what);
-    DropMessage(state);
+    DropMessage(message);
 }
 
 // The last word a block command takes: the block's word (4), and under a set its source word
 // (5, once the source's words are joined). A word after it is refused.
-bool RefuseWordAfterSource(SharedState& state, const std::string& joined, int32_t sourceAt) {
-    return RefuseWordAfterLast(state, state.Pending, joined,
-                               state.Pending.Action == Verb::Set ? sourceAt : sourceAt - 1);
+bool RefuseWordAfterSource(SharedState& state, PendingMessage& message, const std::string& joined, int32_t sourceAt) {
+    return RefuseWordAfterLast(state, message, joined, message.Action == Verb::Set ? sourceAt : sourceAt - 1);
 }
 
 // SetChoiceValue for a lookup that says itself why it names nothing: under S the value found is
 // the "i" argument, and without one nothing is sent.
 template <typename Lookup>
-void SetCheckedChoice(SharedState& state, size_t choices, Lookup&& lookup) {
-    if (state.Pending.Address.empty()) return;
-    StepWithinChoices(state, state.Pending, choices);
-    if (state.Pending.Action != Verb::Set) return;
+void SetCheckedChoice(SharedState& state, PendingMessage& message, size_t choices, Lookup&& lookup) {
+    if (message.Address.empty()) return;
+    StepWithinChoices(state, message, choices);
+    if (message.Action != Verb::Set) return;
     if (const std::optional<int32_t> value = lookup()) {
-        state.Pending.Types = "i";
-        state.Pending.Int = *value;
+        message.Types = "i";
+        message.Int = *value;
     } else {
-        DropMessage(state);
+        DropMessage(message);
     }
 }
 
@@ -341,7 +340,8 @@ BlockShape ShapeOf(BlockList list) {
 // key column, or a number word 1..choices for the choice of that number. A word that names a block
 // the list does not hold, or a number past it, is refused with its line; any other word with
 // "Incorrect value".
-std::optional<int32_t> BlockValue(SharedState& state, const std::string& text, BlockList list) {
+std::optional<int32_t> BlockValue(SharedState& state, PendingMessage& message, const std::string& text,
+                                  BlockList list) {
     const BlockShape shape = ShapeOf(list);
     const int32_t choices = shape.inputList ? kInputBlockChoices : kOutputBlockChoices;
     const std::string word = NthWord(5, text);
@@ -369,16 +369,16 @@ std::optional<int32_t> BlockValue(SharedState& state, const std::string& text, B
         RefuseIndex(state, std::string(shape.noun) + " sources", 1, choices);
         return std::nullopt;
     }
-    RefuseValue(state, state.Pending);
+    RefuseValue(state, message);
     return std::nullopt;
 }
 
 // The record/play switch: 'rec' or 'record' 0, 'play' 1, or the number words 1 and 2.
-std::optional<int32_t> RoutSwitchValue(SharedState& state, const std::string& text) {
+std::optional<int32_t> RoutSwitchValue(SharedState& state, PendingMessage& message, const std::string& text) {
     const std::string word = NthWord(5, text);
     if (KeyMatches(word, 4, "reco") || KeyMatches(word, 4, "rec") || word == "1") return 0;
     if (KeyMatches(word, 4, "play") || word == "2") return 1;
-    RefuseValue(state, state.Pending);
+    RefuseValue(state, message);
     return std::nullopt;
 }
 
@@ -391,103 +391,105 @@ std::string BlockNumberAddress(const std::string& word4, std::string_view block)
     return {};
 }
 
-void InputOrPlayBlocks(SharedState& state, const std::string& text, bool input) {
+void InputOrPlayBlocks(SharedState& state, PendingMessage& message, const std::string& text, bool input) {
     const std::string word4 = NthWord(4, text);
     if (input && (KeyMatches(word4, 2, "rs") || KeyMatches(word4, 2, "ro"))) {
-        if (RefuseWordAfterSource(state, text, 5)) return;
-        state.Pending.Address = "/config/routing/routswitch";
-        SetCheckedChoice(state, kRoutSwitchChoices, [&] { return RoutSwitchValue(state, text); });
+        if (RefuseWordAfterSource(state, message, text, 5)) return;
+        message.Address = "/config/routing/routswitch";
+        SetCheckedChoice(state, message, kRoutSwitchChoices, [&] { return RoutSwitchValue(state, message, text); });
         return;
     }
-    state.Pending.Address = BlockNumberAddress(word4, input ? "IN" : "PLAY");
-    if (state.Pending.Address.empty()) {
-        RefuseShapeAndDrop(state, std::string("has no ") + (input ? "input" : "playback") + " block " + word4);
+    message.Address = BlockNumberAddress(word4, input ? "IN" : "PLAY");
+    if (message.Address.empty()) {
+        RefuseShapeAndDrop(state, message, std::string("has no ") + (input ? "input" : "playback") + " block " + word4);
         return;
     }
-    if (RefuseWordAfterSource(state, RewriteAfterWord(text, 4, kBlockSourceRewrites), 5)) return;
+    if (RefuseWordAfterSource(state, message, RewriteAfterWord(text, 4, kBlockSourceRewrites), 5)) return;
     const BlockList list = input ? BlockList::Input : BlockList::Playback;
-    SetCheckedChoice(state, kInputBlockChoices, [&] { return ParseRoutingBlockSource(state, text, list); });
+    SetCheckedChoice(state, message, kInputBlockChoices,
+                     [&] { return ParseRoutingBlockSource(state, message, text, list); });
 }
 
-void CardBlocks(SharedState& state, const std::string& sentence) {
+void CardBlocks(SharedState& state, PendingMessage& message, const std::string& sentence) {
     const std::string text = ReplaceAllNoCase(sentence, " card out ", " card ");
     const std::string word4 = NthWord(4, text);
-    state.Pending.Address = BlockNumberAddress(word4, "CARD");
-    if (state.Pending.Address.empty()) {
-        RefuseShapeAndDrop(state, "has no card block " + word4);
+    message.Address = BlockNumberAddress(word4, "CARD");
+    if (message.Address.empty()) {
+        RefuseShapeAndDrop(state, message, "has no card block " + word4);
         return;
     }
-    if (RefuseWordAfterSource(state, RewriteAfterWord(text, 4, kBlockSourceRewrites), 5)) return;
-    SetCheckedChoice(state, kOutputBlockChoices, [&] { return ParseRoutingBlockSource(state, text, BlockList::Card); });
+    if (RefuseWordAfterSource(state, message, RewriteAfterWord(text, 4, kBlockSourceRewrites), 5)) return;
+    SetCheckedChoice(state, message, kOutputBlockChoices,
+                     [&] { return ParseRoutingBlockSource(state, message, text, BlockList::Card); });
 }
 
-void Aes50Blocks(SharedState& state, const std::string& text) {
+void Aes50Blocks(SharedState& state, PendingMessage& message, const std::string& text) {
     const std::string word4 = NthWord(4, text);
     for (const KeyAddress& row : kAes50Sides) {
         if (KeyMatches(word4, 3, row.key)) {
-            state.Pending.Address = "/config/routing/" + std::string(row.suffix);
+            message.Address = "/config/routing/" + std::string(row.suffix);
             break;
         }
     }
-    if (state.Pending.Address.empty()) {
-        RefuseShapeAndDrop(state, "has no AES50 block " + word4);
+    if (message.Address.empty()) {
+        RefuseShapeAndDrop(state, message, "has no AES50 block " + word4);
         return;
     }
-    if (RefuseWordAfterSource(state, RewriteAfterWord(text, 4, kBlockSourceRewrites), 5)) return;
-    SetCheckedChoice(state, kOutputBlockChoices,
-                     [&] { return ParseRoutingBlockSource(state, text, BlockList::Aes50); });
+    if (RefuseWordAfterSource(state, message, RewriteAfterWord(text, 4, kBlockSourceRewrites), 5)) return;
+    SetCheckedChoice(state, message, kOutputBlockChoices,
+                     [&] { return ParseRoutingBlockSource(state, message, text, BlockList::Aes50); });
 }
 
-void XlrOutputs(SharedState& state, const std::string& text) {
+void XlrOutputs(SharedState& state, PendingMessage& message, const std::string& text) {
     const std::string word4 = NthWord(4, text);
     for (const XlrGroup& row : kXlrGroups) {
         if (!KeyMatches(word4, 2, row.key)) continue;
         const std::span<const Rewrite> joins =
             row.odd ? std::span<const Rewrite>(kXlrOddRewrites) : std::span<const Rewrite>(kXlrEvenRewrites);
-        if (RefuseWordAfterSource(state, RewriteAfterWord(text, 4, joins), 5)) return;
-        state.Pending.Address = "/config/routing/OUT/" + std::string(row.suffix);
-        SetCheckedChoice(state, kOutputBlockChoices, [&] {
-            return row.odd ? ParseXlrOutSourceOdd(state, text) : ParseXlrOutSourceEven(state, text);
+        if (RefuseWordAfterSource(state, message, RewriteAfterWord(text, 4, joins), 5)) return;
+        message.Address = "/config/routing/OUT/" + std::string(row.suffix);
+        SetCheckedChoice(state, message, kOutputBlockChoices, [&] {
+            return row.odd ? ParseXlrOutSourceOdd(state, message, text) : ParseXlrOutSourceEven(state, message, text);
         });
         return;
     }
-    RefuseShapeAndDrop(state, "has no XLR output block " + word4);
+    RefuseShapeAndDrop(state, message, "has no XLR output block " + word4);
 }
 
-void UserRouting(SharedState& state, const std::string& text) {
+void UserRouting(SharedState& state, PendingMessage& message, const std::string& text) {
     const int32_t slot = StrictInt(NthWord(5, text));
     const std::string direction = NthWord(4, text);
     bool output = false;
     if (KeyMatches(direction, 3, "out")) {
         output = true;
     } else if (!KeyMatches(direction, 3, "inp") && !KeyMatches(direction, 3, "in")) {
-        RefuseShapeAndDrop(state, "has no user routing " + direction);
+        RefuseShapeAndDrop(state, message, "has no user routing " + direction);
         return;
     }
     const int32_t slots = output ? kUserOutputs : kUserInputs;
     if (slot < 1 || slot > slots) {
         RefuseIndex(state, output ? "user outputs" : "user inputs", 1, slots);
-        DropMessage(state);
+        DropMessage(message);
         return;
     }
     // The source is a kind word and its number (word 7), or "off" alone.
-    const int32_t last = state.Pending.Action != Verb::Set ? 5 : NthWord(6, text) == "off" ? 6 : 7;
-    if (RefuseWordAfterLast(state, state.Pending, text, last)) return;
-    state.Pending.Address = std::string("/config/userrout/") + (output ? "out/" : "in/") + ZeroPad(slot, 2);
-    SetCheckedChoice(state, output ? kUserOutputSources : kUserInputSources,
-                     [&] { return ParseUserRoutingSource(state, text, output); });
+    const int32_t last = message.Action != Verb::Set ? 5 : NthWord(6, text) == "off" ? 6 : 7;
+    if (RefuseWordAfterLast(state, message, text, last)) return;
+    message.Address = std::string("/config/userrout/") + (output ? "out/" : "in/") + ZeroPad(slot, 2);
+    SetCheckedChoice(state, message, output ? kUserOutputSources : kUserInputSources,
+                     [&] { return ParseUserRoutingSource(state, message, text, output); });
 }
 
-void AuxInRemap(SharedState& state, const std::string& text) {
-    if (RefuseWordAfterSource(state, RewriteAfterWord(text, 3, kAuxInRemapRewrites), 4)) return;
-    state.Pending.Address = "/config/routing/IN/AUX";
-    SetChoiceValue(state, state.Pending, kAuxInRemapCount, [&] { return ParseAuxInRemap(text); });
+void AuxInRemap(SharedState& state, PendingMessage& message, const std::string& text) {
+    if (RefuseWordAfterSource(state, message, RewriteAfterWord(text, 3, kAuxInRemapRewrites), 4)) return;
+    message.Address = "/config/routing/IN/AUX";
+    SetChoiceValue(state, message, kAuxInRemapCount, [&] { return ParseAuxInRemap(text); });
 }
 
 // Record and AES outputs: 'left' and 'right' in word 4 name outputs 1 and 2.
-void SideOutputs(SharedState& state, const std::string& text, const std::string& prefix) {
+void SideOutputs(SharedState& state, PendingMessage& message, const std::string& text, const std::string& prefix) {
     const std::string side = ApplyRewrites(" " + NthWord(4, text), kSideRewrites).substr(1);
-    DoX32OutputSettings(state, ReplaceWord(text, 4, side), prefix);
+    DoX32OutputSettings(state, message, ReplaceWord(text, 4, side), prefix);
 }
 
 }  // namespace
@@ -495,16 +497,17 @@ void SideOutputs(SharedState& state, const std::string& text, const std::string&
 // The source words are rewritten only after the block and index words, which stay as typed: the
 // block word 'aes50' must not vanish with the source's 'aes50', nor 'card' be joined with its block
 // number.
-std::optional<int32_t> ParseRoutingBlockSource(SharedState& state, const std::string& sentence, BlockList list) {
-    return BlockValue(state, RewriteAfterWord(sentence, 4, kBlockSourceRewrites), list);
+std::optional<int32_t> ParseRoutingBlockSource(SharedState& state, PendingMessage& message, const std::string& sentence,
+                                               BlockList list) {
+    return BlockValue(state, message, RewriteAfterWord(sentence, 4, kBlockSourceRewrites), list);
 }
 
-std::optional<int32_t> ParseXlrOutSourceOdd(SharedState& state, const std::string& sentence) {
-    return BlockValue(state, RewriteAfterWord(sentence, 4, kXlrOddRewrites), BlockList::XlrOdd);
+std::optional<int32_t> ParseXlrOutSourceOdd(SharedState& state, PendingMessage& message, const std::string& sentence) {
+    return BlockValue(state, message, RewriteAfterWord(sentence, 4, kXlrOddRewrites), BlockList::XlrOdd);
 }
 
-std::optional<int32_t> ParseXlrOutSourceEven(SharedState& state, const std::string& sentence) {
-    return BlockValue(state, RewriteAfterWord(sentence, 4, kXlrEvenRewrites), BlockList::XlrEven);
+std::optional<int32_t> ParseXlrOutSourceEven(SharedState& state, PendingMessage& message, const std::string& sentence) {
+    return BlockValue(state, message, RewriteAfterWord(sentence, 4, kXlrEvenRewrites), BlockList::XlrEven);
 }
 
 std::optional<int32_t> ParseAuxInRemap(const std::string& sentence) {
@@ -517,13 +520,14 @@ std::optional<int32_t> ParseAuxInRemap(const std::string& sentence) {
     return std::nullopt;
 }
 
-std::optional<int32_t> ParseUserRoutingSource(SharedState& state, const std::string& sentence, bool userOutput) {
+std::optional<int32_t> ParseUserRoutingSource(SharedState& state, PendingMessage& message, const std::string& sentence,
+                                              bool userOutput) {
     std::string kind = NthWord(6, sentence);
     std::string number = NthWord(7, sentence);
     // Off is the first source of both lists (value 0), a word with no number after it.
     if (kind == "off") {
         if (number.empty()) return 0;
-        RefuseValue(state, state.Pending);
+        RefuseValue(state, message);
         return std::nullopt;
     }
     kind = ApplyRewrites(kind, kUserKindRewrites);
@@ -548,7 +552,7 @@ std::optional<int32_t> ParseUserRoutingSource(SharedState& state, const std::str
     }
     const std::optional<int32_t> n = ParseInt(number);
     if (row == nullptr || !n) {
-        RefuseValue(state, state.Pending);
+        RefuseValue(state, message);
         return std::nullopt;
     }
     // A source past the user inputs' list, or a number past its kind's count (which would land on
@@ -564,8 +568,8 @@ std::optional<int32_t> ParseUserRoutingSource(SharedState& state, const std::str
     return row->offset + *n;
 }
 
-void DoX32Routing(SharedState& state, const std::string& sentence) {
-    RunHandlerPrologue(state.Pending);
+void DoX32Routing(SharedState& state, PendingMessage& message, const std::string& sentence) {
+    RunHandlerPrologue(message);
     std::string text = ToLowerAscii(sentence);
     text = ReplaceAll(text, " remap ", " ");
     text = ReplaceAll(text, " bank ", " ");
@@ -575,40 +579,40 @@ void DoX32Routing(SharedState& state, const std::string& sentence) {
     auto is = [&block](std::string_view key) { return KeyMatches(block, 4, key); };
 
     if (is("xlro") || is("xlr")) {
-        XlrOutputs(state, text);
+        XlrOutputs(state, message, text);
     } else if (is("user")) {
-        UserRouting(state, text);
+        UserRouting(state, message, text);
     } else if (is("usb")) {
-        SideOutputs(state, text, "/outputs/rec/");
+        SideOutputs(state, message, text, "/outputs/rec/");
     } else if (is("ultr") || is("p16") || is("iq")) {
-        DoX32OutputSettings(state, text, "/outputs/p16/");
+        DoX32OutputSettings(state, message, text, "/outputs/p16/");
     } else if (is("reco") || is("rec")) {
-        InputOrPlayBlocks(state, text, true);
+        InputOrPlayBlocks(state, message, text, true);
     } else if (is("play")) {
-        InputOrPlayBlocks(state, text, false);
+        InputOrPlayBlocks(state, message, text, false);
     } else if (is("outp")) {
-        DoX32OutputSettings(state, text, "/outputs/main/");
+        DoX32OutputSettings(state, message, text, "/outputs/main/");
     } else if (is("inpu")) {
-        InputOrPlayBlocks(state, text, true);
+        InputOrPlayBlocks(state, message, text, true);
     } else if (is("card")) {
-        CardBlocks(state, text);
+        CardBlocks(state, message, text);
     } else if (is("auxo") || is("aux")) {
         if (KeyMatches(word4, 2, "in")) {
-            AuxInRemap(state, ReplaceAll(text, " " + word4 + " ", " "));
+            AuxInRemap(state, message, ReplaceAll(text, " " + word4 + " ", " "));
         } else {
-            DoX32OutputSettings(state, ReplaceAll(text, " aux out ", " aux "), "/outputs/aux/");
+            DoX32OutputSettings(state, message, ReplaceAll(text, " aux out ", " aux "), "/outputs/aux/");
         }
     } else if (is("auxi")) {
-        AuxInRemap(state, text);
+        AuxInRemap(state, message, text);
     } else if (is("aes5")) {
-        Aes50Blocks(state, text);
+        Aes50Blocks(state, message, text);
     } else if (is("aes/") || is("aes")) {
-        SideOutputs(state, text, "/outputs/aes/");
+        SideOutputs(state, message, text, "/outputs/aes/");
     } else if (block.empty()) {
         RefuseWordAfter(state, NthWord(2, text), block);
-        DropMessage(state);
+        DropMessage(message);
     } else {
-        RefuseShapeAndDrop(state, "has no routing " + block);
+        RefuseShapeAndDrop(state, message, "has no routing " + block);
     }
 }
 

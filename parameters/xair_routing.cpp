@@ -108,13 +108,13 @@ constexpr int32_t kSourceNumbers = 18;
 // A set's value word that is an integer outside 1..kSourceNumbers names none of the list's
 // choices: refused with the numbers the list takes ("Error: An XR18 has channel input sources 1 to
 // 18"), nothing sent, and true. Any other word is left to the list's own look-up.
-bool RefuseNumberOffList(SharedState& state, std::string_view word, std::string_view things) {
-    if (state.Pending.Action != Verb::Set) return false;
+bool RefuseNumberOffList(SharedState& state, PendingMessage& message, std::string_view word, std::string_view things) {
+    if (message.Action != Verb::Set) return false;
     const auto k = ParseInt(word);
     if (!k || (*k >= 1 && *k <= kSourceNumbers)) return false;
     RefuseIndex(state, things, 1, kSourceNumbers);
-    state.Pending.MessageReady = false;
-    state.Pending.Address.clear();
+    message.MessageReady = false;
+    message.Address.clear();
     return true;
 }
 
@@ -154,19 +154,20 @@ std::optional<int32_t> MainOrNamedSourceValue(const SharedState& state, const st
 
 // The last word a routing command takes: its value word (valueAt) under a set, the word before it
 // under the other verbs. A word after it is refused: true.
-bool RefuseWordAfterValue(SharedState& state, const std::string& text, int32_t valueAt) {
-    return RefuseWordAfterLast(state, state.Pending, text, state.Pending.Action == Verb::Set ? valueAt : valueAt - 1);
+bool RefuseWordAfterValue(SharedState& state, PendingMessage& message, const std::string& text, int32_t valueAt) {
+    return RefuseWordAfterLast(state, message, text, message.Action == Verb::Set ? valueAt : valueAt - 1);
 }
 
 // The source of the main (main/01) or phones (main/02) output: one message.
-void MainSource(SharedState& state, const std::string& text, const std::string& address, const std::string& slot) {
+void MainSource(SharedState& state, PendingMessage& message, const std::string& text, const std::string& address,
+                const std::string& slot) {
     // A USB pair is 'usb 3/4'; the monitor and main L/R are one word.
     const int32_t last = KeyMatches(NthWord(4, text), 3, "usb") ? 5 : 4;
-    if (RefuseWordAfterLast(state, state.Pending, text, state.Pending.Action == Verb::Set ? last : 3)) return;
-    state.Pending.Address = address;
-    SetChoiceValue(state, state.Pending, state.Names.XAirMainRoutingNames.size(),
+    if (RefuseWordAfterLast(state, message, text, message.Action == Verb::Set ? last : 3)) return;
+    message.Address = address;
+    SetChoiceValue(state, message, state.Names.XAirMainRoutingNames.size(),
                    [&] { return MainOrNamedSourceValue(state, text); });
-    SendOrCapture(state, state.Pending, slot);
+    SendOrCapture(state, message, slot);
 }
 
 // The value word of a channel's input or USB return source, "ch" dropped ('ch3' is 3).
@@ -183,7 +184,7 @@ std::optional<int32_t> ChannelSourceValue(const std::string& text, int32_t max) 
 }
 
 // The input source or USB return source of each channel of the range in word 4.
-void ChannelSources(SharedState& state, const std::string& text, const std::string& slot) {
+void ChannelSources(SharedState& state, PendingMessage& message, const std::string& text, const std::string& slot) {
     const std::string range = NthWord(4, text);
     const std::string kind = NthWord(5, text);
     const bool usb = KeyMatches(kind, 4, "usb");
@@ -191,63 +192,65 @@ void ChannelSources(SharedState& state, const std::string& text, const std::stri
         RefuseParameterWord(state, kind, range, "a channel's routing");
         return;
     }
-    if (RefuseWordAfterValue(state, text, 6)) return;
+    if (RefuseWordAfterValue(state, message, text, 6)) return;
     const int32_t lo = RangeBound(range, 1);
     const int32_t hi = RangeBound(range, 2);
     for (int64_t n = lo; n <= hi; ++n) {
         if (!HasStrip(state, StripKind::Channel, n)) break;
-        RunHandlerPrologue(state.Pending);
+        RunHandlerPrologue(message);
         const std::string base = "/ch/" + ZeroPad(static_cast<int32_t>(n), 2);
         if (usb) {
             if (!HasUsbReturn(state)) break;
-            state.Pending.Address = base + "/config/rtnsrc";
+            message.Address = base + "/config/rtnsrc";
         } else {
-            state.Pending.Address = base + "/config/insrc";
+            message.Address = base + "/config/insrc";
         }
-        if (RefuseNumberOffList(state, ChannelSourceWord(text), usb ? "USB return sources" : "channel input sources"))
+        if (RefuseNumberOffList(state, message, ChannelSourceWord(text),
+                                usb ? "USB return sources" : "channel input sources"))
             break;
         const int32_t max = usb ? kUsbReturnMax : kChannelSourceMax;
-        SetChoiceValue(state, state.Pending, max + 1, [&] { return ChannelSourceValue(text, max); });
-        SendOrCapture(state, state.Pending, slot);
+        SetChoiceValue(state, message, max + 1, [&] { return ChannelSourceValue(text, max); });
+        SendOrCapture(state, message, slot);
     }
 }
 
 // The USB source of each FX return of the range in word 4.
-void FxReturnSources(SharedState& state, const std::string& text, const std::string& slot) {
-    if (RefuseWordAfterValue(state, text, 5)) return;
+void FxReturnSources(SharedState& state, PendingMessage& message, const std::string& text, const std::string& slot) {
+    if (RefuseWordAfterValue(state, message, text, 5)) return;
     const std::string range = NthWord(4, text);
     const int32_t lo = RangeBound(range, 1);
     const int32_t hi = RangeBound(range, 2);
     for (int64_t n = lo; n <= hi; ++n) {
         if (!HasStrip(state, StripKind::FxReturn, n) || !HasUsbReturn(state)) break;
-        RunHandlerPrologue(state.Pending);
-        if (RefuseNumberOffList(state, NthWord(5, text), "USB return sources")) break;
-        state.Pending.Address = "/rtn/" + ZeroPad(static_cast<int32_t>(n), 1) + "/config/rtnsrc";
-        SetChoiceValue(state, state.Pending, kUsbPairMax + 1, [&] { return UsbPairValue(NthWord(5, text)); });
-        SendOrCapture(state, state.Pending, slot);
+        RunHandlerPrologue(message);
+        if (RefuseNumberOffList(state, message, NthWord(5, text), "USB return sources")) break;
+        message.Address = "/rtn/" + ZeroPad(static_cast<int32_t>(n), 1) + "/config/rtnsrc";
+        SetChoiceValue(state, message, kUsbPairMax + 1, [&] { return UsbPairValue(NthWord(5, text)); });
+        SendOrCapture(state, message, slot);
     }
 }
 
 // The USB source of the aux return: one message.
-void AuxReturnSource(SharedState& state, const std::string& text, const std::string& slot) {
-    if (RefuseWordAfterValue(state, text, 5) || !HasUsbReturn(state)) return;
-    if (RefuseNumberOffList(state, NthWord(5, text), "USB return sources")) return;
-    state.Pending.Address = "/rtn/aux/config/rtnsrc";
-    SetChoiceValue(state, state.Pending, kUsbPairMax + 1, [&] { return UsbPairValue(NthWord(5, text)); });
-    SendOrCapture(state, state.Pending, slot);
+void AuxReturnSource(SharedState& state, PendingMessage& message, const std::string& text, const std::string& slot) {
+    if (RefuseWordAfterValue(state, message, text, 5) || !HasUsbReturn(state)) return;
+    if (RefuseNumberOffList(state, message, NthWord(5, text), "USB return sources")) return;
+    message.Address = "/rtn/aux/config/rtnsrc";
+    SetChoiceValue(state, message, kUsbPairMax + 1, [&] { return UsbPairValue(NthWord(5, text)); });
+    SendOrCapture(state, message, slot);
 }
 
 // The source or tap point of each output of the range in word 4, under the block's prefix
 // ("/routing/usb/", "/routing/p16/" or "/routing/aux/").
-void DoXAirOutputRouting(SharedState& state, const std::string& sentence, const OutputBlock& block) {
+void DoXAirOutputRouting(SharedState& state, PendingMessage& message, const std::string& sentence,
+                         const OutputBlock& block) {
     // The source words are joined only after the index word.
     const std::string text = RewriteAfterWord(ApplyRewrites(sentence, kOutputDropWords), 4, kSourceJoins);
 
     const std::string range = NthWord(4, text);
     const std::string word5 = NthWord(5, text);
     const std::string word6 = NthWord(6, text);
-    const std::string slot = state.Pending.Action == Verb::Store ? StoreBufferOf(text) : std::string();
-    const bool set = state.Pending.Action == Verb::Set;
+    const std::string slot = message.Action == Verb::Store ? StoreBufferOf(text) : std::string();
+    const bool set = message.Action == Verb::Set;
     const bool tapOnly = IsTapWord(word5);
     // A set takes the source (word 5) and, after a tap word, the tap; or the tap alone. The other
     // verbs take the tap word, or the source's own word, or none (the source).
@@ -257,84 +260,83 @@ void DoXAirOutputRouting(SharedState& state, const std::string& sentence, const 
     // anything is sent.
     const auto wordsRefused = [&] {
         // A store's last word names its buffer.
-        if (!set && state.Pending.Action != Verb::Store && !tapOnly && !sourceWord && !word5.empty()) {
+        if (!set && message.Action != Verb::Store && !tapOnly && !sourceWord && !word5.empty()) {
             RefuseParameterWord(state, word5, range, block.Thing);
-            state.Pending.MessageReady = false;
+            message.MessageReady = false;
             return true;
         }
-        return state.Pending.MessageReady && RefuseWordAfterLast(state, state.Pending, text, last);
+        return message.MessageReady && RefuseWordAfterLast(state, message, text, last);
     };
     const int32_t lo = RangeBound(range, 1);
     const int32_t hi = RangeBound(range, 2);
     for (int64_t n = lo; n <= hi; ++n) {
         if (!HasOutput(state, block, n)) break;
         const std::string base = std::string(block.Prefix) + ZeroPad(static_cast<int32_t>(n), 2);
-        RunHandlerPrologue(state.Pending);
-        state.Pending.Address = base + (tapOnly ? "/pos" : "/src");
-        StepWithinChoices(state, state.Pending,
+        RunHandlerPrologue(message);
+        message.Address = base + (tapOnly ? "/pos" : "/src");
+        StepWithinChoices(state, message,
                           tapOnly ? state.Names.XAirRoutingTapNames.size() : static_cast<size_t>(block.Sources));
         if (set) {
             if (tapOnly) {
-                state.Pending.Int = LookupEnumValue(state, state.Pending, "routt", KeyPrefix(word6, 8));
+                message.Int = LookupEnumValue(state, message, "routt", KeyPrefix(word6, 8));
             } else {
                 // The whole word when it names a source ("send1"), else its first four letters ("auxleft").
-                const bool whole = EnumWordKnown(state, state.Pending, "rout1", word5);
-                const int32_t source =
-                    LookupEnumValue(state, state.Pending, "rout1", whole ? word5 : KeyPrefix(word5, 4));
-                if (!state.Pending.MessageReady) continue;
+                const bool whole = EnumWordKnown(state, message, "rout1", word5);
+                const int32_t source = LookupEnumValue(state, message, "rout1", whole ? word5 : KeyPrefix(word5, 4));
+                if (!message.MessageReady) continue;
                 if (source >= block.Sources) {
-                    RefuseValue(state, state.Pending);
+                    RefuseValue(state, message);
                     break;
                 }
                 // The tap is judged before the source goes out: a tap word that names none sends
                 // nothing.
                 const bool withTap = IsTapWord(word6);
                 const int32_t tap =
-                    withTap ? LookupEnumValue(state, state.Pending, "routt", KeyPrefix(NthWord(7, text), 8)) : 0;
-                if (!state.Pending.MessageReady) continue;
-                state.Pending.Int = source;
+                    withTap ? LookupEnumValue(state, message, "routt", KeyPrefix(NthWord(7, text), 8)) : 0;
+                if (!message.MessageReady) continue;
+                message.Int = source;
                 if (n == lo && wordsRefused()) break;
                 if (withTap) {
-                    SendOrCapture(state, state.Pending, slot);
-                    state.Pending.Int = tap;
-                    state.Pending.Address = base + "/pos";
+                    SendOrCapture(state, message, slot);
+                    message.Int = tap;
+                    message.Address = base + "/pos";
                 }
             }
         }
         if (n == lo && wordsRefused()) break;
-        SendOrCapture(state, state.Pending, slot);
+        SendOrCapture(state, message, slot);
     }
 }
 
 }  // namespace
 
-void DoXAirRouting(SharedState& state, const std::string& sentence) {
-    RunHandlerPrologue(state.Pending);
+void DoXAirRouting(SharedState& state, PendingMessage& message, const std::string& sentence) {
+    RunHandlerPrologue(message);
     std::string text = ToLowerAscii(ReplaceAllNoCase(sentence, " out ", " "));
     text = ReplaceAll(text, " send ", " ");
     text = ReplaceAll(text, " sends ", " ");
     const std::string block = NthWord(3, text);
-    const std::string slot = state.Pending.Action == Verb::Store ? StoreBufferOf(text) : std::string();
+    const std::string slot = message.Action == Verb::Store ? StoreBufferOf(text) : std::string();
 
     if (KeyMatches(block, 4, "usbs") || KeyMatches(block, 4, "usb")) {
-        DoXAirOutputRouting(state, text, kUsbSends);
+        DoXAirOutputRouting(state, message, text, kUsbSends);
     } else if (KeyMatches(block, 4, "ultr")) {
-        DoXAirOutputRouting(state, text, kP16Outputs);
+        DoXAirOutputRouting(state, message, text, kP16Outputs);
     } else if (KeyMatches(block, 4, "phon")) {
-        MainSource(state, text, "/routing/main/02/src", slot);
+        MainSource(state, message, text, "/routing/main/02/src", slot);
     } else if (KeyMatches(block, 4, "p16")) {
-        DoXAirOutputRouting(state, text, kP16Outputs);
+        DoXAirOutputRouting(state, message, text, kP16Outputs);
     } else if (KeyMatches(block, 4, "main")) {
-        MainSource(state, text, "/routing/main/01/src", slot);
+        MainSource(state, message, text, "/routing/main/01/src", slot);
     } else if (KeyMatches(block, 4, "fxre") || KeyMatches(block, 4, "fxrt") || KeyMatches(block, 4, "fx")) {
-        FxReturnSources(state, text, slot);
+        FxReturnSources(state, message, text, slot);
     } else if (KeyMatches(block, 4, "chan")) {
-        ChannelSources(state, text, slot);
+        ChannelSources(state, message, text, slot);
     } else if (KeyMatches(block, 4, "auxi") || KeyMatches(block, 4, "aux")) {
         if (KeyMatches(NthWord(4, text), 4, "usb")) {
-            AuxReturnSource(state, text, slot);
+            AuxReturnSource(state, message, text, slot);
         } else {
-            DoXAirOutputRouting(state, sentence, kAuxOutputs);
+            DoXAirOutputRouting(state, message, sentence, kAuxOutputs);
         }
     } else if (state.MixerFamily == Family::XAir) {
         // While no family is known, the X32's routing words are no strangers: they build nothing.
@@ -344,7 +346,7 @@ void DoXAirRouting(SharedState& state, const std::string& sentence) {
             RefuseShape(state, "has no routing " + block);
         }
     }
-    state.Pending.MessageReady = false;
+    message.MessageReady = false;
 }
 
 }  // namespace qn

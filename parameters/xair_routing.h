@@ -9,6 +9,6 @@ namespace qn {
 
 // Sends every message itself (or captures it, for the store verb), one per index of a range, and
 // leaves no message ready for the object stage.
-void DoXAirRouting(SharedState& state, const std::string& sentence);
+void DoXAirRouting(SharedState& state, PendingMessage& message, const std::string& sentence);
 
 }  // namespace qn
