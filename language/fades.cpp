@@ -122,10 +122,11 @@ void ReadStart(SharedState& state, FadeFader& fader) {
 }
 
 void SendPosition(SharedState& state, const std::string& address, float position) {
-    state.Pending.Address = address;
-    state.Pending.Types = "f";
-    state.Pending.Float = position;
-    SendOscMessage(state);
+    PendingMessage message;
+    message.Address = address;
+    message.Types = "f";
+    message.Float = position;
+    SendOscMessage(state, message);
 }
 
 void PauseAfterMessage(SharedState& state, int32_t pauseMs) {

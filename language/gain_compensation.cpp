@@ -88,8 +88,9 @@ float FromDb(const Law& law, float db) { return law.Linear ? LinToUnit(db, law.L
 
 // Reads the address back; the console's value, or nothing when it did not answer (reported).
 std::optional<float> QueryFloat(SharedState& state, const std::string& address) {
-    if (!ParseOscText(state, address)) return std::nullopt;
-    return ReadBackFloat(state, state.Pending.Address);
+    PendingMessage query;
+    if (!ParseOscText(query, address)) return std::nullopt;
+    return ReadBackFloat(state, query.Address);
 }
 
 // Moves one target by diff dB: reads its value, sets it to the moved one.
@@ -101,7 +102,7 @@ void MoveTarget(SharedState& state, const std::string& address, const Law& law, 
     // dB figure itself as the value.
     const float moved = FromDb(law, std::clamp(ToDb(law, *value) + diff, law.Low, law.High));
     const std::string line = address + " ,f " + FloatText(moved);
-    if (ParseOscText(state, line)) SendOscMessage(state);
+    if (PendingMessage message; ParseOscText(message, line)) SendOscMessage(state, message);
 }
 
 struct SendRange {

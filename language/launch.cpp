@@ -78,10 +78,11 @@ void LaunchCommand(SharedState& state, const ParsedSentence& parsed) {
         if (entry.Kind != kind) continue;
         if (kind == "sna" && !HasSnapshot(state, *number)) return;
         if (entry.Numbers != nullptr && !HasShowItem(state, *entry.Numbers, *number)) return;
-        state.Pending.Address = std::string(entry.Address);
-        state.Pending.Types = 'i';  // a char: GCC 12 misreads the literal form (-Wrestrict)
-        state.Pending.Int = *number;
-        SendOscMessage(state);
+        PendingMessage message;
+        message.Address = std::string(entry.Address);
+        message.Types = 'i';  // a char: GCC 12 misreads the literal form (-Wrestrict)
+        message.Int = *number;
+        SendOscMessage(state, message);
         return;
     }
 }

@@ -57,18 +57,18 @@ std::string ExportFileName(const std::string& word, const char* defaultName) {
     return word;
 }
 
-// The snippet line of a stored line that has just been parsed: a string is written in double quotes
-// (the string itself, whether the stored line quoted it or not), every other value as readable text.
+// The snippet line of a stored line, parsed into parsed: a string is written in double quotes (the
+// string itself, whether the stored line quoted it or not), every other value as readable text.
 // A value no label can be made for (no label table for the address, an effect type not known) is
 // written as the stored line holds it: the line always carries the value the console gave.
-std::string SnippetLine(SharedState& state, const std::string& stored) {
-    if (state.Pending.Types == "s") {
-        return stored.substr(0, stored.find(',')) + "\"" + StripQuotes(state.Pending.Value) + "\"";
+std::string SnippetLine(SharedState& state, const PendingMessage& parsed, const std::string& stored) {
+    if (parsed.Types == "s") {
+        return stored.substr(0, stored.find(',')) + "\"" + StripQuotes(parsed.Value) + "\"";
     }
-    ReadFxTypeOfParameter(state, state.Pending.Address);
-    FormatReplyValue(state);
-    if (state.Reply.ValueText.empty()) return state.Pending.Address + " " + std::string(RestAfterSecondBlank(stored));
-    return state.Pending.Address + " " + state.Reply.ValueText;
+    ReadFxTypeOfParameter(state, parsed.Address);
+    FormatReplyValue(state, parsed);
+    if (state.Reply.ValueText.empty()) return parsed.Address + " " + std::string(RestAfterSecondBlank(stored));
+    return parsed.Address + " " + state.Reply.ValueText;
 }
 
 // The template of one pass: "##" as the number in two digits, else "#" in plain decimal.
@@ -101,7 +101,8 @@ std::string ReplacedLine(const std::string& stored, const std::string& mode, int
 }
 
 void SendParsed(SharedState& state, const std::string& line) {
-    if (ParseOscText(state, line)) SendOscMessage(state);
+    PendingMessage message;
+    if (ParseOscText(message, line)) SendOscMessage(state, message);
 }
 
 }  // namespace
@@ -180,8 +181,8 @@ void RecallBuffer(SharedState& state, const std::string& buffer, const std::stri
                     ++linesWritten;
                     break;
                 case RecallMode::Snippet:
-                    if (ParseOscText(state, line)) {
-                        file->WriteLine(SnippetLine(state, line));
+                    if (PendingMessage parsed; ParseOscText(parsed, line)) {
+                        file->WriteLine(SnippetLine(state, parsed, line));
                         ++linesWritten;
                     }
                     break;

@@ -167,19 +167,19 @@ bool NothingAfter(SharedState& state, const std::string& sentence, int32_t lastW
     return false;
 }
 
-// Picks the page from words 3 and 4 into the pending message; a page word that names no page of
-// the screen (or a letter of word 4 that names none) is refused, and false returned.
-bool ChoosePage(SharedState& state, const ScreenEntry& screen, const std::string& sentence) {
+// Picks the page from words 3 and 4 into message; a page word that names no page of the screen (or
+// a letter of word 4 that names none) is refused, and false returned.
+bool ChoosePage(SharedState& state, PendingMessage& message, const ScreenEntry& screen, const std::string& sentence) {
     const std::string pageWord = NthWord(3, sentence);
     if (pageWord.empty()) {
-        state.Pending.Address = std::string(screen.EmptyAddress);
-        state.Pending.Int = screen.EmptyValue;
+        message.Address = std::string(screen.EmptyAddress);
+        message.Int = screen.EmptyValue;
         return true;
     }
     for (const PageEntry& page : screen.Pages) {
         if (!KeyMatches(pageWord, screen.PageKeyLetters, page.Key)) continue;
         if (page.Number != WordFourDecides) {
-            state.Pending.Int = page.Number;
+            message.Int = page.Number;
             return NothingAfter(state, sentence, 3);
         }
         const std::string fourth = NthWord(4, sentence);
@@ -190,7 +190,7 @@ bool ChoosePage(SharedState& state, const ScreenEntry& screen, const std::string
                               std::string(screen.Name) + " screen");
             return false;
         }
-        state.Pending.Int = static_cast<int32_t>(at) + 1;
+        message.Int = static_cast<int32_t>(at) + 1;
         return NothingAfter(state, sentence, 4);
     }
     Refuse(state, "Error: \"" + pageWord + "\" is no page of the " + std::string(screen.Name) + " screen");
@@ -198,10 +198,11 @@ bool ChoosePage(SharedState& state, const ScreenEntry& screen, const std::string
 }
 
 void SendIntMessage(SharedState& state, std::string_view address, int32_t value) {
-    state.Pending.Address = std::string(address);
-    state.Pending.Types = "i";
-    state.Pending.Int = value;
-    SendOscMessage(state);
+    PendingMessage message;
+    message.Address = std::string(address);
+    message.Types = "i";
+    message.Int = value;
+    SendOscMessage(state, message);
 }
 
 constexpr std::array<std::string_view, 10> BufferNames{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
@@ -224,8 +225,9 @@ void ClearStore(SharedState& state, const std::string& sentence) {
 
 void ShowCommand(SharedState& state, const ParsedSentence& parsed) {
     const std::string& sentence = parsed.Plain();
-    state.Pending.Address = std::string(ScreenAddress);
-    state.Pending.Types = "i";
+    PendingMessage message;
+    message.Address = std::string(ScreenAddress);
+    message.Types = "i";
     const std::string screenWord = NthWord(2, sentence);
     if (screenWord.empty()) {
         Refuse(state, "Error: Show which screen? " + std::string(ScreenNames));
@@ -235,12 +237,12 @@ void ShowCommand(SharedState& state, const ParsedSentence& parsed) {
         if (!KeyMatches(screenWord, ScreenKeyLetters, screen.Key)) continue;
         if (screen.PageAddress.empty()) {
             if (!NothingAfter(state, sentence, 2)) return;
-            state.Pending.Int = screen.EmptyValue;
+            message.Int = screen.EmptyValue;
         } else {
-            state.Pending.Address = std::string(screen.PageAddress);
-            if (!ChoosePage(state, screen, sentence)) return;
+            message.Address = std::string(screen.PageAddress);
+            if (!ChoosePage(state, message, screen, sentence)) return;
         }
-        SendOscMessage(state);
+        SendOscMessage(state, message);
         return;
     }
     Refuse(state, "Error: \"" + screenWord + "\" is no screen: " + std::string(ScreenNames));

@@ -59,19 +59,19 @@ std::string DropFillers(std::string text, const std::array<std::string_view, N>&
 
 void SendShowMessage(SharedState& state, const std::string& address, const std::string& types,
                      const std::string& value) {
-    // The value may be the pending value text itself.
-    std::string text = value;
-    state.Pending.Address = address;
-    SetTypes(state.Pending, types);
-    state.Pending.Value = std::move(text);
-    SendOscMessage(state);
+    PendingMessage message;
+    message.Address = address;
+    SetTypes(message, types);
+    message.Value = value;
+    SendOscMessage(state, message);
 }
 
 void SendShowInt(SharedState& state, const std::string& address, int32_t value) {
-    state.Pending.Address = address;
-    state.Pending.Types = 'i';  // a char: GCC 12 misreads the literal form (-Wrestrict)
-    state.Pending.Int = value;
-    SendOscMessage(state);
+    PendingMessage message;
+    message.Address = address;
+    message.Types = 'i';  // a char: GCC 12 misreads the literal form (-Wrestrict)
+    message.Int = value;
+    SendOscMessage(state, message);
 }
 
 bool HasSnapshots(SharedState& state) {
@@ -179,7 +179,8 @@ void ImportCommand(SharedState& state, const ParsedSentence& parsed) {
     // Every line goes to the console as one string for the address "/": a console command line,
     // sent with its double quotes.
     for (const std::string& line : ReadTextLines(fileName)) {
-        if (ParseOscText(state, "/ ,s " + line)) SendOscMessage(state);
+        PendingMessage command;
+        if (ParseOscText(command, "/ ,s " + line)) SendOscMessage(state, command);
     }
 }
 
@@ -204,10 +205,11 @@ void ExportSceneCommand(SharedState& state, const ParsedSentence& parsed) {
         if (StartsWith(path, "#")) continue;
         if (StartsWith(path, "/")) path.erase(0, 1);
         if (path.empty()) continue;  // a blank line names no node
-        if (!ParseOscText(state, "/node ,s " + path)) continue;
+        PendingMessage node;
+        if (!ParseOscText(node, "/node ,s " + path)) continue;
         // The engine takes only the answer that names this node (one to an earlier node that comes
         // late is not it); a node left without one is said, and the file holds the nodes read.
-        SendOscMessage(state);
+        SendOscMessage(state, node);
         if (!state.Reply.Answered || state.Reply.Last.Types != "s") {
             ReportNoAnswer(state, "/" + path);
             continue;
@@ -228,17 +230,11 @@ void ExportSceneCommand(SharedState& state, const ParsedSentence& parsed) {
 }
 
 void AddMarkerCommand(SharedState& state, const ParsedSentence& parsed) {
-    state.Pending.MessageReady = true;
-    state.Pending.Address.clear();
-    state.Pending.Int = 0;
     const std::string& text = parsed.Plain();
     if (KeyPrefix(NthWord(2, text), 4) == "mark" && HasCardRecorder(state)) SendShowInt(state, "/-action/addmarker", 1);
 }
 
 void DeleteCommand(SharedState& state, const ParsedSentence& parsed) {
-    state.Pending.MessageReady = true;
-    state.Pending.Address.clear();
-    state.Pending.Int = 0;
     const std::string& text = parsed.Plain();
     const std::string kindWord = NthWord(2, text);
     const std::string numberWord = NthWord(3, text);

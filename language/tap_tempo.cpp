@@ -49,10 +49,11 @@ void SendDelayTime(SharedState& state, const std::string& slot, double ms) {
     const FxEffectParameter* parameter = FxEffectParameterOf(state.Tap.FxTempoType, LenientInt(state.Tap.FxTempoParam));
     if (parameter != nullptr && parameter->Scale == FxScale::Linear && parameter->Hi > parameter->Lo)
         fraction = (ms - parameter->Lo) / (parameter->Hi - parameter->Lo);
-    state.Pending.Address = "/fx/" + slot + "/par/" + state.Tap.FxTempoParam;
-    state.Pending.Types = "f";
-    state.Pending.Float = static_cast<float>(std::clamp(fraction, 0.0, 1.0));
-    SendOscMessage(state);
+    PendingMessage message;
+    message.Address = "/fx/" + slot + "/par/" + state.Tap.FxTempoParam;
+    message.Types = "f";
+    message.Float = static_cast<float>(std::clamp(fraction, 0.0, 1.0));
+    SendOscMessage(state, message);
 }
 
 }  // namespace

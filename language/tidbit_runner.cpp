@@ -52,21 +52,19 @@ void RunTidbitLines(SharedState& state, TextLineReader& lines, const std::string
         }
         ClearOscState(state);
         if (StartsWith(line, "/")) {
-            bool parsed = ParseOscText(state, line);
-            if (parsed && BuildUnpacedMessage(state, state.Pending, unpaced)) {
+            PendingMessage message;
+            const bool parsed = ParseOscText(message, line);
+            if (parsed && BuildUnpacedMessage(state, message, unpaced)) {
                 sentLine.assign("Sent: ").append(line);
                 batch.Add(state, unpaced, sentLine);
                 continue;
             }
-            if (!batch.Empty()) {
-                sendBatched();
-                parsed = ParseOscText(state, line);
-            }
+            sendBatched();
             if (parsed) {
                 // "Sent: " goes ahead of any line the send itself adds, and only once the datagram
                 // left; it is written then, before the pause after it.
                 OutputLines::Note sent(state.OutputList, "Sent: " + line);
-                SendOscMessage(state, Answers::Shown);
+                SendOscMessage(state, message, Answers::Shown);
                 sent.Release();
             } else {
                 Refuse(state, "Error: Value does not match the type");

@@ -31,10 +31,11 @@ constexpr int32_t CardStop = 0, CardPause = 1, CardPlay = 2, CardRecord = 3;
 std::string WithoutPlayer(const std::string& sentence) { return ReplaceAllNoCase(sentence, " player ", " "); }
 
 void SendInt(SharedState& state, std::string_view address, int32_t value) {
-    state.Pending.Address = std::string(address);
-    state.Pending.Types = "i";
-    state.Pending.Int = value;
-    SendOscMessage(state);
+    PendingMessage message;
+    message.Address = std::string(address);
+    message.Types = "i";
+    message.Int = value;
+    SendOscMessage(state, message);
 }
 
 bool IsAnyOf(const std::string& key, std::initializer_list<std::string_view> keys) {
@@ -134,9 +135,9 @@ void XLiveTransportCommand(SharedState& state, const ParsedSentence& parsed) {
     } else if (action == "clea") {
         SendInt(state, "/-action/clearalert", 1);
     } else if (action == "batt") {
-        state.Pending.Address = "/-urec/batterystate";
-        ClearTypes(state.Pending);
-        SendOscMessage(state);
+        PendingMessage query;
+        query.Address = "/-urec/batterystate";
+        SendOscMessage(state, query);
     } else {
         RefuseWordAfter(state, NthWord(1, text), NthWord(2, text));
     }

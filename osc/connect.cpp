@@ -25,9 +25,9 @@ bool SocketMade(SharedState& s) {
 }
 
 void SendInfoQuery(SharedState& s) {
-    s.Pending.Address = "/info";
-    ClearTypes(s.Pending);
-    SendOscMessage(s);
+    PendingMessage query;
+    query.Address = "/info";
+    SendOscMessage(s, query);
 }
 
 }  // namespace

@@ -545,18 +545,18 @@ Unit FxParameterUnit(int32_t type, int32_t parameter) {
     return Unit::Any;
 }
 
-void FormatFxValue(SharedState& state, std::string& text) {
+void FormatFxValue(SharedState& state, const PendingMessage& message, std::string& text) {
     text.clear();
-    const std::string& address = state.Pending.Address;
+    const std::string& address = message.Address;
     int32_t slot = 0;
     const bool hasSlot = address.size() >= 5;
     if (hasSlot) slot = LenientInt(address.substr(4, 1));
 
     if (hasSlot && ContainsNoCase(address, "/type")) {
-        text = NameAt(SlotFxTypeNames(state, slot), state.Pending.Int);
+        text = NameAt(SlotFxTypeNames(state, slot), message.Int);
     }
     if (hasSlot && ContainsNoCase(address, "/source")) {
-        text = NameAt(slot <= 4 ? state.Names.Fx1to4SourceNames : state.Names.Fx5to8SourceNames, state.Pending.Int);
+        text = NameAt(slot <= 4 ? state.Names.Fx1to4SourceNames : state.Names.Fx5to8SourceNames, message.Int);
     }
     const bool typeOfThisSlot = hasSlot && state.Context.CurrentFxSlot == address.substr(4, 1);
     if (ContainsNoCase(address, "/par") && state.Context.CurrentFxType != -1 && typeOfThisSlot &&
@@ -564,7 +564,7 @@ void FormatFxValue(SharedState& state, std::string& text) {
         int32_t p = 0;
         const bool numbered = TryInt(address.substr(10, 2), p);
         const int32_t type = CommonFxType(state, slot, state.Context.CurrentFxType);
-        if (numbered) text = ParameterText(type, p, state.Pending.Float, state.Pending.Int);
+        if (numbered) text = ParameterText(type, p, message.Float, message.Int);
     }
     state.Context.CurrentFxType = -1;
     state.Context.CurrentFxSlot.clear();

@@ -332,47 +332,46 @@ void SetFromTable(const NameTable& table, int32_t value, std::string& text) {
     if (value >= 0 && static_cast<size_t>(value) < table.size()) text = table[static_cast<size_t>(value)];
 }
 
-void EqBandText(const SharedState& state, std::string& text) {
-    const std::string& address = state.Pending.Address;
+void EqBandText(const SharedState& state, const PendingMessage& message, std::string& text) {
+    const std::string& address = message.Address;
     const std::string lower = ToLowerAscii(address);
     const size_t at = lower.find("/eq/");
     if (at == std::string::npos) return;
     const std::string band = address.substr(at + 4);
     for (const BandRow& row : kBandRows) {
         if (!ContainsNoCase(band, row.Holds)) continue;
-        if (state.Pending.Types != (row.How == Form::List ? "i" : "f")) continue;
+        if (message.Types != (row.How == Form::List ? "i" : "f")) continue;
         switch (row.How) {
             case Form::Lin:
-                text = NumberText(LinFromUnit(state.Pending.Float, row.Lo, row.Hi));
+                text = NumberText(LinFromUnit(message.Float, row.Lo, row.Hi));
                 break;
             case Form::Log:
-                text = NumberText(LogFromUnit(state.Pending.Float, row.Lo, row.Hi));
+                text = NumberText(LogFromUnit(message.Float, row.Lo, row.Hi));
                 break;
             default:
                 // The bands of the matrices and the main strips have all the types, the other strips'
                 // the first six; the X-Air's bands have six, which it spells its own way ("LCut").
                 if (state.MixerFamily == Family::XAir) {
-                    SetFromTable(state.Names.XAirEqTypeNames, state.Pending.Int, text);
+                    SetFromTable(state.Names.XAirEqTypeNames, message.Int, text);
                     break;
                 }
-                if (!StartsWith(address, "/mtx/") && !StartsWith(address, "/main/") &&
-                    state.Pending.Int >= kSixBandTypes)
+                if (!StartsWith(address, "/mtx/") && !StartsWith(address, "/main/") && message.Int >= kSixBandTypes)
                     break;
-                SetFromTable(state.Names.BusEqTypeNames, state.Pending.Int, text);
+                SetFromTable(state.Names.BusEqTypeNames, message.Int, text);
                 break;
         }
     }
 }
 
-void IqModelText(const SharedState& state, std::string& text) {
+void IqModelText(const SharedState& state, const PendingMessage& message, std::string& text) {
     const EnumNameTables& names = state.Names;
     const std::array<const NameTable*, 6> models{&names.Iq8ModelNames,  &names.Iq10ModelNames,  &names.Iq12ModelNames,
                                                  &names.Iq15ModelNames, &names.Iq15BModelNames, &names.Iq18BModelNames};
     if (state.Context.IqSpeakerType == 0) {
         // No speaker: its one model is none.
-        if (state.Pending.Int == 0) text = "None";
+        if (message.Int == 0) text = "None";
     } else if (state.Context.IqSpeakerType >= 1 && state.Context.IqSpeakerType <= 6) {
-        SetFromTable(*models[static_cast<size_t>(state.Context.IqSpeakerType - 1)], state.Pending.Int, text);
+        SetFromTable(*models[static_cast<size_t>(state.Context.IqSpeakerType - 1)], message.Int, text);
     }
 }
 
@@ -387,10 +386,10 @@ void UserRoutingText(int32_t value, int32_t choices, std::string& text) {
 }
 
 // The bit that the last bit-mask preference command named, read from the reply's mask; used once.
-void BitText(SharedState& state, Words names, std::string& text) {
+void BitText(SharedState& state, const PendingMessage& message, Words names, std::string& text) {
     const int32_t bit = state.Context.PrefsBitIndex;
     if (bit == -1) return;
-    const bool on = bit >= 0 && bit < 32 && ((static_cast<uint32_t>(state.Pending.Int) >> bit) & 1u) != 0;
+    const bool on = bit >= 0 && bit < 32 && ((static_cast<uint32_t>(message.Int) >> bit) & 1u) != 0;
     text = HasEntry(names, bit) ? std::string(names[static_cast<size_t>(bit)]) : std::string();
     text += on ? " is ON" : " is OFF";
     state.Context.PrefsBitIndex = -1;
@@ -399,23 +398,23 @@ void BitText(SharedState& state, Words names, std::string& text) {
 // The number forms label a float answer; every other form an int answer.
 bool FloatForm(Form how) { return how == Form::Lin || how == Form::Log || how == Form::Db; }
 
-bool OfTheFormsKind(const SharedState& state, Form how) {
+bool OfTheFormsKind(const PendingMessage& message, Form how) {
     if (how == Form::EqBand) return true;  // its band rows say which kind they take
-    return state.Pending.Types == (FloatForm(how) ? "f" : "i");
+    return message.Types == (FloatForm(how) ? "f" : "i");
 }
 
-void ApplyRow(SharedState& state, const TextRow& row, std::string& text) {
-    if (!OfTheFormsKind(state, row.How)) return;
-    const int32_t value = state.Pending.Int;
+void ApplyRow(SharedState& state, const PendingMessage& message, const TextRow& row, std::string& text) {
+    if (!OfTheFormsKind(message, row.How)) return;
+    const int32_t value = message.Int;
     switch (row.How) {
         case Form::Lin:
-            text = NumberText(LinFromUnit(state.Pending.Float, row.Lo, row.Hi));
+            text = NumberText(LinFromUnit(message.Float, row.Lo, row.Hi));
             break;
         case Form::Log:
-            text = NumberText(LogFromUnit(state.Pending.Float, row.Lo, row.Hi));
+            text = NumberText(LogFromUnit(message.Float, row.Lo, row.Hi));
             break;
         case Form::Db:
-            text = NumberText(FaderToDb(state.Pending.Float));
+            text = NumberText(FaderToDb(message.Float));
             break;
         case Form::OffOn:
             // A switch is 0 or 1; any other value is none of its states.
@@ -435,10 +434,10 @@ void ApplyRow(SharedState& state, const TextRow& row, std::string& text) {
             state.Context.MuteSense = SwitchSense::Plain;
             break;
         case Form::EqBand:
-            EqBandText(state, text);
+            EqBandText(state, message, text);
             break;
         case Form::IqModel:
-            IqModelText(state, text);
+            IqModelText(state, message, text);
             break;
         case Form::Seconds:
             text = NumberText(static_cast<double>(value) / 1000.0) + " seconds";
@@ -447,15 +446,15 @@ void ApplyRow(SharedState& state, const TextRow& row, std::string& text) {
             UserRoutingText(value, row.Choices, text);
             break;
         case Form::BitOfMask:
-            BitText(state, row.Texts, text);
+            BitText(state, message, row.Texts, text);
             break;
     }
 }
 
 template <size_t N>
-void RunRows(SharedState& state, const std::array<TextRow, N>& rows, std::string& text) {
+void RunRows(SharedState& state, const PendingMessage& message, const std::array<TextRow, N>& rows, std::string& text) {
     for (const TextRow& row : rows) {
-        if (MatchesAny(state.Pending.Address, row.AnyOf)) ApplyRow(state, row, text);
+        if (MatchesAny(message.Address, row.AnyOf)) ApplyRow(state, message, row, text);
     }
 }
 
@@ -463,10 +462,10 @@ void RunRows(SharedState& state, const std::array<TextRow, N>& rows, std::string
 // numbering) is a float on a scale or an int that picks a choice, a slot's type and sources are
 // choices: an answer of the other kind has no label. Without a known effect type the FX texts
 // decide alone.
-bool FxAnswerOfItsKind(const SharedState& state) {
-    const std::string& address = state.Pending.Address;
+bool FxAnswerOfItsKind(const SharedState& state, const PendingMessage& message) {
+    const std::string& address = message.Address;
     // A slot's type and sources are choices.
-    if (ContainsNoCase(address, "/type") || ContainsNoCase(address, "/source")) return state.Pending.Types == "i";
+    if (ContainsNoCase(address, "/type") || ContainsNoCase(address, "/source")) return message.Types == "i";
     if (state.Context.CurrentFxType < 0 || address.size() < 12 || address.compare(5, 5, "/par/") != 0) return true;
     const int32_t slot = address[4] - '0';
     int32_t parameter = 0;
@@ -474,44 +473,43 @@ bool FxAnswerOfItsKind(const SharedState& state) {
     const int32_t type = CommonFxType(state, slot, state.Context.CurrentFxType);
     const FxEffectParameter* console = FxEffectParameterOf(type, parameter);
     if (console == nullptr) return true;
-    return state.Pending.Types == (console->Scale == FxScale::Choices ? "i" : "f");
+    return message.Types == (console->Scale == FxScale::Choices ? "i" : "f");
 }
 
 }  // namespace
 
-void FormatX32StatusText(SharedState& state, std::string& text) {
+void FormatX32StatusText(SharedState& state, const PendingMessage& message, std::string& text) {
     text.clear();
-    RunRows(state, kX32Rows, text);
+    RunRows(state, message, kX32Rows, text);
 }
 
-void FormatXAirPrefsText(SharedState& state, std::string& text) {
+void FormatXAirPrefsText(SharedState& state, const PendingMessage& message, std::string& text) {
     text.clear();
-    RunRows(state, kXAirRows, text);
+    RunRows(state, message, kXAirRows, text);
 }
 
-void FormatReplyValue(SharedState& state) {
-    const std::string& address = state.Pending.Address;
+void FormatReplyValue(SharedState& state, const PendingMessage& message) {
+    const std::string& address = message.Address;
     // The enumeration labels name an int answer's choice; among them only the delay time reads a
     // float.
     const bool delayTime = ContainsNoCase(address, "/delay/time");
     std::string text;
-    if (state.Pending.Types == (delayTime ? "f" : "i"))
-        text = FormatEnumValue(state, state.Pending, state.Pending.Int, address);
+    if (message.Types == (delayTime ? "f" : "i")) text = FormatEnumValue(state, message, message.Int, address);
     // A delay time answered as an int is written as stored.
     if (text.empty() && !delayTime) {
         if (StartsWith(address, "/fx/")) {
             // The FX reply texts are the result for every FX slot address, even when empty; an
             // effect parameter is labelled only when the answer is of its kind.
-            const bool ofItsKind = FxAnswerOfItsKind(state);
-            FormatFxValue(state, text);
+            const bool ofItsKind = FxAnswerOfItsKind(state, message);
+            FormatFxValue(state, message, text);
             if (!ofItsKind) text.clear();
         } else {
-            RunRows(state, kStripRows, text);
+            RunRows(state, message, kStripRows, text);
             if (text.empty()) {
                 if (state.MixerFamily == Family::X32) {
-                    FormatX32StatusText(state, text);
+                    FormatX32StatusText(state, message, text);
                 } else if (state.MixerFamily == Family::XAir) {
-                    FormatXAirPrefsText(state, text);
+                    FormatXAirPrefsText(state, message, text);
                 }
             }
         }

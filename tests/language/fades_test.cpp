@@ -660,14 +660,14 @@ TEST(Fade, AnswerOutsideTheFaderTravel) {
     }
 }
 
-TEST(Fade, LeavesTheLastMessagePending) {
+TEST(Fade, EndsWithTheTargetPositionAndLeavesTheSharedMessageAlone) {
     FadeRig rig("X32");
     Prepare(rig, {{"/ch/04/mix/fader", 0.0f}});
     rig.State.Pending.MessageReady = false;
     rig.Run("fade chan 4 1 -10");
-    EXPECT_EQ(rig.State.Pending.Address, "/ch/04/mix/fader");
-    EXPECT_EQ(rig.State.Pending.Types, "f");
-    EXPECT_EQ(rig.State.Pending.Float, 0.5f);
+    const auto sent = rig.Sent();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back(), OscFloat("/ch/04/mix/fader", 0.5f));
     EXPECT_FALSE(rig.State.Pending.MessageReady);
 }
 
@@ -820,9 +820,6 @@ TEST(CrossFade, ExactSteps) {
         expected.push_back(OscFloat(b, 0.625f - 0.0625f * static_cast<float>(i)));
     }
     ExpectDatagrams(rig.Sent(), expected, "exact crossfade");
-    EXPECT_EQ(rig.State.Pending.Address, b);
-    EXPECT_EQ(rig.State.Pending.Types, "f");
-    EXPECT_EQ(rig.State.Pending.Float, 0.0f);
 }
 
 TEST(CrossFade, Incomplete) {
@@ -873,8 +870,6 @@ TEST(Wave, SweepsUntilTheTimeIsUp) {
         for (size_t i = 0; i < sent.size(); ++i) pauses.insert(pauses.end(), {SendDelayMs, BufferDelayMs});
         EXPECT_EQ(rig.Fake.Sleep.Pauses, pauses);
         EXPECT_EQ(rig.Fake.Mono.NowMs() - startMs, 2016);
-        EXPECT_EQ(rig.State.Pending.Address, "/ch/04/mix/fader");
-        EXPECT_EQ(rig.State.Pending.Types, "f");
         EXPECT_TRUE(rig.Output().empty());
     }
 }

@@ -111,15 +111,6 @@ TEST(AddMarkerVerb, OnlyMarkersAreAdded) {
     });
 }
 
-TEST(MarkerAndDeleteVerbs, LeaveTheMessageReady) {
-    for (const char* sentence : {"add cue", "delete marker x", "delete scene 2"}) {
-        TestRig rig;
-        rig.State.Pending.MessageReady = false;
-        rig.Run(sentence);
-        EXPECT_TRUE(rig.State.Pending.MessageReady) << sentence;
-    }
-}
-
 // A temporary folder that is also the current directory while the test runs (scene templates are
 // looked for there).
 class SceneFiles : public ::testing::Test {

@@ -418,7 +418,7 @@ std::string Label(int type, int parameter, float f, int32_t i) {
     rig.State.Pending.Float = f;
     rig.State.Pending.Int = i;
     std::string text;
-    FormatFxValue(rig.State, text);
+    FormatFxValue(rig.State, rig.State.Pending, text);
     return text;
 }
 

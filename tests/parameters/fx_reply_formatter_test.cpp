@@ -24,7 +24,7 @@ void Check(const std::vector<Reply>& replies) {
         rig.State.Pending.Float = r.f;
         rig.State.Pending.Int = r.i;
         std::string text = "left over";
-        FormatFxValue(rig.State, text);
+        FormatFxValue(rig.State, rig.State.Pending, text);
         const std::string label = std::string(r.address) + " type " + std::to_string(r.type) + " F " +
                                   std::to_string(r.f) + " i " + std::to_string(r.i);
         EXPECT_EQ(text, r.text) << label;

@@ -376,9 +376,9 @@ TEST(FxSlots, TheCommandsTypeLabelsTheNextReply) {
         rig.State.Pending.Address = c.reply;
         rig.State.Pending.Float = c.f;
         std::string text;
-        FormatFxValue(rig.State, text);
+        FormatFxValue(rig.State, rig.State.Pending, text);
         EXPECT_EQ(text, c.text) << c.sentence;
-        FormatFxValue(rig.State, text);
+        FormatFxValue(rig.State, rig.State.Pending, text);
         EXPECT_EQ(text, "") << c.sentence;
     }
 }
@@ -404,7 +404,7 @@ TEST(FxSlots, TheTypeLabelsOnlyItsOwnSlot) {
         rig.State.Pending.Address = c.reply;
         rig.State.Pending.Float = 0.5f;
         std::string text = "left over";
-        FormatFxValue(rig.State, text);
+        FormatFxValue(rig.State, rig.State.Pending, text);
         EXPECT_EQ(text, c.text) << c.sentence << " / " << c.reply;
         EXPECT_EQ(rig.State.Context.CurrentFxType, -1);
         EXPECT_EQ(rig.State.Context.CurrentFxSlot, "");

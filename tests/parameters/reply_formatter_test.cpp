@@ -19,7 +19,7 @@ namespace {
 
 std::string Format(SharedState& s, const std::string& line) {
     EXPECT_TRUE(ParseOscText(s, line)) << line;
-    FormatReplyValue(s);
+    FormatReplyValue(s, s.Pending);
     return s.Reply.ValueText;
 }
 
@@ -253,10 +253,10 @@ TEST(ReplyFormatter, FamilySentencesStartEmpty) {
     TestRig rig("X32");
     std::string text = "left over";
     ASSERT_TRUE(ParseOscText(rig.State, "/ch/01/config/name ,i 1"));
-    FormatX32StatusText(rig.State, text);
+    FormatX32StatusText(rig.State, rig.State.Pending, text);
     EXPECT_EQ(text, "");
     text = "left over";
-    FormatXAirPrefsText(rig.State, text);
+    FormatXAirPrefsText(rig.State, rig.State.Pending, text);
     EXPECT_EQ(text, "");
 }
 

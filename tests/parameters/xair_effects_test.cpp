@@ -218,7 +218,7 @@ TEST(XAirEffects, AnswersAreLabelledByTheXAirsEffect) {
         rig.State.Pending.Float = r.f;
         rig.State.Pending.Int = r.i;
         std::string text;
-        FormatFxValue(rig.State, text);
+        FormatFxValue(rig.State, rig.State.Pending, text);
         EXPECT_EQ(text, r.text) << r.family << " " << r.address;
     }
 }

@@ -258,7 +258,7 @@ std::string LabelOf(TestRig& rig, const std::string& address, int32_t value) {
     rig.State.Pending.Address = address;
     rig.State.Pending.Types = "i";
     rig.State.Pending.Int = value;
-    FormatReplyValue(rig.State);
+    FormatReplyValue(rig.State, rig.State.Pending);
     return rig.State.Reply.ValueText;
 }
 
