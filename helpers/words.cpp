@@ -257,16 +257,47 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// Where the unquoted word "name" of a raw line ends (npos: none). It is a whole word after a blank,
-// as the sentence's name word is found once the blanks are collapsed.
+// The words after which the rest of a sentence is the user's text, kept as typed: the whole word
+// "name", and a DP48 group word (its first four letters "grou") right after the object word "dp48":
+// the group's number and its name follow it.
+struct NameWordRow {
+    std::string_view Key;
+    bool WholeWord;              // the word is the key; otherwise its first letters are
+    std::string_view WordBefore;  // the word right before it, when one is needed
+};
+constexpr std::array<NameWordRow, 2> kNameWords{{
+    {"name", true, ""},
+    {"grou", false, "dp48"},
+}};
+
+// The end of the name word that starts at `at` (right after a blank); npos when the word there is
+// none.
+size_t NameWordEndAt(std::string_view text, size_t at) {
+    size_t end = at;
+    while (end < text.size() && !IsBlank(text[end])) ++end;
+    const std::string_view word = text.substr(at, end - at);
+    size_t before = at;
+    while (before > 0 && IsBlank(text[before - 1])) --before;
+    size_t start = before;
+    while (start > 0 && !IsBlank(text[start - 1])) --start;
+    const std::string previous = ToLowerAscii(text.substr(start, before - start));
+    for (const NameWordRow& row : kNameWords) {
+        const auto letters = static_cast<int32_t>(row.Key.size());
+        if (row.WholeWord && word.size() != row.Key.size()) continue;
+        if (!KeyMatches(word, letters, row.Key)) continue;
+        if (row.WordBefore.empty() || previous == row.WordBefore) return end;
+    }
+    return std::string_view::npos;
+}
+
+// Where the unquoted name word of a raw line ends (npos: none). It is a word after a blank, as the
+// sentence's name word is found once the blanks are collapsed.
 size_t NameWordEnd(std::string_view text) {
     bool quoted = false;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '"') quoted = !quoted;
-        if (quoted || !IsBlank(text[i]) || i + 5 > text.size()) continue;
-        if (ToLowerAscii(text.substr(i + 1, 4)) != "name") continue;
-        const size_t end = i + 5;
-        if (end == text.size() || IsBlank(text[end])) return end;
+        if (quoted || !IsBlank(text[i])) continue;
+        if (const size_t end = NameWordEndAt(text, i + 1); end != std::string_view::npos) return end;
     }
     return std::string_view::npos;
 }
@@ -321,7 +352,7 @@ bool KeyMatches(std::string_view word, int32_t n, std::string_view key) {
 
 namespace {
 
-// The word "name" outside double quotes: where it ends and where the name's text begins (after a
+// The name word outside double quotes: where it ends and where the name's text begins (after a
 // filler "to" right after it); npos when the sentence names no name.
 struct NameAt {
     size_t WordEnd = std::string_view::npos;
@@ -331,10 +362,9 @@ NameAt FindNameWord(std::string_view text) {
     bool quoted = false;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '"') quoted = !quoted;
-        if (quoted || text[i] != ' ' || i + 5 > text.size()) continue;
-        if (ToLowerAscii(text.substr(i + 1, 4)) != "name") continue;
-        const size_t end = i + 5;
-        if (end < text.size() && text[end] != ' ') continue;
+        if (quoted || text[i] != ' ') continue;
+        const size_t end = NameWordEndAt(text, i + 1);
+        if (end == std::string_view::npos) continue;
         size_t start = std::min(end + 1, text.size());
         if (ToLowerAscii(text.substr(start, 3)) == "to ") start += 3;
         return {end, start};

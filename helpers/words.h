@@ -27,18 +27,18 @@ enum class UnitWords : uint8_t { Drop, Glue, Keep };
 // quotes is left untouched, and a unit takes no letters off a longer word ("dbx" stays).
 // The two steps, DropFillerWords then TreatUnitWords, are below.
 std::string NormalizeSentence(std::string text, bool stripCommandLine, UnitWords units = UnitWords::Drop);
-// The filler words out of a sentence (a filler said twice in a row too). What follows the word
-// "name" (after one "to" right behind it) is the user's text and stays as typed.
+// The filler words out of a sentence (a filler said twice in a row too). What follows the name word
+// (after one "to" right behind it) is the user's text and stays as typed.
 std::string DropFillerWords(std::string text);
-// The unit words of a sentence treated as `units` says, up to the word "name"; the text after it
+// The unit words of a sentence treated as `units` says, up to the name word; the text after it
 // stays as it is.
 std::string TreatUnitWords(std::string text, UnitWords units);
 // Outside double-quoted text, every tab becomes a blank, a run of blanks one blank, and blanks at the
 // front and the end go: "set  chan\t1" is "set chan 1". Quoted text keeps every byte.
 std::string CollapseBlanks(std::string_view text);
-// CollapseBlanks up to an unquoted word "name"; the name after it (after a "to" right after it)
-// stays as typed from its first word to the line's last word, its runs of blanks kept (a tab is a
-// blank): "set chan 1 name  Kick  In " is "set chan 1 name Kick  In". A name is the user's data.
+// CollapseBlanks up to an unquoted name word ("name", or a DP48 group word after "dp48"); the name
+// after it (after a "to" right after it) stays as typed from its first word to the line's last word,
+// its runs of blanks kept (a tab is a blank): "set chan 1 name  Kick  In " is "set chan 1 name Kick  In". A name is the user's data.
 std::string CollapseBlanksKeepingName(std::string_view text);
 // The index words of a sentence (its word 3 on) joined into the range text the commands read:
 // "1 to 4", "1 thru 4" and "1 through 4" become "1-4" (with "to" only when takeTo is set: after a

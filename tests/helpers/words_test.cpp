@@ -57,6 +57,9 @@ TEST(WordsCollapseBlanks, ANameKeepsItsBlanks) {
         {"set chan 1 names  a  b", "set chan 1 names a b"},
         {"set \"x name\"  name  a  b", "set \"x name\" name a  b"},
         {"set  chan 1  fader -10", "set chan 1 fader -10"},
+        // A DP48 group's number and name follow its group word.
+        {"set dp48  group 2  Kick  In", "set dp48 group 2  Kick  In"},
+        {"set chan 1  group  2  a", "set chan 1 group 2 a"},
     };
     for (const Case& c : cases) EXPECT_EQ(CollapseBlanksKeepingName(c.in), c.out) << c.in;
 }

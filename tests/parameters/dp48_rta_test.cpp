@@ -91,6 +91,13 @@ TEST(Dp48Command, GroupNamesAndAssignments) {
     RunDp48Cases({
         {"set dp48 name 3 Drums", {OscStr("/config/dp48/grpname/03", "Drums")}},
         {"set dp48 group 12 Horns", {OscStr("/config/dp48/grpname/12", "Horns")}},
+        // A group's name after either word is the user's text as typed: its unit words, filler words
+        // and runs of blanks stay.
+        {"set dp48 group 2 Second Set", {OscStr("/config/dp48/grpname/02", "Second Set")}},
+        {"set dp48 group 2 Kick 10 db", {OscStr("/config/dp48/grpname/02", "Kick 10 db")}},
+        {"set dp48 groups 2 dbx", {OscStr("/config/dp48/grpname/02", "dbx")}},
+        {"set dp48 GROUP 2 Kick the  In", {OscStr("/config/dp48/grpname/02", "Kick the  In")}},
+        {"set dp48 name 2 Kick the  In", {OscStr("/config/dp48/grpname/02", "Kick the  In")}},
         {"set dp48 name 3 \"Lead Vox\"", {OscStr("/config/dp48/grpname/03", "Lead Vox")}},
         {"get dp48 name 3", {OscQuery("/config/dp48/grpname/03")}},
         {"set dp48 assign 5 12", {OscInt("/config/dp48/assign/05", 12)}},
