@@ -472,7 +472,9 @@ void SendOscLine(SharedState& s, const std::string& line, PendingMessage& messag
 
 void SendOscLine(SharedState& s, const std::string& line, Answers answers) {
     // A range line is read number by number; any other line once, here.
-    if (IsRangeLine(line) || ParseOscText(s, line)) SendOscLine(s, line, s.Pending, answers);
+    s.Reply.Text.clear();
+    PendingMessage message;
+    if (IsRangeLine(line) || ParseOscText(message, line)) SendOscLine(s, line, message, answers);
 }
 
 std::string CannotSendLine(const std::string& address, const std::string& reason) {

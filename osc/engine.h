@@ -74,7 +74,7 @@ void ReportUnsent(SharedState& state, const std::string& address, const SendResu
 // the address changes from number to number unless a "#" stands after it too; then each numbered
 // line is read on its own (and one that does not read is not sent).
 void SendOscLine(SharedState& state, const std::string& line, PendingMessage& message, Answers answers);
-// Reads one OSC text line into the pending message and sends it as above; a line without a range
+// Reads one OSC text line into a message of its own and sends it as above; a line without a range
 // that does not read sends nothing.
 void SendOscLine(SharedState& state, const std::string& line, Answers answers = Answers::Kept);
 // Sends one datagram, runs one event pass that waits for the answer to expectedAddress when the

@@ -16,12 +16,13 @@ void DispatchLine(ShellState& shell, const std::string& line) {
     }
     // The line is read once; the message it stands for is what goes out (for each number of a "#"
     // range, the message of that number).
-    if (!ParseOscText(s.Pending, line)) {
+    PendingMessage message;
+    if (!ParseOscText(message, line)) {
         Refuse(s, "Value does not match the type");
         return;
     }
     ReadFxTypeForLine(s, line);
-    SendOscLine(s, line, s.Pending, Answers::Shown);
+    SendOscLine(s, line, message, Answers::Shown);
 }
 
 }  // namespace qn

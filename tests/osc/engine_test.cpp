@@ -99,11 +99,11 @@ TEST(OscEngine, LinesSplitIntoAddressTypesAndValue) {
         {" /a ,i 1", false, "", "", ""},
     };
     for (const Case& c : cases) {
-        TestRig rig;
-        EXPECT_EQ(ParseOscText(rig.State, c.line), c.ok) << c.line;
-        EXPECT_EQ(rig.State.Pending.Address, c.address) << c.line;
-        EXPECT_EQ(rig.State.Pending.Types, c.types) << c.line;
-        EXPECT_EQ(rig.State.Pending.Value, c.value) << c.line;
+        PendingMessage m;
+        EXPECT_EQ(ParseOscText(m, c.line), c.ok) << c.line;
+        EXPECT_EQ(m.Address, c.address) << c.line;
+        EXPECT_EQ(m.Types, c.types) << c.line;
+        EXPECT_EQ(m.Value, c.value) << c.line;
     }
 }
 
@@ -138,9 +138,8 @@ TEST(OscEngine, StepLinesParseIntoAStep) {
         {"/a ,tt 1 2", true, "tt", StepKind::None, 0, 1, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
-        TestRig rig;
-        EXPECT_EQ(ParseOscText(rig.State, c.line), c.ok) << c.line;
-        const PendingMessage& m = rig.State.Pending;
+        PendingMessage m;
+        EXPECT_EQ(ParseOscText(m, c.line), c.ok) << c.line;
         EXPECT_EQ(m.Address, "/a") << c.line;
         EXPECT_EQ(m.Types, c.types) << c.line;
         EXPECT_EQ(m.Step.Kind, c.kind) << c.line;
@@ -152,10 +151,10 @@ TEST(OscEngine, StepLinesParseIntoAStep) {
         EXPECT_EQ(m.Step.High, c.high) << c.line;
     }
     // A plain line after a step line leaves no step behind.
-    TestRig rig;
-    ASSERT_TRUE(ParseOscText(rig.State, "/a ,d 3"));
-    ASSERT_TRUE(ParseOscText(rig.State, "/a"));
-    EXPECT_EQ(rig.State.Pending.Step.Kind, StepKind::None);
+    PendingMessage m;
+    ASSERT_TRUE(ParseOscText(m, "/a ,d 3"));
+    ASSERT_TRUE(ParseOscText(m, "/a"));
+    EXPECT_EQ(m.Step.Kind, StepKind::None);
 }
 
 TEST(OscEngine, EverySendIsFollowedByTheSendDelay) {
@@ -218,8 +217,6 @@ TEST(OscEngine, ToggleQueriesThenSendsTheNextValueWrapped) {
         rig.Mixer.AnswerInt(NthWord(1, c.line), c.answer);
         rig.Run(c.line);
         ExpectDatagrams(rig.Sent(2), {OscBareQuery(NthWord(1, c.line)), OscInt(NthWord(1, c.line), c.sent)}, c.line);
-        EXPECT_EQ(rig.State.Pending.Types, "i");
-        EXPECT_EQ(rig.State.Pending.Int, c.sent);
         EXPECT_TRUE(rig.Output().empty()) << c.line;
     }
 }
