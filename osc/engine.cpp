@@ -51,6 +51,7 @@ std::string NodePathOf(const std::string& value) {
 SendStatus SendAndWait(SharedState& s, const std::string& bytes, const std::string& address,
                        const std::string& expectedAddress, std::string expectedNodePath, bool waitForAnswer, bool show,
                        bool isTheMessage) {
+    RunBeforeNextSend(s);
     s.Reply.ExpectedReplyAddress = expectedAddress;
     s.Reply.ExpectedNodePath = std::move(expectedNodePath);
     if (waitForAnswer) {

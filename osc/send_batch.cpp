@@ -18,6 +18,7 @@ void Put(std::vector<std::string>& slots, size_t index, const std::string& text)
 }  // namespace
 
 void SendBatch::Add(SharedState& state, const OscMessage& message, const std::string& sentLine) {
+    RunBeforeNextSend(state);
     if (count_ == datagrams_.size()) datagrams_.emplace_back();
     EncodeInto(message, datagrams_[count_]);
     Put(addresses_, count_, message.Address);

@@ -271,14 +271,22 @@ bool ApplyObject(SharedState& state, PendingMessage& message, const MessageOwner
     return false;
 }
 
-// Asks whether the pair n, n+1 is linked, by a look-up of its own: the message under construction
-// is left as it is but for its integer, which a value left by an earlier message must not keep.
+// Asks whether the pair n, n+1 is linked, by a look-up of its own. It runs while the message of n is
+// being built (just before its first datagram), which it leaves as it is.
 bool PairIsLinked(SharedState& state, PendingMessage& message, const std::string& linkPrefix, int32_t n) {
+    const int32_t kept = message.Int;
     const auto answer =
         SendLookUp(state, linkPrefix + std::to_string(n) + "-" + std::to_string(int64_t{n} + 1));
-    message.Int = 0;
+    message.Int = kept;
     return answer && answer->Int == 1;
 }
+
+// Empties what is to run before the next send when the walk of one index ends, however it ends, so
+// that a look-up never leaks into a later command.
+struct BeforeSendScope {
+    SharedState& state;
+    ~BeforeSendScope() { state.BeforeNextSend = nullptr; }
+};
 
 }  // namespace
 
@@ -401,11 +409,18 @@ void RunObjectCommand(SharedState& state, const ParsedSentence& sentence) {
                 indexRefused = true;
                 break;
             }
+            const BeforeSendScope scope{state};
             if (lo != hi) {
                 state.Context.IndexInRange = true;
                 if (!linkPrefix.empty()) {
                     if (n % 2 != 0) {
-                        linked = PairIsLinked(state, message, linkPrefix, n);
+                        // The pair's link is asked just before the first datagram of n, so that an
+                        // index whose words are refused sends nothing, not even the look-up. The
+                        // message of n starts without the integer an earlier message left.
+                        message.Int = 0;
+                        state.BeforeNextSend = [&state, &message, &linked, &linkPrefix, n] {
+                            linked = PairIsLinked(state, message, linkPrefix, n);
+                        };
                     } else if (linked && n - 1 >= lo) {
                         // A linked pair is addressed through its odd member.
                         continue;
@@ -414,9 +429,18 @@ void RunObjectCommand(SharedState& state, const ParsedSentence& sentence) {
             }
             const std::string indexText = ObjectIndexText(state, objectKey, n);
             bool lacking = false;
-            if (ApplyObject(state, message, handOn, *row, valueText, indexText, lacking)) handOn(message, captureSlot);
-            // What the strip kind lacks, no other index of it has either.
-            if (lacking) return;
+            const int refusedBefore = state.Outcomes.Count(Outcome::Refused);
+            const bool applied = ApplyObject(state, message, handOn, *row, valueText, indexText, lacking);
+            const bool refused = state.Outcomes.Count(Outcome::Refused) > refusedBefore;
+            if (refused) {
+                state.BeforeNextSend = nullptr;
+            } else {
+                RunBeforeNextSend(state);
+            }
+            if (applied) handOn(message, captureSlot);
+            // What the strip kind lacks, no other index of it has either; words refused for one index
+            // are said once, for the range, and the rest of it is not asked.
+            if (lacking || refused) return;
         }
     }
 }

@@ -5,6 +5,7 @@
 // each test starts from a fresh one. The program shell keeps its own variables beside it (ShellState).
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -164,6 +165,9 @@ struct SharedState {
     long long LookUpsHanded = 0;     // of them, the queries the program sent to read a value it works from
     bool MessageLeft = false;        // the datagram of the last SendOscMessage left (set before its pause)
     bool NotConnectedShown = false;  // the command under way already said the link is aimed at no console
+    // Runs once, just before the next datagram is handed to the link, and is emptied first: a range
+    // asks for a pair's link only when its first index sends something (parameters/object_dispatcher).
+    std::function<void()> BeforeNextSend;
 
     CommandContext Context;
     TapTempo Tap;
@@ -184,6 +188,14 @@ struct SharedState {
     // may do counts, beside its sends and pauses.
     int64_t ExportsBegun = 0;
 };
+
+// Runs and empties BeforeNextSend, if one is set; the datagrams it sends itself do not run it again.
+inline void RunBeforeNextSend(SharedState& state) {
+    if (!state.BeforeNextSend) return;
+    const std::function<void()> before = std::move(state.BeforeNextSend);
+    state.BeforeNextSend = nullptr;
+    before();
+}
 
 // The start-up: defaults, the lists, the name tables, the trigger table. Sends nothing, reads no file.
 void InitializeOscTxRx(SharedState& state);

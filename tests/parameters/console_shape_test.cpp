@@ -325,7 +325,7 @@ TEST(ConsoleShape, ARangeStopsAtTheFirstIndexTheConsoleLacks) {
          {"/dca/7/fader ,f 0.75", "/dca/8/fader ,f 0.75"},
          {"Error: An X32 has DCAs 1 to 8"}},
         {"X32", "set dca 9,10,1 mute on", {"/dca/1/on ,i 0"}, {"Error: An X32 has DCAs 1 to 8"}},
-        {"X32", "set bus 1-16 gate on", {"/config/buslink/1-2 ,"}, {"Error: An X32 bus has no gate"}},
+        {"X32", "set bus 1-16 gate on", {}, {"Error: An X32 bus has no gate"}},
         {"X32",
          "set bus 1 sends 5-16 fade 0",
          {"/bus/01/mix/05/level ,f 0.75", "/bus/01/mix/06/level ,f 0.75"},

@@ -213,6 +213,52 @@ TEST(Refusals, ASentenceWithARefusedLaterWordSendsNothing) {
     }
 }
 
+// Runs the sentence as a one-shot command against the rig's console and gives the exit code.
+int RunSentence(TestRig& rig, const std::string& sentence) {
+    return ProgramMain(rig.Shell, {"-i", "127.0.0.1", "-p", std::to_string(rig.Mixer.Port()), "-o", sentence, "-e"});
+}
+
+// A range whose words are refused says so once, as its first index would alone, and sends nothing
+// after the connect: no pair-link look-up, no later index.
+TEST(Refusals, ARangeOfRefusedWordsSaysOneLineAndSendsNothing) {
+    const struct RangeCase {
+        const char* family;
+        const char* sentence;
+        std::string line;
+    } cases[] = {
+        {"X32", "set chan 1-3 fader abc", "Incorrect value"},
+        {"X32", "set bus 1-4 mute maybe", "Incorrect value"},
+        {"X32", "set chan 1-4 send 1 fader abc", "Incorrect value"},
+        {"X32", "set chan 1-4 mutegroup 9 on", "Error: An X32 has mute groups 1 to 6"},
+        {"X32", "increase chan 1-4 fader abc", "Incorrect value"},
+        {"X32", "set mute 1-3 maybe", "Incorrect value"},
+        {"X32", "set bus 1-16 gate on", "Error: An X32 bus has no gate"},
+        {"XR18", "set chan 1-4 fader abc", "Incorrect value"},
+        {"",
+         "set chan 1-3 gate mode gate",
+         "Error: \"gate\" is another choice on an X32 than on an X-Air: name the console first (set mixer X32, set "
+         "mixer XR18, ...)"},
+    };
+    for (const RangeCase& c : cases) {
+        TestRig rig(c.family);
+        EXPECT_EQ(RunSentence(rig, c.sentence), 2) << c.sentence;
+        EXPECT_EQ(ScreenLines(rig.Fake.Con.Text), Lines{c.line}) << c.sentence;
+        // The connect's own query is all that leaves.
+        EXPECT_EQ(rig.SentText(), Lines{"/info ,"}) << c.sentence;
+    }
+}
+
+// An effect's words are judged by its type: a range asks the first slot's type, and no more once
+// the words are refused for it.
+TEST(Refusals, AnEffectRangeOfRefusedWordsAsksOnlyTheFirstSlot) {
+    TestRig rig("X32");
+    rig.Mixer.AnswerInt("/fx/1/type", 0);
+    rig.Mixer.AnswerInt("/fx/2/type", 0);
+    EXPECT_EQ(RunSentence(rig, "set fx 1-2 decay abc"), 2);
+    EXPECT_EQ(ScreenLines(rig.Fake.Con.Text), Lines{"Incorrect value"});
+    EXPECT_EQ(rig.SentText(), (Lines{"/info ,", "/fx/1/type ,"}));
+}
+
 // The start-up's own refusals: the options give no usable address.
 TEST(Refusals, AStartUpConnectWithoutAUsableAddressEndsAOneShotRunWith2) {
     const Case cases[] = {
