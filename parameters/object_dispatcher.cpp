@@ -391,6 +391,7 @@ void RunObjectCommand(SharedState& state, const ParsedSentence& sentence) {
     SplitList(indexWord, items);
     if (!RangesRunForward(state, items)) return;
     bool indexRefused = false;
+    bool firstIndex = true;
     for (const std::string& item : items) {
         state.Context.IndexInRange = false;
         const int32_t lo = RangeBound(item, 1);
@@ -438,9 +439,10 @@ void RunObjectCommand(SharedState& state, const ParsedSentence& sentence) {
                 RunBeforeNextSend(state);
             }
             if (applied) handOn(message, captureSlot);
-            // What the strip kind lacks, no other index of it has either; words refused for one index
-            // are said once, for the range, and the rest of it is not asked.
-            if (lacking || refused) return;
+            // What the strip kind lacks, no other index of it has either; words the first index
+            // refuses are said once, for the range, and the rest of it is not asked.
+            if (lacking || (refused && firstIndex)) return;
+            firstIndex = false;
         }
     }
 }

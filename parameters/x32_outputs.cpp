@@ -535,7 +535,10 @@ void DoX32OutputSettings(SharedState& state, PendingMessage& message, const std:
             break;
         }
         OutputCall call{state, message, text, slot, prefix + ZeroPad(static_cast<int32_t>(n), 2), std::nullopt};
+        const int refusedBefore = state.Outcomes.Count(Outcome::Refused);
         OneOutput(call, param);
+        // Words the first output refuses are said once, for the range, and the rest is not asked.
+        if (n == lo && state.Outcomes.Count(Outcome::Refused) > refusedBefore) break;
     }
     message.MessageReady = false;
 }

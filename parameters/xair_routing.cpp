@@ -271,6 +271,7 @@ void DoXAirOutputRouting(SharedState& state, PendingMessage& message, const std:
     const int32_t hi = RangeBound(range, 2);
     for (int64_t n = lo; n <= hi; ++n) {
         if (!HasOutput(state, block, n)) break;
+        const int refusedBefore = state.Outcomes.Count(Outcome::Refused);
         const std::string base = std::string(block.Prefix) + ZeroPad(static_cast<int32_t>(n), 2);
         RunHandlerPrologue(message);
         message.Address = base + (tapOnly ? "/pos" : "/src");
@@ -283,7 +284,7 @@ void DoXAirOutputRouting(SharedState& state, PendingMessage& message, const std:
                 // The whole word when it names a source ("send1"), else its first four letters ("auxleft").
                 const bool whole = EnumWordKnown(state, message, "rout1", word5);
                 const int32_t source = LookupEnumValue(state, message, "rout1", whole ? word5 : KeyPrefix(word5, 4));
-                if (!message.MessageReady) continue;
+                if (!message.MessageReady) break;
                 if (source >= block.Sources) {
                     RefuseValue(state, message);
                     break;
@@ -293,7 +294,7 @@ void DoXAirOutputRouting(SharedState& state, PendingMessage& message, const std:
                 const bool withTap = IsTapWord(word6);
                 const int32_t tap =
                     withTap ? LookupEnumValue(state, message, "routt", KeyPrefix(NthWord(7, text), 8)) : 0;
-                if (!message.MessageReady) continue;
+                if (!message.MessageReady) break;
                 message.Int = source;
                 if (n == lo && wordsRefused()) break;
                 if (withTap) {
@@ -305,6 +306,8 @@ void DoXAirOutputRouting(SharedState& state, PendingMessage& message, const std:
         }
         if (n == lo && wordsRefused()) break;
         SendOrCapture(state, message, slot);
+        // Words the first output refuses are said once, for the range, and the rest is not asked.
+        if (n == lo && state.Outcomes.Count(Outcome::Refused) > refusedBefore) break;
     }
 }
 

@@ -82,7 +82,7 @@ TEST(X32Outputs, RangesTapsAndBlocks) {
         {"set routing output 3 tap pre+m", {OscInt("/outputs/main/03/pos", 7)}},
         {"set routing output 3 pos in/lc", {OscInt("/outputs/main/03/pos", 0)}},
         {"set routing output 3 tap nowhere", {}, {"Incorrect value"}},
-        {"set routing output 1-2 tap nowhere", {}, {"Incorrect value", "Incorrect value"}},
+        {"set routing output 1-2 tap nowhere", {}, {"Incorrect value"}},
         {"set routing output 3 src bus 5 tap nowhere", {}, {"Incorrect value"}},
         {"set routing output 3 invert on", {OscInt("/outputs/main/03/invert", 1)}},
         {"set routing output 1 invert off", {OscInt("/outputs/main/01/invert", 0)}},

@@ -140,12 +140,12 @@ TEST(XAirRouting, UnknownSourceOrTapWords) {
     RunCases({
         // The table holds "CH01", not "CH1".
         {"set routing p16 4 ch1", {}, {"Incorrect value"}},
-        {"set routing p16 1-2 xyz", {}, {"Incorrect value", "Incorrect value"}},
+        {"set routing p16 1-2 xyz", {}, {"Incorrect value"}},
         {"set routing p16 4 tap middle", {}, {"Incorrect value"}},
         // A pair is sent whole or not at all.
         {"set routing p16 4 ch1 tap pre", {}, {"Incorrect value"}},
         {"set routing p16 4 ch01 tap nowhere", {}, {"Incorrect value"}},
-        {"set routing p16 1-2 ch01 tap nowhere", {}, {"Incorrect value", "Incorrect value"}},
+        {"set routing p16 1-2 ch01 tap nowhere", {}, {"Incorrect value"}},
     });
 }
 

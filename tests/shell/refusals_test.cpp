@@ -191,7 +191,7 @@ TEST(Refusals, ASentenceWithARefusedLaterWordSendsNothing) {
     };
     const Whole cases[] = {
         {"X32", "set routing output 3 src mc tap nowhere", {}, {"Incorrect value"}, 2},
-        {"X32", "set routing output 1-2 src bus 5 tap nowhere", {}, {"Incorrect value", "Incorrect value"}, 2},
+        {"X32", "set routing output 1-2 src bus 5 tap nowhere", {}, {"Incorrect value"}, 2},
         {"X32", "set routing output 1 invert maybe now", {}, {"Incorrect value"}, 2},
         {"X32", "set routing p16 1 group c now", {}, {"Incorrect value"}, 2},
         {"X32", "set routing output 1 invert on now", {}, {"Error: \"now\" comes after the value: a parameter takes no more words"}, 2},
@@ -234,6 +234,10 @@ TEST(Refusals, ARangeOfRefusedWordsSaysOneLineAndSendsNothing) {
         {"X32", "set mute 1-3 maybe", "Incorrect value"},
         {"X32", "set bus 1-16 gate on", "Error: An X32 bus has no gate"},
         {"XR18", "set chan 1-4 fader abc", "Incorrect value"},
+        {"X32", "set routing output 1-4 invert maybe", "Incorrect value"},
+        {"X32", "set routing p16 1-4 tap nowhere", "Incorrect value"},
+        {"XR18", "set routing p16 1-4 nowhere", "Incorrect value"},
+        {"XR18", "set routing p16 1-4 ch01 tap nowhere", "Incorrect value"},
         {"",
          "set chan 1-3 gate mode gate",
          "Error: \"gate\" is another choice on an X32 than on an X-Air: name the console first (set mixer X32, set "
