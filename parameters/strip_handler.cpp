@@ -577,6 +577,7 @@ void RunLoop(StripCall& call, const Ladder& ladder, bool sendBuses) {
         // value behind (a wrap step comes back as "i" with the value sent).
         RunHandlerPrologue(call.message);
         const auto n = static_cast<int32_t>(k);
+        const int refusedBefore = state.Outcomes.Count(Outcome::Refused);
         // The range stops at the first send or band the strip does not have.
         if (sendBuses ? !HoldsSends(state, call.kind, n, n) : !HoldsEqBand(state, call.kind, n)) {
             Lacking(call);
@@ -597,6 +598,8 @@ void RunLoop(StripCall& call, const Ladder& ladder, bool sendBuses) {
             continue;
         }
         call.handOn(call.message, StoreBufferOf(call.text));
+        // Words the first send or band refuses are said once, for the range, and the rest is not asked.
+        if (k == first && state.Outcomes.Count(Outcome::Refused) > refusedBefore) break;
     }
     call.send = 0;
     call.message.MessageReady = false;

@@ -97,7 +97,7 @@ TEST(EnumLookups, SetByName) {
          "",
          "set chan 1 sends 1-2 tap group",
          {OscInt("/ch/01/mix/01/tap", 5), OscInt("/ch/01/mix/02/tap", 5)}},
-        {"X-Air", "", "set chan 1 sends 1-2 tap late", {}, {"Incorrect value", "Incorrect value"}},
+        {"X-Air", "", "set chan 1 sends 1-2 tap late", {}, {"Incorrect value"}},
         {"X32", "", "set main peq 1 type bu12", {OscInt("/main/st/eq/1/type", 7)}},
         {"X32", "", "set mono peq 2 type lr24", {OscInt("/main/m/eq/2/type", 13)}},
         {"X32", "", "set chan 1 peq 1 type bu12", {}, {"Incorrect value"}},

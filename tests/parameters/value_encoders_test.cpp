@@ -396,7 +396,7 @@ TEST(ValueEncoders, NoNaNOrInfinityGoesOnTheWire) {
         {"increase chan 1 gate thr -1e40", {}, refused},
         {"set chan 1 fader 1e40", {}, refused},
         {"decrease chan 1 fader 1e40", {}, refused},
-        {"set chan 1 sends 1-2 fade 1e40", {}, {"Incorrect value", "Incorrect value"}},
+        {"set chan 1 sends 1-2 fade 1e40", {}, refused},
         {"set routing output 1 delay 1e40", {}, refused},
         {"increase routing output 1 delay 1e40", {}, refused},
         {"set usb left 1e40", {}, refused},
