@@ -419,18 +419,65 @@ const FxParameterRow* FindFxParameter(int32_t type, const FxCommandWords& words,
     return nullptr;
 }
 
-void DoFxCommand(SharedState& state, PendingMessage& message, const std::string& sentence, const std::string& slot) {
-    RunHandlerPrologue(message, "f");
-    const int32_t slotNumber = LenientInt(slot);
+namespace {
 
-    // "delay + chamber" reads as 'delay chamber'.
-    const std::string text = ReplaceAll(sentence, " + ", " ");
+// "delay + chamber" reads as 'delay chamber'.
+std::string FxText(const std::string& sentence) { return ReplaceAll(sentence, " + ", " "); }
+
+FxCommandWords FxWordsOf(const std::string& text) {
     FxCommandWords words;
     words.Parameter = NthWord(4, text);
     words.Word5 = NthWord(5, text);
     words.Word6 = NthWord(6, text);
     words.Word7 = NthWord(7, text);
     words.Value = LastWord(text);
+    return words;
+}
+
+// The words a parameter form takes: its keyword and each word test but "()" (no word there).
+int32_t FormWordCount(std::string_view form) {
+    int32_t count = 0;
+    size_t pos = 0;
+    for (std::string_view token = NextToken(form, pos); !token.empty(); token = NextToken(form, pos)) {
+        if (token != "()") ++count;
+    }
+    return count;
+}
+
+}  // namespace
+
+bool RefuseFxWordAfterLast(SharedState& state, PendingMessage& message, const std::string& sentence) {
+    const Verb verb = message.Action;
+    if (verb == Verb::Store) return false;
+    const std::string text = FxText(sentence);
+    const FxCommandWords words = FxWordsOf(text);
+    // A style's words are read by the effect's selection.
+    if (KeyPrefix(words.Parameter, 4) == "styl") return false;
+    const int32_t valueWords = verb == Verb::Set || verb == Verb::Increase || verb == Verb::Decrease ? 1 : 0;
+    int32_t most = -1;
+    for (int32_t type = 0; type < FxTypeCount; ++type) {
+        // A graphic EQ's band words, and a parameter named as the console names it, take every word.
+        if (type >= kFirstGeqType && type <= kLastGeqType && GeqBandNumber(words) != 0) return false;
+        if (FindNamedParameter(state, message, type, text)) return false;
+        if (const FxParameterRow* row = FindFxParameter(type, words, verb == Verb::Set)) {
+            most = std::max(most, FormWordCount(row->Form) + valueWords);
+        }
+    }
+    // Words no effect's form takes are refused by the slot's own effect, once its type is known.
+    if (most < 0) return false;
+    // The form's words stand from word 4 on.
+    const std::string_view extra = NthWordView(3 + most + 1, text);
+    if (extra.empty()) return false;
+    RefuseValue(state, message, ExtraWordLine(extra));
+    return true;
+}
+
+void DoFxCommand(SharedState& state, PendingMessage& message, const std::string& sentence, const std::string& slot) {
+    RunHandlerPrologue(message, "f");
+    const int32_t slotNumber = LenientInt(slot);
+
+    const std::string text = FxText(sentence);
+    const FxCommandWords words = FxWordsOf(text);
 
     // A slot reports its type in the numbering of its own list (an X32's slots 5 to 8, every slot of
     // an X-Air); the table works in the common one. CurrentFxType keeps the number as the slot

@@ -11,6 +11,10 @@ namespace qn {
 
 // FX slots; slot is the index text of the slot.
 void DoFxCommand(SharedState& state, PendingMessage& message, const std::string& sentence, const std::string& slot);
+// A word after the last one any effect's parameter takes ('set fx 1 decay 2 extra') is refused with
+// ExtraWordLine before any slot's type is asked, and true comes back; words some effect takes, or
+// that name no parameter of any effect, are left to DoFxCommand.
+bool RefuseFxWordAfterLast(SharedState& state, PendingMessage& message, const std::string& sentence);
 
 // The words of an FX command that decide which parameter row applies.
 struct FxCommandWords {

@@ -386,6 +386,8 @@ void RunObjectCommand(SharedState& state, const ParsedSentence& sentence) {
         return;
     }
     const int32_t lastSlot = row->Kind == Action::Fx ? FxSlotCount(state) : 0;
+    // An effect's words are checked once, before any slot's type is asked.
+    if (row->Kind == Action::Fx && RefuseFxWordAfterLast(state, message, valueText)) return;
 
     std::vector<std::string> items;
     SplitList(indexWord, items);

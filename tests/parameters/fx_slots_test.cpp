@@ -10,6 +10,7 @@
 #include "parameters/fx_slots.h"
 #include "parameters/fx_type_lookup.h"
 #include "parameters/object_dispatcher.h"
+#include "parameters/value_encoders.h"
 #include "support/sentence_cases.h"
 
 namespace qn::test {
@@ -150,7 +151,6 @@ TEST(FxSlots, EncodingsAndVerbs) {
         {0, "set fx 1 tail 10", {}, kNoAnswer, false, {"Error: An X32 Hall has no parameter \"tail\""}},
         {0, "set fx 1 nonsense 10", {}, kNoAnswer, false, {"Error: An X32 Hall has no parameter \"nonsense\""}},
         {0, "get fx 1 nonsense", {}, kNoAnswer, false, {"Error: An X32 Hall has no parameter \"nonsense\""}},
-        {0, "toggle fx 1 tail b", {}, kNoAnswer, false, {"Error: An X32 Hall has no parameter \"tail b\""}},
         // A word that is not a number is refused and sends nothing.
         {0, "set fx 1 decay long", {}, kNoAnswer, kRefused},
         // Increase: the current value is asked for first (no answer: 0.0 read back).
@@ -274,7 +274,6 @@ TEST(FxSlots, ParametersTheConsoleHas) {
         {1, "set fx 5 b 1k 3", {}, kNoAnswer, false, {"Error: An X32 Stereo Graphics EQ has no parameter \"b 1k\""}},
         // A number has no on and off: a toggle of it is refused, nothing but the type is asked.
         {0, "toggle fx 1 decay", {}, kNoAnswer, kRefused},
-        {13, "toggle fx 1 wave 3", {}, kNoAnswer, kRefused},
     });
 }
 
@@ -327,6 +326,32 @@ TEST(FxSlots, SlotTypes) {
         // Nobody answers: which parameter "decay" is depends on the effect, so nothing is built.
         {kNoAnswer, "set fx 1 decay 1", {}, kNoAnswer, false, {"Error: No answer from the console for /fx/1/type"}},
     });
+}
+
+// A word after the last one any effect's parameter takes is refused before any slot's type is
+// asked, for a range once.
+TEST(FxSlots, AWordNoEffectTakesIsRefusedBeforeTheTypeIsAsked) {
+    struct Refused {
+        const char* sentence;
+        const char* extra;
+    };
+    const Refused cases[] = {
+        {"set fx 1-2 decay 2 extra", "extra"},
+        {"set fx 1 decay 2 3", "3"},
+        {"increase fx 1 size 10 more", "more"},
+        {"get fx 1 decay now", "now"},
+        // A toggle takes no value.
+        {"toggle fx 1 wave 3", "3"},
+        {"toggle fx 1 tail b", "b"},
+    };
+    for (const Refused& c : cases) {
+        TestRig rig("X32");
+        rig.Mixer.AnswerInt("/fx/1/type", 0);
+        SayToObjectStage(rig, c.sentence);
+        EXPECT_TRUE(rig.Sent().empty()) << c.sentence;
+        const std::vector<std::string> output{ExtraWordLine(c.extra)};
+        EXPECT_EQ(rig.HandlerOutput(c.sentence, output), output) << c.sentence;
+    }
 }
 
 TEST(FxSlots, SlotRangesSendOneMessageEach) {

@@ -199,6 +199,7 @@ TEST(Refusals, ASentenceWithARefusedLaterWordSendsNothing) {
         {"X-Air", "set routing p16 4 ch01 tap nowhere", {}, {"Incorrect value"}, 2},
         {"X-Air", "set routing p16 4 ch1 tap pre", {}, {"Incorrect value"}, 2},
         {"X-Air", "set routing p16 4 ch01 tap pre", {"/routing/p16/04/src ,i 0", "/routing/p16/04/pos ,i 8"}, {}, 0},
+        {"X32", "set fx 1-2 decay 2 extra", {}, {"Error: \"extra\" comes after the value: a parameter takes no more words"}, 2},
         {"X32", "set dp48 group 2 Second  Set", {"/config/dp48/grpname/02 ,s \"Second  Set\""}, {}, 0},
     };
     for (const Whole& c : cases) {
