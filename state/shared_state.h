@@ -42,7 +42,7 @@ inline constexpr int CaptureBufferCount = 10;
 
 // The OSC message under construction: address, type tags and value text as parsed, the numbers
 // they stand for, the read-modify-write step worked out at the send (while one is pending, Types is
-// empty), and the verb's action letter. An answer to a query leaves it alone (it lands in the reply
+// empty), and the verb's action. An answer to a query leaves it alone (it lands in the reply
 // slot), so code may ask the console in the middle of building a message.
 struct PendingMessage {
     std::string Address;

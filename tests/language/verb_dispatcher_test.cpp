@@ -1,4 +1,4 @@
-// The English verbs: which verb a first word names, the action letter it sets, the raise/lower and
+// The English verbs: which verb a first word names, the action it sets, the raise/lower and
 // mute/unmute rewrites, and the verbs whose effect is on the wire or in the settings.
 #include <gtest/gtest.h>
 
@@ -84,16 +84,17 @@ TEST(VerbTable, FirstWordChoosesTheVerb) {
     }
 }
 
-TEST(VerbTable, ActionLetterOfEachVerb) {
+TEST(VerbTable, ActionOfEachVerb) {
     struct Case {
         const char* word;
-        const char* letter;
+        Verb verb;
     } cases[] = {
-        {"unmute", "S"},   {"Toggle", "T"}, {"store", "O"},  {"show", "S"},     {"set", "S"},    {"mute", "S"},
-        {"increase", "I"}, {"get", "G"},    {"delete", "S"}, {"decrease", "D"}, {"change", "C"}, {"add", "S"},
-        {"fade", ""},      {"launch", ""},  {"sets", ""},    {"", ""},
+        {"unmute", Verb::Set}, {"Toggle", Verb::Toggle},     {"store", Verb::Store},       {"show", Verb::Set},
+        {"set", Verb::Set},    {"mute", Verb::Set},          {"increase", Verb::Increase}, {"get", Verb::Get},
+        {"delete", Verb::Set}, {"decrease", Verb::Decrease}, {"change", Verb::Change},     {"add", Verb::Set},
+        {"fade", Verb::None},  {"launch", Verb::None},       {"sets", Verb::None},         {"", Verb::None},
     };
-    for (const auto& c : cases) EXPECT_EQ(VerbLetter(VerbFor(c.word)), c.letter) << c.word;
+    for (const auto& c : cases) EXPECT_EQ(VerbFor(c.word), c.verb) << c.word;
 }
 
 TEST(VerbRewrite, RaiseAndLower) {
@@ -124,46 +125,46 @@ TEST(EnglishVerbs, SentencesToDatagrams) {
     struct Case {
         const char* sentence;
         std::vector<std::string> sent;
-        const char* letter;
+        Verb verb;
         std::vector<std::string> output = {};
     } cases[] = {
-        {"Raise chan 1 fader to -10 db", {"/ch/01/mix/fader ,f 0.5"}, "S"},
-        {"Set chan 1 fader to -10 db", {"/ch/01/mix/fader ,f 0.5"}, "S"},
-        {"Mute chan 1", {"/ch/01/mix/on ,i 0"}, "S"},
-        {"unmute chan 1", {"/ch/01/mix/on ,i 1"}, "S"},
+        {"Raise chan 1 fader to -10 db", {"/ch/01/mix/fader ,f 0.5"}, Verb::Set},
+        {"Set chan 1 fader to -10 db", {"/ch/01/mix/fader ,f 0.5"}, Verb::Set},
+        {"Mute chan 1", {"/ch/01/mix/on ,i 0"}, Verb::Set},
+        {"unmute chan 1", {"/ch/01/mix/on ,i 1"}, Verb::Set},
         // Without a word 3 the rewrite leaves no empty word: the main bus is muted.
-        {"mute mainlr", {"/main/st/mix/on ,i 0"}, "S"},
-        {"unmute mainlr", {"/main/st/mix/on ,i 1"}, "S"},
-        {"mute dca 1,3", {"/dca/1/on ,i 0", "/dca/3/on ,i 0"}, "S"},
-        {"get chan 1 fader", {"/ch/01/mix/fader ,"}, "G"},
-        {"toggle chan 1 mute", {"/ch/01/mix/on", "/ch/01/mix/on ,i 1"}, "T"},
-        {"Toggled chan 1 mute", {"/ch/01/mix/on", "/ch/01/mix/on ,i 1"}, "T"},
+        {"mute mainlr", {"/main/st/mix/on ,i 0"}, Verb::Set},
+        {"unmute mainlr", {"/main/st/mix/on ,i 1"}, Verb::Set},
+        {"mute dca 1,3", {"/dca/1/on ,i 0", "/dca/3/on ,i 0"}, Verb::Set},
+        {"get chan 1 fader", {"/ch/01/mix/fader ,"}, Verb::Get},
+        {"toggle chan 1 mute", {"/ch/01/mix/on", "/ch/01/mix/on ,i 1"}, Verb::Toggle},
+        {"Toggled chan 1 mute", {"/ch/01/mix/on", "/ch/01/mix/on ,i 1"}, Verb::Toggle},
         // With a number as word 2, store fills a capture buffer instead of reaching an object.
-        {"store 3 chan", {}, "O", {"Error: Nothing was stored in buffer 3"}},
+        {"store 3 chan", {}, Verb::Store, {"Error: Nothing was stored in buffer 3"}},
         // Sentences beginning with shows or sets name no verb: refused by their first word. "#" lines
         // are comments, and empty lines hold nothing: both pass without a word.
-        {"shows chan 1 mute on", {}, "", {"Error: \"shows\" is no verb"}},
-        {"sets chan 1 mute on", {}, "", {"Error: \"sets\" is no verb"}},
-        {"#2.1# comment", {}, ""},
-        {"   # indented comment", {}, ""},
-        {"", {}, ""},
-        {"  ", {}, ""},
+        {"shows chan 1 mute on", {}, Verb::None, {"Error: \"shows\" is no verb"}},
+        {"sets chan 1 mute on", {}, Verb::None, {"Error: \"sets\" is no verb"}},
+        {"#2.1# comment", {}, Verb::None},
+        {"   # indented comment", {}, Verb::None},
+        {"", {}, Verb::None},
+        {"  ", {}, Verb::None},
         // A unit takes no letters off the word it begins: "dbmute" is no verb.
-        {" dbmute chan 1", {}, "", {"Error: \"dbmute\" is no verb"}},
+        {" dbmute chan 1", {}, Verb::None, {"Error: \"dbmute\" is no verb"}},
         // The sentence is read once: a filler said twice goes all the same, a name after its one
         // "to" is kept as typed, and the words of 'mute' are the user's as they stand.
-        {"set chan 1 fader to to -10 db", {"/ch/01/mix/fader ,f 0.5"}, "S"},
-        {"set chan 1 name to To Do", {"/ch/01/config/name ,s \"To Do\""}, "S"},
-        {"mute chan to", {}, "S", {"Error: \"to\" is no channel number"}},
+        {"set chan 1 fader to to -10 db", {"/ch/01/mix/fader ,f 0.5"}, Verb::Set},
+        {"set chan 1 name to To Do", {"/ch/01/config/name ,s \"To Do\""}, Verb::Set},
+        {"mute chan to", {}, Verb::Set, {"Error: \"to\" is no channel number"}},
     };
     for (const auto& c : cases) {
         TestRig rig;
         // The toggles read the mute first: the console answers it.
-        const bool toggle = std::string(c.letter) == "T";
+        const bool toggle = c.verb == Verb::Toggle;
         ExpectSentenceText(rig,
                            {c.sentence, toggle ? std::vector<Answer>{Int("/ch/01/mix/on", 0)} : std::vector<Answer>{}},
                            c.sent, c.output);
-        EXPECT_EQ(VerbLetter(rig.State.Pending.Action), c.letter) << c.sentence;
+        EXPECT_EQ(rig.State.Pending.Action, c.verb) << c.sentence;
     }
 }
 
@@ -232,8 +233,8 @@ TEST(OneOutcome, TabsAndDoubledBlanksAreOneBlank) {
     }
 }
 
-// A sentence that names no verb leaves no action letter behind from the one before it.
-TEST(EnglishVerbs, ASentenceWithoutVerbClearsTheActionLetter) {
+// A sentence that names no verb leaves no action behind from the one before it.
+TEST(EnglishVerbs, ASentenceWithoutVerbClearsTheAction) {
     for (const char* none : {"# comment", "shows chan 1", "\"set\" chan 1"}) {
         TestRig rig;
         rig.Run("get delay");
@@ -279,14 +280,14 @@ TEST(EnglishVerbs, ParameterVerbsReachTheObjectStageWithTheirLetter) {
 TEST(EnglishVerbs, RaiseAndLowerWithoutToChangeByTheValue) {
     struct Case {
         const char* sentence;
-        const char* letter;
+        Verb verb;
         float db;  // the level sent: -10 dB changed by 3 dB
-    } cases[] = {{"raise chan 1 fader 3", "I", -7.0f}, {"lower chan 1 fader 3", "D", -13.0f}};
+    } cases[] = {{"raise chan 1 fader 3", Verb::Increase, -7.0f}, {"lower chan 1 fader 3", Verb::Decrease, -13.0f}};
     for (const auto& c : cases) {
         TestRig rig;
         ExpectSentence(rig, {c.sentence, {Float("/ch/01/mix/fader", 0.5f)}},
                        {OscQuery("/ch/01/mix/fader"), OscFloat("/ch/01/mix/fader", DbToFader(c.db))});
-        EXPECT_EQ(VerbLetter(rig.State.Pending.Action), c.letter) << c.sentence;
+        EXPECT_EQ(rig.State.Pending.Action, c.verb) << c.sentence;
     }
 }
 

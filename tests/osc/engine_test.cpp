@@ -628,23 +628,28 @@ TEST(OscEngine, AnAnswerThatAlreadyArrivedIsTakenAfterAnyMessage) {
 
 TEST(OscEngine, SetParameterBitChangesOneBitOfTheAnsweredValue) {
     struct Case {
-        const char* action;
+        Verb action;
         int mode;
         int answer;
         int bit;
         int result;
     } cases[] = {
-        {"T", 0, 0b101, 1, 0b111}, {"T", 0, 0b101, 0, 0b100}, {"I", 0, 0, 3, 8}, {"D", 0, 8, 3, 0},
-        {"S", 0, 0b111, 1, 0b101}, {"S", 1, 0, 4, 16},        {"S", 2, 6, 1, 6}, {"G", 1, 6, 0, 6},
+        {Verb::Toggle, 0, 0b101, 1, 0b111},
+        {Verb::Toggle, 0, 0b101, 0, 0b100},
+        {Verb::Increase, 0, 0, 3, 8},
+        {Verb::Decrease, 0, 8, 3, 0},
+        {Verb::Set, 0, 0b111, 1, 0b101},
+        {Verb::Set, 1, 0, 4, 16},
+        {Verb::Set, 2, 6, 1, 6},
+        {Verb::Get, 1, 6, 0, 6},
     };
     for (const auto& c : cases) {
         TestRig rig;
         rig.Mixer.AnswerInt("/-prefs/bits", c.answer);
         rig.State.Pending.Types = "i";
-        EXPECT_EQ(SetParameterBit(rig.State, "/-prefs/bits", VerbFromLetter(c.action), static_cast<uint8_t>(c.bit),
-                                  c.mode, 8),
+        EXPECT_EQ(SetParameterBit(rig.State, "/-prefs/bits", c.action, static_cast<uint8_t>(c.bit), c.mode, 8),
                   c.result)
-            << c.action << c.mode;
+            << VerbWord(c.action) << c.mode;
         EXPECT_EQ(rig.State.Pending.Types, "i");
     }
 }

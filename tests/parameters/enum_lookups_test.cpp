@@ -264,28 +264,28 @@ TEST(EnumLookups, LookupByKeyword) {
 
 TEST(EnumLookups, LookupByVerb) {
     struct Case {
-        const char* letter;
+        Verb verb;
         const char* keyword;
         int32_t wrapMax;  // expected after the call (starts at 99)
         StepKind step;
         bool ready;
     } cases[] = {
-        {"T", "color", 15, StepKind::WrapUp, true},  {"I", "gatem", 4, StepKind::WrapUp, true},
-        {"D", "eqmod", 2, StepKind::WrapDown, true}, {"T", "autog", 2, StepKind::WrapUp, true},
-        {"T", "sourc", 64, StepKind::WrapUp, true},  {"T", "bogus", 99, StepKind::None, false},
-        {"G", "color", 99, StepKind::None, true},    {"O", "color", 99, StepKind::None, true},
-        {"C", "color", 99, StepKind::None, true},    {"", "color", 99, StepKind::None, true},
+        {Verb::Toggle, "color", 15, StepKind::WrapUp, true},    {Verb::Increase, "gatem", 4, StepKind::WrapUp, true},
+        {Verb::Decrease, "eqmod", 2, StepKind::WrapDown, true}, {Verb::Toggle, "autog", 2, StepKind::WrapUp, true},
+        {Verb::Toggle, "sourc", 64, StepKind::WrapUp, true},    {Verb::Toggle, "bogus", 99, StepKind::None, false},
+        {Verb::Get, "color", 99, StepKind::None, true},         {Verb::Store, "color", 99, StepKind::None, true},
+        {Verb::Change, "color", 99, StepKind::None, true},      {Verb::None, "color", 99, StepKind::None, true},
     };
     for (const auto& c : cases) {
         TestRig rig("X32");
         SharedState& s = rig.State;
-        s.Pending.Action = VerbFromLetter(c.letter);
+        s.Pending.Action = c.verb;
         s.Pending.Types = "x";
         s.Pending.Int = 7;
         s.Pending.Step.WrapMin = 5;
         s.Pending.Step.WrapMax = 99;
         s.Pending.MessageReady = true;
-        const std::string label = std::string(c.letter) + " " + c.keyword;
+        const std::string label = std::string(VerbWord(c.verb)) + " " + c.keyword;
         EXPECT_EQ(LookupEnumValue(s, s.Pending, c.keyword, "red"), 0) << label;
         // A step takes the place of the type tags; any other verb leaves a query.
         EXPECT_EQ(s.Pending.Types, "") << label;
@@ -311,23 +311,24 @@ TEST(EnumLookups, OutputAndIqKeywordsReadTheirTables) {
     s.Names.Iq15BModelNames = {"Ma", "Mb"};
     s.Names.Iq8ModelNames.clear();
     struct Case {
-        const char* letter;
+        Verb verb;
         const char* keyword;
         const char* word;
         int32_t result;
         int32_t wrapMax;
         bool ready;
     } cases[] = {
-        {"S", "routt", "post", 2, 99, true}, {"S", "iQ15B", "MB", 1, 99, true}, {"S", "iq15", "MB", -1, 99, false},
-        {"S", "iQ8", "ma", -1, 99, false},   {"T", "routt", "", 0, 2, true},    {"D", "iQ15B", "", 0, 1, true},
-        {"T", "iQ8", "", 0, 99, false},
+        {Verb::Set, "routt", "post", 2, 99, true}, {Verb::Set, "iQ15B", "MB", 1, 99, true},
+        {Verb::Set, "iq15", "MB", -1, 99, false},  {Verb::Set, "iQ8", "ma", -1, 99, false},
+        {Verb::Toggle, "routt", "", 0, 2, true},   {Verb::Decrease, "iQ15B", "", 0, 1, true},
+        {Verb::Toggle, "iQ8", "", 0, 99, false},
     };
     for (const auto& c : cases) {
-        s.Pending.Action = VerbFromLetter(c.letter);
+        s.Pending.Action = c.verb;
         s.Pending.Step.WrapMax = 99;
         s.Pending.MessageReady = true;
         s.OutputList.clear();
-        const std::string label = std::string(c.letter) + " " + c.keyword + " " + c.word;
+        const std::string label = std::string(VerbWord(c.verb)) + " " + c.keyword + " " + c.word;
         EXPECT_EQ(LookupEnumValue(s, s.Pending, c.keyword, c.word), c.result) << label;
         EXPECT_EQ(s.Pending.Step.WrapMax, c.wrapMax) << label;
         EXPECT_EQ(s.Pending.MessageReady, c.ready) << label;

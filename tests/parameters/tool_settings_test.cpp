@@ -16,8 +16,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-void RunObject(TestRig& rig, const std::string& verb, const std::string& sentence) {
-    rig.State.Pending.Action = VerbFromLetter(verb);
+void RunObject(TestRig& rig, Verb verb, const std::string& sentence) {
+    rig.State.Pending.Action = verb;
     RunObjectCommand(rig.State, ParsedSentence::Read(sentence, rig.State.StripCommandLine));
 }
 
@@ -25,7 +25,7 @@ constexpr double kSecond = 1.0 / 86400.0;
 
 struct SwitchCase {
     bool before;
-    const char* verb;
+    Verb verb;
     const char* sentence;
     bool after;
     Lines output;
@@ -33,16 +33,24 @@ struct SwitchCase {
 
 TEST(StripSetting, SetsClearsFlipsAndReports) {
     const std::vector<SwitchCase> cases = {
-        {true, "S", "set strip off", false, {"Strip commandline is off"}},
-        {false, "G", "get strip", false, {"Strip commandline is off"}},
-        {true, "G", "get strip", true, {"Strip commandline is on"}},
-        {true, "S", "set strip", false, {"Strip commandline is off"}},  // no word: flips
-        {false, "S", "set strip", true, {"Strip commandline is on"}},
-        {false, "S", "set strip ON", true, {"Strip commandline is on"}},
-        {true, "S", "set strip maybe", true, {"Incorrect value", "Strip commandline is on"}},
+        {true, Verb::Set, "set strip off", false, {"Strip commandline is off"}},
+        {false, Verb::Get, "get strip", false, {"Strip commandline is off"}},
+        {true, Verb::Get, "get strip", true, {"Strip commandline is on"}},
+        {true, Verb::Set, "set strip", false, {"Strip commandline is off"}},  // no word: flips
+        {false, Verb::Set, "set strip", true, {"Strip commandline is on"}},
+        {false, Verb::Set, "set strip ON", true, {"Strip commandline is on"}},
+        {true, Verb::Set, "set strip maybe", true, {"Incorrect value", "Strip commandline is on"}},
         // A word after the setting's own words is refused, nothing changes.
-        {false, "T", "toggle strip on", false, {"Error: \"on\" comes after the value: a parameter takes no more words"}},
-        {false, "S", "set strip on now", false, {"Error: \"now\" comes after the value: a parameter takes no more words"}},
+        {false,
+         Verb::Toggle,
+         "toggle strip on",
+         false,
+         {"Error: \"on\" comes after the value: a parameter takes no more words"}},
+        {false,
+         Verb::Set,
+         "set strip on now",
+         false,
+         {"Error: \"now\" comes after the value: a parameter takes no more words"}},
     };
     for (const SwitchCase& c : cases) {
         SCOPED_TRACE(c.sentence);
@@ -57,20 +65,20 @@ TEST(StripSetting, SetsClearsFlipsAndReports) {
 
 TEST(RealWorldValuesSetting, SetToggleAndGet) {
     const std::vector<SwitchCase> cases = {
-        {false, "S", "set real on", true, {"Real world values is ON"}},
-        {false, "S", "set real ON", true, {"Real world values is ON"}},
-        {true, "S", "set real off", false, {"Real world values is OFF"}},
+        {false, Verb::Set, "set real on", true, {"Real world values is ON"}},
+        {false, Verb::Set, "set real ON", true, {"Real world values is ON"}},
+        {true, Verb::Set, "set real off", false, {"Real world values is OFF"}},
         // A word that is neither on nor off changes nothing.
-        {true, "S", "set real yes", true, {"Incorrect value"}},
-        {false, "S", "set real", false, {"Incorrect value"}},
-        {false, "T", "toggle real", true, {"Real world values is ON"}},
-        {true, "T", "toggle real", false, {"Real world values is OFF"}},
-        {true, "G", "get real", true, {"Real world values is ON"}},
-        {false, "G", "get real", false, {"Real world values is OFF"}},
-        {false, "I", "increase real 1", false, {"Error: \"increase\" does not apply to the real setting"}},
+        {true, Verb::Set, "set real yes", true, {"Incorrect value"}},
+        {false, Verb::Set, "set real", false, {"Incorrect value"}},
+        {false, Verb::Toggle, "toggle real", true, {"Real world values is ON"}},
+        {true, Verb::Toggle, "toggle real", false, {"Real world values is OFF"}},
+        {true, Verb::Get, "get real", true, {"Real world values is ON"}},
+        {false, Verb::Get, "get real", false, {"Real world values is OFF"}},
+        {false, Verb::Increase, "increase real 1", false, {"Error: \"increase\" does not apply to the real setting"}},
     };
     for (const SwitchCase& c : cases) {
-        SCOPED_TRACE(std::string(c.verb) + " " + c.sentence);
+        SCOPED_TRACE(std::string(VerbWord(c.verb)) + " " + c.sentence);
         TestRig rig;
         rig.State.RealWorldValues = c.before;
         RunObject(rig, c.verb, c.sentence);
@@ -81,20 +89,20 @@ TEST(RealWorldValuesSetting, SetToggleAndGet) {
 
 TEST(PauseSetting, AddsTheLineThenSleepsOrRefusesWhatAPauseCannotHold) {
     struct Case {
-        const char* verb;
+        Verb verb;
         const char* sentence;
         Lines output;
         std::vector<uint32_t> pauses;
     };
     const std::vector<Case> cases = {
-        {"S", "set pause 1500", {"Pause is set to 1500 ms"}, {1500}},
-        {"S", "set pause 65535", {"Pause is set to 65535 ms"}, {65535}},
+        {Verb::Set, "set pause 1500", {"Pause is set to 1500 ms"}, {1500}},
+        {Verb::Set, "set pause 65535", {"Pause is set to 65535 ms"}, {65535}},
         // What a pause cannot hold is refused, not cut to its low 16 bits.
-        {"S", "set pause 70000", {"Error: \"70000\" is no number of milliseconds from 0 to 65535"}, {}},
-        {"S", "set pause -5", {"Error: \"-5\" is no number of milliseconds from 0 to 65535"}, {}},
-        {"S", "set pause abc", {"Error: \"abc\" is no number of milliseconds from 0 to 65535"}, {}},
-        {"S", "set pause", {"Error: A number of milliseconds from 0 to 65535 is missing"}, {}},
-        {"G", "get pause 10", {"Error: \"get\" does not apply to the pause setting"}, {}},
+        {Verb::Set, "set pause 70000", {"Error: \"70000\" is no number of milliseconds from 0 to 65535"}, {}},
+        {Verb::Set, "set pause -5", {"Error: \"-5\" is no number of milliseconds from 0 to 65535"}, {}},
+        {Verb::Set, "set pause abc", {"Error: \"abc\" is no number of milliseconds from 0 to 65535"}, {}},
+        {Verb::Set, "set pause", {"Error: A number of milliseconds from 0 to 65535 is missing"}, {}},
+        {Verb::Get, "get pause 10", {"Error: \"get\" does not apply to the pause setting"}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sentence);
@@ -122,7 +130,7 @@ TEST(MixerSetting, AcceptedModelsSetModelAndFamily) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.word);
         TestRig rig(c.family == std::string("X32") ? "X-Air" : "X32");
-        RunObject(rig, "S", std::string("set mixer ") + c.word);
+        RunObject(rig, Verb::Set, std::string("set mixer ") + c.word);
         EXPECT_EQ(rig.State.MixerModel, c.model);
         EXPECT_EQ(FamilyText(rig.State.MixerFamily), c.family);
         EXPECT_EQ(rig.Output(), (Lines{std::string("Mixer is set to ") + c.model}));
@@ -131,21 +139,21 @@ TEST(MixerSetting, AcceptedModelsSetModelAndFamily) {
 
 TEST(MixerSetting, UnknownModelIsReportedAndChangesNothing) {
     TestRig rig("X-Air");
-    RunObject(rig, "S", "set mixer xr18");
+    RunObject(rig, Verb::Set, "set mixer xr18");
     rig.State.OutputList.clear();
-    RunObject(rig, "S", "set mixer foo");
+    RunObject(rig, Verb::Set, "set mixer foo");
     EXPECT_EQ(rig.Output(),
               (Lines{"Mixer can only be XR12, XR16, XR18, X18, MR12, MR18, X32, M32", "Mixer is set to XR18"}));
     EXPECT_EQ(rig.State.MixerModel, "XR18");
     EXPECT_EQ(rig.State.MixerFamily, Family::XAir);
 
     rig.State.OutputList.clear();
-    RunObject(rig, "G", "get mixer");
+    RunObject(rig, Verb::Get, "get mixer");
     EXPECT_EQ(rig.Output(), (Lines{"Mixer is currently XR18"}));
     // Before any mixer setting the model is empty; a model word that is not upper-cased exactly
     // ("x32x") is no model.
     TestRig fresh;
-    RunObject(fresh, "S", "set mixer x32x");
+    RunObject(fresh, Verb::Set, "set mixer x32x");
     EXPECT_EQ(fresh.Output(),
               (Lines{"Mixer can only be XR12, XR16, XR18, X18, MR12, MR18, X32, M32", "Mixer is set to "}));
     EXPECT_EQ(fresh.State.MixerFamily, Family::X32);
@@ -158,19 +166,19 @@ TEST(MixerSetting, GetNamesTheFamilyUntilAModelIsSet) {
                                        std::pair{"X-Air", "Mixer is currently X-Air"},
                                        std::pair{"", "Mixer is currently unknown"}}) {
         TestRig rig(family);
-        RunObject(rig, "G", "get mixer");
+        RunObject(rig, Verb::Get, "get mixer");
         EXPECT_EQ(rig.Output(), (Lines{line})) << family;
     }
     TestRig rig("X32");
-    RunObject(rig, "S", "set mixer M32");
+    RunObject(rig, Verb::Set, "set mixer M32");
     rig.State.OutputList.clear();
-    RunObject(rig, "G", "get mixer");
+    RunObject(rig, Verb::Get, "get mixer");
     EXPECT_EQ(rig.Output(), (Lines{"Mixer is currently M32"}));
 }
 
 TEST(DelayAndBufferSettings, SetStepClampAndReport) {
     struct Case {
-        const char* verb;
+        Verb verb;
         const char* sentence;
         int32_t delayAfter;
         int32_t bufferAfter;
@@ -178,33 +186,44 @@ TEST(DelayAndBufferSettings, SetStepClampAndReport) {
     };
     // Start values are the defaults: delay 5 ms, buffer 3 ms.
     const std::vector<Case> cases = {
-        {"S", "set delay 20", 20, 3, {"Delay is set to 20 ms"}},
-        {"S", "set delay 20 ms", 20, 3, {"Delay is set to 20 ms"}},  // the unit word goes with the filler words
-        {"S", "set buffer 65535", 5, 65535, {"Buffer is set to 65535 ms"}},
-        {"I", "increase delay", 10, 3, {"Delay is set to 10 ms"}},  // no amount: 5 ms
-        {"I", "increase delay 7", 12, 3, {"Delay is set to 12 ms"}},
-        {"D", "decrease buffer 2", 5, 1, {"Buffer is set to 1 ms"}},
-        {"D", "decrease buffer", 5, 0, {"Buffer is set to 0 ms"}},
-        {"D", "decrease delay 10", 0, 3, {"Delay is set to 0 ms"}},  // a step stops at 0
-        {"I", "increase delay 65535", 65535, 3, {"Delay is set to 65535 ms"}},  // and at the longest pause
+        {Verb::Set, "set delay 20", 20, 3, {"Delay is set to 20 ms"}},
+        {Verb::Set, "set delay 20 ms", 20, 3, {"Delay is set to 20 ms"}},  // the unit word goes with the filler words
+        {Verb::Set, "set buffer 65535", 5, 65535, {"Buffer is set to 65535 ms"}},
+        {Verb::Increase, "increase delay", 10, 3, {"Delay is set to 10 ms"}},  // no amount: 5 ms
+        {Verb::Increase, "increase delay 7", 12, 3, {"Delay is set to 12 ms"}},
+        {Verb::Decrease, "decrease buffer 2", 5, 1, {"Buffer is set to 1 ms"}},
+        {Verb::Decrease, "decrease buffer", 5, 0, {"Buffer is set to 0 ms"}},
+        {Verb::Decrease, "decrease delay 10", 0, 3, {"Delay is set to 0 ms"}},             // a step stops at 0
+        {Verb::Increase, "increase delay 65535", 65535, 3, {"Delay is set to 65535 ms"}},  // and at the longest pause
         // A word that is no number of milliseconds a pause can hold changes nothing.
-        {"S", "set delay abc", 5, 3, {"Error: \"abc\" is no number of milliseconds from 0 to 65535"}},
-        {"S", "set delay -5", 5, 3, {"Error: \"-5\" is no number of milliseconds from 0 to 65535"}},
-        {"S", "set delay 70000", 5, 3, {"Error: \"70000\" is no number of milliseconds from 0 to 65535"}},
-        {"S", "set delay 1.5", 5, 3, {"Error: \"1.5\" is no number of milliseconds from 0 to 65535"}},
-        {"S", "set buffer -3", 5, 3, {"Error: \"-3\" is no number of milliseconds from 0 to 65535"}},
-        {"S", "set delay", 5, 3, {"Error: A number of milliseconds from 0 to 65535 is missing"}},
-        {"I", "increase delay abc", 5, 3, {"Error: \"abc\" is no number of milliseconds from 0 to 65535"}},
-        {"I", "increase delay -9", 5, 3, {"Error: \"-9\" is no number of milliseconds from 0 to 65535"}},
-        {"I", "increase delay 2147483647", 5, 3,
+        {Verb::Set, "set delay abc", 5, 3, {"Error: \"abc\" is no number of milliseconds from 0 to 65535"}},
+        {Verb::Set, "set delay -5", 5, 3, {"Error: \"-5\" is no number of milliseconds from 0 to 65535"}},
+        {Verb::Set, "set delay 70000", 5, 3, {"Error: \"70000\" is no number of milliseconds from 0 to 65535"}},
+        {Verb::Set, "set delay 1.5", 5, 3, {"Error: \"1.5\" is no number of milliseconds from 0 to 65535"}},
+        {Verb::Set, "set buffer -3", 5, 3, {"Error: \"-3\" is no number of milliseconds from 0 to 65535"}},
+        {Verb::Set, "set delay", 5, 3, {"Error: A number of milliseconds from 0 to 65535 is missing"}},
+        {Verb::Increase, "increase delay abc", 5, 3, {"Error: \"abc\" is no number of milliseconds from 0 to 65535"}},
+        {Verb::Increase, "increase delay -9", 5, 3, {"Error: \"-9\" is no number of milliseconds from 0 to 65535"}},
+        {Verb::Increase,
+         "increase delay 2147483647",
+         5,
+         3,
          {"Error: \"2147483647\" is no number of milliseconds from 0 to 65535"}},
-        {"G", "get delay", 5, 3, {"Delay is set to 5 ms"}},
-        {"G", "get buffer", 5, 3, {"Buffer is set to 3 ms"}},
-        {"G", "get delays 40", 5, 3, {"Error: \"40\" comes after the value: a parameter takes no more words"}},
-        {"S", "set delay 10 extra", 5, 3, {"Error: \"extra\" comes after the value: a parameter takes no more words"}},
-        {"I", "increase buffer 2 more", 5, 3, {"Error: \"more\" comes after the value: a parameter takes no more words"}},
-        {"T", "toggle delay 3", 5, 3, {"Error: \"toggle\" does not apply to the delay setting"}},
-        {"C", "change buffer 3", 5, 3, {"Error: \"change\" does not apply to the buffer setting"}},
+        {Verb::Get, "get delay", 5, 3, {"Delay is set to 5 ms"}},
+        {Verb::Get, "get buffer", 5, 3, {"Buffer is set to 3 ms"}},
+        {Verb::Get, "get delays 40", 5, 3, {"Error: \"40\" comes after the value: a parameter takes no more words"}},
+        {Verb::Set,
+         "set delay 10 extra",
+         5,
+         3,
+         {"Error: \"extra\" comes after the value: a parameter takes no more words"}},
+        {Verb::Increase,
+         "increase buffer 2 more",
+         5,
+         3,
+         {"Error: \"more\" comes after the value: a parameter takes no more words"}},
+        {Verb::Toggle, "toggle delay 3", 5, 3, {"Error: \"toggle\" does not apply to the delay setting"}},
+        {Verb::Change, "change buffer 3", 5, 3, {"Error: \"change\" does not apply to the buffer setting"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sentence);
@@ -223,7 +242,7 @@ TEST(TriggerSetting, SetWithoutTimeClearsTheSlotAndGetListsIt) {
     TriggerRecord& slot = rig.State.TriggerTable[3];
     slot = TriggerRecord{1.0, "mute chan 1", TriggerRepeat("daily"), "0:10", TriggerKind::Countdown};
 
-    RunObject(rig, "S", "set trigger 4");
+    RunObject(rig, Verb::Set, "set trigger 4");
     EXPECT_EQ(slot.DueTime, 0.0);
     EXPECT_EQ(slot.Command, "");
     EXPECT_EQ(slot.Repeat.Mode, RepeatMode::Once);
@@ -233,8 +252,8 @@ TEST(TriggerSetting, SetWithoutTimeClearsTheSlotAndGetListsIt) {
 
     rig.State.OutputList.clear();
     // A free slot says so, not the empty time and command it holds.
-    RunObject(rig, "G", "get trigger 4");
-    RunObject(rig, "G", "get countdown 5");
+    RunObject(rig, Verb::Get, "get trigger 4");
+    RunObject(rig, Verb::Get, "get countdown 5");
     EXPECT_EQ(rig.Output(), (Lines{"Trigger 4 is free", "Trigger 5 is free"}));
     EXPECT_TRUE(rig.SentText().empty());
 }
@@ -242,7 +261,7 @@ TEST(TriggerSetting, SetWithoutTimeClearsTheSlotAndGetListsIt) {
 TEST(TriggerSetting, ClockTriggerIsDueTodayAndKeepsItsInterval) {
     TestRig rig;  // the fake clock stands at 2025-12-09 12:00
     rig.State.TriggerTable[2].Interval = "1:00";
-    RunObject(rig, "S", "set trigger 3 18:30:00 DAILY \"set chan 1 fader to -10 db\"");
+    RunObject(rig, Verb::Set, "set trigger 3 18:30:00 DAILY \"set chan 1 fader to -10 db\"");
 
     const TriggerRecord& slot = rig.State.TriggerTable[2];
     EXPECT_EQ(slot.Kind, TriggerKind::Trigger);
@@ -252,7 +271,7 @@ TEST(TriggerSetting, ClockTriggerIsDueTodayAndKeepsItsInterval) {
     EXPECT_NEAR(slot.DueTime, 46000.0 + (18 * 3600 + 30 * 60) * kSecond, 1e-9);
 
     // The setting prints the slot's line, as 'get trigger' does.
-    RunObject(rig, "G", "get trigger 3");
+    RunObject(rig, Verb::Get, "get trigger 3");
     EXPECT_EQ(rig.Output(), (Lines{"Trigger 3 at 18:30:0:0-2025:12:9 daily, do set chan 1 fader to -10 db",
                                    "Trigger 3 at 18:30:0:0-2025:12:9 daily, do set chan 1 fader to -10 db"}));
 }
@@ -260,7 +279,7 @@ TEST(TriggerSetting, ClockTriggerIsDueTodayAndKeepsItsInterval) {
 TEST(TriggerSetting, CountdownIsDueAfterItsSpanFromNow) {
     TestRig rig;
     const double now = rig.Fake.Clock.Days;
-    RunObject(rig, "S", "set countdown 1 0:30 once \"set ch 1 name 'Lead vox'\"");
+    RunObject(rig, Verb::Set, "set countdown 1 0:30 once \"set ch 1 name 'Lead vox'\"");
 
     const TriggerRecord& slot = rig.State.TriggerTable[0];
     EXPECT_EQ(slot.Kind, TriggerKind::Countdown);
@@ -269,7 +288,7 @@ TEST(TriggerSetting, CountdownIsDueAfterItsSpanFromNow) {
     EXPECT_EQ(slot.Command, "set ch 1 name \"Lead vox\"");  // single quotes become double quotes
     EXPECT_NEAR(slot.DueTime, now + 30 * kSecond, 1e-9);
 
-    RunObject(rig, "G", "get countdown 1");
+    RunObject(rig, Verb::Get, "get countdown 1");
     EXPECT_EQ(rig.Output(), (Lines{"Countdown 1 at 12:0:30:0-2025:12:9 once, do set ch 1 name \"Lead vox\"",
                                    "Countdown 1 at 12:0:30:0-2025:12:9 once, do set ch 1 name \"Lead vox\""}));
 }
@@ -277,7 +296,7 @@ TEST(TriggerSetting, CountdownIsDueAfterItsSpanFromNow) {
 TEST(TriggerSetting, FillerWordsGoOutsideTheQuotedCommandOnly) {
     TestRig rig;
     rig.State.StripCommandLine = false;  // the trigger setting drops its own fillers
-    RunObject(rig, "S", "set trigger 2 for 18:30:00 weekly do \"set ch 1 name 'to do list'\"");
+    RunObject(rig, Verb::Set, "set trigger 2 for 18:30:00 weekly do \"set ch 1 name 'to do list'\"");
     const TriggerRecord& slot = rig.State.TriggerTable[1];
     EXPECT_EQ(slot.Repeat.Mode, RepeatMode::Weekly);
     EXPECT_EQ(slot.Command, "set ch 1 name \"to do list\"");
@@ -298,7 +317,7 @@ TEST(TriggerSetting, TheModeWordIsReadOnceAndShownAsTyped) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.word);
         TestRig rig;
-        RunObject(rig, "S", std::string("set trigger 1 18:30:00 ") + c.word + " \"mute ch 1\"");
+        RunObject(rig, Verb::Set, std::string("set trigger 1 18:30:00 ") + c.word + " \"mute ch 1\"");
         EXPECT_EQ(rig.State.TriggerTable[0].Repeat.Mode, c.mode);
         EXPECT_EQ(rig.Output(), (Lines{std::string("Trigger 1 at 18:30:0:0-2025:12:9 ") + c.shown + ", do mute ch 1"}));
     }
@@ -327,7 +346,7 @@ TEST(TriggerSetting, AModeWordThatNamesNothingOrNoCommandIsRefused) {
         SCOPED_TRACE(c.sentence);
         TestRig rig;
         rig.State.TriggerTable[0] = TriggerRecord{2.0, "mute chan 2", TriggerRepeat("weekly"), "", TriggerKind::Trigger};
-        RunObject(rig, "S", c.sentence);
+        RunObject(rig, Verb::Set, c.sentence);
         EXPECT_EQ(rig.Output(), (Lines{c.line}));
         EXPECT_EQ(rig.State.Outcomes.Count(Outcome::Refused), 1);
         EXPECT_EQ(rig.State.TriggerTable[0].Command, "mute chan 2");
@@ -339,23 +358,23 @@ TEST(TriggerSetting, AModeWordThatNamesNothingOrNoCommandIsRefused) {
 TEST(TriggerSetting, SlotWordMustBeAnIntegerFrom1To20) {
     {
         TestRig rig;
-        RunObject(rig, "G", "get trigger 1");  // a word that is a number lists the slot
+        RunObject(rig, Verb::Get, "get trigger 1");  // a word that is a number lists the slot
         EXPECT_EQ(rig.Output().size(), 1u);
     }
     struct BadWord {
-        const char* verb;
+        Verb verb;
         const char* sentence;
         const char* message;
     };
     const std::vector<BadWord> badWords = {
-        {"S", "set trigger x 10:00:00 once \"mute ch 1\"", "\"x\" is an invalid integer"},
-        {"G", "get trigger", "\"\" is an invalid integer"},
-        {"S", "set countdown 1.5", "\"1.5\" is an invalid integer"},
+        {Verb::Set, "set trigger x 10:00:00 once \"mute ch 1\"", "\"x\" is an invalid integer"},
+        {Verb::Get, "get trigger", "\"\" is an invalid integer"},
+        {Verb::Set, "set countdown 1.5", "\"1.5\" is an invalid integer"},
     };
     for (const BadWord& c : badWords) {
         SCOPED_TRACE(c.sentence);
         TestRig rig;
-        rig.State.Pending.Action = VerbFromLetter(c.verb);
+        rig.State.Pending.Action = c.verb;
         try {
             RunObjectCommand(rig.State, ParsedSentence::Read(c.sentence, rig.State.StripCommandLine));
             ADD_FAILURE() << "no conversion error";
@@ -364,14 +383,14 @@ TEST(TriggerSetting, SlotWordMustBeAnIntegerFrom1To20) {
         }
     }
     struct OutOfRange {
-        const char* verb;
+        Verb verb;
         const char* sentence;
         const char* line;
     };
     const std::vector<OutOfRange> outOfRange = {
-        {"S", "set trigger 0 10:00:00 once \"mute ch 1\"", "Error: Trigger slot 0 is not between 1 and 20"},
-        {"S", "set countdown 21 0:30 once \"x\"", "Error: Trigger slot 21 is not between 1 and 20"},
-        {"G", "get trigger -1", "Error: Trigger slot -1 is not between 1 and 20"},
+        {Verb::Set, "set trigger 0 10:00:00 once \"mute ch 1\"", "Error: Trigger slot 0 is not between 1 and 20"},
+        {Verb::Set, "set countdown 21 0:30 once \"x\"", "Error: Trigger slot 21 is not between 1 and 20"},
+        {Verb::Get, "get trigger -1", "Error: Trigger slot -1 is not between 1 and 20"},
     };
     for (const OutOfRange& c : outOfRange) {
         SCOPED_TRACE(c.sentence);
@@ -387,8 +406,8 @@ TEST(TriggerSetting, SlotWordMustBeAnIntegerFrom1To20) {
 
 TEST(TriggerSetting, OtherVerbsAreRefusedAndReadNoSlotNumber) {
     TestRig rig;
-    RunObject(rig, "T", "toggle trigger x");
-    RunObject(rig, "I", "increase countdown 1 0:30");
+    RunObject(rig, Verb::Toggle, "toggle trigger x");
+    RunObject(rig, Verb::Increase, "increase countdown 1 0:30");
     EXPECT_EQ(rig.Output(), (Lines{"Error: \"toggle\" does not apply to the trigger setting",
                                    "Error: \"increase\" does not apply to the countdown setting"}));
     EXPECT_EQ(rig.State.Outcomes.Count(Outcome::Refused), 2);

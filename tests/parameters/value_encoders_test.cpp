@@ -19,10 +19,10 @@ namespace {
 // Runs the prologue for the verb, then the encoder, then sends what it left (as the caller does
 // when MessageReady is set). Returns the datagrams the console received, waiting for at least
 // `expected` of them (the fake console records them on its own thread).
-std::vector<std::string> Encode(TestRig& rig, const std::string& verb, const std::function<void(SharedState&)>& encoder,
+std::vector<std::string> Encode(TestRig& rig, Verb verb, const std::function<void(SharedState&)>& encoder,
                                 size_t expected = 0) {
     ClearOscState(rig.State);
-    rig.State.Pending.Action = VerbFromLetter(verb);
+    rig.State.Pending.Action = verb;
     RunHandlerPrologue(rig.State.Pending);
     encoder(rig.State);
     if (rig.State.Pending.MessageReady) SendOscMessage(rig.State);
@@ -31,22 +31,23 @@ std::vector<std::string> Encode(TestRig& rig, const std::string& verb, const std
 
 TEST(HandlerPrologue, TypeTagsByVerb) {
     struct Case {
-        const char* verb;
+        Verb verb;
         const char* types;
         StepKind step;
-    } cases[] = {{"T", "", StepKind::WrapUp},   {"S", "i", StepKind::None},  {"O", "", StepKind::None},
-                 {"I", "", StepKind::WrapUp},   {"G", "", StepKind::None},   {"D", "", StepKind::WrapDown},
-                 {"C", "kept", StepKind::None}, {"", "kept", StepKind::None}};
+    } cases[] = {{Verb::Toggle, "", StepKind::WrapUp},   {Verb::Set, "i", StepKind::None},
+                 {Verb::Store, "", StepKind::None},      {Verb::Increase, "", StepKind::WrapUp},
+                 {Verb::Get, "", StepKind::None},        {Verb::Decrease, "", StepKind::WrapDown},
+                 {Verb::Change, "kept", StepKind::None}, {Verb::None, "kept", StepKind::None}};
     for (const auto& c : cases) {
         TestRig rig;
-        rig.State.Pending.Action = VerbFromLetter(c.verb);
+        rig.State.Pending.Action = c.verb;
         rig.State.Pending.Types = "kept";
         rig.State.Pending.Address = "/old";
         rig.State.Pending.Int = 9;
         rig.State.Pending.MessageReady = false;
         RunHandlerPrologue(rig.State.Pending);
-        EXPECT_EQ(rig.State.Pending.Types, c.types) << c.verb;
-        EXPECT_EQ(rig.State.Pending.Step.Kind, c.step) << c.verb;
+        EXPECT_EQ(rig.State.Pending.Types, c.types) << VerbWord(c.verb);
+        EXPECT_EQ(rig.State.Pending.Step.Kind, c.step) << VerbWord(c.verb);
         EXPECT_TRUE(rig.State.Pending.MessageReady);
         EXPECT_EQ(rig.State.Pending.Address, "");
         EXPECT_EQ(rig.State.Pending.Int, 0);
@@ -61,7 +62,7 @@ TEST(HandlerPrologue, TypeTagsByVerb) {
 // (none: nobody answers) and the datagrams that follow.
 struct NumberCase {
     const char* label;
-    const char* verb;
+    Verb verb;
     char kind;  // 'l' linear, 'g' logarithmic, 'f' fader
     float lo, hi;
     const char* word;
@@ -97,62 +98,87 @@ void RunNumberCases(const std::string& address, const std::vector<NumberCase>& c
 TEST(ValueEncoders, LinearRange) {
     const std::string a = "/ch/01/p";
     RunNumberCases(
-        a, {
-               {"pan 50", "S", 'l', -100, 100, "50", {}, {OscFloat(a, 0.75f)}},
-               {"pan 250 is clamped to 100", "S", 'l', -100, 100, "250", {}, {OscFloat(a, 1.0f)}},
-               {"pan -250 is clamped to -100", "S", 'l', -100, 100, "-250", {}, {OscFloat(a, 0.0f)}},
-               // A word that gives no number sends nothing and says so; no word says the value is missing.
-               {"a word that is no number is refused", "S", 'l', -100, 100, "left", {}, {}, false, true},
-               {"no word is refused", "S", 'l', -100, 100, "", {}, {}, false, false, true},
-               {"get is a query", "G", 'l', -100, 100, "50", {}, {OscQuery(a)}},
-               {"store is a query", "O", 'l', -100, 100, "50", {}, {OscQuery(a)}},
-               {"change is a query", "C", 'l', -100, 100, "50", {}, {OscQuery(a)}},
-               {"toggle is refused", "T", 'l', -100, 100, "50", {}, {}, false, true},
-               // Increase works from the console's answer: unanswered, nothing is written.
-               {"increase unanswered", "I", 'l', -100, 100, "10", {}, {OscQuery(a)}, true},
-               {"increase from centre", "I", 'l', -100, 100, "10", 0.5f, {OscQuery(a), OscFloat(a, 0.55f)}},
-               {"decrease from centre", "D", 'l', -100, 100, "10", 0.5f, {OscQuery(a), OscFloat(a, 0.45f)}},
-               // The result is kept within the range, not the step.
-               {"increase past the top", "I", 'l', -100, 100, "300", 0.5f, {OscQuery(a), OscFloat(a, 1.0f)}},
-               {"decrease past the bottom", "D", 'l', -100, 100, "10", 0.0f, {OscQuery(a), OscFloat(a, 0.0f)}},
-               {"threshold -80..0 moves by 3", "I", 'l', -80, 0, "3", 0.5f, {OscQuery(a), OscFloat(a, 43.0f / 80.0f)}},
-               {"threshold -80..0 moves down by 3",
-                "D",
-                'l',
-                -80,
-                0,
-                "3",
-                0.5f,
-                {OscQuery(a), OscFloat(a, 37.0f / 80.0f)}},
-               {"increase by a word that is no number is refused", "I", 'l', -100, 100, "up", 0.5f, {}, false, true},
-               // A reply that is not a number is no answer: it never reaches the scale.
-               {"garbage reply", "I", 'l', -100, 100, "10", std::nanf(""), {OscQuery(a)}, true},
-           });
+        a,
+        {
+            {"pan 50", Verb::Set, 'l', -100, 100, "50", {}, {OscFloat(a, 0.75f)}},
+            {"pan 250 is clamped to 100", Verb::Set, 'l', -100, 100, "250", {}, {OscFloat(a, 1.0f)}},
+            {"pan -250 is clamped to -100", Verb::Set, 'l', -100, 100, "-250", {}, {OscFloat(a, 0.0f)}},
+            // A word that gives no number sends nothing and says so; no word says the value is missing.
+            {"a word that is no number is refused", Verb::Set, 'l', -100, 100, "left", {}, {}, false, true},
+            {"no word is refused", Verb::Set, 'l', -100, 100, "", {}, {}, false, false, true},
+            {"get is a query", Verb::Get, 'l', -100, 100, "50", {}, {OscQuery(a)}},
+            {"store is a query", Verb::Store, 'l', -100, 100, "50", {}, {OscQuery(a)}},
+            {"change is a query", Verb::Change, 'l', -100, 100, "50", {}, {OscQuery(a)}},
+            {"toggle is refused", Verb::Toggle, 'l', -100, 100, "50", {}, {}, false, true},
+            // Increase works from the console's answer: unanswered, nothing is written.
+            {"increase unanswered", Verb::Increase, 'l', -100, 100, "10", {}, {OscQuery(a)}, true},
+            {"increase from centre", Verb::Increase, 'l', -100, 100, "10", 0.5f, {OscQuery(a), OscFloat(a, 0.55f)}},
+            {"decrease from centre", Verb::Decrease, 'l', -100, 100, "10", 0.5f, {OscQuery(a), OscFloat(a, 0.45f)}},
+            // The result is kept within the range, not the step.
+            {"increase past the top", Verb::Increase, 'l', -100, 100, "300", 0.5f, {OscQuery(a), OscFloat(a, 1.0f)}},
+            {"decrease past the bottom", Verb::Decrease, 'l', -100, 100, "10", 0.0f, {OscQuery(a), OscFloat(a, 0.0f)}},
+            {"threshold -80..0 moves by 3",
+             Verb::Increase,
+             'l',
+             -80,
+             0,
+             "3",
+             0.5f,
+             {OscQuery(a), OscFloat(a, 43.0f / 80.0f)}},
+            {"threshold -80..0 moves down by 3",
+             Verb::Decrease,
+             'l',
+             -80,
+             0,
+             "3",
+             0.5f,
+             {OscQuery(a), OscFloat(a, 37.0f / 80.0f)}},
+            {"increase by a word that is no number is refused",
+             Verb::Increase,
+             'l',
+             -100,
+             100,
+             "up",
+             0.5f,
+             {},
+             false,
+             true},
+            // A reply that is not a number is no answer: it never reaches the scale.
+            {"garbage reply", Verb::Increase, 'l', -100, 100, "10", std::nanf(""), {OscQuery(a)}, true},
+        });
 }
 
 TEST(ValueEncoders, LogarithmicRange) {
     const std::string a = "/ch/01/p";
     RunNumberCases(
-        a, {
-               // EQ quality runs downwards: 10 at 0.0, 0.3 at 1.0.
-               {"quality 20 is clamped to 10", "S", 'g', 10, 0.3f, "20", {}, {OscFloat(a, 0.0f)}},
-               {"quality 0.1 is clamped to 0.3", "S", 'g', 10, 0.3f, "0.1", {}, {OscFloat(a, 1.0f)}},
-               {"frequency 20000", "S", 'g', 20, 20000, "20000", {}, {OscFloat(a, 1.0f)}},
-               {"a frequency word that is no number is refused", "S", 'g', 20, 20000, "high", {}, {}, false, true},
-               {"toggle is refused", "T", 'g', 20, 20000, "100", {}, {}, false, true},
-               // From the low end a decrease below it stays there (no NaN).
-               {"decrease from the bottom", "D", 'g', 20, 20000, "1000", 0.0f, {OscQuery(a), OscFloat(a, 0.0f)}},
-               {"decrease unanswered", "D", 'g', 20, 20000, "1000", {}, {OscQuery(a)}, true},
-               {"increase past the top", "I", 'g', 20, 20000, "50000", 0.5f, {OscQuery(a), OscFloat(a, 1.0f)}},
-               {"increase from the bottom",
-                "I",
-                'g',
-                20,
-                20000,
-                "80",
-                0.0f,
-                {OscQuery(a), OscFloat(a, LogToUnit(100.0f, 20.0f, 20000.0f))}},
-           });
+        a,
+        {
+            // EQ quality runs downwards: 10 at 0.0, 0.3 at 1.0.
+            {"quality 20 is clamped to 10", Verb::Set, 'g', 10, 0.3f, "20", {}, {OscFloat(a, 0.0f)}},
+            {"quality 0.1 is clamped to 0.3", Verb::Set, 'g', 10, 0.3f, "0.1", {}, {OscFloat(a, 1.0f)}},
+            {"frequency 20000", Verb::Set, 'g', 20, 20000, "20000", {}, {OscFloat(a, 1.0f)}},
+            {"a frequency word that is no number is refused", Verb::Set, 'g', 20, 20000, "high", {}, {}, false, true},
+            {"toggle is refused", Verb::Toggle, 'g', 20, 20000, "100", {}, {}, false, true},
+            // From the low end a decrease below it stays there (no NaN).
+            {"decrease from the bottom",
+             Verb::Decrease,
+             'g',
+             20,
+             20000,
+             "1000",
+             0.0f,
+             {OscQuery(a), OscFloat(a, 0.0f)}},
+            {"decrease unanswered", Verb::Decrease, 'g', 20, 20000, "1000", {}, {OscQuery(a)}, true},
+            {"increase past the top", Verb::Increase, 'g', 20, 20000, "50000", 0.5f, {OscQuery(a), OscFloat(a, 1.0f)}},
+            {"increase from the bottom",
+             Verb::Increase,
+             'g',
+             20,
+             20000,
+             "80",
+             0.0f,
+             {OscQuery(a), OscFloat(a, LogToUnit(100.0f, 20.0f, 20000.0f))}},
+        });
 
     struct Near {
         float lo, hi;
@@ -161,7 +187,7 @@ TEST(ValueEncoders, LogarithmicRange) {
     } near[] = {{10, 0.3f, "2", 0.45898f}, {20, 20000, "1000", 0.56632f}};
     for (const auto& c : near) {
         TestRig rig;
-        Encode(rig, "S", [&](SharedState& s) { SetLogValue(s, s.Pending, c.lo, c.hi, c.word, "/a"); });
+        Encode(rig, Verb::Set, [&](SharedState& s) { SetLogValue(s, s.Pending, c.lo, c.hi, c.word, "/a"); });
         EXPECT_EQ(rig.State.Pending.Types, "f");
         EXPECT_NEAR(rig.State.Pending.Float, c.unit, 1e-5) << c.word;
     }
@@ -171,41 +197,55 @@ TEST(ValueEncoders, FaderLaw) {
     const std::string a = "/ch/01/mix/fader";
     RunNumberCases(
         a, {
-               {"-10 dB", "S", 'f', 0, 0, "-10", {}, {OscFloat(a, 0.5f)}},
-               {"0 dB", "S", 'f', 0, 0, "0", {}, {OscFloat(a, 0.75f)}},
-               {"-100 dB", "S", 'f', 0, 0, "-100", {}, {OscFloat(a, 0.0f)}},
+               {"-10 dB", Verb::Set, 'f', 0, 0, "-10", {}, {OscFloat(a, 0.5f)}},
+               {"0 dB", Verb::Set, 'f', 0, 0, "0", {}, {OscFloat(a, 0.75f)}},
+               {"-100 dB", Verb::Set, 'f', 0, 0, "-100", {}, {OscFloat(a, 0.0f)}},
                // A set is kept within -90..+10 dB: the law itself hands +12 dB through as 12.0.
-               {"+11 dB is +10 dB", "S", 'f', 0, 0, "11", {}, {OscFloat(a, 1.0f)}},
-               {"+20 dB is +10 dB", "S", 'f', 0, 0, "20", {}, {OscFloat(a, 1.0f)}},
-               {"no word", "S", 'f', 0, 0, "", {}, {}, false, false, true},
-               {"get", "G", 'f', 0, 0, "-10", {}, {OscQuery(a)}},
-               {"toggle is refused", "T", 'f', 0, 0, "-10", {}, {}, false, true},
-               {"decrease 6 from -10 dB", "D", 'f', 0, 0, "6", 0.5f, {OscQuery(a), OscFloat(a, DbToFader(-16.0f))}},
-               {"increase from -90 dB", "I", 'f', 0, 0, "3", 0.0f, {OscQuery(a), OscFloat(a, DbToFader(-87.0f))}},
-               {"increase unanswered", "I", 'f', 0, 0, "3", {}, {OscQuery(a)}, true},
+               {"+11 dB is +10 dB", Verb::Set, 'f', 0, 0, "11", {}, {OscFloat(a, 1.0f)}},
+               {"+20 dB is +10 dB", Verb::Set, 'f', 0, 0, "20", {}, {OscFloat(a, 1.0f)}},
+               {"no word", Verb::Set, 'f', 0, 0, "", {}, {}, false, false, true},
+               {"get", Verb::Get, 'f', 0, 0, "-10", {}, {OscQuery(a)}},
+               {"toggle is refused", Verb::Toggle, 'f', 0, 0, "-10", {}, {}, false, true},
+               {"decrease 6 from -10 dB",
+                Verb::Decrease,
+                'f',
+                0,
+                0,
+                "6",
+                0.5f,
+                {OscQuery(a), OscFloat(a, DbToFader(-16.0f))}},
+               {"increase from -90 dB",
+                Verb::Increase,
+                'f',
+                0,
+                0,
+                "3",
+                0.0f,
+                {OscQuery(a), OscFloat(a, DbToFader(-87.0f))}},
+               {"increase unanswered", Verb::Increase, 'f', 0, 0, "3", {}, {OscQuery(a)}, true},
                // A step never leaves -90..+10 dB.
-               {"increase past +10 dB", "I", 'f', 0, 0, "20", 0.75f, {OscQuery(a), OscFloat(a, 1.0f)}},
-               {"decrease past -90 dB", "D", 'f', 0, 0, "20", 0.0f, {OscQuery(a), OscFloat(a, 0.0f)}},
+               {"increase past +10 dB", Verb::Increase, 'f', 0, 0, "20", 0.75f, {OscQuery(a), OscFloat(a, 1.0f)}},
+               {"decrease past -90 dB", Verb::Decrease, 'f', 0, 0, "20", 0.0f, {OscQuery(a), OscFloat(a, 0.0f)}},
            });
 }
 
 TEST(ValueEncoders, IntegerStep) {
     const std::string a = "/a/int";
     struct Case {
-        const char* verb;
+        Verb verb;
         int32_t step;
         std::optional<int32_t> answer;
         std::vector<std::string> expected;
     } cases[] = {
-        {"S", 3, {}, {OscInt(a, 3)}},
-        {"I", 2, 5, {OscQuery(a), OscInt(a, 7)}},
-        {"D", 2, 5, {OscQuery(a), OscInt(a, 3)}},
-        {"D", 2, 0, {OscQuery(a), OscInt(a, -2)}},
-        {"D", 2, {}, {OscQuery(a)}},
+        {Verb::Set, 3, {}, {OscInt(a, 3)}},
+        {Verb::Increase, 2, 5, {OscQuery(a), OscInt(a, 7)}},
+        {Verb::Decrease, 2, 5, {OscQuery(a), OscInt(a, 3)}},
+        {Verb::Decrease, 2, 0, {OscQuery(a), OscInt(a, -2)}},
+        {Verb::Decrease, 2, {}, {OscQuery(a)}},
         // The sum is kept within 32 bits.
-        {"I", 2147483647, 5, {OscQuery(a), OscInt(a, 2147483647)}},
-        {"G", 3, {}, {OscQuery(a)}},
-        {"T", 3, {}, {}},
+        {Verb::Increase, 2147483647, 5, {OscQuery(a), OscInt(a, 2147483647)}},
+        {Verb::Get, 3, {}, {OscQuery(a)}},
+        {Verb::Toggle, 3, {}, {}},
     };
     for (const auto& c : cases) {
         TestRig rig;
@@ -213,7 +253,7 @@ TEST(ValueEncoders, IntegerStep) {
         ExpectDatagrams(
             Encode(
                 rig, c.verb, [&](SharedState& s) { SetIntValue(s, s.Pending, c.step, a); }, c.expected.size()),
-            c.expected, std::string(c.verb) + " " + std::to_string(c.step));
+            c.expected, std::string(VerbWord(c.verb)) + " " + std::to_string(c.step));
     }
 }
 
@@ -221,35 +261,35 @@ TEST(ValueEncoders, Switch) {
     const std::string a = "/ch/01/mix/on";
     constexpr SwitchSense kPlain = SwitchSense::Plain, kInverted = SwitchSense::Inverted;
     struct Case {
-        const char* verb;
+        Verb verb;
         SwitchSense sense;
         const char* word;
         std::vector<std::string> expected;
         bool setsSense;  // false: MuteSense keeps what it held
         std::optional<int32_t> answer = std::nullopt;
     } cases[] = {
-        {"S", kInverted, "on", {OscInt(a, 0)}, true},
-        {"S", kInverted, "off", {OscInt(a, 1)}, true},
-        {"S", kInverted, "", {OscInt(a, 0)}, true},
-        {"S", kPlain, "on", {OscInt(a, 1)}, true},
-        {"S", kPlain, "off", {OscInt(a, 0)}, true},
-        {"S", kPlain, "", {OscInt(a, 1)}, true},
+        {Verb::Set, kInverted, "on", {OscInt(a, 0)}, true},
+        {Verb::Set, kInverted, "off", {OscInt(a, 1)}, true},
+        {Verb::Set, kInverted, "", {OscInt(a, 0)}, true},
+        {Verb::Set, kPlain, "on", {OscInt(a, 1)}, true},
+        {Verb::Set, kPlain, "off", {OscInt(a, 0)}, true},
+        {Verb::Set, kPlain, "", {OscInt(a, 1)}, true},
         // Switch words are compared lower-cased.
-        {"S", kInverted, "OFF", {OscInt(a, 1)}, true},
-        {"S", kPlain, "On", {OscInt(a, 1)}, true},
+        {Verb::Set, kInverted, "OFF", {OscInt(a, 1)}, true},
+        {Verb::Set, kPlain, "On", {OscInt(a, 1)}, true},
         // Any other word names neither state: nothing is sent (0 would switch off, or unmute).
-        {"S", kPlain, "maybe", {}, false},
-        {"S", kInverted, "maybe", {}, false},
-        {"G", kPlain, "on", {OscQuery(a)}, true},
-        {"O", kInverted, "on", {OscQuery(a)}, true},
+        {Verb::Set, kPlain, "maybe", {}, false},
+        {Verb::Set, kInverted, "maybe", {}, false},
+        {Verb::Get, kPlain, "on", {OscQuery(a)}, true},
+        {Verb::Store, kInverted, "on", {OscQuery(a)}, true},
         // Toggle, increase and decrease step within 0..1 through the engine: bare query, then i.
-        {"T", kPlain, "", {OscBareQuery(a), OscInt(a, 1)}, true, 0},
-        {"T", kPlain, "", {OscBareQuery(a), OscInt(a, 0)}, true, 1},
-        {"I", kInverted, "", {OscBareQuery(a), OscInt(a, 1)}, true, 0},
-        {"D", kInverted, "", {OscBareQuery(a), OscInt(a, 1)}, true, 0},
+        {Verb::Toggle, kPlain, "", {OscBareQuery(a), OscInt(a, 1)}, true, 0},
+        {Verb::Toggle, kPlain, "", {OscBareQuery(a), OscInt(a, 0)}, true, 1},
+        {Verb::Increase, kInverted, "", {OscBareQuery(a), OscInt(a, 1)}, true, 0},
+        {Verb::Decrease, kInverted, "", {OscBareQuery(a), OscInt(a, 1)}, true, 0},
         // Unanswered, the step writes nothing.
-        {"T", kPlain, "", {OscBareQuery(a)}, true},
-        {"D", kInverted, "", {OscBareQuery(a)}, true},
+        {Verb::Toggle, kPlain, "", {OscBareQuery(a)}, true},
+        {Verb::Decrease, kInverted, "", {OscBareQuery(a)}, true},
     };
     for (const auto& c : cases) {
         TestRig rig;
@@ -260,7 +300,7 @@ TEST(ValueEncoders, Switch) {
         rig.State.Pending.Step.WrapMax = 15;
         if (c.answer) rig.Mixer.AnswerInt(a, *c.answer);
         const std::string label =
-            std::string(c.verb) + (c.sense == kPlain ? " plain" : " inverted") + " '" + c.word + "'";
+            std::string(VerbWord(c.verb)) + (c.sense == kPlain ? " plain" : " inverted") + " '" + c.word + "'";
         ExpectDatagrams(Encode(
                             rig, c.verb, [&](SharedState& s) { SetSwitchValue(s, s.Pending, c.sense, c.word, a); },
                             c.expected.size()),
@@ -272,41 +312,41 @@ TEST(ValueEncoders, Switch) {
 TEST(ValueEncoders, MaskBit) {
     const std::string a = "/ch/01/grp/dca";
     struct Case {
-        const char* verb;
+        Verb verb;
         const char* word;
         const char* bit;
         std::optional<int32_t> answer;
         std::vector<std::string> expected;
     } cases[] = {
         // Answer 5: bits 1 and 3 set, counting from 1.
-        {"S", "on", "3", 5, {OscQuery(a), OscInt(a, 5)}},
-        {"S", "off", "3", 5, {OscQuery(a), OscInt(a, 1)}},
-        {"S", "OFF", "3", 5, {OscQuery(a), OscInt(a, 1)}},
-        {"S", "", "3", 5, {OscQuery(a), OscInt(a, 5)}},
-        {"T", "", "3", 5, {OscQuery(a), OscInt(a, 1)}},
-        {"S", "on", "2", 5, {OscQuery(a), OscInt(a, 7)}},
-        {"T", "", "2", 5, {OscQuery(a), OscInt(a, 7)}},
-        {"S", "on", "3", 0, {OscQuery(a), OscInt(a, 4)}},
+        {Verb::Set, "on", "3", 5, {OscQuery(a), OscInt(a, 5)}},
+        {Verb::Set, "off", "3", 5, {OscQuery(a), OscInt(a, 1)}},
+        {Verb::Set, "OFF", "3", 5, {OscQuery(a), OscInt(a, 1)}},
+        {Verb::Set, "", "3", 5, {OscQuery(a), OscInt(a, 5)}},
+        {Verb::Toggle, "", "3", 5, {OscQuery(a), OscInt(a, 1)}},
+        {Verb::Set, "on", "2", 5, {OscQuery(a), OscInt(a, 7)}},
+        {Verb::Toggle, "", "2", 5, {OscQuery(a), OscInt(a, 7)}},
+        {Verb::Set, "on", "3", 0, {OscQuery(a), OscInt(a, 4)}},
         // Unanswered, the mask is not rebuilt from nothing: the strip's other DCAs stay.
-        {"S", "on", "3", {}, {OscQuery(a)}},
-        {"T", "", "3", {}, {OscQuery(a)}},
+        {Verb::Set, "on", "3", {}, {OscQuery(a)}},
+        {Verb::Toggle, "", "3", {}, {OscQuery(a)}},
         // Bits above 8 are read where they are: a toggle clears a set bit 12.
-        {"T", "", "12", 0x800 | 1, {OscQuery(a), OscInt(a, 1)}},
-        {"S", "on", "32", 0, {OscQuery(a), OscInt(a, INT32_MIN)}},
-        {"T", "", "32", -1, {OscQuery(a), OscInt(a, INT32_MAX)}},
-        {"G", "on", "3", 5, {OscQuery(a)}},
-        {"O", "on", "x", 5, {OscQuery(a)}},
+        {Verb::Toggle, "", "12", 0x800 | 1, {OscQuery(a), OscInt(a, 1)}},
+        {Verb::Set, "on", "32", 0, {OscQuery(a), OscInt(a, INT32_MIN)}},
+        {Verb::Toggle, "", "32", -1, {OscQuery(a), OscInt(a, INT32_MAX)}},
+        {Verb::Get, "on", "3", 5, {OscQuery(a)}},
+        {Verb::Store, "on", "x", 5, {OscQuery(a)}},
     };
     for (const auto& c : cases) {
         TestRig rig;
         if (c.answer) rig.Mixer.AnswerInt(a, *c.answer);
-        const std::string label = std::string(c.verb) + " '" + c.word + "' bit " + c.bit;
+        const std::string label = std::string(VerbWord(c.verb)) + " '" + c.word + "' bit " + c.bit;
         ExpectDatagrams(
             Encode(
                 rig, c.verb, [&](SharedState& s) { SetMaskBitValue(s, s.Pending, c.word, c.bit, a, kWidestMask); },
                 c.expected.size()),
             c.expected, label);
-        const bool unanswered = !c.answer && (std::string(c.verb) == "S" || std::string(c.verb) == "T");
+        const bool unanswered = !c.answer && (c.verb == Verb::Set || c.verb == Verb::Toggle);
         EXPECT_EQ(rig.Output(), unanswered ? std::vector<std::string>{NoAnswerLine(a)} : std::vector<std::string>{})
             << label;
     }
@@ -317,32 +357,33 @@ TEST(ValueEncoders, MaskBitWithinItsBitsAndWords) {
     const std::string a = "/ch/01/grp/dca";
     const std::string outside = "Error: The console's value ";
     struct Case {
-        const char* verb;
+        Verb verb;
         const char* word;
         int32_t bits;
         int32_t answer;
         std::vector<std::string> expected;
         std::vector<std::string> output;
     } cases[] = {
-        {"S", "on", 8, 255, {OscQuery(a), OscInt(a, 255)}, {}},
-        {"S", "on", 8, 0, {OscQuery(a), OscInt(a, 4)}, {}},
-        {"S", "on", 8, 256, {OscQuery(a)}, {outside + "256 for " + a + " is outside 0..255"}},
-        {"S", "on", 8, -1, {OscQuery(a)}, {outside + "-1 for " + a + " is outside 0..255"}},
-        {"T", "", 8, 300, {OscQuery(a)}, {outside + "300 for " + a + " is outside 0..255"}},
-        {"T", "", 4, 16, {OscQuery(a)}, {outside + "16 for " + a + " is outside 0..15"}},
-        {"T", "", 4, 15, {OscQuery(a), OscInt(a, 11)}, {}},
+        {Verb::Set, "on", 8, 255, {OscQuery(a), OscInt(a, 255)}, {}},
+        {Verb::Set, "on", 8, 0, {OscQuery(a), OscInt(a, 4)}, {}},
+        {Verb::Set, "on", 8, 256, {OscQuery(a)}, {outside + "256 for " + a + " is outside 0..255"}},
+        {Verb::Set, "on", 8, -1, {OscQuery(a)}, {outside + "-1 for " + a + " is outside 0..255"}},
+        {Verb::Toggle, "", 8, 300, {OscQuery(a)}, {outside + "300 for " + a + " is outside 0..255"}},
+        {Verb::Toggle, "", 4, 16, {OscQuery(a)}, {outside + "16 for " + a + " is outside 0..15"}},
+        {Verb::Toggle, "", 4, 15, {OscQuery(a), OscInt(a, 11)}, {}},
         // A bit past the mask's width names nothing in it.
-        {"S", "on", 4, 0, {}, {"Incorrect value"}},
-        {"S", "ON", 8, 0, {OscQuery(a), OscInt(a, 4)}, {}},
-        {"S", "maybe", 8, 0, {}, {"Incorrect value"}},
-        {"S", "offline", 8, 4, {}, {"Incorrect value"}},
+        {Verb::Set, "on", 4, 0, {}, {"Incorrect value"}},
+        {Verb::Set, "ON", 8, 0, {OscQuery(a), OscInt(a, 4)}, {}},
+        {Verb::Set, "maybe", 8, 0, {}, {"Incorrect value"}},
+        {Verb::Set, "offline", 8, 4, {}, {"Incorrect value"}},
         // A toggle's word does not count.
-        {"T", "maybe", 8, 4, {OscQuery(a), OscInt(a, 0)}, {}},
+        {Verb::Toggle, "maybe", 8, 4, {OscQuery(a), OscInt(a, 0)}, {}},
     };
     for (const auto& c : cases) {
         TestRig rig;
         rig.Mixer.AnswerInt(a, c.answer);
-        const std::string label = std::string(c.verb) + " '" + c.word + "' " + std::to_string(c.bits) + " bits";
+        const std::string label =
+            std::string(VerbWord(c.verb)) + " '" + c.word + "' " + std::to_string(c.bits) + " bits";
         // Bit 3, except where the mask is too narrow for it.
         const std::string bit = c.bits == 4 && c.expected.empty() ? "5" : "3";
         ExpectDatagrams(Encode(
@@ -356,11 +397,11 @@ TEST(ValueEncoders, MaskBitWithinItsBitsAndWords) {
 
 TEST(ValueEncoders, MaskBitNumberOutsideTheMaskIsRefused) {
     for (const char* bit : {"0", "33", "-1"}) {
-        for (const char* verb : {"S", "T"}) {
+        for (const Verb verb : {Verb::Set, Verb::Toggle}) {
             TestRig rig;
             Encode(rig, verb,
                    [&](SharedState& s) { SetMaskBitValue(s, s.Pending, "on", bit, "/ch/01/grp/dca", kWidestMask); });
-            EXPECT_TRUE(rig.Sent().empty()) << verb << " bit " << bit;
+            EXPECT_TRUE(rig.Sent().empty()) << VerbWord(verb) << " bit " << bit;
             EXPECT_FALSE(rig.State.Pending.MessageReady);
             EXPECT_EQ(rig.Output(), std::vector<std::string>{"Incorrect value"});
         }
