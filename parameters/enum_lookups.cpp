@@ -90,9 +90,9 @@ constexpr std::array<FixedWord, 3> kEqModeWords{{{"teq", 2}, {"peq", 0}, {"geq",
 constexpr std::array<FixedWord, 3> kAutoGroupWords{{{"y", 2}, {"x", 1}, {"off", 0}}};
 constexpr int32_t kFixedWordsTop = 2;
 
-// The X-Air lists the program spelled otherwise before, with that spelling (or the X32's list of the
-// same choices), still taken as words where the list's own names do not hold the word. The aliases
-// stand for the list's choices from From on, position for position.
+// The X-Air lists that take a second spelling (a list of aliases, or the X32's list of the same
+// choices) as words where the list's own names do not hold the word. The aliases stand for the
+// list's choices from From on, position for position.
 struct AliasRow {
     TableMember Table;
     TableMember Aliases;
@@ -104,7 +104,7 @@ constexpr std::array<AliasRow, 8> kAliasRows{{
     {&EnumNameTables::XAirUsbReturnNames, &EnumNameTables::XAirUsbReturnAliases},
     {&EnumNameTables::XAirInsertNames, &EnumNameTables::XAirInsertAliases},
     {&EnumNameTables::XAirKeySourceNames, &EnumNameTables::XAirKeySourceAliases},
-    // The routing sources' USB returns U1..U18 were written U01..U18, as a channel's USB returns are.
+    // The routing sources' USB returns U1..U18 are taken as U01..U18 too, as a channel's USB returns are written.
     {&EnumNameTables::XAirRoutingSourceNames, &EnumNameTables::XAirUsbReturnNames, 38},
     {&EnumNameTables::XAirSendTapNames, &EnumNameTables::SendTapNames},
     {&EnumNameTables::XAirDynRatioNames, &EnumNameTables::DynRatioNames},
