@@ -14,6 +14,7 @@ struct StripRow {
     StripAddress XAir;
     std::string_view Fader = "/mix/fader";
     std::string_view Link = {};
+    std::string_view Solo = {};
 };
 
 using enum IndexForm;
@@ -21,16 +22,16 @@ using enum IndexForm;
 // One row per strip kind, in the order of StripKind. An X32's aux inputs and an X-Air's aux return
 // are both linked through the aux link switches.
 constexpr std::array<StripRow, 12> kStrips{{
-    {StripKind::Channel, {"/ch/", TwoDigits}, {"/ch/", TwoDigits}, "/mix/fader", "/config/chlink/"},
-    {StripKind::AuxIn, {"/auxin/", TwoDigits}, {}, "/mix/fader", "/config/auxlink/"},
-    {StripKind::AuxReturn, {}, {"/rtn/aux", None}, "/mix/fader", "/config/auxlink/"},
-    {StripKind::FxReturn, {"/fxrtn/", TwoDigits}, {"/rtn/", Plain}, "/mix/fader", "/config/fxlink/"},
-    {StripKind::Bus, {"/bus/", TwoDigits}, {"/bus/", Plain}, "/mix/fader", "/config/buslink/"},
-    {StripKind::Matrix, {"/mtx/", TwoDigits}, {}, "/mix/fader", "/config/mtxlink/"},
-    {StripKind::Main, {"/main/st", None}, {"/lr", None}},
-    {StripKind::Mono, {"/main/m", None}, {}},
-    {StripKind::FxSend, {}, {"/fxsend/", Plain}},
-    {StripKind::Dca, {"/dca/", Plain}, {"/dca/", Plain}, "/fader"},
+    {StripKind::Channel, {"/ch/", TwoDigits}, {"/ch/", TwoDigits}, "/mix/fader", "/config/chlink/", "CH"},
+    {StripKind::AuxIn, {"/auxin/", TwoDigits}, {}, "/mix/fader", "/config/auxlink/", "AUX"},
+    {StripKind::AuxReturn, {}, {"/rtn/aux", None}, "/mix/fader", "/config/auxlink/", "AUX"},
+    {StripKind::FxReturn, {"/fxrtn/", TwoDigits}, {"/rtn/", Plain}, "/mix/fader", "/config/fxlink/", "FXRTN"},
+    {StripKind::Bus, {"/bus/", TwoDigits}, {"/bus/", Plain}, "/mix/fader", "/config/buslink/", "BUS"},
+    {StripKind::Matrix, {"/mtx/", TwoDigits}, {}, "/mix/fader", "/config/mtxlink/", "MTX"},
+    {StripKind::Main, {"/main/st", None}, {"/lr", None}, "/mix/fader", {}, "L/R"},
+    {StripKind::Mono, {"/main/m", None}, {}, "/mix/fader", {}, "M/C"},
+    {StripKind::FxSend, {}, {"/fxsend/", Plain}, "/mix/fader", {}, "SEND"},
+    {StripKind::Dca, {"/dca/", Plain}, {"/dca/", Plain}, "/fader", {}, "DCA"},
     {StripKind::Headamp, {"/headamp", FromZero}, {"/headamp", TwoDigits}, {}},
     {StripKind::MuteGroup, {"/config/mute/", Plain}, {"/config/mute/", Plain}, {}},
 }};
@@ -81,5 +82,7 @@ std::string StripIndexText(IndexForm form, int32_t n) {
 std::string_view FaderSuffix(StripKind kind) { return RowOf(kind).Fader; }
 
 std::string_view PairLinkPrefix(StripKind kind) { return RowOf(kind).Link; }
+
+std::string_view SoloNamePrefix(StripKind kind) { return RowOf(kind).Solo; }
 
 }  // namespace qn

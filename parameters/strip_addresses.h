@@ -1,6 +1,6 @@
 #pragma once
 // Where the strips live on the two console families: the address base of each strip kind, how its
-// number is written there, its fader's suffix and the prefix of its pair-link switches. The object
+// number is written there, its fader's suffix, the prefix of its pair-link switches and the prefix the solo list names it by. The object
 // stage, the strip handler and the fades build their strip addresses from this one table.
 #include <cstdint>
 #include <string>
@@ -36,5 +36,8 @@ std::string StripIndexText(IndexForm form, int32_t n);
 std::string_view FaderSuffix(StripKind kind);
 // "/config/chlink/" and the like; empty for a kind whose strips are not linked in pairs.
 std::string_view PairLinkPrefix(StripKind kind);
+// The prefix the solo list names a strip of the kind by ("CH" for CH01, "L/R"); empty for a kind
+// without a solo switch.
+std::string_view SoloNamePrefix(StripKind kind);
 
 }  // namespace qn

@@ -407,18 +407,6 @@ constexpr std::array ParameterRows{
 };
 constexpr Ladder Parameters{5, 0, ParameterRows};
 
-// The solo list names a strip by a prefix of its kind and its index text ("CH01", "BUS3", "L/R").
-struct SoloPrefix {
-    std::string_view objectKey;
-    std::string_view prefix;
-};
-constexpr std::array SoloPrefixes{
-    SoloPrefix{"chan", "CH"},   SoloPrefix{"bus", "BUS"},    SoloPrefix{"aux", "AUX"},    SoloPrefix{"matr", "MTX"},
-    SoloPrefix{"dca", "DCA"},   SoloPrefix{"fxrt", "FXRTN"}, SoloPrefix{"fxre", "FXRTN"}, SoloPrefix{"send", "SEND"},
-    SoloPrefix{"fxse", "SEND"}, SoloPrefix{"main", "L/R"},   SoloPrefix{"lr", "L/R"},     SoloPrefix{"mono", "M/C"},
-    SoloPrefix{"mc", "M/C"},    SoloPrefix{"ch", "CH"},      SoloPrefix{"mixb", "BUS"},   SoloPrefix{"auxi", "AUX"},
-};
-
 // Everything one call works from.
 struct StripCall {
     SharedState& state;
@@ -608,15 +596,15 @@ void RunLoop(StripCall& call, const Ladder& ladder, bool sendBuses) {
 void ApplySolo(StripCall& call, const std::string& value) {
     SharedState& state = call.state;
     const bool x32 = state.MixerFamily == Family::X32;
+    // The solo list names a strip by its kind's prefix and its index text ("CH01", "BUS3", "L/R").
     int32_t position = -1;
-    for (const SoloPrefix& entry : SoloPrefixes) {
-        if (entry.objectKey != call.objectKey) continue;
+    const std::string_view prefix = SoloNamePrefix(call.kind);
+    if (!prefix.empty()) {
         // The X32 list writes DCA numbers with two digits, although DCA addresses do not.
         const std::string index =
-            (x32 && entry.objectKey == "dca") ? ZeroPad(LenientInt(call.indexText), 2) : call.indexText;
-        const std::string name = std::string(entry.prefix) + index;
-        position = NamePosition(x32 ? state.Names.X32SoloNames : state.Names.XAirSoloNames, name);
-        break;
+            (x32 && call.kind == StripKind::Dca) ? ZeroPad(LenientInt(call.indexText), 2) : call.indexText;
+        position =
+            NamePosition(x32 ? state.Names.X32SoloNames : state.Names.XAirSoloNames, std::string(prefix) + index);
     }
     if (position < 0) {
         RefuseValue(state, call.message);
