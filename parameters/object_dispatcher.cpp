@@ -228,9 +228,9 @@ bool ApplyObject(SharedState& state, PendingMessage& message, const MessageOwner
             return true;
         case Action::Routing:
             if (x32) {
-                DoX32Routing(state, message, text);
+                DoX32Routing(state, message, handOn, text);
             } else {
-                DoXAirRouting(state, message, text);
+                DoXAirRouting(state, message, handOn, text);
             }
             return true;
         case Action::MuteGroup:

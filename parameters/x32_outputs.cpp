@@ -147,7 +147,8 @@ std::string NameWord(const std::string& word) { return ToUpperAscii(KeyPrefix(wo
 
 struct OutputCall {
     SharedState& state;
-    PendingMessage& message;  // the message under construction
+    PendingMessage& message;     // the message under construction
+    const MessageOwner& handOn;  // the owner each finished message goes to
     const std::string& text;
     const std::string& slot;
     std::string base;  // prefix + two-digit output number
@@ -479,24 +480,23 @@ void BuildOutput(OutputCall& call, Param param) {
 
 // One output: builds its message (or messages) and hands each on.
 void OneOutput(OutputCall& call, Param param) {
-    SharedState& state = call.state;
     BuildOutput(call, param);
     if (call.sourceFirst && call.message.MessageReady) {
         const int32_t tap = call.message.Int;
         const std::string tapAddress = call.message.Address;
         call.message.Int = *call.sourceFirst;
         call.message.Address = call.base + "/src";
-        SendOrCapture(state, call.message, call.slot);
+        call.handOn(call.message, call.slot);
         call.message.Int = tap;
         call.message.Address = tapAddress;
     }
-    SendOrCapture(state, call.message, call.slot);
+    call.handOn(call.message, call.slot);
 }
 
 }  // namespace
 
-void DoX32OutputSettings(SharedState& state, PendingMessage& message, const std::string& sentence,
-                         const std::string& prefix) {
+void DoX32OutputSettings(SharedState& state, PendingMessage& message, const MessageOwner& handOn,
+                         const std::string& sentence, const std::string& prefix) {
     message.MessageReady = false;
     // The source words are joined only after the index word, so the index stays as typed.
     const std::string text = RewriteAfterWord(sentence, 4, kSourceRewrites);
@@ -523,7 +523,7 @@ void DoX32OutputSettings(SharedState& state, PendingMessage& message, const std:
     // speaker type read first: its extra word is refused before that query.
     if (message.Action == Verb::Set && param != Param::Model && !NthWord(last + 1, text).empty() && lo >= 1 &&
         lo <= kind.count) {
-        OutputCall first{state, message, text, slot, prefix + ZeroPad(lo, 2), std::nullopt};
+        OutputCall first{state, message, handOn, text, slot, prefix + ZeroPad(lo, 2), std::nullopt};
         BuildOutput(first, param);
         if (!message.MessageReady) return;
     }
@@ -534,7 +534,7 @@ void DoX32OutputSettings(SharedState& state, PendingMessage& message, const std:
             RefuseIndex(state, kind.things, 1, kind.count);
             break;
         }
-        OutputCall call{state, message, text, slot, prefix + ZeroPad(static_cast<int32_t>(n), 2), std::nullopt};
+        OutputCall call{state, message, handOn, text, slot, prefix + ZeroPad(static_cast<int32_t>(n), 2), std::nullopt};
         const int refusedBefore = state.Outcomes.Count(Outcome::Refused);
         OneOutput(call, param);
         // Words the first output refuses are said once, for the range, and the rest is not asked.

@@ -487,9 +487,10 @@ void AuxInRemap(SharedState& state, PendingMessage& message, const std::string& 
 }
 
 // Record and AES outputs: 'left' and 'right' in word 4 name outputs 1 and 2.
-void SideOutputs(SharedState& state, PendingMessage& message, const std::string& text, const std::string& prefix) {
+void SideOutputs(SharedState& state, PendingMessage& message, const MessageOwner& handOn, const std::string& text,
+                 const std::string& prefix) {
     const std::string side = ApplyRewrites(" " + NthWord(4, text), kSideRewrites).substr(1);
-    DoX32OutputSettings(state, message, ReplaceWord(text, 4, side), prefix);
+    DoX32OutputSettings(state, message, handOn, ReplaceWord(text, 4, side), prefix);
 }
 
 }  // namespace
@@ -568,7 +569,8 @@ std::optional<int32_t> ParseUserRoutingSource(SharedState& state, PendingMessage
     return row->offset + *n;
 }
 
-void DoX32Routing(SharedState& state, PendingMessage& message, const std::string& sentence) {
+void DoX32Routing(SharedState& state, PendingMessage& message, const MessageOwner& handOn,
+                  const std::string& sentence) {
     RunHandlerPrologue(message);
     std::string text = ToLowerAscii(sentence);
     text = ReplaceAll(text, " remap ", " ");
@@ -583,15 +585,15 @@ void DoX32Routing(SharedState& state, PendingMessage& message, const std::string
     } else if (is("user")) {
         UserRouting(state, message, text);
     } else if (is("usb")) {
-        SideOutputs(state, message, text, "/outputs/rec/");
+        SideOutputs(state, message, handOn, text, "/outputs/rec/");
     } else if (is("ultr") || is("p16") || is("iq")) {
-        DoX32OutputSettings(state, message, text, "/outputs/p16/");
+        DoX32OutputSettings(state, message, handOn, text, "/outputs/p16/");
     } else if (is("reco") || is("rec")) {
         InputOrPlayBlocks(state, message, text, true);
     } else if (is("play")) {
         InputOrPlayBlocks(state, message, text, false);
     } else if (is("outp")) {
-        DoX32OutputSettings(state, message, text, "/outputs/main/");
+        DoX32OutputSettings(state, message, handOn, text, "/outputs/main/");
     } else if (is("inpu")) {
         InputOrPlayBlocks(state, message, text, true);
     } else if (is("card")) {
@@ -600,14 +602,14 @@ void DoX32Routing(SharedState& state, PendingMessage& message, const std::string
         if (KeyMatches(word4, 2, "in")) {
             AuxInRemap(state, message, ReplaceAll(text, " " + word4 + " ", " "));
         } else {
-            DoX32OutputSettings(state, message, ReplaceAll(text, " aux out ", " aux "), "/outputs/aux/");
+            DoX32OutputSettings(state, message, handOn, ReplaceAll(text, " aux out ", " aux "), "/outputs/aux/");
         }
     } else if (is("auxi")) {
         AuxInRemap(state, message, text);
     } else if (is("aes5")) {
         Aes50Blocks(state, message, text);
     } else if (is("aes/") || is("aes")) {
-        SideOutputs(state, message, text, "/outputs/aes/");
+        SideOutputs(state, message, handOn, text, "/outputs/aes/");
     } else if (block.empty()) {
         RefuseWordAfter(state, NthWord(2, text), block);
         DropMessage(message);

@@ -8,13 +8,14 @@
 #include <optional>
 #include <string>
 
+#include "parameters/message_hand_on.h"
 #include "state/shared_state.h"
 
 namespace qn {
 
 // The X32 routing commands: one message left ready for the object stage; the outputs' own settings
 // are sent by DoX32OutputSettings.
-void DoX32Routing(SharedState& state, PendingMessage& message, const std::string& sentence);
+void DoX32Routing(SharedState& state, PendingMessage& message, const MessageOwner& handOn, const std::string& sentence);
 
 // The routing blocks that take an 8-channel (or, for the XLR outputs, 4-channel) block as their
 // source. The input and playback blocks choose among 24 (the local, AES50 and card blocks, then

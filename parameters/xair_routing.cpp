@@ -159,15 +159,15 @@ bool RefuseWordAfterValue(SharedState& state, PendingMessage& message, const std
 }
 
 // The source of the main (main/01) or phones (main/02) output: one message.
-void MainSource(SharedState& state, PendingMessage& message, const std::string& text, const std::string& address,
-                const std::string& slot) {
+void MainSource(SharedState& state, PendingMessage& message, const MessageOwner& handOn, const std::string& text,
+                const std::string& address, const std::string& slot) {
     // A USB pair is 'usb 3/4'; the monitor and main L/R are one word.
     const int32_t last = KeyMatches(NthWord(4, text), 3, "usb") ? 5 : 4;
     if (RefuseWordAfterLast(state, message, text, message.Action == Verb::Set ? last : 3)) return;
     message.Address = address;
     SetChoiceValue(state, message, state.Names.XAirMainRoutingNames.size(),
                    [&] { return MainOrNamedSourceValue(state, text); });
-    SendOrCapture(state, message, slot);
+    handOn(message, slot);
 }
 
 // The value word of a channel's input or USB return source, "ch" dropped ('ch3' is 3).
@@ -184,7 +184,8 @@ std::optional<int32_t> ChannelSourceValue(const std::string& text, int32_t max) 
 }
 
 // The input source or USB return source of each channel of the range in word 4.
-void ChannelSources(SharedState& state, PendingMessage& message, const std::string& text, const std::string& slot) {
+void ChannelSources(SharedState& state, PendingMessage& message, const MessageOwner& handOn, const std::string& text,
+                    const std::string& slot) {
     const std::string range = NthWord(4, text);
     const std::string kind = NthWord(5, text);
     const bool usb = KeyMatches(kind, 4, "usb");
@@ -210,12 +211,13 @@ void ChannelSources(SharedState& state, PendingMessage& message, const std::stri
             break;
         const int32_t max = usb ? kUsbReturnMax : kChannelSourceMax;
         SetChoiceValue(state, message, max + 1, [&] { return ChannelSourceValue(text, max); });
-        SendOrCapture(state, message, slot);
+        handOn(message, slot);
     }
 }
 
 // The USB source of each FX return of the range in word 4.
-void FxReturnSources(SharedState& state, PendingMessage& message, const std::string& text, const std::string& slot) {
+void FxReturnSources(SharedState& state, PendingMessage& message, const MessageOwner& handOn, const std::string& text,
+                     const std::string& slot) {
     if (RefuseWordAfterValue(state, message, text, 5)) return;
     const std::string range = NthWord(4, text);
     const int32_t lo = RangeBound(range, 1);
@@ -226,23 +228,24 @@ void FxReturnSources(SharedState& state, PendingMessage& message, const std::str
         if (RefuseNumberOffList(state, message, NthWord(5, text), "USB return sources")) break;
         message.Address = "/rtn/" + ZeroPad(static_cast<int32_t>(n), 1) + "/config/rtnsrc";
         SetChoiceValue(state, message, kUsbPairMax + 1, [&] { return UsbPairValue(NthWord(5, text)); });
-        SendOrCapture(state, message, slot);
+        handOn(message, slot);
     }
 }
 
 // The USB source of the aux return: one message.
-void AuxReturnSource(SharedState& state, PendingMessage& message, const std::string& text, const std::string& slot) {
+void AuxReturnSource(SharedState& state, PendingMessage& message, const MessageOwner& handOn, const std::string& text,
+                     const std::string& slot) {
     if (RefuseWordAfterValue(state, message, text, 5) || !HasUsbReturn(state)) return;
     if (RefuseNumberOffList(state, message, NthWord(5, text), "USB return sources")) return;
     message.Address = "/rtn/aux/config/rtnsrc";
     SetChoiceValue(state, message, kUsbPairMax + 1, [&] { return UsbPairValue(NthWord(5, text)); });
-    SendOrCapture(state, message, slot);
+    handOn(message, slot);
 }
 
 // The source or tap point of each output of the range in word 4, under the block's prefix
 // ("/routing/usb/", "/routing/p16/" or "/routing/aux/").
-void DoXAirOutputRouting(SharedState& state, PendingMessage& message, const std::string& sentence,
-                         const OutputBlock& block) {
+void DoXAirOutputRouting(SharedState& state, PendingMessage& message, const MessageOwner& handOn,
+                         const std::string& sentence, const OutputBlock& block) {
     // The source words are joined only after the index word.
     const std::string text = RewriteAfterWord(ApplyRewrites(sentence, kOutputDropWords), 4, kSourceJoins);
 
@@ -298,14 +301,14 @@ void DoXAirOutputRouting(SharedState& state, PendingMessage& message, const std:
                 message.Int = source;
                 if (n == lo && wordsRefused()) break;
                 if (withTap) {
-                    SendOrCapture(state, message, slot);
+                    handOn(message, slot);
                     message.Int = tap;
                     message.Address = base + "/pos";
                 }
             }
         }
         if (n == lo && wordsRefused()) break;
-        SendOrCapture(state, message, slot);
+        handOn(message, slot);
         // Words the first output refuses are said once, for the range, and the rest is not asked.
         if (n == lo && state.Outcomes.Count(Outcome::Refused) > refusedBefore) break;
     }
@@ -313,7 +316,8 @@ void DoXAirOutputRouting(SharedState& state, PendingMessage& message, const std:
 
 }  // namespace
 
-void DoXAirRouting(SharedState& state, PendingMessage& message, const std::string& sentence) {
+void DoXAirRouting(SharedState& state, PendingMessage& message, const MessageOwner& handOn,
+                   const std::string& sentence) {
     RunHandlerPrologue(message);
     std::string text = ToLowerAscii(ReplaceAllNoCase(sentence, " out ", " "));
     text = ReplaceAll(text, " send ", " ");
@@ -322,24 +326,24 @@ void DoXAirRouting(SharedState& state, PendingMessage& message, const std::strin
     const std::string slot = message.Action == Verb::Store ? StoreBufferOf(text) : std::string();
 
     if (KeyMatches(block, 4, "usbs") || KeyMatches(block, 4, "usb")) {
-        DoXAirOutputRouting(state, message, text, kUsbSends);
+        DoXAirOutputRouting(state, message, handOn, text, kUsbSends);
     } else if (KeyMatches(block, 4, "ultr")) {
-        DoXAirOutputRouting(state, message, text, kP16Outputs);
+        DoXAirOutputRouting(state, message, handOn, text, kP16Outputs);
     } else if (KeyMatches(block, 4, "phon")) {
-        MainSource(state, message, text, "/routing/main/02/src", slot);
+        MainSource(state, message, handOn, text, "/routing/main/02/src", slot);
     } else if (KeyMatches(block, 4, "p16")) {
-        DoXAirOutputRouting(state, message, text, kP16Outputs);
+        DoXAirOutputRouting(state, message, handOn, text, kP16Outputs);
     } else if (KeyMatches(block, 4, "main")) {
-        MainSource(state, message, text, "/routing/main/01/src", slot);
+        MainSource(state, message, handOn, text, "/routing/main/01/src", slot);
     } else if (KeyMatches(block, 4, "fxre") || KeyMatches(block, 4, "fxrt") || KeyMatches(block, 4, "fx")) {
-        FxReturnSources(state, message, text, slot);
+        FxReturnSources(state, message, handOn, text, slot);
     } else if (KeyMatches(block, 4, "chan")) {
-        ChannelSources(state, message, text, slot);
+        ChannelSources(state, message, handOn, text, slot);
     } else if (KeyMatches(block, 4, "auxi") || KeyMatches(block, 4, "aux")) {
         if (KeyMatches(NthWord(4, text), 4, "usb")) {
-            AuxReturnSource(state, message, text, slot);
+            AuxReturnSource(state, message, handOn, text, slot);
         } else {
-            DoXAirOutputRouting(state, message, sentence, kAuxOutputs);
+            DoXAirOutputRouting(state, message, handOn, sentence, kAuxOutputs);
         }
     } else if (state.MixerFamily == Family::XAir) {
         // While no family is known, the X32's routing words are no strangers: they build nothing.
