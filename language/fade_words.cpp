@@ -175,4 +175,18 @@ std::optional<FadeWords> ReadFadeWords(SharedState& state, const std::string& se
     return words;
 }
 
+std::optional<std::string> FadeLevelOf(const std::string& word) {
+    std::string number;
+    Slot unit = Slot::None;
+    if (!ReadNumber(word, number, unit) || unit == Slot::Seconds) return std::nullopt;
+    return number;
+}
+
+std::optional<std::string> FadeSecondsOf(const std::string& word) {
+    std::string number;
+    Slot unit = Slot::None;
+    if (!ReadNumber(word, number, unit) || unit == Slot::Level || *ParseNumber(number) < 0.0) return std::nullopt;
+    return number;
+}
+
 }  // namespace qn

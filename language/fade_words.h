@@ -25,4 +25,12 @@ int32_t CountFadeNumbers(const std::string& sentence, int32_t from);
 // The level words "-oo", "-inf" and "off" are the bottom of the fader, "unity" is 0 dB.
 std::optional<FadeWords> ReadFadeWords(SharedState& state, const std::string& sentence, int32_t from);
 
+// One word in a place that holds a level (an xfade's 'xfade chan 1-8 -oo chan 9-16 0 10'): its
+// number of dB as text (a number, a level word, or a number with "db" glued behind it); nothing
+// for any other word.
+std::optional<std::string> FadeLevelOf(const std::string& word);
+// One word in a place that holds the seconds: its number of seconds as text (a number or one with a
+// seconds unit glued behind it, not below 0); nothing for any other word.
+std::optional<std::string> FadeSecondsOf(const std::string& word);
+
 }  // namespace qn

@@ -342,7 +342,7 @@ void CrossFadeCommand(SharedState& state, const ParsedSentence& parsed) {
     a.Key = KeyPrefix(NthWord(2, sentence), GroupKeyLength);
     if (a.Key.empty()) incomplete = true;
     if (!ReadCrossRange(NthWord(3, sentence), a)) incomplete = true;
-    a.Target = TargetPosition(NthWord(4, sentence), ZeroDbPosition);
+    const std::string levelA = NthWord(4, sentence);
 
     // A range where the second group word belongs means a group is missing.
     b.Key = KeyPrefix(NthWord(5, sentence), GroupKeyLength);
@@ -350,12 +350,34 @@ void CrossFadeCommand(SharedState& state, const ParsedSentence& parsed) {
     if (!ReadCrossRange(NthWord(6, sentence), b)) incomplete = true;
 
     const int32_t pauseMs = FadePauseMs(CountOf(a.First, a.Last) + CountOf(b.First, b.Last));
-    b.Target = TargetPosition(NthWord(7, sentence), BottomPosition);
+    const std::string levelB = NthWord(7, sentence);
+    const std::string secondsWord = NthWord(8, sentence);
 
     if (incomplete) {
         Refuse(state, "Error: Missing xfade value(s)");
         return;
     }
+    // Each level and the seconds are what their place holds, or refused: a word that is no number
+    // is not read as the default. The second level and the seconds may be left out (the bottom,
+    // 5 seconds).
+    const std::optional<std::string> dbA = FadeLevelOf(levelA);
+    const std::optional<std::string> dbB = levelB.empty() ? std::optional<std::string>("") : FadeLevelOf(levelB);
+    for (const auto& [word, db] : {std::pair{&levelA, &dbA}, std::pair{&levelB, &dbB}}) {
+        if (db->has_value()) continue;
+        Refuse(state, "Error: \"" + *word + "\" is no number of dB for the xfade");
+        return;
+    }
+    const std::optional<std::string> seconds = secondsWord.empty() ? std::optional<std::string>("") : FadeSecondsOf(secondsWord);
+    if (!seconds) {
+        Refuse(state, "Error: \"" + secondsWord + "\" is no number of seconds for the xfade");
+        return;
+    }
+    if (const std::string extra = NthWord(9, sentence); !extra.empty()) {
+        Refuse(state, "Error: \"" + extra + "\" comes after the seconds: an xfade takes no more words");
+        return;
+    }
+    a.Target = TargetPosition(*dbA, ZeroDbPosition);
+    b.Target = TargetPosition(*dbB, BottomPosition);
     for (const CrossGroup* group : {&a, &b}) {
         if (IsFaderGroup(group->Key)) continue;
         Refuse(state, "Error: \"" + group->Key + "\" is no fader group: " + std::string(FaderGroupNames));
@@ -365,7 +387,7 @@ void CrossFadeCommand(SharedState& state, const ParsedSentence& parsed) {
         if (!RangesRunForward(state, {std::to_string(group->First) + "-" + std::to_string(group->Last)})) return;
     }
 
-    const int64_t steps = FadeSteps(NthWord(8, sentence));
+    const int64_t steps = FadeSteps(*seconds);
 
     for (CrossGroup* group : {&a, &b}) {
         group->Digits = FaderAddress(state, group->Key, group->Prefix, group->Suffix);
