@@ -392,7 +392,17 @@ void RunObjectCommand(SharedState& state, const ParsedSentence& sentence) {
     std::vector<std::string> items;
     SplitList(indexWord, items);
     if (!RangesRunForward(state, items)) return;
-    bool indexRefused = false;
+    // A range is done whole or not at all: one index the console does not have refuses all of it,
+    // before anything is sent.
+    for (const std::string& item : items) {
+        const int32_t lo = RangeBound(item, 1);
+        const int32_t hi = RangeBound(item, 2);
+        if (lastIndex > 0 && !HoldsStripRange(state, *kind, lo, hi)) return;
+        if (lastSlot > 0 && (lo < 1 || hi > lastSlot)) {
+            RefuseIndex(state, "FX slots", 1, lastSlot);
+            return;
+        }
+    }
     bool firstIndex = true;
     for (const std::string& item : items) {
         state.Context.IndexInRange = false;
@@ -401,17 +411,6 @@ void RunObjectCommand(SharedState& state, const ParsedSentence& sentence) {
         bool linked = false;
         for (int64_t i = lo; i <= hi; ++i) {
             const auto n = static_cast<int32_t>(i);
-            // The walk stops at the first index the console does not have, and says so once.
-            if (lastIndex > 0 && !StripIndexExists(state, *kind, n)) {
-                if (!indexRefused) HoldsStripRange(state, *kind, n, n);
-                indexRefused = true;
-                break;
-            }
-            if (lastSlot > 0 && (n < 1 || n > lastSlot)) {
-                if (!indexRefused) RefuseIndex(state, "FX slots", 1, lastSlot);
-                indexRefused = true;
-                break;
-            }
             const BeforeSendScope scope{state};
             if (lo != hi) {
                 state.Context.IndexInRange = true;

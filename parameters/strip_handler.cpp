@@ -560,17 +560,19 @@ void RunLoop(StripCall& call, const Ladder& ladder, bool sendBuses) {
     const int32_t last = RangeBound(range, 2);
     call.firstSend = first;
     call.lastSend = last;
+    // A range is done whole or not at all: a send or band the strip does not have refuses all of
+    // it, before anything is sent.
+    if (sendBuses ? !HoldsSends(state, call.kind, first, last)
+                  : !HoldsEqBand(state, call.kind, first) || !HoldsEqBand(state, call.kind, last)) {
+        Lacking(call);
+        return;
+    }
     for (int64_t k = first; k <= last; ++k) {
         // Each pass starts from the prologue again: the previous send leaves its own type tags and
         // value behind (a wrap step comes back as "i" with the value sent).
         RunHandlerPrologue(call.message);
         const auto n = static_cast<int32_t>(k);
         const int refusedBefore = state.Outcomes.Count(Outcome::Refused);
-        // The range stops at the first send or band the strip does not have.
-        if (sendBuses ? !HoldsSends(state, call.kind, n, n) : !HoldsEqBand(state, call.kind, n)) {
-            Lacking(call);
-            break;
-        }
         call.send = sendBuses ? n : 0;
         const std::string infix = sendBuses ? SendInfix(n) : "/eq/" + std::to_string(n);
         ApplyLadder(call, ladder, 0, {}, infix);

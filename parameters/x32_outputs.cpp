@@ -528,12 +528,12 @@ void DoX32OutputSettings(SharedState& state, PendingMessage& message, const Mess
         if (!message.MessageReady) return;
     }
     if (RefuseWordAfterLast(state, message, text, last)) return;
+    // A range is done whole or not at all: an output the console does not have refuses all of it.
+    if (lo <= hi && (lo < 1 || hi > kind.count)) {
+        RefuseIndex(state, kind.things, 1, kind.count);
+        return;
+    }
     for (int64_t n = lo; n <= hi; ++n) {
-        if (n < 1 || n > kind.count) {
-            // The first output the console does not have ends the range.
-            RefuseIndex(state, kind.things, 1, kind.count);
-            break;
-        }
         OutputCall call{state, message, handOn, text, slot, prefix + ZeroPad(static_cast<int32_t>(n), 2), std::nullopt};
         const int refusedBefore = state.Outcomes.Count(Outcome::Refused);
         OneOutput(call, param);

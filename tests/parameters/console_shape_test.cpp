@@ -307,9 +307,9 @@ TEST(ConsoleShape, RefusalsSendNothingAndSayOneLine) {
     }
 }
 
-// A range runs up to the first index the console does not have, says so once and stops there,
-// however long it is; a strip kind's lack stops it at its first index.
-TEST(ConsoleShape, ARangeStopsAtTheFirstIndexTheConsoleLacks) {
+// A range with an index the console does not have is refused whole, with one line, before
+// anything is sent, however long it is; so is one whose strip kind lacks the parameter.
+TEST(ConsoleShape, ARangeWithAnIndexTheConsoleLacksIsRefusedWhole) {
     struct Case {
         const char* family;
         const char* sentence;
@@ -318,17 +318,17 @@ TEST(ConsoleShape, ARangeStopsAtTheFirstIndexTheConsoleLacks) {
     } cases[] = {
         {"X32",
          "set chan 31-433333 mute on",
-         {"/config/chlink/31-32 ,", "/ch/31/mix/on ,i 0", "/ch/32/mix/on ,i 0"},
+         {},
          {"Error: An X32 has channels 1 to 32"}},
         {"X32",
          "set dca 7-12 fader 0",
-         {"/dca/7/fader ,f 0.75", "/dca/8/fader ,f 0.75"},
+         {},
          {"Error: An X32 has DCAs 1 to 8"}},
-        {"X32", "set dca 9,10,1 mute on", {"/dca/1/on ,i 0"}, {"Error: An X32 has DCAs 1 to 8"}},
+        {"X32", "set dca 9,10,1 mute on", {}, {"Error: An X32 has DCAs 1 to 8"}},
         {"X32", "set bus 1-16 gate on", {}, {"Error: An X32 bus has no gate"}},
         {"X32",
          "set bus 1 sends 5-16 fade 0",
-         {"/bus/01/mix/05/level ,f 0.75", "/bus/01/mix/06/level ,f 0.75"},
+         {},
          {"Error: An X32 bus has sends 1 to 6"}},
         // A send range's pan and tap go to each pair's odd send, once; only a single even send is
         // refused.
@@ -352,11 +352,11 @@ TEST(ConsoleShape, ARangeStopsAtTheFirstIndexTheConsoleLacks) {
                                                         "/ch/01/mix/07/tap ,i 4", "/ch/01/mix/08/tap ,i 4"}, {}},
         {"X32",
          "set chan 1 peq 3-6 gain 0",
-         {"/ch/01/eq/3/g ,f 0.5", "/ch/01/eq/4/g ,f 0.5"},
+         {},
          {"Error: An X32 channel has EQ bands 1 to 4"}},
         {"X-Air",
          "set fxrtn 3-9 fader 0",
-         {"/rtn/3/mix/fader ,f 0.75", "/rtn/4/mix/fader ,f 0.75"},
+         {},
          {"Error: An X-Air has FX returns 1 to 4"}},
     };
     for (const auto& c : cases) {

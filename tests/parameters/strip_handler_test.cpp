@@ -286,7 +286,7 @@ TEST(StripHandler, Solo) {
         {"X-Air", "set fxsend 4 solo on", {OscInt("/-stat/solosw/49", 1)}},
         {"X-Air", "set lr solo on", {OscInt("/-stat/solosw/50", 1)}},
         {"X-Air", "set dca 1 solo on", {OscInt("/-stat/solosw/51", 1)}},
-        {"X32", "set dca 1,9 solo on", {OscInt("/-stat/solosw/73", 1)}, {}, {"Error: An X32 has DCAs 1 to 8"}},
+        {"X32", "set dca 1,9 solo on", {}, {}, {"Error: An X32 has DCAs 1 to 8"}},
     });
 }
 

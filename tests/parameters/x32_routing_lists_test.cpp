@@ -273,7 +273,7 @@ TEST(X32ConsoleLists, StepsWrapAtBothEndsOfTheirChoices) {
 }
 
 // What the console does not have is refused on one line that names it; nothing goes out for it,
-// and a range stops at the first output the console lacks, with that line once.
+// and a range with an output the console lacks is refused whole, with that line once.
 TEST(X32ConsoleLists, RefusalsNameWhatTheConsoleLacks) {
     struct Refusal {
         const char* line;
@@ -344,10 +344,10 @@ TEST(X32ConsoleLists, RefusalsNameWhatTheConsoleLacks) {
         {"get routing usb 3", {}, "Error: An X32 has record outputs 1 to 2"},
         {"set routing p16 17 group a", {}, "Error: An X32 has P16 outputs 1 to 16"},
         {"set routing output 15-433333 src mc",
-         {IntValue("/outputs/main/15/src", 3), IntValue("/outputs/main/16/src", 3)},
+         {},
          "Error: An X32 has outputs 1 to 16"},
         {"set routing aux 5-8 invert on",
-         {IntValue("/outputs/aux/05/invert", 1), IntValue("/outputs/aux/06/invert", 1)},
+         {},
          "Error: An X32 has aux outputs 1 to 6"},
         {"set routing output 0-2 src mc", {}, "Error: An X32 has outputs 1 to 16"},
         // DP48.

@@ -228,7 +228,7 @@ TEST(XAirEffects, AnXAirHasFourFxSlots) {
     rig.UseModel("XR12");
     ExpectSentence(rig, {"set fx 5 style hall"}, {}, {"Error: An XR12 has FX slots 1 to 4"});
     TestRig range("X-Air");
-    ExpectSentenceText(range, {"set fx 3-6 style hall"}, {"/fx/3/type ,i 0", "/fx/4/type ,i 0"},
+    ExpectSentenceText(range, {"set fx 3-6 style hall"}, {},
                        {"Error: An X-Air has FX slots 1 to 4"});
 }
 

@@ -113,7 +113,7 @@ TEST(XAirModels, TheLinesNameTheModelAndThePart) {
         {"XR18", "set headamp 18 gain 0", {}, {"Error: An XR18 has headamps 1 to 17"}},
         {"XR16",
          "set headamp 7-10 phantom on",
-         {"/headamp/07/phantom ,i 1", "/headamp/08/phantom ,i 1"},
+         {},
          {"Error: An XR16 has headamps 1 to 8 and 17 to 24"}},
         {"XR18", "set headamp 17 phantom on", {}, {"Error: An XR18 has phantom power on headamps 1 to 16"}},
         {"XR12", "set chan 1 return trim 6", {}, {"Error: An XR12 channel has no return trim or switch"}},
