@@ -39,7 +39,7 @@ void RunTidbitLines(SharedState& state, TextLineReader& lines, const std::string
     auto sendBatched = [&] {
         if (batch.Empty()) return;
         batch.Flush(state);
-        ClearOscState(state);
+        ClearReplyText(state);
     };
     std::string line;
     std::string sentLine;
@@ -50,7 +50,7 @@ void RunTidbitLines(SharedState& state, TextLineReader& lines, const std::string
                               std::to_string(kMaxTextLineBytes) + " bytes and is left out");
             continue;
         }
-        ClearOscState(state);
+        ClearReplyText(state);
         if (StartsWith(line, "/")) {
             PendingMessage message;
             const bool parsed = ParseOscText(message, line);

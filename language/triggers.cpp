@@ -89,7 +89,7 @@ void RunTriggers(SharedState& state) {
         if (slot.Command.empty()) continue;
         if (state.Env.Clock.Now() < slot.DueTime) continue;
         // A trigger runs like a typed command line, from a cleared pending message.
-        ClearOscState(state);
+        ClearReplyText(state);
         const std::string command = slot.Command;
         try {
             RunEnglishCommand(state, command);

@@ -32,7 +32,10 @@ namespace {
 
 std::string Word(int n, const std::string& sentence) { return NthWord(n, sentence); }
 
-void ObjectVerb(SharedState& state, const ParsedSentence& sentence) { RunObjectCommand(state, sentence); }
+// The verbs of the object stage (set, toggle, increase, decrease, get): what the verb word asks.
+void ObjectVerb(SharedState& state, const ParsedSentence& sentence) {
+    RunObjectCommand(state, VerbFor(sentence.Word(1)), sentence);
+}
 
 // 'change' names no value and no step: it would only ask the console, and set nothing. It is
 // refused, so that a script does not take it for a change made.
@@ -50,7 +53,7 @@ void MuteOrUnmute(SharedState& state, const ParsedSentence& sentence, std::strin
         return;
     }
     const std::array<std::string_view, 5> words{"set", NthWordView(2, text), NthWordView(3, text), "mute", onOff};
-    RunObjectCommand(state, ParsedSentence::OfWords(words, state.StripCommandLine));
+    RunObjectCommand(state, Verb::Set, ParsedSentence::OfWords(words, state.StripCommandLine));
 }
 
 void MuteVerb(SharedState& state, const ParsedSentence& sentence) { MuteOrUnmute(state, sentence, "on"); }
@@ -80,7 +83,7 @@ void StoreVerb(SharedState& state, const ParsedSentence& parsed) {
     StoreReport report(state, slot);
     {
         const RealWorldValuesOff realWorldValuesOff(state);
-        RunObjectCommand(state, parsed);
+        RunObjectCommand(state, Verb::Store, parsed);
     }
     report.Done();
 }
@@ -254,13 +257,11 @@ bool IsNoCommand(std::string_view line) { return line.empty() || line.front() ==
 
 void RunVerb(SharedState& state, const std::string& line) {
     if (!CanNameVerb(line)) {
-        state.Pending.Action = Verb::None;
         Refuse(state, NoVerbLine(NthWord(1, line)));
         return;
     }
     const std::string rewritten = JoinRanges(RewriteRaiseLower(line));
     const VerbEntry* entry = FindVerb(NthWordView(1, rewritten));
-    state.Pending.Action = entry == nullptr ? Verb::None : entry->Action;
     if (entry == nullptr) {
         Refuse(state, NoVerbLine(NthWord(1, line)));
         return;
@@ -283,16 +284,12 @@ std::string NothingDoneLine(std::string_view sentence) {
 void RunEnglishCommand(SharedState& state, const std::string& sentence) {
     // A NUL is no letter of any verb, and in an address or a name it would cut the datagram short.
     if (sentence.find('\0') != std::string::npos) {
-        state.Pending.Action = Verb::None;
         Refuse(state, std::string(NulByteLine));
         return;
     }
     // A name keeps its blanks as typed.
     const std::string line = CollapseBlanksKeepingName(sentence);
-    if (IsNoCommand(line)) {
-        state.Pending.Action = Verb::None;
-        return;
-    }
+    if (IsNoCommand(line)) return;
     const Trace before = TraceOf(state);
     RunVerb(state, line);
     if (TraceOf(state) == before) Refuse(state, NothingDoneLine(line));

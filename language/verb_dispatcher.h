@@ -1,6 +1,6 @@
 #pragma once
-// The English verb dispatcher: reads a sentence once, sets Pending.Action and hands the sentence read to
-// the verb's handler.
+// The English verb dispatcher: reads a sentence once and hands the sentence read to the verb's
+// handler.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -79,7 +79,7 @@ void ConnectMixer(SharedState& s, const std::string& ip, const std::string& port
 }
 
 std::string SearchMixer(SharedState& s, const std::string& port) {
-    ClearOscState(s);
+    ClearReplyText(s);
     s.Link.Connect(s.Link.BroadcastAddress, PortNumber(port));
     if (!SocketMade(s)) return "";
     SendInfoQuery(s);

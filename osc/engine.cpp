@@ -358,8 +358,6 @@ SingleBuilt BuildSingleType(const PendingMessage& m, OscMessage& message) {
 
 }  // namespace
 
-bool SendOscMessage(SharedState& s, Answers answers) { return SendOscMessage(s, s.Pending, answers); }
-
 bool SendOscMessage(SharedState& s, PendingMessage& m, Answers answers) {
     s.MessageLeft = false;
     if (m.Address.empty()) return false;

@@ -37,8 +37,6 @@ enum class Answers { Kept, Shown };
 // on adds to OutputList one AnswerLine for every answer it gets, in order, or the no-answer line
 // when none comes (an unanswered outcome is recorded). The answers land in the reply slot.
 bool SendOscMessage(SharedState& state, PendingMessage& message, Answers answers = Answers::Kept);
-// SendOscMessage of the shared pending message.
-bool SendOscMessage(SharedState& state, Answers answers = Answers::Kept);
 // Sends a query of address (with the type-tag string ",") as a look-up, for a value the command
 // works from (a strip pair's link, a channel's source): no line shows its answer, which it gives
 // back (nothing when the query did not leave or no answer came). It is counted as a look-up, which

@@ -18,10 +18,7 @@ void ClearMessageText(PendingMessage& message) {
     message.Float = 0.0f;
 }
 
-void ClearOscState(SharedState& s) {
-    ClearMessageText(s.Pending);
-    s.Reply.Text.clear();
-}
+void ClearReplyText(SharedState& s) { s.Reply.Text.clear(); }
 
 namespace {
 
@@ -149,17 +146,6 @@ bool ParseOscText(PendingMessage& m, std::string_view line) {
     if (types.size() >= 2) return true;
     if (types.empty()) return true;
     return ReadSingleValue(m, line, thirdWord);
-}
-
-bool ParseOscText(SharedState& s, std::string_view line) {
-    // The reply text may be the line itself: it is read before the slot is emptied.
-    std::string copy;
-    if (StartsInside(line, s.Reply.Text)) {
-        copy.assign(line);
-        line = copy;
-    }
-    s.Reply.Text.clear();
-    return ParseOscText(s.Pending, line);
 }
 
 std::string AnswerLine(const std::string& address, const std::string& types, const std::string& argumentsText) {

@@ -10,15 +10,13 @@ namespace qn {
 
 // Empties the message's Address, Types and Value and ends any pending step; Int and Float := 0.
 void ClearMessageText(PendingMessage& message);
-// ClearMessageText of the pending message, and the reply slot's Text emptied.
-void ClearOscState(SharedState& state);
+// The reply slot's Text emptied: a command starts without the text of an earlier answer.
+void ClearReplyText(SharedState& state);
 // Reads one OSC text line ("/-stat/selidx ,i 0") into message; true when well formed. A step
 // letter in place of the type tags (",t MIN MAX", ",p PCT", ",d DB", ",l VALUE LOW HIGH") becomes
 // Step (kind and operands) with no type tags. The members the text does not give (the action, the
 // step operands of other kinds) are left as they are.
 bool ParseOscText(PendingMessage& message, std::string_view line);
-// ParseOscText into the pending message, with the reply slot's Text emptied.
-bool ParseOscText(SharedState& state, std::string_view line);
 // An answer as one replayable OSC text line: "/ch/01/mix/fader ,f 0.75".
 std::string AnswerLine(const std::string& address, const std::string& types, const std::string& argumentsText);
 // The text form of a string value in every line built from an answer: in double quotes when it is

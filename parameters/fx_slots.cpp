@@ -241,7 +241,7 @@ void ApplyNumber(SharedState& state, PendingMessage& message, const FxEffectPara
     }
 }
 
-// The value of the parameter at Pending.Address by the row's coding; `keyword` is the row's keyword.
+// The value of the parameter at message.Address by the row's coding; `keyword` is the row's keyword.
 void ApplyCoding(SharedState& state, PendingMessage& message, const FxCoding& coding, std::string_view keyword,
                  const FxEffectParameter& console, const FxCommandWords& words) {
     const std::string address = message.Address;

@@ -338,15 +338,16 @@ bool ReadsUnits(const ObjectRow& row) { return row.Kind != Action::MuteGroup; }
 
 }  // namespace
 
-void RunObjectCommand(SharedState& state, const ParsedSentence& sentence) {
+void RunObjectCommand(SharedState& state, Verb verb, const ParsedSentence& sentence) {
     const std::string text = ObjectSentence(sentence.Plain());
     const std::string objectWord = NthWord(2, text);
     const std::string objectKey = KeyPrefix(objectWord, kObjectKeyLength);
     const std::string indexWord = NthWord(3, text);
 
-    // The message the handlers build, and the one owner of what becomes of each finished one: sent,
+    // The message the handlers build (this command's own, asking what the verb asks), and the one owner of what becomes of each finished one: sent,
     // or captured under the store verb.
-    PendingMessage& message = state.Pending;
+    PendingMessage message;
+    message.Action = verb;
     const MessageOwner handOn = [&state](PendingMessage& finished, const std::string& buffer) {
         SendOrCapture(state, finished, buffer);
     };

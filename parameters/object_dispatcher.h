@@ -14,9 +14,10 @@
 namespace qn {
 
 // The only entry from the English language into the parameter handlers: the sentence as the verb
-// stage read it. Pending.Action is already set by the verb (S, T, I, D, G, O or C). Reports to the
-// user only through lines in OutputList.
-void RunObjectCommand(SharedState& state, const ParsedSentence& sentence);
+// stage read it, and what its verb asks (set, toggle, increase, decrease, get, store or change).
+// The message the handlers build is the command's own. Reports to the user only through lines in
+// OutputList.
+void RunObjectCommand(SharedState& state, Verb verb, const ParsedSentence& sentence);
 
 // The index text of object number n as the addresses of the current MixerFamily write it
 // ("01", "3", "000" for headamp 1 on X32). Only the first four letters of the object word count.

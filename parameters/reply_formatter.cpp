@@ -44,17 +44,17 @@ bool MatchesAny(const std::string& address, const std::array<Needle, N>& needles
 
 // How a matching row writes its text.
 enum class Form {
-    Lin,          // LinFromUnit(Pending.Float, Lo, Hi) as a number
-    Log,          // LogFromUnit(Pending.Float, Lo, Hi) as a number
-    Db,           // FaderToDb(Pending.Float) as a number
+    Lin,          // LinFromUnit(message.Float, Lo, Hi) as a number
+    Log,          // LogFromUnit(message.Float, Lo, Hi) as a number
+    Db,           // FaderToDb(message.Float) as a number
     OffOn,        // 0 gives Texts[0], 1 Texts[1]; a value without an entry leaves the text
-    List,         // Texts[Pending.Int]; a value without an entry leaves the text
+    List,         // Texts[message.Int]; a value without an entry leaves the text
     MixOn,        // the on/off state, read as a mute state after a mute command
     EqBand,       // the parameter of one EQ band
     IqModel,      // by IqSpeakerType, the iQ model name
-    Seconds,      // Pending.Int milliseconds as seconds
+    Seconds,      // message.Int milliseconds as seconds
     UserRouting,  // the name of a user routing source
-    BitOfMask,    // Texts[PrefsBitIndex] + " is ON" / " is OFF" by that bit of Pending.Int
+    BitOfMask,    // Texts[PrefsBitIndex] + " is ON" / " is OFF" by that bit of message.Int
 };
 
 struct TextRow {

@@ -12,7 +12,7 @@
 namespace qn {
 
 // When objectKey (the object word cut to four lower-case letters) names a tool setting, applies it
-// for Pending.Action and returns true; otherwise returns false and changes nothing.
+// for message.Action and returns true; otherwise returns false and changes nothing.
 // workingText is the normalised sentence; indexWord is its word 3 as typed.
 // Throws ConversionError for a trigger slot word that is not an integer.
 bool RunToolSetting(SharedState& state, PendingMessage& message, std::string_view objectKey,

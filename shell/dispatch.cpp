@@ -9,7 +9,7 @@ namespace qn {
 
 void DispatchLine(ShellState& shell, const std::string& line) {
     SharedState& s = shell.State;
-    ClearOscState(s);
+    ClearReplyText(s);
     if (line.empty() || line.front() != '/') {
         RunEnglishCommand(s, line);
         return;

@@ -5,7 +5,6 @@ namespace qn {
 SharedState::SharedState(Services& services, MixerLink& link) : Env(services), Link(link) {}
 
 void InitializeOscTxRx(SharedState& s) {
-    s.Pending.MessageReady = true;
     s.StripCommandLine = true;
     s.RealWorldValues = false;
     s.ShowOutput = true;
@@ -16,19 +15,12 @@ void InitializeOscTxRx(SharedState& s) {
     for (auto& slot : s.TriggerTable) slot = TriggerRecord{};
 
     // The link holder's share of the defaults.
-    s.Pending.Address.clear();
-    ClearTypes(s.Pending);
-    s.Pending.Value.clear();
-    s.Pending.Int = 0;
-    s.Pending.Float = s.Pending.Step.Amount = 0.0f;
     s.SendDelay = 5;
     s.Tap.FirstTapTime = 0;  // no series begun: the first tap begins one whenever it comes
     s.Tap.TapCount = 0;
     s.Tap.TapsNeeded = 3;
     s.Tap.FxTempoParam = "01";
     s.Tap.FxTempoType = -1;
-    s.Pending.Step.WrapMin = 0;
-    s.Pending.Step.WrapMax = 1;
     s.BufferDelay = 3;
     s.Context.PrefsBitIndex = -1;
     s.Waits.SceneLoadWait = 7000;

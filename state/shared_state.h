@@ -1,7 +1,7 @@
 #pragma once
-// Everything that outlives one command line: settings switches, mixer family and model, the object
-// stage's message and the reply slot, the context one command leaves for a later one, the shared lists,
-// the name tables and the trigger table. One object per run; every handler takes it by reference, so
+// Everything that outlives one command line: settings switches, mixer family and model, the reply
+// slot, the context one command leaves for a later one, the shared lists, the name tables and the
+// trigger table. One object per run; every handler takes it by reference, so
 // each test starts from a fresh one. The program shell keeps its own variables beside it (ShellState).
 #include <array>
 #include <cstdint>
@@ -156,10 +156,7 @@ struct SharedState {
     Family MixerFamily = Family::Unknown;  // set from the port and the mixer setting
     std::string MixerModel;
 
-    // The message the object stage builds for an English command, its action set by the verb
-    // dispatcher; every other message is a value of the code that builds and sends it, and an
-    // answer lands in Reply, never here.
-    PendingMessage Pending;
+    // Every message is a value of the code that builds and sends it; an answer lands here.
     ReplySlot Reply;
 
     PacingSchedule Pacing;

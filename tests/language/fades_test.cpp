@@ -623,7 +623,7 @@ TEST(Fade, AllStartsUnreadEndsAtOnce) {
 TEST(Fade, AFaderWhoseStartWasNotReadStaysWhereItIs) {
     FadeRig rig("X32");
     Prepare(rig, {{"/ch/04/mix/fader", 0.25f}});
-    rig.State.Pending.Float = 0.6f;
+    rig.State.Reply.Last.Float = 0.6f;
     rig.Run("fade chan 3-4 1 0");
     std::vector<std::string> expected{OscQuery("/ch/03/mix/fader"), OscQuery("/ch/04/mix/fader")};
     for (float position : Ramp(0.25f, 0.75f, 10)) expected.push_back(OscFloat("/ch/04/mix/fader", position));
@@ -669,15 +669,13 @@ TEST(Fade, AnswerOutsideTheFaderTravel) {
     }
 }
 
-TEST(Fade, EndsWithTheTargetPositionAndLeavesTheSharedMessageAlone) {
+TEST(Fade, EndsWithTheTargetPosition) {
     FadeRig rig("X32");
     Prepare(rig, {{"/ch/04/mix/fader", 0.0f}});
-    rig.State.Pending.MessageReady = false;
     rig.Run("fade chan 4 1 -10");
     const auto sent = rig.Sent();
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.back(), OscFloat("/ch/04/mix/fader", 0.5f));
-    EXPECT_FALSE(rig.State.Pending.MessageReady);
 }
 
 // ---- Crossfades --------------------------------------------------------------------------------

@@ -164,7 +164,6 @@ TEST(EnglishVerbs, SentencesToDatagrams) {
         ExpectSentenceText(rig,
                            {c.sentence, toggle ? std::vector<Answer>{Int("/ch/01/mix/on", 0)} : std::vector<Answer>{}},
                            c.sent, c.output);
-        EXPECT_EQ(rig.State.Pending.Action, c.verb) << c.sentence;
     }
 }
 
@@ -233,14 +232,25 @@ TEST(OneOutcome, TabsAndDoubledBlanksAreOneBlank) {
     }
 }
 
-// A sentence that names no verb leaves no action behind from the one before it.
-TEST(EnglishVerbs, ASentenceWithoutVerbClearsTheAction) {
-    for (const char* none : {"# comment", "shows chan 1", "\"set\" chan 1"}) {
+// A sentence that names no verb does nothing of the one before it: it sends nothing and shows at
+// most its own refusal.
+TEST(EnglishVerbs, ASentenceWithoutVerbDoesNothingOfTheOneBefore) {
+    struct Case {
+        const char* sentence;
+        std::vector<std::string> output;
+    } cases[] = {
+        {"# comment", {}},
+        {"shows chan 1", {"Error: \"shows\" is no verb"}},
+        {"\"set\" chan 1", {"Error: \"\"set\"\" is no verb"}},
+    };
+    for (const auto& c : cases) {
         TestRig rig;
-        rig.Run("get delay");
-        EXPECT_EQ(rig.State.Pending.Action, Verb::Get);
-        rig.Run(none);
-        EXPECT_EQ(rig.State.Pending.Action, Verb::None) << none;
+        rig.Run("get chan 1 fader");
+        rig.ClearSent();
+        rig.State.OutputList.clear();
+        rig.Run(c.sentence);
+        EXPECT_TRUE(rig.SentText().empty()) << c.sentence;
+        EXPECT_EQ(rig.Output(), c.output) << c.sentence;
     }
 }
 
@@ -287,7 +297,6 @@ TEST(EnglishVerbs, RaiseAndLowerWithoutToChangeByTheValue) {
         TestRig rig;
         ExpectSentence(rig, {c.sentence, {Float("/ch/01/mix/fader", 0.5f)}},
                        {OscQuery("/ch/01/mix/fader"), OscFloat("/ch/01/mix/fader", DbToFader(c.db))});
-        EXPECT_EQ(rig.State.Pending.Action, c.verb) << c.sentence;
     }
 }
 
@@ -299,7 +308,6 @@ TEST(EnglishVerbs, StoreWithAnObjectRunsWithRealWorldValuesOff) {
     std::vector<bool> switchWhileSending;
     rig.Fake.Sleep.OnSleep = [&rig, &switchWhileSending] { switchWhileSending.push_back(rig.State.RealWorldValues); };
     rig.Run("store chan 1 fader 3");
-    EXPECT_EQ(rig.State.Pending.Action, Verb::Store);
     EXPECT_EQ(switchWhileSending, std::vector<bool>{false});
     EXPECT_TRUE(rig.State.RealWorldValues);  // restored afterwards
     // The store only asks: the answer goes to buffer 3, no set message to the console.

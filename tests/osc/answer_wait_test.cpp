@@ -37,6 +37,7 @@ struct ReplyingRig {
     FakeServices Fake;
     MemoryLink Link{Fake};
     SharedState State{Fake.services, Link};
+    PendingMessage Message;  // the message the test sends
 };
 
 TEST(AnswerWait, LastsUntil100MsAfterThePauseThatFollowsTheQuery) {
@@ -101,11 +102,11 @@ TEST(AnswerWait, ANodeAnswerMustNameTheNodeAsked) {
     ReplyingRig rig;
     rig.Replies = {{"/node ,s ch/01/config", {150, OscStr("node", "/ch/01/config \"Kick\" 1 YE 1\n")}},
                    {"/node ,s ch/01/mix", {60, OscStr("node", "/ch/01/mix ON -10.0\n")}}};
-    ASSERT_TRUE(ParseOscText(rig.State, "/node ,s ch/01/config"));
-    SendOscMessage(rig.State, Answers::Shown);
+    ASSERT_TRUE(ParseOscText(rig.Message, "/node ,s ch/01/config"));
+    SendOscMessage(rig.State, rig.Message, Answers::Shown);
     // Node 1's answer arrives 45 ms into node 2's wait, node 2's own 15 ms later.
-    ASSERT_TRUE(ParseOscText(rig.State, "/node ,s ch/01/mix"));
-    SendOscMessage(rig.State, Answers::Shown);
+    ASSERT_TRUE(ParseOscText(rig.Message, "/node ,s ch/01/mix"));
+    SendOscMessage(rig.State, rig.Message, Answers::Shown);
     EXPECT_EQ(rig.State.OutputList, (Lines{NoAnswerLine("/ch/01/config"), "node ,s \"/ch/01/mix ON -10.0\""}));
     EXPECT_EQ(rig.State.Reply.Last.Value, "/ch/01/mix ON -10.0");
     EXPECT_GT(rig.State.Outcomes.Count(Outcome::Unanswered), 0);
@@ -126,8 +127,8 @@ TEST(AnswerWait, ANodeAnswerNamesTheNodeOrOneBelowIt) {
         SCOPED_TRACE(std::string(c.asked) + " / " + c.answer);
         ReplyingRig rig;
         rig.Replies = {{"/node", {10, OscStr("node", c.answer)}}};
-        ASSERT_TRUE(ParseOscText(rig.State, std::string("/node ,s ") + c.asked));
-        SendOscMessage(rig.State);
+        ASSERT_TRUE(ParseOscText(rig.Message, std::string("/node ,s ") + c.asked));
+        SendOscMessage(rig.State, rig.Message);
         EXPECT_EQ(rig.State.Reply.Answered, c.taken);
     }
 }

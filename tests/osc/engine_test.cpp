@@ -66,8 +66,8 @@ TEST(OscEngine, WireFormOfTheBasicMessages) {
 TEST(OscEngine, NodeLinesGetTheirSlash) {
     // Typed lines that do not begin with "/" are English; tidbit files and buffers parse "node" lines.
     TestRig rig;
-    ASSERT_TRUE(ParseOscText(rig.State, "node ,s ch/01/mix"));
-    SendOscMessage(rig.State);
+    ASSERT_TRUE(ParseOscText(rig.Message, "node ,s ch/01/mix"));
+    SendOscMessage(rig.State, rig.Message);
     auto sent = rig.Sent(1);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(Hex(sent[0]), Hex(OscStr("/node", "ch/01/mix")));
@@ -177,8 +177,8 @@ TEST(OscEngine, ThePauseCountsFromTheSendAndNeverEndsSoonerThanTheMakeUpAllowsAf
     for (const auto& c : cases) {
         ScriptedRig rig;
         rig.Link.SendTakesUs = c.sendTakesUs;
-        ASSERT_TRUE(ParseOscText(rig.State, "/ch/01/mix/on ,i 1"));
-        EXPECT_TRUE(SendOscMessage(rig.State));
+        ASSERT_TRUE(ParseOscText(rig.Message, "/ch/01/mix/on ,i 1"));
+        EXPECT_TRUE(SendOscMessage(rig.State, rig.Message));
         EXPECT_EQ(rig.Fake.Sleep.PausesUs, std::vector<int64_t>{c.pauseUs}) << c.sendTakesUs;
         EXPECT_EQ(rig.Memory.Mixer.Received(), std::vector<std::string>{OscInt("/ch/01/mix/on", 1)}) << c.sendTakesUs;
     }
@@ -188,7 +188,7 @@ TEST(OscEngine, LinesThatDoNotParse) {
     for (const char* line : {"/ch/01/mix/fader ,f x", "/a ,q 1", "/a ,i 1.5", "/a ,r", "/a ,p x", "/a ,l 1 2",
                              "/a ,% 102", "/a ,% ", "/a ,d x", "/a ,t x 3"}) {
         TestRig rig;
-        EXPECT_FALSE(ParseOscText(rig.State, line)) << line;
+        EXPECT_FALSE(ParseOscText(rig.Message, line)) << line;
     }
     TestRig rig;
     rig.Run("/ch/01/mix/fader ,f x");
@@ -560,8 +560,8 @@ TEST(OscEngine, TheNodeCommandWaitsForItsAnswer) {
     TestRig rig;
     // The console answers the node command under the address "node", without the slash.
     rig.Mixer.AnswerEveryMessage("/node", OscStr("node", "/ch/01/mix ON -10.0 ON +0 OFF -oo"));
-    ASSERT_TRUE(ParseOscText(rig.State, "/node ,s ch/01/mix"));
-    SendOscMessage(rig.State);
+    ASSERT_TRUE(ParseOscText(rig.Message, "/node ,s ch/01/mix"));
+    SendOscMessage(rig.State, rig.Message);
     EXPECT_TRUE(rig.State.Reply.Answered);
     EXPECT_EQ(rig.State.Reply.Last.Value, "/ch/01/mix ON -10.0 ON +0 OFF -oo");
 }
@@ -646,11 +646,9 @@ TEST(OscEngine, SetParameterBitChangesOneBitOfTheAnsweredValue) {
     for (const auto& c : cases) {
         TestRig rig;
         rig.Mixer.AnswerInt("/-prefs/bits", c.answer);
-        rig.State.Pending.Types = "i";
         EXPECT_EQ(SetParameterBit(rig.State, "/-prefs/bits", c.action, static_cast<uint8_t>(c.bit), c.mode, 8),
                   c.result)
             << VerbWord(c.action) << c.mode;
-        EXPECT_EQ(rig.State.Pending.Types, "i");
     }
 }
 

@@ -13,8 +13,9 @@ namespace qn::test {
 namespace {
 
 void Send(ScriptedRig& rig, const std::string& line) {
-    ASSERT_TRUE(ParseOscText(rig.State, line)) << line;
-    SendOscMessage(rig.State);
+    PendingMessage message;
+    ASSERT_TRUE(ParseOscText(message, line)) << line;
+    SendOscMessage(rig.State, message);
 }
 
 // A late wake-up of any size is made up over the following pauses, each shortened by at most 0.5 ms,

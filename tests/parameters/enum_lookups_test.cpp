@@ -247,15 +247,15 @@ TEST(EnumLookups, LookupByKeyword) {
     for (const auto& c : cases) {
         TestRig rig(c.family);
         SharedState& s = rig.State;
-        s.Pending.Action = Verb::Set;
-        s.Pending.MessageReady = true;
-        s.Pending.Int = 99;
+        rig.Message.Action = Verb::Set;
+        rig.Message.MessageReady = true;
+        rig.Message.Int = 99;
         const std::string label = std::string(c.family) + " " + c.keyword + " " + c.word;
-        EXPECT_EQ(LookupEnumValue(s, s.Pending, c.keyword, c.word), c.result) << label;
+        EXPECT_EQ(LookupEnumValue(s, rig.Message, c.keyword, c.word), c.result) << label;
         // A word that is not found leaves nothing to send: no type tags either.
-        EXPECT_EQ(s.Pending.Types, c.result >= 0 ? "i" : "") << label;
-        EXPECT_EQ(s.Pending.Int, 0) << label;  // the caller stores the result
-        EXPECT_EQ(s.Pending.MessageReady, c.result >= 0) << label;
+        EXPECT_EQ(rig.Message.Types, c.result >= 0 ? "i" : "") << label;
+        EXPECT_EQ(rig.Message.Int, 0) << label;  // the caller stores the result
+        EXPECT_EQ(rig.Message.MessageReady, c.result >= 0) << label;
         EXPECT_EQ(s.OutputList,
                   c.result >= 0 ? std::vector<std::string>{} : std::vector<std::string>{"Incorrect value"})
             << label;
@@ -279,23 +279,23 @@ TEST(EnumLookups, LookupByVerb) {
     for (const auto& c : cases) {
         TestRig rig("X32");
         SharedState& s = rig.State;
-        s.Pending.Action = c.verb;
-        s.Pending.Types = "x";
-        s.Pending.Int = 7;
-        s.Pending.Step.WrapMin = 5;
-        s.Pending.Step.WrapMax = 99;
-        s.Pending.MessageReady = true;
+        rig.Message.Action = c.verb;
+        rig.Message.Types = "x";
+        rig.Message.Int = 7;
+        rig.Message.Step.WrapMin = 5;
+        rig.Message.Step.WrapMax = 99;
+        rig.Message.MessageReady = true;
         const std::string label = std::string(VerbWord(c.verb)) + " " + c.keyword;
-        EXPECT_EQ(LookupEnumValue(s, s.Pending, c.keyword, "red"), 0) << label;
+        EXPECT_EQ(LookupEnumValue(s, rig.Message, c.keyword, "red"), 0) << label;
         // A step takes the place of the type tags; any other verb leaves a query.
-        EXPECT_EQ(s.Pending.Types, "") << label;
-        EXPECT_EQ(s.Pending.Step.Kind, c.step) << label;
-        EXPECT_EQ(s.Pending.Int, 0) << label;
-        EXPECT_EQ(s.Pending.Step.WrapMax, c.wrapMax) << label;
+        EXPECT_EQ(rig.Message.Types, "") << label;
+        EXPECT_EQ(rig.Message.Step.Kind, c.step) << label;
+        EXPECT_EQ(rig.Message.Int, 0) << label;
+        EXPECT_EQ(rig.Message.Step.WrapMax, c.wrapMax) << label;
         if (c.wrapMax != 99) {
-            EXPECT_EQ(s.Pending.Step.WrapMin, 0) << label;
+            EXPECT_EQ(rig.Message.Step.WrapMin, 0) << label;
         }
-        EXPECT_EQ(s.Pending.MessageReady, c.ready) << label;
+        EXPECT_EQ(rig.Message.MessageReady, c.ready) << label;
         // A keyword with no table says so.
         EXPECT_EQ(s.OutputList, c.ready ? std::vector<std::string>{} : std::vector<std::string>{"Incorrect value"})
             << label;
@@ -324,14 +324,14 @@ TEST(EnumLookups, OutputAndIqKeywordsReadTheirTables) {
         {Verb::Toggle, "iQ8", "", 0, 99, false},
     };
     for (const auto& c : cases) {
-        s.Pending.Action = c.verb;
-        s.Pending.Step.WrapMax = 99;
-        s.Pending.MessageReady = true;
+        rig.Message.Action = c.verb;
+        rig.Message.Step.WrapMax = 99;
+        rig.Message.MessageReady = true;
         s.OutputList.clear();
         const std::string label = std::string(VerbWord(c.verb)) + " " + c.keyword + " " + c.word;
-        EXPECT_EQ(LookupEnumValue(s, s.Pending, c.keyword, c.word), c.result) << label;
-        EXPECT_EQ(s.Pending.Step.WrapMax, c.wrapMax) << label;
-        EXPECT_EQ(s.Pending.MessageReady, c.ready) << label;
+        EXPECT_EQ(LookupEnumValue(s, rig.Message, c.keyword, c.word), c.result) << label;
+        EXPECT_EQ(rig.Message.Step.WrapMax, c.wrapMax) << label;
+        EXPECT_EQ(rig.Message.MessageReady, c.ready) << label;
         EXPECT_EQ(s.OutputList.size(), c.ready ? 0u : 1u) << label;
     }
 }
@@ -339,25 +339,25 @@ TEST(EnumLookups, OutputAndIqKeywordsReadTheirTables) {
 TEST(EnumLookups, SetEnumValueSetsTheAddressFirst) {
     TestRig rig("X-Air");
     SharedState& s = rig.State;
-    s.Pending.Action = Verb::Set;
-    s.Pending.Address = "/ch/01/insert/sel";
+    rig.Message.Action = Verb::Set;
+    rig.Message.Address = "/ch/01/insert/sel";
     // The main strip's insert table is chosen by the new address, not the one left before.
-    SetEnumValue(s, s.Pending, "insel", "fx4", "/lr/insert/sel");
-    EXPECT_EQ(s.Pending.Address, "/lr/insert/sel");
-    EXPECT_EQ(s.Pending.Int, 4);
+    SetEnumValue(s, rig.Message, "insel", "fx4", "/lr/insert/sel");
+    EXPECT_EQ(rig.Message.Address, "/lr/insert/sel");
+    EXPECT_EQ(rig.Message.Int, 4);
     // A get leaves the prepared message alone.
-    s.Pending.Action = Verb::Get;
-    s.Pending.Types.clear();
-    s.Pending.Int = 0;
-    SetEnumValue(s, s.Pending, "color", "red", "/ch/01/config/color");
-    EXPECT_EQ(s.Pending.Address, "/ch/01/config/color");
-    EXPECT_EQ(s.Pending.Int, 0);
-    EXPECT_EQ(s.Pending.Types, "");
+    rig.Message.Action = Verb::Get;
+    rig.Message.Types.clear();
+    rig.Message.Int = 0;
+    SetEnumValue(s, rig.Message, "color", "red", "/ch/01/config/color");
+    EXPECT_EQ(rig.Message.Address, "/ch/01/config/color");
+    EXPECT_EQ(rig.Message.Int, 0);
+    EXPECT_EQ(rig.Message.Types, "");
     // A wrong word leaves -1 in the message, which is not sent.
-    s.Pending.Action = Verb::Set;
-    SetEnumValue(s, s.Pending, "color", "pink", "/ch/01/config/color");
-    EXPECT_EQ(s.Pending.Int, -1);
-    EXPECT_FALSE(s.Pending.MessageReady);
+    rig.Message.Action = Verb::Set;
+    SetEnumValue(s, rig.Message, "color", "pink", "/ch/01/config/color");
+    EXPECT_EQ(rig.Message.Int, -1);
+    EXPECT_FALSE(rig.Message.MessageReady);
 }
 
 TEST(EnumLookups, ReplyLabels) {
@@ -427,7 +427,7 @@ TEST(EnumLookups, ReplyLabels) {
     for (const auto& c : cases) {
         TestRig rig(c.family);
         rig.State.MixerModel = c.model;
-        EXPECT_EQ(FormatEnumValue(rig.State, rig.State.Pending, c.value, c.address), c.label)
+        EXPECT_EQ(FormatEnumValue(rig.State, rig.Message, c.value, c.address), c.label)
             << c.family << " " << c.model << " " << c.address << " " << c.value;
     }
 }
@@ -467,7 +467,7 @@ TEST(EnumLookups, X32RoutingAndOutputLabels) {
         {"/outputs/main/02/iQ/eq", 0, "EqA"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(FormatEnumValue(s, s.Pending, c.value, c.address), c.label) << c.address << " " << c.value;
+        EXPECT_EQ(FormatEnumValue(s, rig.Message, c.value, c.address), c.label) << c.address << " " << c.value;
     }
 }
 
@@ -489,8 +489,8 @@ TEST(EnumLookups, DelayTimeLabels) {
     for (const auto& c : cases) {
         TestRig rig("X32");
         rig.State.Context.DelayUnit = c.unit;
-        rig.State.Pending.Float = c.position;
-        EXPECT_EQ(FormatEnumValue(rig.State, rig.State.Pending, 0, "/outputs/main/01/delay/time"), c.label)
+        rig.Message.Float = c.position;
+        EXPECT_EQ(FormatEnumValue(rig.State, rig.Message, 0, "/outputs/main/01/delay/time"), c.label)
             << c.unit << " " << c.position;
     }
 }

@@ -412,13 +412,13 @@ bool NamesChoice(const std::string& label, const std::string& choice) {
 
 std::string Label(int type, int parameter, float f, int32_t i) {
     TestRig rig("X32");
-    rig.State.Pending.Address = "/fx/1/par/" + ZeroPad(parameter, 2);
+    rig.Message.Address = "/fx/1/par/" + ZeroPad(parameter, 2);
     rig.State.Context.CurrentFxType = type;
     rig.State.Context.CurrentFxSlot = "1";
-    rig.State.Pending.Float = f;
-    rig.State.Pending.Int = i;
+    rig.Message.Float = f;
+    rig.Message.Int = i;
     std::string text;
-    FormatFxValue(rig.State, rig.State.Pending, text);
+    FormatFxValue(rig.State, rig.Message, text);
     return text;
 }
 

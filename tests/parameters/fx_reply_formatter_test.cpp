@@ -18,13 +18,13 @@ struct Reply {
 void Check(const std::vector<Reply>& replies) {
     TestRig rig("X32");
     for (const Reply& r : replies) {
-        rig.State.Pending.Address = r.address;
+        rig.Message.Address = r.address;
         rig.State.Context.CurrentFxType = r.type;
         rig.State.Context.CurrentFxSlot = std::string(r.address).substr(4, 1);  // the type read from this slot
-        rig.State.Pending.Float = r.f;
-        rig.State.Pending.Int = r.i;
+        rig.Message.Float = r.f;
+        rig.Message.Int = r.i;
         std::string text = "left over";
-        FormatFxValue(rig.State, rig.State.Pending, text);
+        FormatFxValue(rig.State, rig.Message, text);
         const std::string label = std::string(r.address) + " type " + std::to_string(r.type) + " F " +
                                   std::to_string(r.f) + " i " + std::to_string(r.i);
         EXPECT_EQ(text, r.text) << label;

@@ -398,12 +398,12 @@ TEST(FxSlots, TheCommandsTypeLabelsTheNextReply) {
         TestRig rig("X32");
         rig.Mixer.AnswerInt("/fx/" + NthWord(3, c.sentence) + "/type", c.slotType);
         SayToObjectStage(rig, c.sentence);
-        rig.State.Pending.Address = c.reply;
-        rig.State.Pending.Float = c.f;
+        rig.Message.Address = c.reply;
+        rig.Message.Float = c.f;
         std::string text;
-        FormatFxValue(rig.State, rig.State.Pending, text);
+        FormatFxValue(rig.State, rig.Message, text);
         EXPECT_EQ(text, c.text) << c.sentence;
-        FormatFxValue(rig.State, rig.State.Pending, text);
+        FormatFxValue(rig.State, rig.Message, text);
         EXPECT_EQ(text, "") << c.sentence;
     }
 }
@@ -426,10 +426,10 @@ TEST(FxSlots, TheTypeLabelsOnlyItsOwnSlot) {
         TestRig rig("X32");
         rig.Mixer.AnswerInt("/fx/" + NthWord(3, c.sentence) + "/type", c.slotType);
         SayToObjectStage(rig, c.sentence);
-        rig.State.Pending.Address = c.reply;
-        rig.State.Pending.Float = 0.5f;
+        rig.Message.Address = c.reply;
+        rig.Message.Float = 0.5f;
         std::string text = "left over";
-        FormatFxValue(rig.State, rig.State.Pending, text);
+        FormatFxValue(rig.State, rig.Message, text);
         EXPECT_EQ(text, c.text) << c.sentence << " / " << c.reply;
         EXPECT_EQ(rig.State.Context.CurrentFxType, -1);
         EXPECT_EQ(rig.State.Context.CurrentFxSlot, "");
@@ -592,34 +592,23 @@ TEST(FxSlots, ParameterSelection) {
     }
 }
 
-TEST(QueryFxType, ReadsTheAnswerAndLeavesTheCallersMessageAlone) {
+TEST(QueryFxType, ReadsTheAnswer) {
     TestRig rig;
     rig.Mixer.AnswerInt("/fx/3/type", 11);
-    rig.State.Pending.Address = "/fx/3/par/01";
-    rig.State.Pending.Types = "f";
-    rig.State.Pending.Value = "0.5";
-    rig.State.Pending.Int = 9;
-    rig.State.Pending.Float = 0.25f;
     rig.State.ShowOutput = true;
 
     EXPECT_EQ(QueryFxType(rig.State, "3"), 11);
     EXPECT_EQ(rig.SentText(), (std::vector<std::string>{"/fx/3/type ,"}));
-    EXPECT_EQ(rig.State.Pending.Address, "/fx/3/par/01");
-    EXPECT_EQ(rig.State.Pending.Types, "f");
-    EXPECT_EQ(rig.State.Pending.Value, "0.5");
-    EXPECT_EQ(rig.State.Pending.Int, 9);
-    EXPECT_EQ(rig.State.Pending.Float, 0.25f);
     EXPECT_TRUE(rig.State.ShowOutput);
 }
 
 TEST(QueryFxType, UnansweredGivesNothingAndKeepsTheDisplaySwitchAsItWas) {
     TestRig rig;
-    rig.State.Pending.Int = 7;  // not read back as the type
+    rig.State.Reply.Last.Int = 7;  // left by an earlier answer: not read back as the type
     rig.State.ShowOutput = false;
 
     EXPECT_EQ(QueryFxType(rig.State, "8"), std::nullopt);
     EXPECT_EQ(rig.SentText(), (std::vector<std::string>{"/fx/8/type ,"}));
-    EXPECT_EQ(rig.State.Pending.Int, 7);
     EXPECT_FALSE(rig.State.ShowOutput);
     EXPECT_EQ(rig.Output(), (std::vector<std::string>{"Error: No answer from the console for /fx/8/type"}));
 }

@@ -84,8 +84,7 @@ TEST_P(ObjectSentence, SendsExactly) {
     const SentenceCase& c = GetParam();
     TestRig rig(c.family);
     for (const auto& [address, value] : c.answers) rig.Mixer.AnswerInt(address, value);
-    rig.State.Pending.Action = c.verb;
-    RunObjectCommand(rig.State, ParsedSentence::Read(c.sentence, rig.State.StripCommandLine));
+    RunObjectCommand(rig.State, c.verb, ParsedSentence::Read(c.sentence, rig.State.StripCommandLine));
     EXPECT_EQ(rig.SentText(), c.sent);
     EXPECT_EQ(rig.Output(), c.output);
 }
@@ -386,9 +385,8 @@ TEST(ObjectStage, IndexesAreHeldToACountEvenWithNoFamily) {
     };
     for (const auto& c : cases) {
         TestRig rig(c.family);
-        rig.State.Pending.Action = Verb::Set;
-        if (c.sentence[0] == 'g') rig.State.Pending.Action = Verb::Get;
-        RunObjectCommand(rig.State, ParsedSentence::Read(c.sentence, rig.State.StripCommandLine));
+        const Verb verb = c.sentence[0] == 'g' ? Verb::Get : Verb::Set;
+        RunObjectCommand(rig.State, verb, ParsedSentence::Read(c.sentence, rig.State.StripCommandLine));
         EXPECT_EQ(rig.SentText(), c.sent) << c.family << ": " << c.sentence;
         EXPECT_EQ(rig.Output(), c.output) << c.family << ": " << c.sentence;
     }
@@ -396,27 +394,26 @@ TEST(ObjectStage, IndexesAreHeldToACountEvenWithNoFamily) {
 
 TEST(ObjectStage, StaleReplyValueNeverCountsAsLinked) {
     TestRig rig;
-    rig.State.Pending.Action = Verb::Set;
-    rig.State.Pending.Int = 1;  // left by an earlier message; the link queries go unanswered
-    RunObjectCommand(rig.State, ParsedSentence::Read("set ch 1-2 mute on", rig.State.StripCommandLine));
+    rig.State.Reply.Last.Int = 1;  // left by an earlier answer; the link queries go unanswered
+    RunObjectCommand(rig.State, Verb::Set, ParsedSentence::Read("set ch 1-2 mute on", rig.State.StripCommandLine));
     EXPECT_EQ(rig.SentText(), (Lines{"/config/chlink/1-2 ,", "/ch/01/mix/on ,i 0", "/ch/02/mix/on ,i 0"}));
 }
 
 TEST(ObjectStage, LinkQueriesAreHiddenAndIndexInRangeIsSetPerItem) {
     TestRig rig;
-    rig.State.Pending.Action = Verb::Set;
-    RunObjectCommand(rig.State, ParsedSentence::Read("set ch 1-2,5 mute on", rig.State.StripCommandLine));
+    RunObjectCommand(rig.State, Verb::Set, ParsedSentence::Read("set ch 1-2,5 mute on", rig.State.StripCommandLine));
     EXPECT_TRUE(rig.State.ShowOutput);
     EXPECT_FALSE(rig.State.Context.IndexInRange);  // the last item is a single index
-    RunObjectCommand(rig.State, ParsedSentence::Read("set ch 5,1-2 mute on", rig.State.StripCommandLine));
+    RunObjectCommand(rig.State, Verb::Set, ParsedSentence::Read("set ch 5,1-2 mute on", rig.State.StripCommandLine));
     EXPECT_TRUE(rig.State.Context.IndexInRange);
 }
 
 TEST(ObjectStage, MuteGroupSendsAfterACommandThatClearedMessageReady) {
     TestRig rig;
-    rig.State.Pending.Action = Verb::Set;
-    rig.State.Pending.MessageReady = false;
-    RunObjectCommand(rig.State, ParsedSentence::Read("set mute 2 on", rig.State.StripCommandLine));
+    // A value word the mute takes not: its message is refused, MessageReady goes off.
+    RunObjectCommand(rig.State, Verb::Set, ParsedSentence::Read("set ch 1 mute maybe", rig.State.StripCommandLine));
+    rig.ClearSent();
+    RunObjectCommand(rig.State, Verb::Set, ParsedSentence::Read("set mute 2 on", rig.State.StripCommandLine));
     EXPECT_EQ(rig.SentText(), (Lines{"/config/mute/2 ,i 1"}));
 }
 
@@ -436,8 +433,7 @@ TEST(ObjectStage, StoreSendsNoSetMessage) {
         SCOPED_TRACE(c.sentence);
         TestRig rig;
         rig.Mixer.AnswerFloat("/ch/01/mix/fader", 0.5f);
-        rig.State.Pending.Action = Verb::Store;
-        RunObjectCommand(rig.State, ParsedSentence::Read(c.sentence, rig.State.StripCommandLine));
+        RunObjectCommand(rig.State, Verb::Store, ParsedSentence::Read(c.sentence, rig.State.StripCommandLine));
         EXPECT_EQ(rig.SentText(), c.sent);
         EXPECT_EQ(rig.State.CaptureBuffers[3], c.buffer3);
         for (size_t i = 0; i < rig.State.CaptureBuffers.size(); ++i) {
@@ -451,8 +447,7 @@ TEST(ObjectStage, StoreSendsNoSetMessage) {
 TEST(ObjectStage, ToolSettingWordsNeverReachTheObjectTable) {
     // "mixer" would otherwise be read as the linkable "mix" kind.
     TestRig rig("X32");
-    rig.State.Pending.Action = Verb::Set;
-    RunObjectCommand(rig.State, ParsedSentence::Read("set mixer 1-2", rig.State.StripCommandLine));
+    RunObjectCommand(rig.State, Verb::Set, ParsedSentence::Read("set mixer 1-2", rig.State.StripCommandLine));
     EXPECT_TRUE(rig.SentText().empty());
     EXPECT_EQ(rig.State.MixerFamily, Family::X32);
 }

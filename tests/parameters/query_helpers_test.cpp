@@ -40,12 +40,11 @@ TEST_P(HeadampLookup, QueriesAndResult) {
         }
     }
     // A value left in the reply slot by an earlier message must never be taken for an answer.
-    rig.State.Pending.Int = 5;
-    rig.State.Pending.Types = "f";
+    rig.State.Reply.Last.Int = 5;
+    rig.State.Reply.Last.Types = "i";
 
     EXPECT_EQ(QueryHeadampIndex(rig.State, c.channel), c.expected);
     EXPECT_EQ(rig.SentText(), c.sent);
-    EXPECT_EQ(rig.State.Pending.Types, "f");
     EXPECT_TRUE(rig.State.ShowOutput);
     if (c.unanswered == nullptr) {
         EXPECT_TRUE(rig.Output().empty());

@@ -18,8 +18,10 @@ namespace qn::test {
 namespace {
 
 std::string Format(SharedState& s, const std::string& line) {
-    EXPECT_TRUE(ParseOscText(s, line)) << line;
-    FormatReplyValue(s, s.Pending);
+    ClearReplyText(s);
+    PendingMessage message;
+    EXPECT_TRUE(ParseOscText(message, line)) << line;
+    FormatReplyValue(s, message);
     return s.Reply.ValueText;
 }
 
@@ -252,11 +254,11 @@ TEST(ReplyFormatter, BitOfAPreferenceMaskIsReadOnce) {
 TEST(ReplyFormatter, FamilySentencesStartEmpty) {
     TestRig rig("X32");
     std::string text = "left over";
-    ASSERT_TRUE(ParseOscText(rig.State, "/ch/01/config/name ,i 1"));
-    FormatX32StatusText(rig.State, rig.State.Pending, text);
+    ASSERT_TRUE(ParseOscText(rig.Message, "/ch/01/config/name ,i 1"));
+    FormatX32StatusText(rig.State, rig.Message, text);
     EXPECT_EQ(text, "");
     text = "left over";
-    FormatXAirPrefsText(rig.State, rig.State.Pending, text);
+    FormatXAirPrefsText(rig.State, rig.Message, text);
     EXPECT_EQ(text, "");
 }
 

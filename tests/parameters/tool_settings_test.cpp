@@ -17,8 +17,7 @@ namespace {
 using Lines = std::vector<std::string>;
 
 void RunObject(TestRig& rig, Verb verb, const std::string& sentence) {
-    rig.State.Pending.Action = verb;
-    RunObjectCommand(rig.State, ParsedSentence::Read(sentence, rig.State.StripCommandLine));
+    RunObjectCommand(rig.State, verb, ParsedSentence::Read(sentence, rig.State.StripCommandLine));
 }
 
 constexpr double kSecond = 1.0 / 86400.0;
@@ -374,9 +373,8 @@ TEST(TriggerSetting, SlotWordMustBeAnIntegerFrom1To20) {
     for (const BadWord& c : badWords) {
         SCOPED_TRACE(c.sentence);
         TestRig rig;
-        rig.State.Pending.Action = c.verb;
         try {
-            RunObjectCommand(rig.State, ParsedSentence::Read(c.sentence, rig.State.StripCommandLine));
+            RunObjectCommand(rig.State, c.verb, ParsedSentence::Read(c.sentence, rig.State.StripCommandLine));
             ADD_FAILURE() << "no conversion error";
         } catch (const ConversionError& e) {
             EXPECT_EQ(std::string(e.what()), c.message);

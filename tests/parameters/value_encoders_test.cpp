@@ -21,11 +21,12 @@ namespace {
 // `expected` of them (the fake console records them on its own thread).
 std::vector<std::string> Encode(TestRig& rig, Verb verb, const std::function<void(SharedState&)>& encoder,
                                 size_t expected = 0) {
-    ClearOscState(rig.State);
-    rig.State.Pending.Action = verb;
-    RunHandlerPrologue(rig.State.Pending);
+    ClearMessageText(rig.Message);
+    ClearReplyText(rig.State);
+    rig.Message.Action = verb;
+    RunHandlerPrologue(rig.Message);
     encoder(rig.State);
-    if (rig.State.Pending.MessageReady) SendOscMessage(rig.State);
+    if (rig.Message.MessageReady) SendOscMessage(rig.State, rig.Message);
     return rig.Sent(expected);
 }
 
@@ -40,22 +41,22 @@ TEST(HandlerPrologue, TypeTagsByVerb) {
                  {Verb::Change, "kept", StepKind::None}, {Verb::None, "kept", StepKind::None}};
     for (const auto& c : cases) {
         TestRig rig;
-        rig.State.Pending.Action = c.verb;
-        rig.State.Pending.Types = "kept";
-        rig.State.Pending.Address = "/old";
-        rig.State.Pending.Int = 9;
-        rig.State.Pending.MessageReady = false;
-        RunHandlerPrologue(rig.State.Pending);
-        EXPECT_EQ(rig.State.Pending.Types, c.types) << VerbWord(c.verb);
-        EXPECT_EQ(rig.State.Pending.Step.Kind, c.step) << VerbWord(c.verb);
-        EXPECT_TRUE(rig.State.Pending.MessageReady);
-        EXPECT_EQ(rig.State.Pending.Address, "");
-        EXPECT_EQ(rig.State.Pending.Int, 0);
+        rig.Message.Action = c.verb;
+        rig.Message.Types = "kept";
+        rig.Message.Address = "/old";
+        rig.Message.Int = 9;
+        rig.Message.MessageReady = false;
+        RunHandlerPrologue(rig.Message);
+        EXPECT_EQ(rig.Message.Types, c.types) << VerbWord(c.verb);
+        EXPECT_EQ(rig.Message.Step.Kind, c.step) << VerbWord(c.verb);
+        EXPECT_TRUE(rig.Message.MessageReady);
+        EXPECT_EQ(rig.Message.Address, "");
+        EXPECT_EQ(rig.Message.Int, 0);
     }
     TestRig rig;
-    rig.State.Pending.Action = Verb::Set;
-    RunHandlerPrologue(rig.State.Pending, "f");
-    EXPECT_EQ(rig.State.Pending.Types, "f");
+    rig.Message.Action = Verb::Set;
+    RunHandlerPrologue(rig.Message, "f");
+    EXPECT_EQ(rig.Message.Types, "f");
 }
 
 // Linear, logarithmic and fader encoders: the verb, the value word, the answer in the reply slot
@@ -80,13 +81,13 @@ void RunNumberCases(const std::string& address, const std::vector<NumberCase>& c
         const auto sent = Encode(
             rig, c.verb,
             [&](SharedState& s) {
-                if (c.kind == 'l') SetLinearValue(s, s.Pending, c.lo, c.hi, c.word, address);
-                if (c.kind == 'g') SetLogValue(s, s.Pending, c.lo, c.hi, c.word, address);
-                if (c.kind == 'f') SetFaderValue(s, s.Pending, c.word, address);
+                if (c.kind == 'l') SetLinearValue(s, rig.Message, c.lo, c.hi, c.word, address);
+                if (c.kind == 'g') SetLogValue(s, rig.Message, c.lo, c.hi, c.word, address);
+                if (c.kind == 'f') SetFaderValue(s, rig.Message, c.word, address);
             },
             c.expected.size());
         ExpectDatagrams(sent, c.expected, c.label);
-        EXPECT_FALSE(std::isnan(rig.State.Pending.Float)) << c.label;
+        EXPECT_FALSE(std::isnan(rig.Message.Float)) << c.label;
         const std::vector<std::string> line = c.noAnswer  ? std::vector<std::string>{NoAnswerLine(address)}
                                               : c.refused ? std::vector<std::string>{"Incorrect value"}
                                               : c.missing ? std::vector<std::string>{std::string(MissingValueLine)}
@@ -187,9 +188,9 @@ TEST(ValueEncoders, LogarithmicRange) {
     } near[] = {{10, 0.3f, "2", 0.45898f}, {20, 20000, "1000", 0.56632f}};
     for (const auto& c : near) {
         TestRig rig;
-        Encode(rig, Verb::Set, [&](SharedState& s) { SetLogValue(s, s.Pending, c.lo, c.hi, c.word, "/a"); });
-        EXPECT_EQ(rig.State.Pending.Types, "f");
-        EXPECT_NEAR(rig.State.Pending.Float, c.unit, 1e-5) << c.word;
+        Encode(rig, Verb::Set, [&](SharedState& s) { SetLogValue(s, rig.Message, c.lo, c.hi, c.word, "/a"); });
+        EXPECT_EQ(rig.Message.Types, "f");
+        EXPECT_NEAR(rig.Message.Float, c.unit, 1e-5) << c.word;
     }
 }
 
@@ -252,7 +253,7 @@ TEST(ValueEncoders, IntegerStep) {
         if (c.answer) rig.Mixer.AnswerInt(a, *c.answer);
         ExpectDatagrams(
             Encode(
-                rig, c.verb, [&](SharedState& s) { SetIntValue(s, s.Pending, c.step, a); }, c.expected.size()),
+                rig, c.verb, [&](SharedState& s) { SetIntValue(s, rig.Message, c.step, a); }, c.expected.size()),
             c.expected, std::string(VerbWord(c.verb)) + " " + std::to_string(c.step));
     }
 }
@@ -296,13 +297,13 @@ TEST(ValueEncoders, Switch) {
         const SwitchSense other = c.sense == kPlain ? kInverted : kPlain;
         rig.State.Context.MuteSense = other;
         // A toggle right after an enumeration that left the wrap range at 0..15 still moves 0..1.
-        rig.State.Pending.Step.WrapMin = 0;
-        rig.State.Pending.Step.WrapMax = 15;
+        rig.Message.Step.WrapMin = 0;
+        rig.Message.Step.WrapMax = 15;
         if (c.answer) rig.Mixer.AnswerInt(a, *c.answer);
         const std::string label =
             std::string(VerbWord(c.verb)) + (c.sense == kPlain ? " plain" : " inverted") + " '" + c.word + "'";
         ExpectDatagrams(Encode(
-                            rig, c.verb, [&](SharedState& s) { SetSwitchValue(s, s.Pending, c.sense, c.word, a); },
+                            rig, c.verb, [&](SharedState& s) { SetSwitchValue(s, rig.Message, c.sense, c.word, a); },
                             c.expected.size()),
                         c.expected, label);
         EXPECT_EQ(rig.State.Context.MuteSense, c.setsSense ? c.sense : other) << label;
@@ -343,7 +344,7 @@ TEST(ValueEncoders, MaskBit) {
         const std::string label = std::string(VerbWord(c.verb)) + " '" + c.word + "' bit " + c.bit;
         ExpectDatagrams(
             Encode(
-                rig, c.verb, [&](SharedState& s) { SetMaskBitValue(s, s.Pending, c.word, c.bit, a, kWidestMask); },
+                rig, c.verb, [&](SharedState& s) { SetMaskBitValue(s, rig.Message, c.word, c.bit, a, kWidestMask); },
                 c.expected.size()),
             c.expected, label);
         const bool unanswered = !c.answer && (c.verb == Verb::Set || c.verb == Verb::Toggle);
@@ -387,7 +388,7 @@ TEST(ValueEncoders, MaskBitWithinItsBitsAndWords) {
         // Bit 3, except where the mask is too narrow for it.
         const std::string bit = c.bits == 4 && c.expected.empty() ? "5" : "3";
         ExpectDatagrams(Encode(
-                            rig, c.verb, [&](SharedState& s) { SetMaskBitValue(s, s.Pending, c.word, bit, a, c.bits); },
+                            rig, c.verb, [&](SharedState& s) { SetMaskBitValue(s, rig.Message, c.word, bit, a, c.bits); },
                             c.expected.size()),
                         c.expected, label);
         EXPECT_EQ(rig.Output(), c.output) << label;
@@ -400,9 +401,9 @@ TEST(ValueEncoders, MaskBitNumberOutsideTheMaskIsRefused) {
         for (const Verb verb : {Verb::Set, Verb::Toggle}) {
             TestRig rig;
             Encode(rig, verb,
-                   [&](SharedState& s) { SetMaskBitValue(s, s.Pending, "on", bit, "/ch/01/grp/dca", kWidestMask); });
+                   [&](SharedState& s) { SetMaskBitValue(s, rig.Message, "on", bit, "/ch/01/grp/dca", kWidestMask); });
             EXPECT_TRUE(rig.Sent().empty()) << VerbWord(verb) << " bit " << bit;
-            EXPECT_FALSE(rig.State.Pending.MessageReady);
+            EXPECT_FALSE(rig.Message.MessageReady);
             EXPECT_EQ(rig.Output(), std::vector<std::string>{"Incorrect value"});
         }
     }
@@ -410,10 +411,10 @@ TEST(ValueEncoders, MaskBitNumberOutsideTheMaskIsRefused) {
 
 TEST(ValueEncoders, MaskBitNumberThatIsNoIntegerEndsTheCommand) {
     TestRig rig;
-    rig.State.Pending.Action = Verb::Set;
-    RunHandlerPrologue(rig.State.Pending);
+    rig.Message.Action = Verb::Set;
+    RunHandlerPrologue(rig.Message);
     try {
-        SetMaskBitValue(rig.State, rig.State.Pending, "on", "x", "/ch/01/grp/dca", kWidestMask);
+        SetMaskBitValue(rig.State, rig.Message, "on", "x", "/ch/01/grp/dca", kWidestMask);
         FAIL() << "no error";
     } catch (const ConversionError& e) {
         EXPECT_STREQ(e.what(), "\"x\" is an invalid integer");

@@ -23,7 +23,6 @@ void RunCases(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
         TestRig rig("X32");
         ExpectSentence(rig, {c.line, c.answers}, c.expected, c.output);
-        EXPECT_FALSE(rig.State.Pending.MessageReady) << c.line;
     }
 }
 
@@ -252,12 +251,11 @@ TEST(X32Outputs, StepsWrapWithinTheChoices) {
                                                          "/outputs/p16/01/iQ/group", "/outputs/p16/01/iQ/group ,i 0"}));
 }
 
-// A table without entries gives a step nothing to step through: refused, not stepped within the
-// range an earlier command left.
+// A table without entries gives a step nothing to step through: refused, not stepped within some
+// other range.
 TEST(X32Outputs, StepWithAnEmptyTableIsRefused) {
     TestRig rig("X32");
     rig.State.Names.X32OutputTapNames.clear();
-    rig.State.Pending.Step.WrapMax = 15;
     rig.Run("toggle routing output 1 tap");
     EXPECT_TRUE(rig.Sent().empty());
     EXPECT_EQ(rig.Output(), std::vector<std::string>{"Incorrect value"});
@@ -271,7 +269,6 @@ TEST(X32Outputs, StoreCapturesEachOutputOnce) {
     EXPECT_EQ(rig.SentText(2), (std::vector<std::string>{"/outputs/main/01/src ,", "/outputs/main/02/src ,"}));
     EXPECT_EQ(rig.State.CaptureBuffers[4],
               (std::vector<std::string>{"/outputs/main/01/src ,i 3", "/outputs/main/02/src ,i 4"}));
-    EXPECT_FALSE(rig.State.Pending.MessageReady);
 }
 
 }  // namespace

@@ -392,10 +392,10 @@ TEST(X32ConsoleLists, ReplyLabelsAreTheConsolesLists) {
         ASSERT_TRUE(p.has_value()) << l.address;
         EXPECT_EQ(static_cast<int64_t>(names.size()), p->choices) << l.address;
         for (size_t i = 0; i < names.size(); ++i) {
-            EXPECT_EQ(FormatEnumValue(rig.State, rig.State.Pending, static_cast<int32_t>(i), l.address), names[i])
+            EXPECT_EQ(FormatEnumValue(rig.State, rig.Message, static_cast<int32_t>(i), l.address), names[i])
                 << l.address << " " << i;
         }
-        EXPECT_EQ(FormatEnumValue(rig.State, rig.State.Pending, static_cast<int32_t>(names.size()), l.address), "")
+        EXPECT_EQ(FormatEnumValue(rig.State, rig.Message, static_cast<int32_t>(names.size()), l.address), "")
             << l.address;
     }
     // The user routing lists are as long as the tree's choices.

@@ -212,13 +212,13 @@ TEST(XAirEffects, AnswersAreLabelledByTheXAirsEffect) {
     for (const Reply& r : replies) {
         TestRig rig;
         rig.UseModel(r.family);
-        rig.State.Pending.Address = r.address;
+        rig.Message.Address = r.address;
         rig.State.Context.CurrentFxType = r.type;
         rig.State.Context.CurrentFxSlot = std::string(r.address).substr(4, 1);
-        rig.State.Pending.Float = r.f;
-        rig.State.Pending.Int = r.i;
+        rig.Message.Float = r.f;
+        rig.Message.Int = r.i;
         std::string text;
-        FormatFxValue(rig.State, rig.State.Pending, text);
+        FormatFxValue(rig.State, rig.Message, text);
         EXPECT_EQ(text, r.text) << r.family << " " << r.address;
     }
 }
@@ -241,7 +241,7 @@ TEST(XAirEffects, GateModesAreTheXAirsOwn) {
         TestRig rig("X-Air");
         ExpectSentenceText(rig, {"set chan 1 gate mode " + ToLowerAscii(mode->choices[i])},
                            {"/ch/01/gate/mode ,i " + std::to_string(i)});
-        EXPECT_EQ(FormatEnumValue(rig.State, rig.State.Pending, static_cast<int32_t>(i), "/ch/01/gate/mode"),
+        EXPECT_EQ(FormatEnumValue(rig.State, rig.Message, static_cast<int32_t>(i), "/ch/01/gate/mode"),
                   mode->choices[i]);
     }
     ExpectSent({"set chan 1 gate mode gate", {"/ch/01/gate/mode ,i 3"}}, "X32");

@@ -255,10 +255,10 @@ std::string WithWord(const char* sentence, const std::string& word) {
 
 // The label an answer of the address gets, as a snippet export writes it.
 std::string LabelOf(TestRig& rig, const std::string& address, int32_t value) {
-    rig.State.Pending.Address = address;
-    rig.State.Pending.Types = "i";
-    rig.State.Pending.Int = value;
-    FormatReplyValue(rig.State, rig.State.Pending);
+    rig.Message.Address = address;
+    rig.Message.Types = "i";
+    rig.Message.Int = value;
+    FormatReplyValue(rig.State, rig.Message);
     return rig.State.Reply.ValueText;
 }
 

@@ -16,14 +16,10 @@ TEST(SharedStateStartUp, DefaultsOfEverySharedVariable) {
     EXPECT_TRUE(s.StripCommandLine);
     EXPECT_FALSE(s.RealWorldValues);
     EXPECT_TRUE(s.ShowOutput);
-    EXPECT_TRUE(s.Pending.MessageReady);
     EXPECT_FALSE(s.Context.IndexInRange);
     EXPECT_FALSE(s.Connected);
     EXPECT_EQ(s.MixerFamily, Family::Unknown);
     EXPECT_EQ(s.MixerModel, "");
-    EXPECT_EQ(s.Pending.Step.WrapMin, 0);
-    EXPECT_EQ(s.Pending.Step.WrapMax, 1);
-    EXPECT_EQ(s.Pending.Step.Kind, StepKind::None);
     EXPECT_EQ(s.Context.CurrentFxType, -1);
     EXPECT_EQ(s.Context.MuteSense, SwitchSense::Plain);
     EXPECT_EQ(s.Context.PrefsBitIndex, -1);
@@ -36,7 +32,6 @@ TEST(SharedStateStartUp, DefaultsOfEverySharedVariable) {
     EXPECT_EQ(s.Waits.SnapshotLoadWait, 1000);
     EXPECT_EQ(s.Waits.ApplyWait, 3000);
     EXPECT_EQ(s.SceneFileVersion, "2.7");
-    EXPECT_EQ(s.Pending.Action, Verb::None);
     EXPECT_TRUE(s.OutputList.empty());
     for (const auto& buffer : s.CaptureBuffers) EXPECT_TRUE(buffer.empty());
     for (const auto& slot : s.TriggerTable) {
@@ -51,6 +46,17 @@ TEST(SharedStateStartUp, DefaultsOfEverySharedVariable) {
     EXPECT_EQ(s.Names.Fx5to8SourceNames.size(), 57u);
     // Start-up sends nothing: the link has no socket yet.
     EXPECT_FALSE(link.HasSocket());
+}
+
+// A message an English command builds starts ready to go, with no verb, no step and a wrap range of
+// 0..1.
+TEST(SharedStateStartUp, AMessageStartsReadyWithNoVerbAndNoStep) {
+    const PendingMessage message;
+    EXPECT_TRUE(message.MessageReady);
+    EXPECT_EQ(message.Action, Verb::None);
+    EXPECT_EQ(message.Step.Kind, StepKind::None);
+    EXPECT_EQ(message.Step.WrapMin, 0);
+    EXPECT_EQ(message.Step.WrapMax, 1);
 }
 
 TEST(SharedStateStartUp, TheEndSendsAndPrintsNothing) {

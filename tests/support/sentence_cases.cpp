@@ -22,9 +22,8 @@ std::vector<Answer> IntAnswers(const std::vector<std::pair<std::string, int32_t>
 }
 
 void SayToObjectStage(TestRig& rig, const std::string& sentence) {
-    ClearOscState(rig.State);
-    rig.State.Pending.Action = VerbFor(NthWordView(1, sentence));
-    RunObjectCommand(rig.State, ParsedSentence::Read(sentence, rig.State.StripCommandLine));
+    ClearReplyText(rig.State);
+    RunObjectCommand(rig.State, VerbFor(NthWordView(1, sentence)), ParsedSentence::Read(sentence, rig.State.StripCommandLine));
 }
 
 namespace {

@@ -39,6 +39,9 @@ struct TestRig {
     MemoryMixer& Mixer = Link.Mixer;
     SharedState State{Fake.services, Link};
     ShellState Shell{State};  // the shell's own variables, for DispatchLine
+    // The message a test builds and hands to the handler or sender it calls, as the code that
+    // builds a message keeps its own.
+    PendingMessage Message;
 };
 
 }  // namespace qn::test

@@ -58,6 +58,7 @@ struct ScriptedRig {
     MemoryLink Memory{Fake};
     TimedLink Link{Memory, Fake};
     SharedState State{Fake.services, Link};
+    PendingMessage Message;  // the message a test builds and sends
 };
 
 }  // namespace qn::test
