@@ -365,8 +365,7 @@ bool SendOscMessage(SharedState& s, PendingMessage& m, Answers answers) {
     const bool step = m.Types.empty() && m.Step.Kind != StepKind::None;
     // Only what the user wrote as a query shows its answers; a step, the query that a step repeats
     // when it has nothing to scale, or a message whose values did not fit, does not.
-    const bool show = answers == Answers::Shown && s.ShowOutput &&
-                      ((m.Types.empty() && !step) || m.Address == "/node");
+    const bool show = answers == Answers::Shown && ((m.Types.empty() && !step) || m.Address == "/node");
     // No NaN or infinity goes on the wire: a float argument that is one ("1e40" read as a float)
     // is an incorrect value, and nothing is sent.
     if (m.Types == "f" && !std::isfinite(m.Float)) {

@@ -33,9 +33,9 @@ enum class Answers { Kept, Shown };
 // Builds message as an OscMessage, encodes it into its BuiltMessage and sends it (nothing when its
 // Address is empty). A step is worked out from a read-back of the console's value first.
 // True when the datagram left; a send the socket refused adds "Error: Cannot send <address>: <reason>".
-// With Answers::Shown, a message that is a query (no values, or the node command) while ShowOutput is
-// on adds to OutputList one AnswerLine for every answer it gets, in order, or the no-answer line
-// when none comes (an unanswered outcome is recorded). The answers land in the reply slot.
+// With Answers::Shown, a message that is a query (no values, or the node command) adds to
+// OutputList one AnswerLine for every answer it gets, in order, or the no-answer line when none
+// comes (an unanswered outcome is recorded). The answers land in the reply slot.
 bool SendOscMessage(SharedState& state, PendingMessage& message, Answers answers = Answers::Kept);
 // Sends a query of address (with the type-tag string ",") as a look-up, for a value the command
 // works from (a strip pair's link, a channel's source): no line shows its answer, which it gives

@@ -211,7 +211,6 @@ void Application::EndIfAllDone() {
 }
 
 void Application::RunTerminalStep() {
-    SharedState& s = state_;
     ShellState& sh = shell_;
     if (sh.AllDone) sh.EndRequested = true;
     // In the interactive terminal an error ends only the command that raised it (a tidbit file stops
@@ -222,7 +221,6 @@ void Application::RunTerminalStep() {
         TerminalStepWork();
     } catch (const ProgramError& error) {
         if (!interactive) throw;
-        s.ShowOutput = true;  // a command that failed inside a hidden query must not hide what follows
         FlushOutputList(sh);
         OutputLine(sh, error.what());
     }
@@ -347,7 +345,6 @@ int ProgramMain(ShellState& shell, const std::vector<std::string>& parameters) {
             // An error ends the program: the lines the commands already output are shown and
             // logged first, then the message; exit code 1.
             code = 1;
-            state.ShowOutput = true;
             FlushOutputList(shell);
             ErrorOutputLine(shell, error.what());
         }

@@ -40,7 +40,7 @@ void WriteToLog(ShellState& sh, const std::string& line) {
 
 void OutputLine(ShellState& sh, const std::string& text) {
     const std::string line = ShownText(text);
-    if (sh.DisplayIt && sh.State.ShowOutput) {
+    if (sh.DisplayIt) {
         Console& con = sh.State.Env.Con;
         con.Write(line + "\n", White);
         WritePrompt(sh);
@@ -68,9 +68,6 @@ void FlushOutputList(ShellState& sh) {
 StreamedOutput::StreamedOutput(ShellState& sh) : shell_(sh) { sh.State.OutputList.SetWriter(this); }
 
 StreamedOutput::~StreamedOutput() { shell_.State.OutputList.SetWriter(nullptr); }
-
-// Without the console the screen shows nothing whatever ShowOutput says, and the log takes every line.
-bool StreamedOutput::Ready() { return !shell_.DisplayIt || shell_.State.ShowOutput; }
 
 void StreamedOutput::Write(const std::string& line) { OutputLine(shell_, line); }
 

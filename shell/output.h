@@ -41,7 +41,6 @@ public:
     ~StreamedOutput() override;
     StreamedOutput(const StreamedOutput&) = delete;
     StreamedOutput& operator=(const StreamedOutput&) = delete;
-    bool Ready() override;
     void Write(const std::string& line) override;
 
 private:

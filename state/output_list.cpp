@@ -21,7 +21,7 @@ private:
 
 }  // namespace
 
-bool OutputLines::CanWrite() { return writer_ != nullptr && holds_ == 0 && !writing_ && writer_->Ready(); }
+bool OutputLines::CanWrite() { return writer_ != nullptr && holds_ == 0 && !writing_; }
 
 void OutputLines::WriteOut() {
     if (lines_.empty() || !CanWrite()) return;

@@ -15,9 +15,6 @@ public:
     class Writer {
     public:
         virtual ~Writer() = default;
-        // Whether a line written now looks as it would when the command is done (a line produced
-        // while the output is hidden around an internal query waits for the output to show again).
-        virtual bool Ready() = 0;
         virtual void Write(const std::string& line) = 0;
     };
 

@@ -7,7 +7,6 @@ SharedState::SharedState(Services& services, MixerLink& link) : Env(services), L
 void InitializeOscTxRx(SharedState& s) {
     s.StripCommandLine = true;
     s.RealWorldValues = false;
-    s.ShowOutput = true;
     s.Context.IndexInRange = false;
     s.Context.MuteSense = SwitchSense::Plain;
     s.Context.CurrentFxType = -1;

@@ -148,7 +148,6 @@ struct SharedState {
     int32_t BufferDelay = 3;  // ms between the messages of a wave
     bool StripCommandLine = true;
     bool RealWorldValues = false;
-    bool ShowOutput = true;
 
     // Mixer and link.
     MixerLink& Link;

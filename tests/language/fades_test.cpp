@@ -268,7 +268,6 @@ void RunFadeCase(const FadeCase& c) {
                                             : silent            ? NoAnswers(c.addresses)
                                                                 : std::vector<std::string>{};
     EXPECT_EQ(rig.Output(), output) << label;
-    EXPECT_TRUE(rig.State.ShowOutput) << label;
 }
 
 std::vector<std::string> Channels(int first, int last) {
@@ -832,7 +831,6 @@ TEST(CrossFade, Forms) {
         EXPECT_EQ(rig.Fake.Sleep.Pauses, FadePauses(silent ? 0 : faders.size(), faders.size(), steps, c.pause))
             << label;
         EXPECT_EQ(rig.Output(), silent ? NoAnswers(addresses) : std::vector<std::string>{}) << label;
-        EXPECT_TRUE(rig.State.ShowOutput) << label;
     }
 }
 

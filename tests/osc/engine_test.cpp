@@ -588,11 +588,9 @@ TEST(OscEngine, TheUsersQueriesShowTheirAnswers) {
         SendOscLine(rig.State, c.line, Answers::Shown);
         EXPECT_EQ(rig.Output(), c.output) << c.line;
     }
-    // The same queries sent for the program's own use, or while the output is hidden, show nothing.
+    // The same queries sent for the program's own use show nothing.
     rig.State.OutputList.clear();
     SendOscLine(rig.State, "/ch/##/mix/fader 1-2");
-    rig.State.ShowOutput = false;
-    SendOscLine(rig.State, "/ch/##/mix/fader 1-2", Answers::Shown);
     EXPECT_EQ(rig.Output(), std::vector<std::string>{});
     EXPECT_GT(rig.State.Outcomes.Count(Outcome::Unanswered), 0);  // from the range above
 }

@@ -595,21 +595,17 @@ TEST(FxSlots, ParameterSelection) {
 TEST(QueryFxType, ReadsTheAnswer) {
     TestRig rig;
     rig.Mixer.AnswerInt("/fx/3/type", 11);
-    rig.State.ShowOutput = true;
 
     EXPECT_EQ(QueryFxType(rig.State, "3"), 11);
     EXPECT_EQ(rig.SentText(), (std::vector<std::string>{"/fx/3/type ,"}));
-    EXPECT_TRUE(rig.State.ShowOutput);
 }
 
-TEST(QueryFxType, UnansweredGivesNothingAndKeepsTheDisplaySwitchAsItWas) {
+TEST(QueryFxType, UnansweredGivesNothingAndSaysSo) {
     TestRig rig;
     rig.State.Reply.Last.Int = 7;  // left by an earlier answer: not read back as the type
-    rig.State.ShowOutput = false;
 
     EXPECT_EQ(QueryFxType(rig.State, "8"), std::nullopt);
     EXPECT_EQ(rig.SentText(), (std::vector<std::string>{"/fx/8/type ,"}));
-    EXPECT_FALSE(rig.State.ShowOutput);
     EXPECT_EQ(rig.Output(), (std::vector<std::string>{"Error: No answer from the console for /fx/8/type"}));
 }
 

@@ -402,7 +402,6 @@ TEST(ObjectStage, StaleReplyValueNeverCountsAsLinked) {
 TEST(ObjectStage, LinkQueriesAreHiddenAndIndexInRangeIsSetPerItem) {
     TestRig rig;
     RunObjectCommand(rig.State, Verb::Set, ParsedSentence::Read("set ch 1-2,5 mute on", rig.State.StripCommandLine));
-    EXPECT_TRUE(rig.State.ShowOutput);
     EXPECT_FALSE(rig.State.Context.IndexInRange);  // the last item is a single index
     RunObjectCommand(rig.State, Verb::Set, ParsedSentence::Read("set ch 5,1-2 mute on", rig.State.StripCommandLine));
     EXPECT_TRUE(rig.State.Context.IndexInRange);

@@ -45,7 +45,6 @@ TEST_P(HeadampLookup, QueriesAndResult) {
 
     EXPECT_EQ(QueryHeadampIndex(rig.State, c.channel), c.expected);
     EXPECT_EQ(rig.SentText(), c.sent);
-    EXPECT_TRUE(rig.State.ShowOutput);
     if (c.unanswered == nullptr) {
         EXPECT_TRUE(rig.Output().empty());
     } else {

@@ -15,7 +15,6 @@ TEST(SharedStateStartUp, DefaultsOfEverySharedVariable) {
     EXPECT_EQ(s.BufferDelay, 3);
     EXPECT_TRUE(s.StripCommandLine);
     EXPECT_FALSE(s.RealWorldValues);
-    EXPECT_TRUE(s.ShowOutput);
     EXPECT_FALSE(s.Context.IndexInRange);
     EXPECT_FALSE(s.Connected);
     EXPECT_EQ(s.MixerFamily, Family::Unknown);
