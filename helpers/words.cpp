@@ -290,8 +290,8 @@ size_t NameWordEndAt(std::string_view text, size_t at) {
     return std::string_view::npos;
 }
 
-// Where the unquoted name word of a raw line ends (npos: none). It is a word after a blank, as the
-// sentence's name word is found once the blanks are collapsed.
+// Where the unquoted name word of a line ends (npos: none): a word after a blank or a tab outside
+// double quotes, in a raw line or in a sentence whose blanks are collapsed.
 size_t NameWordEnd(std::string_view text) {
     bool quoted = false;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -359,17 +359,11 @@ struct NameAt {
     size_t TextStart = std::string_view::npos;
 };
 NameAt FindNameWord(std::string_view text) {
-    bool quoted = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '"') quoted = !quoted;
-        if (quoted || text[i] != ' ') continue;
-        const size_t end = NameWordEndAt(text, i + 1);
-        if (end == std::string_view::npos) continue;
-        size_t start = std::min(end + 1, text.size());
-        if (ToLowerAscii(text.substr(start, 3)) == "to ") start += 3;
-        return {end, start};
-    }
-    return {};
+    const size_t end = NameWordEnd(text);
+    if (end == std::string_view::npos) return {};
+    size_t start = std::min(end + 1, text.size());
+    if (ToLowerAscii(text.substr(start, 3)) == "to ") start += 3;
+    return {end, start};
 }
 
 // Every filler word outside quotes goes, a filler said twice in a row too ("fader to to -10"):
